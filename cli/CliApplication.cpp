@@ -1,0 +1,45 @@
+#include "cli/CliApplication.h"
+
+#include "cli/DocumentCommands.h"
+
+using namespace Qt::StringLiterals;
+
+CliApplication::CliApplication()
+{
+    m_commands.append(DocumentCommands::info());
+    m_commands.append(DocumentCommands::dump());
+    m_commands.append(DocumentCommands::create());
+}
+
+int CliApplication::run(const QStringList& arguments, CliStreams& streams) const
+{
+    if (arguments.isEmpty()) {
+        printOverview(streams.err);
+        return CliExit::usageOrIoError;
+    }
+    const QString& name = arguments.first();
+    if (name == u"--help"_s || name == u"-h"_s || name == u"help"_s) {
+        printOverview(streams.out);
+        return CliExit::success;
+    }
+    for (const CliCommand& command : m_commands) {
+        if (command.name != name)
+            continue;
+        const QStringList rest = arguments.mid(1);
+        if (rest.contains(u"--help"_s) || rest.contains(u"-h"_s)) {
+            streams.out << command.help;
+            return CliExit::success;
+        }
+        return command.run(rest, streams);
+    }
+    streams.err << u"letterfall-cli: unknown command “%1”. Run “letterfall-cli --help” for the list.\n"_s.arg(name);
+    return CliExit::usageOrIoError;
+}
+
+void CliApplication::printOverview(QTextStream& stream) const
+{
+    stream << u"Usage: letterfall-cli COMMAND [ARGUMENTS]\n\nCommands:\n"_s;
+    for (const CliCommand& command : m_commands)
+        stream << u"  "_s << command.name.leftJustified(12) << command.summary << u'\n';
+    stream << u"\nRun “letterfall-cli COMMAND --help” for a command's arguments.\n"_s;
+}

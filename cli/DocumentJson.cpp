@@ -1,0 +1,250 @@
+#include "cli/DocumentJson.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+
+using namespace Qt::StringLiterals;
+
+namespace DocumentJson {
+
+namespace {
+
+QJsonValue stringValue(const QString& s)
+{
+    return s.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(s);
+}
+
+QString statusText(char status)
+{
+    return QString(QChar(char16_t(quint8(status))));
+}
+
+QJsonObject recipientToJson(const Recipient& recipient)
+{
+    QJsonObject json;
+    json.insert(u"name"_s, stringValue(recipient.name()));
+    json.insert(u"address"_s, stringValue(recipient.address()));
+    if (recipient.fields()) {
+        QJsonObject fields;
+        for (const FieldValues::Entry& entry : recipient.fields()->entries())
+            fields.insert(entry.first, entry.second);
+        json.insert(u"fields"_s, fields);
+    } else {
+        json.insert(u"fields"_s, QJsonValue(QJsonValue::Null));
+    }
+    json.insert(u"status"_s, statusText(recipient.status()));
+    json.insert(u"enabled"_s, recipient.enabled());
+    return json;
+}
+
+// Reads the JSON back, remembering the first shape error.
+class Reader
+{
+public:
+    QString error;
+
+    QString string(const QJsonObject& object, const QString& key, const QString& where)
+    {
+        const QJsonValue value = object.value(key);
+        if (value.isUndefined() || value.isNull())
+            return {};
+        if (!value.isString()) {
+            fail(u"%1: “%2” must be a string or null"_s.arg(where, key));
+            return {};
+        }
+        return value.toString();
+    }
+
+    bool boolean(const QJsonObject& object, const QString& key, const QString& where, bool fallback)
+    {
+        const QJsonValue value = object.value(key);
+        if (value.isUndefined() || value.isNull())
+            return fallback;
+        if (!value.isBool())
+            fail(u"%1: “%2” must be true or false"_s.arg(where, key));
+        return value.toBool(fallback);
+    }
+
+    int integer(const QJsonObject& object, const QString& key, const QString& where, int fallback,
+                std::initializer_list<int> allowed)
+    {
+        const QJsonValue value = object.value(key);
+        if (value.isUndefined() || value.isNull())
+            return fallback;
+        const int n = value.toInt(-1);
+        if (!value.isDouble() || std::find(allowed.begin(), allowed.end(), n) == allowed.end()) {
+            QStringList names;
+            for (int a : allowed)
+                names.append(QString::number(a));
+            fail(u"%1: “%2” must be one of %3"_s.arg(where, key, names.join(u", "_s)));
+            return fallback;
+        }
+        return n;
+    }
+
+    QJsonArray array(const QJsonObject& object, const QString& key, const QString& where)
+    {
+        const QJsonValue value = object.value(key);
+        if (value.isUndefined() || value.isNull())
+            return {};
+        if (!value.isArray())
+            fail(u"%1: “%2” must be an array"_s.arg(where, key));
+        return value.toArray();
+    }
+
+    QJsonObject object(const QJsonValue& value, const QString& where)
+    {
+        if (!value.isObject())
+            fail(u"%1 must be an object"_s.arg(where));
+        return value.toObject();
+    }
+
+    void fail(const QString& message)
+    {
+        if (error.isEmpty())
+            error = message;
+    }
+};
+
+RecipientPtr recipientFromJson(Reader& reader, const QJsonObject& json, const QString& where)
+{
+    RecipientPtr recipient = Recipient::create();
+    recipient->setName(reader.string(json, u"name"_s, where));
+    recipient->setAddress(reader.string(json, u"address"_s, where));
+    const QJsonValue fields = json.value(u"fields"_s);
+    if (fields.isObject()) {
+        FieldValues values;
+        const QJsonObject object = fields.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            if (!it.value().isString())
+                reader.fail(u"%1: the value of field “%2” must be a string"_s.arg(where, it.key()));
+            values.insert(it.key(), it.value().toString());
+        }
+        recipient->setFields(values);
+    } else if (!fields.isUndefined() && !fields.isNull()) {
+        reader.fail(u"%1: “fields” must be an object or null"_s.arg(where));
+    }
+    const QString status = reader.string(json, u"status"_s, where);
+    if (status.isNull() || status == u"U"_s)
+        recipient->setStatus(Recipient::StatusNotSent);
+    else if (status == u"S"_s)
+        recipient->setStatus(Recipient::StatusSent);
+    else if (status == u"F"_s)
+        recipient->setStatus(Recipient::StatusFailed);
+    else
+        reader.fail(u"%1: “status” must be \"U\", \"S\" or \"F\""_s.arg(where));
+    recipient->setEnabled(reader.boolean(json, u"enabled"_s, where, true));
+    return recipient;
+}
+
+} // namespace
+
+QJsonObject toJson(const DocumentContents& contents)
+{
+    QJsonArray groups;
+    for (const GroupPtr& group : contents.groups) {
+        QJsonObject json;
+        json.insert(u"name"_s, stringValue(group->name()));
+        json.insert(u"fromName"_s, stringValue(group->fromName()));
+        json.insert(u"fromAddress"_s, stringValue(group->fromAddress()));
+        json.insert(u"enabled"_s, group->enabled());
+        QJsonArray recipients;
+        for (const RecipientPtr& recipient : group->recipients())
+            recipients.append(recipientToJson(*recipient));
+        json.insert(u"recipients"_s, recipients);
+        groups.append(json);
+    }
+    QJsonArray letters;
+    for (const LetterPtr& letter : contents.letters) {
+        QJsonObject json;
+        json.insert(u"type"_s, int(letter->type()));
+        json.insert(u"subject"_s, stringValue(letter->subject()));
+        json.insert(u"body"_s, letter->body().isNull() ? QJsonValue(QJsonValue::Null)
+                                                        : QJsonValue(QString::fromLatin1(letter->body().toBase64())));
+        json.insert(u"enabled"_s, letter->enabled());
+        letters.append(json);
+    }
+    QJsonArray fields;
+    for (const FieldPtr& field : contents.fields) {
+        QJsonObject json;
+        json.insert(u"type"_s, int(quint8(field->type())));
+        json.insert(u"name"_s, stringValue(field->name()));
+        json.insert(u"defa"_s, stringValue(field->defa()));
+        json.insert(u"alias"_s, stringValue(field->alias()));
+        json.insert(u"uid"_s, stringValue(field->uid()));
+        json.insert(u"enabled"_s, field->enabled());
+        fields.append(json);
+    }
+    QJsonObject document;
+    document.insert(u"groups"_s, groups);
+    document.insert(u"letters"_s, letters);
+    document.insert(u"fields"_s, fields);
+    return document;
+}
+
+bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* error)
+{
+    Reader reader;
+    DocumentContents built;
+    const QJsonArray groups = reader.array(json, u"groups"_s, u"the document"_s);
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        const QString where = u"groups[%1]"_s.arg(g);
+        const QJsonObject object = reader.object(groups.at(g), where);
+        GroupPtr group = Group::create();
+        group->setName(reader.string(object, u"name"_s, where));
+        group->setFromName(reader.string(object, u"fromName"_s, where));
+        group->setFromAddress(reader.string(object, u"fromAddress"_s, where));
+        group->setEnabled(reader.boolean(object, u"enabled"_s, where, true));
+        const QJsonArray recipients = reader.array(object, u"recipients"_s, where);
+        group->recipients().reserve(recipients.size());
+        for (qsizetype r = 0; r < recipients.size(); ++r) {
+            const QString recipientWhere = u"%1.recipients[%2]"_s.arg(where).arg(r);
+            group->recipients().append(
+                recipientFromJson(reader, reader.object(recipients.at(r), recipientWhere), recipientWhere));
+        }
+        built.groups.append(group);
+    }
+    const QJsonArray letters = reader.array(json, u"letters"_s, u"the document"_s);
+    for (qsizetype l = 0; l < letters.size(); ++l) {
+        const QString where = u"letters[%1]"_s.arg(l);
+        const QJsonObject object = reader.object(letters.at(l), where);
+        LetterPtr letter = Letter::create();
+        letter->setType(char(reader.integer(object, u"type"_s, where, Letter::TypeRichText, {0, 1, 2})));
+        letter->setSubject(reader.string(object, u"subject"_s, where));
+        const QString body = reader.string(object, u"body"_s, where);
+        if (!body.isNull()) {
+            const auto decoded = QByteArray::fromBase64Encoding(body.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            if (!decoded)
+                reader.fail(u"%1: “body” is not valid base64"_s.arg(where));
+            else if (!decoded.decoded.isEmpty())
+                letter->setBody(decoded.decoded);
+        }
+        letter->setEnabled(reader.boolean(object, u"enabled"_s, where, true));
+        built.letters.append(letter);
+    }
+    const QJsonArray fields = reader.array(json, u"fields"_s, u"the document"_s);
+    for (qsizetype f = 0; f < fields.size(); ++f) {
+        const QString where = u"fields[%1]"_s.arg(f);
+        const QJsonObject object = reader.object(fields.at(f), where);
+        FieldPtr field = Field::create();
+        field->setType(char(reader.integer(object, u"type"_s, where, Field::TypeCustom,
+                                           {Field::TypeCustom, Field::TypeGroup, Field::TypeRecipient})));
+        field->setName(reader.string(object, u"name"_s, where));
+        field->setDefa(reader.string(object, u"defa"_s, where));
+        field->setAlias(reader.string(object, u"alias"_s, where));
+        // A definition without a "uid" key gets a fresh one; an explicit null stays absent.
+        if (object.contains(u"uid"_s))
+            field->setUid(reader.string(object, u"uid"_s, where));
+        field->setEnabled(reader.boolean(object, u"enabled"_s, where, true));
+        built.fields.append(field);
+    }
+    if (!reader.error.isEmpty()) {
+        if (error)
+            *error = reader.error;
+        return false;
+    }
+    contents = std::move(built);
+    return true;
+}
+
+} // namespace DocumentJson

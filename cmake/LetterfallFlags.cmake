@@ -1,0 +1,22 @@
+# One interface target that every Letterfall target links: language level, warnings and the
+# rule that every conversion between bytes and text names its charset.
+add_library(letterfall_flags INTERFACE)
+target_compile_features(letterfall_flags INTERFACE cxx_std_20)
+target_compile_options(letterfall_flags INTERFACE -Wall -Wextra -Wpedantic)
+if(LETTERFALL_WERROR)
+    target_compile_options(letterfall_flags INTERFACE -Werror)
+endif()
+target_compile_definitions(letterfall_flags INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_CAST_TO_ASCII
+    QT_NO_KEYWORDS
+    QT_DISABLE_DEPRECATED_UP_TO=0x060000)
+target_include_directories(letterfall_flags INTERFACE ${PROJECT_SOURCE_DIR})
+
+# letterfall_core_library(NAME LIBS...): a static library of every .cpp directly in the
+# calling folder.
+function(letterfall_core_library name)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC letterfall_flags ${ARGN})
+endfunction()

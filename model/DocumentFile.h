@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/DocumentContents.h"
+#include "model/DocumentResult.h"
+
+#include <QString>
+
+// The document file: a flat run of length-prefixed record blocks (each group followed by its
+// recipients, then the letters, then the field definitions), no header. docs/document-format.md
+// describes the bytes.
+namespace DocumentFile {
+
+// Appends the file's records to contents. A file that cannot be opened or read is Failed and
+// leaves contents alone; a block that runs past its own length or the end of the file ends
+// reading there (Damaged), keeping what came before.
+DocumentResult read(const QString& path, DocumentContents& contents);
+
+// Writes contents to a temporary file beside path and renames it over path once it is complete
+// and synced: a failed save leaves the previous file as it was.
+DocumentResult write(const QString& path, const DocumentContents& contents);
+
+} // namespace DocumentFile
