@@ -23,13 +23,15 @@ bool validemailchar(unsigned char byte);
 
 // --- Macros, setters, identifiers ---
 QString stringAsMacroID(const QString& alias);
-QString stringWithCapitalizedFirstLetter(const QString& text); // first code point in title case
+// The first code point in title case, the rest unchanged.
+QString stringWithCapitalizedFirstLetter(const QString& text);
 QString stringAsSetter(const QString& key); // null for an empty key
 QString uniqueString();                     // upper-case canonical UUID, null on failure
 quint32 intValueOfHex(const QString& text);
 
 // --- Quoting ---
-QString quotedstring(const QString& text); // RFC 5322 quoted-string: '"' and '\\' escaped, line breaks to spaces
+// An RFC 5322 quoted-string for address headers: quotation marks and backslashes escaped, line breaks made spaces.
+QString quotedstring(const QString& text);
 bool isQuoted(const QString& text, QChar quote);
 QString stringByRemovingQuotes(const QString& text, QChar quote);
 
@@ -48,8 +50,8 @@ QString stringByRemovingControlCharacters(const QString& text);
 std::optional<QString> initWithData(const QByteArray& bytes);
 
 // --- Shared tables used by the HTML helpers ---
-bool isRefChr(QChar c);    // ASCII letters, digits and '#'
-bool isLetterChr(QChar c); // ASCII letters
+bool isRefChr(QChar c);                  // ASCII letters, digits and '#'
+bool isLetterChr(QChar c);               // ASCII letters
 const QHash<QString, QString>& refDic(); // 100 entity names -> one-character strings
 
 } // namespace StringUtilities
