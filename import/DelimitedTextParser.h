@@ -1,0 +1,34 @@
+#pragma once
+
+#include "import/DelimitedTextOptions.h"
+#include "import/ImportRows.h"
+
+#include <QByteArray>
+#include <QStringView>
+
+// The result of one parse: the rows, the widest row's size and whether the bytes decoded at all.
+struct ParsedText
+{
+    ImportRowList rows;
+    int widestRow = 0;
+    bool decoded = true;
+};
+
+// Splits delimited text into rows of fields. Line ends are CR and LF (blank lines give no row);
+// a delimiter ends a field (with a qualifier chosen, only a field quoted at both ends); fields
+// are trimmed of spaces and the qualifier, keep only the characters a safe text value allows
+// (plus the double quote) and are cut to 128 characters. The qualifier is never unescaped.
+class DelimitedTextParser
+{
+public:
+    static constexpr int maxFieldLength = 128;
+
+    // Decodes bytes in options.encoding (first detecting it when options.detectEncoding is set,
+    // which then records the choice and clears the flag) and parses the text. Bytes that do not
+    // decode give no rows.
+    static ParsedText parseBytes(const QByteArray& bytes, DelimitedTextOptions& options);
+    static ParsedText parseText(QStringView text, const DelimitedTextOptions& options);
+
+    // Whether a field may hold the character (by code point).
+    static bool isAllowedCharacter(char32_t codePoint);
+};

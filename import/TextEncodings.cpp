@@ -1,0 +1,209 @@
+#include "import/TextEncodings.h"
+
+#include <QHash>
+#include <QStringDecoder>
+
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_err.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace TextEncodings {
+
+namespace {
+
+struct Entry
+{
+    QString displayName;
+    QByteArray converterName; // ICU's name
+};
+
+struct Catalogue
+{
+    QList<Entry> entries;
+    QHash<QString, qsizetype> byDisplayName;
+};
+
+// Descriptive names for the encodings people meet most, keyed by their standard name.
+const QHash<QString, QString>& descriptiveNames()
+{
+    static const QHash<QString, QString> names = {
+        {u"UTF-8"_s, u"Unicode (UTF-8)"_s},
+        {u"UTF-16"_s, u"Unicode (UTF-16)"_s},
+        {u"UTF-16BE"_s, u"Unicode (UTF-16BE)"_s},
+        {u"UTF-16LE"_s, u"Unicode (UTF-16LE)"_s},
+        {u"UTF-32"_s, u"Unicode (UTF-32)"_s},
+        {u"US-ASCII"_s, u"Western (ASCII)"_s},
+        {u"ISO-8859-1"_s, u"Western (ISO Latin 1)"_s},
+        {u"ISO-8859-15"_s, u"Western (ISO Latin 9)"_s},
+        {u"windows-1252"_s, u"Western (Windows Latin 1)"_s},
+        {u"macintosh"_s, u"Western (Mac OS Roman)"_s},
+        {u"ISO-8859-2"_s, u"Central European (ISO Latin 2)"_s},
+        {u"windows-1250"_s, u"Central European (Windows Latin 2)"_s},
+        {u"ISO-8859-5"_s, u"Cyrillic (ISO 8859-5)"_s},
+        {u"windows-1251"_s, u"Cyrillic (Windows)"_s},
+        {u"KOI8-R"_s, u"Cyrillic (KOI8-R)"_s},
+        {u"KOI8-U"_s, u"Ukrainian (KOI8-U)"_s},
+        {u"ISO-8859-7"_s, u"Greek (ISO 8859-7)"_s},
+        {u"windows-1253"_s, u"Greek (Windows)"_s},
+        {u"ISO-8859-9"_s, u"Turkish (ISO Latin 5)"_s},
+        {u"windows-1254"_s, u"Turkish (Windows Latin 5)"_s},
+        {u"ISO-8859-8"_s, u"Hebrew (ISO 8859-8)"_s},
+        {u"windows-1255"_s, u"Hebrew (Windows)"_s},
+        {u"ISO-8859-6"_s, u"Arabic (ISO 8859-6)"_s},
+        {u"windows-1256"_s, u"Arabic (Windows)"_s},
+        {u"windows-1257"_s, u"Baltic (Windows)"_s},
+        {u"windows-1258"_s, u"Vietnamese (Windows)"_s},
+        {u"TIS-620"_s, u"Thai (TIS 620)"_s},
+        {u"Shift_JIS"_s, u"Japanese (Shift_JIS)"_s},
+        {u"EUC-JP"_s, u"Japanese (EUC)"_s},
+        {u"ISO-2022-JP"_s, u"Japanese (ISO 2022-JP)"_s},
+        {u"GB2312"_s, u"Chinese Simplified (GB 2312)"_s},
+        {u"GBK"_s, u"Chinese Simplified (GBK)"_s},
+        {u"GB18030"_s, u"Chinese Simplified (GB 18030)"_s},
+        {u"Big5"_s, u"Chinese Traditional (Big 5)"_s},
+        {u"EUC-KR"_s, u"Korean (EUC)"_s},
+    };
+    return names;
+}
+
+QString standardName(const char* converter)
+{
+    for (const char* standard : {"MIME", "IANA"}) {
+        UErrorCode status = U_ZERO_ERROR;
+        const char* name = ucnv_getStandardName(converter, standard, &status);
+        if (U_SUCCESS(status) && name && *name)
+            return QString::fromLatin1(name);
+    }
+    return {};
+}
+
+void add(Catalogue& catalogue, const QString& displayName, const QByteArray& converter)
+{
+    if (displayName.isEmpty() || catalogue.byDisplayName.contains(displayName))
+        return;
+    catalogue.byDisplayName.insert(displayName, catalogue.entries.size());
+    catalogue.entries.append({displayName, converter});
+}
+
+const Catalogue& catalogue()
+{
+    static const Catalogue built = [] {
+        Catalogue c;
+        const int32_t count = ucnv_countAvailable();
+        for (int32_t i = 0; i < count; ++i) {
+            const char* converter = ucnv_getAvailableName(i);
+            const QString standard = standardName(converter);
+            if (standard.isEmpty())
+                continue; // no name a user would recognise
+            add(c, descriptiveNames().value(standard, standard), QByteArray(converter));
+        }
+        // ICU always has these; keep them even if its tables were trimmed.
+        add(c, utf8DisplayName(), "UTF-8");
+        add(c, utf16DisplayName(), "UTF-16");
+        return c;
+    }();
+    return built;
+}
+
+std::optional<QString> decodeWithQt(QByteArrayView bytes, QStringConverter::Encoding encoding)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> decodeUtf16(const QByteArray& bytes)
+{
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    QStringConverter::Encoding encoding = QStringConverter::Utf16BE;
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xFF\xFE")) {
+        encoding = QStringConverter::Utf16LE;
+        view = view.sliced(2);
+    } else if (view.startsWith("\xFE\xFF")) {
+        view = view.sliced(2);
+    }
+    return decodeWithQt(view, encoding);
+}
+
+std::optional<QString> decodeWithIcu(const QByteArray& bytes, const QByteArray& converterName)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UConverter, void (*)(UConverter*)> converter(ucnv_open(converterName.constData(), &status),
+                                                                   ucnv_close);
+    if (U_FAILURE(status) || !converter)
+        return std::nullopt;
+    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    // Every byte gives at most two UTF-16 code units in the converters ICU has.
+    QString text(bytes.size() * 2 + 2, Qt::Uninitialized);
+    UChar* target = reinterpret_cast<UChar*>(text.data());
+    UChar* const targetStart = target;
+    const char* source = bytes.constData();
+    ucnv_toUnicode(converter.get(), &target, targetStart + text.size(), &source, source + bytes.size(), nullptr,
+                   true, &status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    text.truncate(target - targetStart);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+} // namespace
+
+QStringList displayNames()
+{
+    QStringList names;
+    for (const Entry& entry : catalogue().entries)
+        names.append(entry.displayName);
+    return names;
+}
+
+bool contains(const QString& displayName)
+{
+    return catalogue().byDisplayName.contains(displayName);
+}
+
+QString utf8DisplayName()
+{
+    return u"Unicode (UTF-8)"_s;
+}
+
+QString utf16DisplayName()
+{
+    return u"Unicode (UTF-16)"_s;
+}
+
+QString detect(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE"))
+        return utf16DisplayName();
+    return utf8DisplayName();
+}
+
+std::optional<QString> decode(const QByteArray& bytes, const QString& displayName)
+{
+    if (displayName == utf8DisplayName()) {
+        QByteArrayView view(bytes);
+        if (view.startsWith("\xEF\xBB\xBF"))
+            view = view.sliced(3);
+        return decodeWithQt(view, QStringConverter::Utf8);
+    }
+    if (displayName == utf16DisplayName())
+        return decodeUtf16(bytes);
+    const Catalogue& c = catalogue();
+    const auto found = c.byDisplayName.constFind(displayName);
+    if (found == c.byDisplayName.constEnd())
+        return std::nullopt;
+    return decodeWithIcu(bytes, c.entries.at(*found).converterName);
+}
+
+} // namespace TextEncodings

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The text encodings an imported file may be read in: every converter the ICU library offers
+// that has a standard (IANA or MIME) name, each under one display name, in ICU's order. Well-known
+// encodings get a descriptive display name ("Unicode (UTF-8)", "Japanese (Shift_JIS)"); the others
+// show their standard name. UTF-8 and UTF-16 are always there.
+namespace TextEncodings {
+
+QStringList displayNames();
+bool contains(const QString& displayName);
+QString utf8DisplayName();
+QString utf16DisplayName();
+
+// FE FF or FF FE at the start selects UTF-16, anything else UTF-8.
+QString detect(const QByteArray& bytes);
+
+// Decodes all of bytes in the encoding shown as displayName; nullopt when a byte sequence is not
+// valid in it (or the name is unknown). UTF-16 follows its byte-order mark (big-endian without
+// one); a leading byte-order mark is never part of the text.
+std::optional<QString> decode(const QByteArray& bytes, const QString& displayName);
+
+} // namespace TextEncodings
