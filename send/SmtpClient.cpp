@@ -1,0 +1,646 @@
+#include "send/SmtpClient.h"
+
+#include "send/SmtpClientDelegate.h"
+
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QMessageAuthenticationCode>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A server that never ends a line must not make us buffer without bound.
+constexpr qsizetype MaxReplyLineLength = 64 * 1024;
+// How long a polite QUIT may take before the socket is dropped.
+constexpr int QuitGraceMs = 5'000;
+
+bool isSafeEnvelopeAddress(const QString& address)
+{
+    // The address goes between angle brackets on a command line: anything that could end the
+    // line or the brackets would let the text change what we send.
+    for (QChar c : address) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == u'<' || c == u'>' || c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+SmtpClient::SmtpClient(const QString& host, quint16 port, SmtpClientDelegate* delegate, QObject* parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_port(port)
+    , m_delegate(delegate)
+    , m_timer(new QTimer(this))
+{
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &SmtpClient::onTimeout);
+}
+
+SmtpClient::~SmtpClient()
+{
+    if (m_socket)
+        closeSocket(false);
+}
+
+void SmtpClient::setTimeout(int milliseconds)
+{
+    m_timeoutMs = milliseconds;
+}
+
+void SmtpClient::setTlsPolicy(const SmtpTlsPolicy& policy)
+{
+    m_tlsPolicy = policy;
+    m_tlsPolicy.trustedFingerprint = SmtpTlsPolicy::normalizeFingerprint(policy.trustedFingerprint);
+}
+
+void SmtpClient::setClientName(const QString& name)
+{
+    m_clientName = name;
+}
+
+void SmtpClient::setTranscript(std::function<void(const QString&)> transcript)
+{
+    m_transcript = std::move(transcript);
+}
+
+void SmtpClient::connectInBackground()
+{
+    if (m_socket)
+        closeSocket(false);
+    m_socket = new QSslSocket(this);
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setProtocol(QSsl::TlsV1_2OrLater);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!m_tlsPolicy.extraCaCertificates.isEmpty())
+        configuration.addCaCertificates(m_tlsPolicy.extraCaCertificates);
+    m_socket->setSslConfiguration(configuration);
+    m_socket->setPeerVerifyName(m_host);
+
+    connect(m_socket, &QSslSocket::connected, this, &SmtpClient::onConnected);
+    connect(m_socket, &QSslSocket::encrypted, this, &SmtpClient::onEncrypted);
+    connect(m_socket, &QSslSocket::readyRead, this, &SmtpClient::onReadyRead);
+    connect(m_socket, &QSslSocket::bytesWritten, this, &SmtpClient::onBytesWritten);
+    connect(m_socket, &QSslSocket::encryptedBytesWritten, this, &SmtpClient::onBytesWritten);
+    connect(m_socket, &QSslSocket::disconnected, this, &SmtpClient::onDisconnected);
+    connect(m_socket, &QSslSocket::errorOccurred, this, &SmtpClient::onSocketError);
+    connect(m_socket, &QSslSocket::sslErrors, this, &SmtpClient::onSslErrors);
+
+    m_step = Step::Connecting;
+    m_encrypted = false;
+    m_buffer.clear();
+    m_partialReply = {};
+    m_lastReply = {};
+    m_lastOutcome = {};
+    m_extensions.clear();
+    m_timer->start(m_timeoutMs);
+    m_socket->connectToHost(m_host, m_port);
+}
+
+bool SmtpClient::isConnected() const
+{
+    return m_socket && m_step != Step::Closed && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+bool SmtpClient::startSsl()
+{
+    if (!isConnected() || m_encrypted || m_step != Step::Greeting || !QSslSocket::supportsSsl())
+        return false;
+    m_step = Step::ImplicitTls;
+    m_socket->startClientEncryption();
+    return true;
+}
+
+bool SmtpClient::isEncrypted() const
+{
+    return m_encrypted && isConnected();
+}
+
+void SmtpClient::startTls()
+{
+    if (!isConnected() || m_step != Step::Idle || m_encrypted) {
+        m_lastOutcome = {m_lastReply, u"STARTTLS is not possible on this connection"_s};
+        post(&SmtpClientDelegate::messageNotSent);
+        return;
+    }
+    sendCommand("STARTTLS", Step::StartTls);
+}
+
+void SmtpClient::authenticate(const QString& user, const QString& password, const QString& mechanism)
+{
+    if (!isConnected() || m_step != Step::Idle) {
+        m_lastOutcome = {m_lastReply, u"Authentication is not possible on this connection"_s};
+        post(&SmtpClientDelegate::authenticationFailed);
+        return;
+    }
+    m_user = user;
+    m_password = password;
+    const QString name = mechanism.toUpper();
+    if (name == u"PLAIN") {
+        const QByteArray credentials = QByteArray(1, '\0') + user.toUtf8() + QByteArray(1, '\0') + password.toUtf8();
+        sendCommand("AUTH PLAIN " + credentials.toBase64(), Step::AuthPlain, u"AUTH PLAIN <credentials>"_s);
+    } else if (name == u"LOGIN") {
+        sendCommand("AUTH LOGIN", Step::AuthLoginStart);
+    } else if (name == u"CRAM-MD5") {
+        sendCommand("AUTH CRAM-MD5", Step::AuthCramStart);
+    } else {
+        m_lastOutcome = {{}, u"Unknown authentication mechanism \"%1\""_s.arg(mechanism)};
+        post(&SmtpClientDelegate::authenticationFailed);
+    }
+}
+
+void SmtpClient::setMessage(const SmtpEnvelope& envelope)
+{
+    m_envelope = envelope;
+}
+
+void SmtpClient::sendMessage()
+{
+    if (!isConnected() || m_step != Step::Idle) {
+        m_lastOutcome = {m_lastReply, u"The connection is not ready for a message"_s};
+        post(&SmtpClientDelegate::messageNotSent);
+        return;
+    }
+    QStringList bad;
+    if (!isSafeEnvelopeAddress(m_envelope.from))
+        bad.append(m_envelope.from);
+    for (const QString& recipient : std::as_const(m_envelope.recipients)) {
+        if (recipient.isEmpty() || !isSafeEnvelopeAddress(recipient))
+            bad.append(recipient);
+    }
+    if (!bad.isEmpty() || m_envelope.recipients.isEmpty()) {
+        m_lastOutcome = {{}, m_envelope.recipients.isEmpty()
+                                 ? u"The message has no recipient"_s
+                                 : u"Not a usable e-mail address: \"%1\""_s.arg(bad.first())};
+        post(&SmtpClientDelegate::messageNotSent);
+        return;
+    }
+    QByteArray command = "MAIL FROM:<" + m_envelope.from.toUtf8() + '>';
+    if (hasExtension(u"SIZE"_s))
+        command += " SIZE=" + QByteArray::number(m_envelope.data.size());
+    m_nextRecipient = 0;
+    sendCommand(command, Step::MailFrom);
+}
+
+void SmtpClient::reset()
+{
+    if (!isConnected() || m_step != Step::Idle) {
+        m_lastOutcome = {m_lastReply, u"The connection is not ready for RSET"_s};
+        post(&SmtpClientDelegate::transactionResetFailed);
+        return;
+    }
+    sendCommand("RSET", Step::Rset);
+}
+
+void SmtpClient::cancelRequest()
+{
+    const bool polite = isConnected() && m_step == Step::Idle;
+    if (m_socket)
+        closeSocket(polite);
+    m_step = Step::Closed;
+    m_lastOutcome = {m_lastReply, u"The connection was closed by the program"_s};
+    post(&SmtpClientDelegate::requestCancelled);
+}
+
+bool SmtpClient::hasExtension(const QString& keyword) const
+{
+    const QString wanted = keyword.toUpper();
+    for (const QString& line : m_extensions) {
+        if (line == wanted || line.startsWith(wanted + u' ') || line.startsWith(wanted + u'='))
+            return true;
+    }
+    return false;
+}
+
+QByteArray SmtpClient::dotStuffed(const QByteArray& data)
+{
+    QByteArray out;
+    out.reserve(data.size() + data.size() / 32 + 8);
+    bool lineStart = true;
+    const qsizetype n = data.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = data[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
+                ++i;
+            out += "\r\n";
+            lineStart = true;
+            continue;
+        }
+        if (lineStart && c == '.')
+            out += '.';
+        out += c;
+        lineStart = false;
+    }
+    if (!lineStart)
+        out += "\r\n";
+    out += ".\r\n";
+    return out;
+}
+
+QString SmtpClient::defaultClientName(const QHostAddress& localAddress)
+{
+    QString name = QHostInfo::localHostName();
+    if (!name.contains(u'.')) {
+        const QString domain = QHostInfo::localDomainName();
+        if (!domain.isEmpty() && !name.isEmpty())
+            name += u'.' + domain;
+    }
+    bool usable = name.contains(u'.') && !name.startsWith(u'.') && !name.endsWith(u'.');
+    for (QChar c : std::as_const(name)) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != u'-' && c != u'.')
+            usable = false;
+    }
+    if (usable)
+        return name;
+    // RFC 5321 4.1.3: without a domain name, an address literal.
+    if (localAddress.protocol() == QAbstractSocket::IPv6Protocol) {
+        bool ok = false;
+        const QHostAddress v4(localAddress.toIPv4Address(&ok));
+        if (ok)
+            return u'[' + v4.toString() + u']';
+        return u"[IPv6:"_s + localAddress.toString() + u']';
+    }
+    if (localAddress.isNull())
+        return u"[127.0.0.1]"_s;
+    return u'[' + localAddress.toString() + u']';
+}
+
+void SmtpClient::onConnected()
+{
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_step = Step::Greeting;
+    m_timer->start(m_timeoutMs);
+    m_delegate->connectionEstablished(this);
+}
+
+void SmtpClient::onEncrypted()
+{
+    if (m_step == Step::Closed)
+        return;
+    const QByteArray presented = SmtpTlsPolicy::fingerprintOf(m_socket->peerCertificate());
+    if (!m_tlsPolicy.trustedFingerprint.isEmpty() && presented != m_tlsPolicy.trustedFingerprint) {
+        // A valid certificate that is not the pinned one is still refused: the user trusted
+        // one certificate for this server, not anyone's.
+        fail(&SmtpClientDelegate::connectionTerminated,
+             describeCertificateFailure(u"it is not the certificate trusted for this server"_s));
+        return;
+    }
+    m_encrypted = true;
+    if (m_step == Step::ImplicitTls) {
+        m_step = Step::Greeting;
+        m_timer->start(m_timeoutMs);
+        if (m_socket->bytesAvailable() > 0)
+            onReadyRead();
+    } else if (m_step == Step::StartTlsHandshake) {
+        // RFC 3207: forget what was announced in the clear and ask again.
+        m_extensions.clear();
+        sendCommand("EHLO " + clientName().toUtf8(), Step::Ehlo);
+    }
+}
+
+void SmtpClient::onReadyRead()
+{
+    if (!m_socket || m_step == Step::Closed)
+        return;
+    m_buffer += m_socket->readAll();
+    if (m_timer->isActive())
+        m_timer->start(m_timeoutMs);
+    for (;;) {
+        const qsizetype end = m_buffer.indexOf('\n');
+        if (end < 0) {
+            if (m_buffer.size() > MaxReplyLineLength)
+                fail(&SmtpClientDelegate::connectionTerminated, u"The server sent an overlong line"_s);
+            return;
+        }
+        QByteArray line = m_buffer.left(end);
+        m_buffer.remove(0, end + 1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const QString text = QString::fromUtf8(line);
+        log(u"S: "_s + text);
+        bool ok = line.size() >= 3;
+        const int code = ok ? line.left(3).toInt(&ok) : 0;
+        const char separator = line.size() > 3 ? line[3] : ' ';
+        if (!ok || code < 100 || code > 599 || (separator != ' ' && separator != '-')
+            || (m_partialReply.code != 0 && m_partialReply.code != code)) {
+            fail(&SmtpClientDelegate::connectionTerminated, u"The server sent something that is not an SMTP reply"_s);
+            return;
+        }
+        m_partialReply.code = code;
+        m_partialReply.lines.append(text.mid(4));
+        if (separator == '-')
+            continue;
+        const SmtpReply reply = m_partialReply;
+        m_partialReply = {};
+        handleReply(reply);
+        if (!m_socket || m_step == Step::Closed)
+            return;
+    }
+}
+
+void SmtpClient::onBytesWritten()
+{
+    if (m_timer->isActive())
+        m_timer->start(m_timeoutMs);
+}
+
+void SmtpClient::onDisconnected()
+{
+    if (m_step == Step::Closed)
+        return;
+    fail(&SmtpClientDelegate::connectionLost, u"The server %1 closed the connection"_s.arg(m_host));
+}
+
+void SmtpClient::onSocketError(QAbstractSocket::SocketError error)
+{
+    if (m_step == Step::Closed || !m_socket)
+        return;
+    switch (error) {
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError:
+        if (m_tlsFailureReported)
+            fail(&SmtpClientDelegate::connectionTerminated, m_lastOutcome.reason);
+        else
+            fail(&SmtpClientDelegate::connectionTerminated,
+                 u"The TLS handshake with %1:%2 failed: %3"_s.arg(m_host).arg(m_port).arg(m_socket->errorString()));
+        return;
+    case QAbstractSocket::RemoteHostClosedError:
+        fail(&SmtpClientDelegate::connectionLost, u"The server %1 closed the connection"_s.arg(m_host));
+        return;
+    case QAbstractSocket::SocketTimeoutError:
+        fail(&SmtpClientDelegate::connectionTimedOut, u"The connection to %1:%2 timed out"_s.arg(m_host).arg(m_port));
+        return;
+    default:
+        fail(&SmtpClientDelegate::connectionLost,
+             u"Connection to %1:%2 failed: %3"_s.arg(m_host).arg(m_port).arg(m_socket->errorString()));
+        return;
+    }
+}
+
+void SmtpClient::onSslErrors(const QList<QSslError>& errors)
+{
+    const QByteArray presented = SmtpTlsPolicy::fingerprintOf(m_socket->peerCertificate());
+    if (!m_tlsPolicy.trustedFingerprint.isEmpty() && presented == m_tlsPolicy.trustedFingerprint) {
+        m_socket->ignoreSslErrors(errors);
+        return;
+    }
+    QStringList reasons;
+    for (const QSslError& error : errors)
+        reasons.append(error.errorString());
+    reasons.removeDuplicates();
+    // The handshake now fails; onSocketError reports it with this reason.
+    m_tlsFailureReported = true;
+    m_lastOutcome = {m_lastReply, describeCertificateFailure(reasons.join(u"; "_s))};
+}
+
+void SmtpClient::onTimeout()
+{
+    if (m_step == Step::Closed || m_step == Step::Idle)
+        return;
+    fail(&SmtpClientDelegate::connectionTimedOut,
+         u"No answer from %1:%2 within %3 seconds"_s.arg(m_host).arg(m_port).arg(m_timeoutMs / 1000.0));
+}
+
+void SmtpClient::handleReply(const SmtpReply& reply)
+{
+    m_lastReply = reply;
+    if (reply.code == 421) {
+        fail(&SmtpClientDelegate::connectionTerminated, u"The server %1 ended the session"_s.arg(m_host));
+        return;
+    }
+    switch (m_step) {
+    case Step::Greeting:
+        if (reply.code == 220)
+            sendCommand("EHLO " + clientName().toUtf8(), Step::Ehlo);
+        else
+            fail(&SmtpClientDelegate::connectionTerminated, u"The server %1 refused the session"_s.arg(m_host));
+        return;
+    case Step::Ehlo:
+    case Step::Helo:
+        handleEhloReply(reply);
+        return;
+    case Step::StartTls:
+        if (reply.code == 220) {
+            m_step = Step::StartTlsHandshake;
+            m_timer->start(m_timeoutMs);
+            m_socket->startClientEncryption();
+        } else {
+            refuse(&SmtpClientDelegate::messageNotSent, u"The server %1 refused STARTTLS"_s.arg(m_host));
+        }
+        return;
+    case Step::AuthPlain:
+    case Step::AuthLoginStart:
+    case Step::AuthLoginUser:
+    case Step::AuthLoginPassword:
+    case Step::AuthCramStart:
+    case Step::AuthCramResponse:
+        handleAuthReply(reply);
+        return;
+    case Step::MailFrom:
+    case Step::RcptTo:
+    case Step::Data:
+    case Step::DataBody:
+        handleTransactionReply(reply);
+        return;
+    case Step::Rset:
+        if (reply.code == 250)
+            finishStep(&SmtpClientDelegate::transactionResetCompleted);
+        else
+            refuse(&SmtpClientDelegate::transactionResetFailed, u"The server %1 refused RSET"_s.arg(m_host));
+        return;
+    default:
+        // An answer nobody asked for (some servers say goodbye before closing); the close that
+        // follows is what counts.
+        return;
+    }
+}
+
+void SmtpClient::handleEhloReply(const SmtpReply& reply)
+{
+    if (reply.code == 250) {
+        if (m_step == Step::Ehlo) {
+            m_extensions.clear();
+            for (qsizetype i = 1; i < reply.lines.size(); ++i)
+                m_extensions.append(reply.lines[i].trimmed().toUpper());
+        }
+        finishStep(&SmtpClientDelegate::serviceInitialized);
+    } else if (m_step == Step::Ehlo && reply.codeClass() == 5) {
+        sendCommand("HELO " + clientName().toUtf8(), Step::Helo);
+    } else {
+        fail(&SmtpClientDelegate::connectionTerminated, u"The server %1 refused the greeting"_s.arg(m_host));
+    }
+}
+
+void SmtpClient::handleAuthReply(const SmtpReply& reply)
+{
+    if (reply.code == 235) {
+        m_password.clear();
+        finishStep(&SmtpClientDelegate::authenticationCompleted);
+        return;
+    }
+    if (reply.code == 334) {
+        switch (m_step) {
+        case Step::AuthLoginStart:
+            sendCommand(m_user.toUtf8().toBase64(), Step::AuthLoginUser, u"<user name>"_s);
+            return;
+        case Step::AuthLoginUser:
+            sendCommand(m_password.toUtf8().toBase64(), Step::AuthLoginPassword, u"<password>"_s);
+            return;
+        case Step::AuthCramStart: {
+            const QByteArray challenge = QByteArray::fromBase64(reply.lines.value(0).trimmed().toLatin1());
+            const QByteArray digest =
+                QMessageAuthenticationCode::hash(challenge, m_password.toUtf8(), QCryptographicHash::Md5).toHex();
+            sendCommand((m_user.toUtf8() + ' ' + digest).toBase64(), Step::AuthCramResponse, u"<response>"_s);
+            return;
+        }
+        default:
+            // A challenge where none belongs: end the exchange as RFC 4954 allows.
+            sendCommand("*", m_step);
+            return;
+        }
+    }
+    m_password.clear();
+    refuse(&SmtpClientDelegate::authenticationFailed, u"The server %1 refused the authentication"_s.arg(m_host));
+}
+
+void SmtpClient::handleTransactionReply(const SmtpReply& reply)
+{
+    switch (m_step) {
+    case Step::MailFrom:
+        if (reply.codeClass() == 2)
+            sendRecipient();
+        else
+            refuse(&SmtpClientDelegate::messageNotSent,
+                   u"The server refused the sender address <%1>"_s.arg(m_envelope.from));
+        return;
+    case Step::RcptTo:
+        if (reply.codeClass() == 2)
+            sendRecipient();
+        else
+            refuse(&SmtpClientDelegate::messageNotSent, u"The server refused the recipient address <%1>"_s.arg(
+                                                            m_envelope.recipients.value(m_nextRecipient - 1)));
+        return;
+    case Step::Data:
+        if (reply.code == 354) {
+            m_step = Step::DataBody;
+            const QByteArray body = dotStuffed(m_envelope.data);
+            log(u"C: <message, %1 bytes>"_s.arg(body.size()));
+            m_timer->start(m_timeoutMs);
+            m_socket->write(body);
+        } else {
+            refuse(&SmtpClientDelegate::messageNotSent, u"The server refused to take the message"_s);
+        }
+        return;
+    case Step::DataBody:
+        if (reply.codeClass() == 2)
+            finishStep(&SmtpClientDelegate::messageSent);
+        else
+            refuse(&SmtpClientDelegate::messageNotSent, u"The server refused the message"_s);
+        return;
+    default:
+        return;
+    }
+}
+
+void SmtpClient::sendRecipient()
+{
+    if (m_nextRecipient < m_envelope.recipients.size()) {
+        const QString recipient = m_envelope.recipients[m_nextRecipient++];
+        sendCommand("RCPT TO:<" + recipient.toUtf8() + '>', Step::RcptTo);
+    } else {
+        sendCommand("DATA", Step::Data);
+    }
+}
+
+void SmtpClient::sendCommand(const QByteArray& command, Step next, const QString& shown)
+{
+    log(u"C: "_s + (shown.isEmpty() ? QString::fromUtf8(command) : shown));
+    m_step = next;
+    m_timer->start(m_timeoutMs);
+    m_socket->write(command + "\r\n");
+}
+
+void SmtpClient::finishStep(Callback callback)
+{
+    m_step = Step::Idle;
+    m_timer->stop();
+    (m_delegate->*callback)(this);
+}
+
+void SmtpClient::refuse(Callback callback, const QString& reason)
+{
+    m_lastOutcome = {m_lastReply, reason};
+    finishStep(callback);
+}
+
+void SmtpClient::fail(Callback callback, const QString& reason, const SmtpReply& reply)
+{
+    m_lastOutcome = {reply.isValid() ? reply : m_lastReply, reason};
+    closeSocket(false);
+    m_step = Step::Closed;
+    log(u"-- "_s + reason);
+    (m_delegate->*callback)(this);
+}
+
+void SmtpClient::post(Callback callback)
+{
+    QTimer::singleShot(0, this, [this, callback] { (m_delegate->*callback)(this); });
+}
+
+void SmtpClient::closeSocket(bool polite)
+{
+    m_timer->stop();
+    QSslSocket* socket = m_socket;
+    m_socket = nullptr;
+    if (!socket)
+        return;
+    socket->disconnect(this);
+    if (polite && socket->state() == QAbstractSocket::ConnectedState) {
+        log(u"C: QUIT"_s);
+        socket->write("QUIT\r\n");
+        // The socket outlives us until the QUIT is out.
+        socket->setParent(nullptr);
+        connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(QuitGraceMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->abort();
+    socket->deleteLater();
+}
+
+QString SmtpClient::clientName() const
+{
+    if (!m_clientName.isEmpty())
+        return m_clientName;
+    return defaultClientName(m_socket ? m_socket->localAddress() : QHostAddress());
+}
+
+QString SmtpClient::describeCertificateFailure(const QString& why) const
+{
+    const QByteArray fingerprint = m_socket ? SmtpTlsPolicy::fingerprintOf(m_socket->peerCertificate()) : QByteArray();
+    return u"The certificate of %1:%2 could not be verified (%3). Its SHA-256 fingerprint is %4."_s.arg(m_host)
+        .arg(m_port)
+        .arg(why, QString::fromLatin1(fingerprint));
+}
+
+void SmtpClient::log(const QString& line) const
+{
+    if (m_transcript)
+        m_transcript(line);
+}
+
+bool SmtpClient::waitingForServer() const
+{
+    return m_step != Step::Idle && m_step != Step::Closed;
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "send/SmtpEnvelope.h"
+#include "send/SmtpOutcome.h"
+#include "send/SmtpReply.h"
+#include "send/SmtpTlsPolicy.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QObject>
+#include <QSslError>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QSslSocket;
+class QTimer;
+class SmtpClientDelegate;
+
+// A non-blocking SMTP client on the calling thread's event loop (RFC 5321, STARTTLS RFC 3207,
+// AUTH RFC 4954 with PLAIN, LOGIN and CRAM-MD5). It does one thing at a time, as asked by its
+// delegate, and reports every step back to it: the caller drives encryption, authentication and
+// each transaction from those callbacks. Every command goes to the socket in one write, and the
+// message data with its terminating line in one more, with Nagle's algorithm off, so that no
+// small final write waits for a delayed acknowledgement.
+class SmtpClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DefaultTimeoutMs = 60'000;
+
+    SmtpClient(const QString& host, quint16 port, SmtpClientDelegate* delegate, QObject* parent = nullptr);
+    ~SmtpClient() override;
+
+    QString host() const { return m_host; }
+    quint16 port() const { return m_port; }
+
+    // Connect, read and write time-outs, each restarted by any progress (default 60 s).
+    void setTimeout(int milliseconds);
+    void setTlsPolicy(const SmtpTlsPolicy& policy);
+    // The name sent with EHLO/HELO; by default this machine's fully qualified name, or an
+    // address literal of the connection's local address when it has none.
+    void setClientName(const QString& name);
+    // Every line sent and received, "C: " / "S: " prefixed; credentials are never shown.
+    void setTranscript(std::function<void(const QString&)> transcript);
+
+    // Returns at once: connectionEstablished when the TCP connection stands, serviceInitialized
+    // after the greeting and EHLO (HELO when EHLO is refused).
+    void connectInBackground();
+    bool isConnected() const;
+    // Implicit TLS: call from connectionEstablished, before the greeting. False when the
+    // handshake cannot be started; a failing handshake ends in connectionTerminated.
+    bool startSsl();
+    bool isEncrypted() const;
+    // STARTTLS, then EHLO again and serviceInitialized again; a refusal → messageNotSent.
+    void startTls();
+    // mechanism: "PLAIN", "LOGIN" or "CRAM-MD5", sent whatever the server announced.
+    void authenticate(const QString& user, const QString& password, const QString& mechanism);
+    void setMessage(const SmtpEnvelope& envelope);
+    // MAIL FROM (with SIZE= when announced), RCPT TO for every recipient, DATA.
+    void sendMessage();
+    // RSET → transactionResetCompleted / transactionResetFailed.
+    void reset();
+    // Closes the connection at once (with QUIT when no command is under way) and reports
+    // requestCancelled.
+    void cancelRequest();
+
+    // What the server announced in its last EHLO reply (upper-case keywords).
+    bool hasExtension(const QString& keyword) const;
+    SmtpReply lastReply() const { return m_lastReply; }
+    // The reply and reason of the last refusal or failure.
+    SmtpOutcome lastOutcome() const { return m_lastOutcome; }
+
+    // CR LF line ends, a dot doubled at the start of a line, the terminating "." line.
+    static QByteArray dotStuffed(const QByteArray& data);
+    // The client name used when none is set: the fully qualified host name, or an address
+    // literal of localAddress.
+    static QString defaultClientName(const QHostAddress& localAddress);
+
+private:
+    enum class Step {
+        Idle,
+        Connecting,
+        ImplicitTls,
+        Greeting,
+        Ehlo,
+        Helo,
+        StartTls,
+        StartTlsHandshake,
+        AuthPlain,
+        AuthLoginStart,
+        AuthLoginUser,
+        AuthLoginPassword,
+        AuthCramStart,
+        AuthCramResponse,
+        MailFrom,
+        RcptTo,
+        Data,
+        DataBody,
+        Rset,
+        Closed,
+    };
+    using Callback = void (SmtpClientDelegate::*)(SmtpClient*);
+
+    void onConnected();
+    void onEncrypted();
+    void onReadyRead();
+    void onBytesWritten();
+    void onDisconnected();
+    void onSocketError(QAbstractSocket::SocketError error);
+    void onSslErrors(const QList<QSslError>& errors);
+    void onTimeout();
+
+    void handleReply(const SmtpReply& reply);
+    void handleEhloReply(const SmtpReply& reply);
+    void handleAuthReply(const SmtpReply& reply);
+    void handleTransactionReply(const SmtpReply& reply);
+    void sendCommand(const QByteArray& command, Step next, const QString& shown = {});
+    void sendRecipient();
+    void finishStep(Callback callback);
+    void refuse(Callback callback, const QString& reason);
+    void fail(Callback callback, const QString& reason, const SmtpReply& reply = {});
+    void post(Callback callback);
+    void closeSocket(bool polite);
+    QString clientName() const;
+    QString describeCertificateFailure(const QString& why) const;
+    void log(const QString& line) const;
+    bool waitingForServer() const;
+
+    QString m_host;
+    quint16 m_port;
+    SmtpClientDelegate* m_delegate;
+    QSslSocket* m_socket = nullptr;
+    QTimer* m_timer = nullptr;
+    int m_timeoutMs = DefaultTimeoutMs;
+    SmtpTlsPolicy m_tlsPolicy;
+    QString m_clientName;
+    std::function<void(const QString&)> m_transcript;
+
+    Step m_step = Step::Idle;
+    QByteArray m_buffer;
+    SmtpReply m_partialReply;
+    SmtpReply m_lastReply;
+    SmtpOutcome m_lastOutcome;
+    QStringList m_extensions;
+    bool m_encrypted = false;
+    bool m_tlsFailureReported = false;
+
+    QString m_user;
+    QString m_password;
+    SmtpEnvelope m_envelope;
+    qsizetype m_nextRecipient = 0;
+};

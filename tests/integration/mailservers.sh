@@ -1,0 +1,295 @@
+#!/usr/bin/env bash
+# Starts (or stops) private Postfix and Dovecot instances for the integration tests, bound to
+# 127.0.0.1 on free high ports, each with its own configuration under one state folder:
+#
+#   mailservers.sh start STATE_DIR    writes STATE_DIR/servers.env (ports, users, paths)
+#   mailservers.sh stop  STATE_DIR    stops only the daemons this script started there
+#
+# Postfix: plain SMTP, submission with STARTTLS, SMTPS (implicit TLS); SASL through Dovecot
+# (PLAIN, LOGIN, CRAM-MD5); every accepted message goes to one maildir. Dovecot serves that
+# maildir over POP3 (plain and TLS). A throw-away CA and server certificate are made at start.
+# Nothing outside STATE_DIR is changed. Needs root (Postfix's master runs as root).
+set -euo pipefail
+
+action=${1:-}
+state=${2:-}
+if [ -z "$action" ] || [ -z "$state" ]; then
+    echo "usage: $0 start|stop STATE_DIR" >&2
+    exit 2
+fi
+
+mailbox_uid=$(id -u nobody)
+mailbox_gid=$(id -g nobody)
+test_user=letterfall
+test_password='Secret-123'
+test_domain=example.test
+
+stop_servers() {
+    if [ -f "$state/postfix/main.cf" ] && [ -f "$state/postfix-data/master.lock" ]; then
+        postfix -c "$state/postfix" stop >/dev/null 2>&1 || true
+    fi
+    if [ -f "$state/dovecot/run/master.pid" ]; then
+        local pid
+        pid=$(cat "$state/dovecot/run/master.pid")
+        # Only our own instance: the pid must belong to a dovecot started with our config.
+        if tr '\0' ' ' < "/proc/$pid/cmdline" 2>/dev/null | grep -q -- "$state/dovecot/dovecot.conf"; then
+            kill "$pid" 2>/dev/null || true
+            for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        fi
+        rm -f "$state/dovecot/run/master.pid"
+    fi
+}
+
+port_in_use() {
+    ss -Hltn "sport = :$1" 2>/dev/null | grep -q .
+}
+
+# Picks a run of consecutive free ports so that concurrent test runs (several build folders on
+# one machine) do not collide.
+pick_ports() {
+    local count=$1 base attempt i ok
+    for attempt in $(seq 200); do
+        base=$(( 20000 + (RANDOM * 7 + $$ + attempt * 13) % 40000 ))
+        ok=1
+        for i in $(seq 0 $((count - 1))); do
+            if port_in_use $((base + i)); then ok=0; break; fi
+        done
+        if [ $ok = 1 ]; then echo "$base"; return 0; fi
+    done
+    echo "mailservers: no free ports found" >&2
+    return 1
+}
+
+wait_for_port() {
+    local port=$1
+    for _ in $(seq 100); do
+        if port_in_use "$port"; then return 0; fi
+        sleep 0.1
+    done
+    echo "mailservers: nothing listens on 127.0.0.1:$port" >&2
+    return 1
+}
+
+if [ "$action" = stop ]; then
+    stop_servers
+    exit 0
+fi
+if [ "$action" != start ]; then
+    echo "usage: $0 start|stop STATE_DIR" >&2
+    exit 2
+fi
+if [ "$(id -u)" -ne 0 ]; then
+    echo "mailservers: must run as root (Postfix's master needs it)" >&2
+    exit 1
+fi
+for tool in postfix dovecot openssl ss; do
+    command -v "$tool" >/dev/null || { echo "mailservers: $tool is missing (run scripts/setup.sh)" >&2; exit 1; }
+done
+
+stop_servers
+rm -rf "$state"
+mkdir -p "$state"
+state=$(cd "$state" && pwd)
+chmod 755 "$state"
+
+base=$(pick_ports 5)
+smtp_port=$base
+submission_port=$((base + 1))
+smtps_port=$((base + 2))
+pop3_port=$((base + 3))
+pop3s_port=$((base + 4))
+
+# --- certificates: a CA of our own and a server certificate for localhost / 127.0.0.1
+tls=$state/tls
+mkdir -p "$tls"
+openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Letterfall Test CA" \
+    -keyout "$tls/ca.key" -out "$tls/ca.crt" >/dev/null 2>&1
+openssl req -newkey rsa:2048 -nodes -subj "/CN=localhost" \
+    -keyout "$tls/server.key" -out "$tls/server.csr" >/dev/null 2>&1
+printf 'subjectAltName=DNS:localhost,IP:127.0.0.1\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' > "$tls/ext.cnf"
+openssl x509 -req -in "$tls/server.csr" -CA "$tls/ca.crt" -CAkey "$tls/ca.key" -CAcreateserial \
+    -days 2 -extfile "$tls/ext.cnf" -out "$tls/server.crt" >/dev/null 2>&1
+cat "$tls/server.crt" "$tls/ca.crt" > "$tls/server-chain.crt"
+chmod 644 "$tls"/*.crt
+chmod 640 "$tls"/*.key
+chgrp postfix "$tls/server.key"
+fingerprint=$(openssl x509 -in "$tls/server.crt" -noout -fingerprint -sha256 | sed 's/.*=//; s/://g' | tr 'A-F' 'a-f')
+
+# --- maildir shared by Postfix (writer) and Dovecot (reader)
+mail=$state/mail
+mkdir -p "$mail/$test_user/Maildir"/{cur,new,tmp}
+chown -R "$mailbox_uid:$mailbox_gid" "$mail"
+
+# --- Dovecot
+dc=$state/dovecot
+mkdir -p "$dc/run" "$dc/state"
+postfix_queue=$state/postfix-queue
+mkdir -p "$postfix_queue/private"
+chown postfix "$postfix_queue/private"
+# CRAM-MD5 needs a plaintext-equivalent password in the passwd-file.
+printf '%s:{PLAIN}%s:%s:%s::%s\n' "$test_user" "$test_password" "$mailbox_uid" "$mailbox_gid" \
+    "$mail/$test_user" > "$dc/users"
+chmod 640 "$dc/users"
+chgrp dovecot "$dc/users"
+cat > "$dc/dovecot.conf" <<CONF
+protocols = pop3
+listen = 127.0.0.1
+base_dir = $dc/run
+state_dir = $dc/state
+instance_name = letterfall-test-$base
+log_path = $dc/dovecot.log
+info_log_path = $dc/dovecot.log
+ssl = yes
+ssl_cert = <$tls/server-chain.crt
+ssl_key = <$tls/server.key
+ssl_min_protocol = TLSv1.2
+disable_plaintext_auth = no
+auth_mechanisms = plain login cram-md5
+auth_failure_delay = 0
+auth_verbose = yes
+mail_location = maildir:~/Maildir
+first_valid_uid = 1
+passdb {
+  driver = passwd-file
+  args = scheme=PLAIN $dc/users
+}
+userdb {
+  driver = passwd-file
+  args = $dc/users
+}
+service pop3-login {
+  inet_listener pop3 {
+    address = 127.0.0.1
+    port = $pop3_port
+  }
+  inet_listener pop3s {
+    address = 127.0.0.1
+    port = $pop3s_port
+    ssl = yes
+  }
+}
+service auth {
+  unix_listener $postfix_queue/private/auth {
+    mode = 0660
+    user = postfix
+    group = postfix
+  }
+}
+service stats {
+  unix_listener stats-reader {
+    mode = 0600
+  }
+  unix_listener stats-writer {
+    mode = 0666
+  }
+}
+protocol pop3 {
+  pop3_uidl_format = %f
+}
+CONF
+dovecot -c "$dc/dovecot.conf"
+
+# --- Postfix
+pf=$state/postfix
+mkdir -p "$pf" "$state/postfix-data"
+chown postfix "$state/postfix-data"
+printf '%s@%s %s/Maildir/\n' "$test_user" "$test_domain" "$test_user" > "$pf/mailboxes"
+cat > "$pf/main.cf" <<CONF
+compatibility_level = 3.6
+config_directory = $pf
+queue_directory = $postfix_queue
+data_directory = $state/postfix-data
+mail_owner = postfix
+setgid_group = postdrop
+myhostname = mail.$test_domain
+mydomain = $test_domain
+myorigin = \$mydomain
+mydestination =
+inet_interfaces = 127.0.0.1
+inet_protocols = ipv4
+mynetworks = 127.0.0.0/8
+maillog_file = $state/postfix.log
+maillog_file_prefixes = $state
+# No rewriting of what the client sent, so that tests can compare what arrived byte for byte.
+local_header_rewrite_clients =
+disable_mime_output_conversion = yes
+smtpd_banner = \$myhostname ESMTP test server
+biff = no
+smtputf8_enable = no
+message_size_limit = 20480000
+virtual_mailbox_domains = $test_domain
+virtual_mailbox_base = $mail
+virtual_mailbox_maps = texthash:$pf/mailboxes
+virtual_uid_maps = static:$mailbox_uid
+virtual_gid_maps = static:$mailbox_gid
+virtual_minimum_uid = 1
+smtpd_sasl_type = dovecot
+smtpd_sasl_path = private/auth
+smtpd_sasl_auth_enable = yes
+smtpd_tls_auth_only = no
+smtpd_tls_cert_file = $tls/server-chain.crt
+smtpd_tls_key_file = $tls/server.key
+smtpd_tls_security_level = may
+smtpd_relay_restrictions = permit_mynetworks, permit_sasl_authenticated, reject_unauth_destination
+smtpd_recipient_restrictions =
+alias_maps =
+alias_database =
+CONF
+cat > "$pf/master.cf" <<CONF
+127.0.0.1:$smtp_port inet n - n - - smtpd
+127.0.0.1:$submission_port inet n - n - - smtpd
+  -o smtpd_tls_security_level=encrypt
+127.0.0.1:$smtps_port inet n - n - - smtpd
+  -o smtpd_tls_wrappermode=yes
+pickup    unix  n       -       n       60      1       pickup
+cleanup   unix  n       -       n       -       0       cleanup
+qmgr      unix  n       -       n       300     1       qmgr
+tlsmgr    unix  -       -       n       1000?   1       tlsmgr
+rewrite   unix  -       -       n       -       -       trivial-rewrite
+bounce    unix  -       -       n       -       0       bounce
+defer     unix  -       -       n       -       0       bounce
+trace     unix  -       -       n       -       0       bounce
+verify    unix  -       -       n       -       1       verify
+flush     unix  n       -       n       1000?   0       flush
+proxymap  unix  -       -       n       -       -       proxymap
+smtp      unix  -       -       n       -       -       smtp
+relay     unix  -       -       n       -       -       smtp
+showq     unix  n       -       n       -       -       showq
+error     unix  -       -       n       -       -       error
+retry     unix  -       -       n       -       -       error
+discard   unix  -       -       n       -       -       discard
+local     unix  -       n       n       -       -       local
+virtual   unix  -       n       n       -       -       virtual
+lmtp      unix  -       -       n       -       -       lmtp
+anvil     unix  -       -       n       -       1       anvil
+scache    unix  -       -       n       -       1       scache
+postlog   unix-dgram n  -       n       -       1       postlogd
+CONF
+postfix -c "$pf" start >"$state/postfix-start.log" 2>&1 || {
+    cat "$state/postfix-start.log" >&2
+    stop_servers
+    exit 1
+}
+
+for port in $smtp_port $submission_port $smtps_port $pop3_port $pop3s_port; do
+    wait_for_port "$port" || { stop_servers; exit 1; }
+done
+
+cat > "$state/servers.env" <<ENV
+SMTP_PORT=$smtp_port
+SUBMISSION_PORT=$submission_port
+SMTPS_PORT=$smtps_port
+POP3_PORT=$pop3_port
+POP3S_PORT=$pop3s_port
+USER=$test_user
+PASSWORD=$test_password
+ADDRESS=$test_user@$test_domain
+DOMAIN=$test_domain
+CA_CERT=$tls/ca.crt
+SERVER_CERT=$tls/server.crt
+SERVER_FINGERPRINT=$fingerprint
+MAILDIR=$mail/$test_user/Maildir
+POSTFIX_LOG=$state/postfix.log
+DOVECOT_LOG=$dc/dovecot.log
+ENV
+echo "mailservers: started in $state (SMTP $smtp_port, submission $submission_port, SMTPS $smtps_port, POP3 $pop3_port, POP3S $pop3s_port)"
