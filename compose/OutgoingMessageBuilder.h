@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compose/MailMerge.h"
 #include "model/Field.h"
 #include "model/Group.h"
 #include "model/Letter.h"
@@ -11,8 +12,6 @@
 #include <QString>
 
 #include <optional>
-
-class ComposedLetter;
 
 // Everything that varies between runs of the builder but not between its messages.
 struct OutgoingMessageOptions
@@ -54,6 +53,6 @@ public:
     static QString listUnsubscribeAddressSetting();
 
 private:
-    QList<FieldPtr> m_fields;
+    MailMerge m_merge;
     OutgoingMessageOptions m_options;
 };

@@ -1,0 +1,322 @@
+#include "compose/HtmlWriter.h"
+
+#include "compose/StyledText.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString escaped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    QChar previous;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&': out += u"&amp;"_s; break;
+        case u'<': out += u"&lt;"_s; break;
+        case u'>': out += u"&gt;"_s; break;
+        case u'"': out += u"&quot;"_s; break;
+        case 0x2028: out += u"<br>"_s; break;
+        case 0x00A0: out += u"&nbsp;"_s; break;
+        case u' ':
+            // Mail programs collapse runs of spaces; keep them as typed.
+            out += previous == u' ' ? u"&nbsp;"_s : u" "_s;
+            break;
+        case u'\t': out += u"&nbsp;&nbsp;&nbsp;&nbsp;"_s; break;
+        default: out += c;
+        }
+        previous = c;
+    }
+    return out;
+}
+
+QString attributeEscaped(const QString& text)
+{
+    QString out = text;
+    out.replace(u'&', u"&amp;"_s).replace(u'"', u"&quot;"_s).replace(u'<', u"&lt;"_s).replace(u'>', u"&gt;"_s);
+    return out;
+}
+
+QString colour(const QColor& colour)
+{
+    if (colour.alpha() == 255)
+        return colour.name(QColor::HexRgb);
+    return u"rgba(%1,%2,%3,%4)"_s.arg(colour.red()).arg(colour.green()).arg(colour.blue()).arg(colour.alphaF(), 0, 'f', 2);
+}
+
+QString fontFamilies(const QStringList& families)
+{
+    QStringList quoted;
+    for (const QString& family : families)
+        quoted.append(family.contains(u' ') ? u"'"_s + QString(family).remove(u'\'') + u"'"_s : family);
+    return quoted.join(u',');
+}
+
+// The character style that differs from the block's default, as inline CSS.
+QString charStyle(const QTextCharFormat& format, const QTextCharFormat& base)
+{
+    QString style;
+    const QStringList families = format.fontFamilies().toStringList();
+    if (!families.isEmpty() && families != base.fontFamilies().toStringList())
+        style += u"font-family:"_s + fontFamilies(families) + u';';
+    if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0
+        && format.fontPointSize() != base.fontPointSize())
+        style += u"font-size:%1pt;"_s.arg(format.fontPointSize());
+    else if (format.hasProperty(QTextFormat::FontPixelSize) && format.intProperty(QTextFormat::FontPixelSize) > 0)
+        style += u"font-size:%1px;"_s.arg(format.intProperty(QTextFormat::FontPixelSize));
+    if (format.hasProperty(QTextFormat::FontWeight) && format.fontWeight() != base.fontWeight())
+        style += u"font-weight:%1;"_s.arg(format.fontWeight() >= QFont::Bold ? u"bold"_s : QString::number(format.fontWeight()));
+    if (format.fontItalic())
+        style += u"font-style:italic;"_s;
+    QStringList decorations;
+    if (format.fontUnderline() && !format.isAnchor())
+        decorations.append(u"underline"_s);
+    if (format.fontStrikeOut())
+        decorations.append(u"line-through"_s);
+    if (format.fontOverline())
+        decorations.append(u"overline"_s);
+    if (!decorations.isEmpty())
+        style += u"text-decoration:"_s + decorations.join(u' ') + u';';
+    if (format.foreground().style() != Qt::NoBrush)
+        style += u"color:"_s + colour(format.foreground().color()) + u';';
+    if (format.background().style() != Qt::NoBrush)
+        style += u"background-color:"_s + colour(format.background().color()) + u';';
+    switch (format.verticalAlignment()) {
+    case QTextCharFormat::AlignSuperScript: style += u"vertical-align:super;font-size:smaller;"_s; break;
+    case QTextCharFormat::AlignSubScript: style += u"vertical-align:sub;font-size:smaller;"_s; break;
+    default: break;
+    }
+    return style;
+}
+
+QString alignment(Qt::Alignment align)
+{
+    if (align & Qt::AlignHCenter)
+        return u"center"_s;
+    if (align & Qt::AlignJustify)
+        return u"justify"_s;
+    if (align & Qt::AlignRight)
+        return u"right"_s;
+    return {};
+}
+
+QString blockStyle(const QTextBlockFormat& format, const QTextDocument& document, bool inList)
+{
+    QString style;
+    const QString align = alignment(format.alignment());
+    if (!align.isEmpty())
+        style += u"text-align:"_s + align + u';';
+    if (!inList) {
+        const qreal indent = format.leftMargin() + format.indent() * document.indentWidth();
+        if (indent > 0)
+            style += u"margin-left:%1px;"_s.arg(indent);
+    }
+    if (format.rightMargin() > 0)
+        style += u"margin-right:%1px;"_s.arg(format.rightMargin());
+    if (format.textIndent() != 0)
+        style += u"text-indent:%1px;"_s.arg(format.textIndent());
+    if (format.topMargin() > 0)
+        style += u"margin-top:%1px;"_s.arg(format.topMargin());
+    if (format.bottomMargin() > 0)
+        style += u"margin-bottom:%1px;"_s.arg(format.bottomMargin());
+    if (format.background().style() != Qt::NoBrush)
+        style += u"background-color:"_s + colour(format.background().color()) + u';';
+    return style;
+}
+
+QString listTag(const QTextListFormat& format)
+{
+    return format.style() <= QTextListFormat::ListDisc && format.style() >= QTextListFormat::ListSquare ? u"ul"_s
+                                                                                                       : u"ol"_s;
+}
+
+QString listStyleType(QTextListFormat::Style style)
+{
+    switch (style) {
+    case QTextListFormat::ListDisc: return u"disc"_s;
+    case QTextListFormat::ListCircle: return u"circle"_s;
+    case QTextListFormat::ListSquare: return u"square"_s;
+    case QTextListFormat::ListDecimal: return u"decimal"_s;
+    case QTextListFormat::ListLowerAlpha: return u"lower-alpha"_s;
+    case QTextListFormat::ListUpperAlpha: return u"upper-alpha"_s;
+    case QTextListFormat::ListLowerRoman: return u"lower-roman"_s;
+    case QTextListFormat::ListUpperRoman: return u"upper-roman"_s;
+    default: return u"disc"_s;
+    }
+}
+
+} // namespace
+
+HtmlWriter::HtmlWriter(const QTextDocument& document) : m_document(document) {}
+
+QString HtmlWriter::write()
+{
+    m_out.clear();
+    m_openLists.clear();
+    const QFont font = m_document.defaultFont();
+    QString style = u"font-family:"_s + fontFamilies(font.families().isEmpty() ? QStringList{font.family()} : font.families())
+                    + u';';
+    if (font.pointSizeF() > 0)
+        style += u"font-size:%1pt;"_s.arg(font.pointSizeF());
+    m_out += u"<div style=\""_s + attributeEscaped(style) + u"\">\n"_s;
+    writeFrame(m_document.rootFrame());
+    closeListsDownTo(0);
+    m_out += u"</div>\n"_s;
+    return m_out;
+}
+
+void HtmlWriter::writeFrame(const QTextFrame* frame)
+{
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        if (const QTextFrame* child = it.currentFrame()) {
+            closeListsDownTo(0);
+            if (const auto* table = qobject_cast<const QTextTable*>(child))
+                writeTable(table);
+            else
+                writeFrame(child);
+        } else {
+            writeBlock(it.currentBlock());
+        }
+    }
+}
+
+void HtmlWriter::writeTable(const QTextTable* table)
+{
+    const QTextTableFormat format = table->format();
+    QString style = u"border-collapse:collapse;"_s;
+    if (format.width().type() == QTextLength::PercentageLength)
+        style += u"width:%1%;"_s.arg(format.width().rawValue());
+    else if (format.width().type() == QTextLength::FixedLength)
+        style += u"width:%1px;"_s.arg(format.width().rawValue());
+    if (format.alignment() & Qt::AlignHCenter)
+        style += u"margin-left:auto;margin-right:auto;"_s;
+    const qreal border = format.border();
+    const QString borderColour =
+        format.borderBrush().style() != Qt::NoBrush ? colour(format.borderBrush().color()) : u"#808080"_s;
+    const qreal padding = format.cellPadding();
+    m_out += u"<table cellspacing=\"0\" cellpadding=\"%1\" style=\"%2\">\n"_s.arg(padding).arg(style);
+    for (int row = 0; row < table->rows(); ++row) {
+        m_out += u"<tr>"_s;
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCell cell = table->cellAt(row, column);
+            if (cell.row() != row || cell.column() != column)
+                continue; // covered by a spanning cell
+            QString cellStyle = u"padding:%1px;vertical-align:top;"_s.arg(padding);
+            if (border > 0)
+                cellStyle += u"border:%1px solid %2;"_s.arg(border).arg(borderColour);
+            const QTextCharFormat cellFormat = cell.format();
+            if (cellFormat.background().style() != Qt::NoBrush)
+                cellStyle += u"background-color:"_s + colour(cellFormat.background().color()) + u';';
+            m_out += u"<td"_s;
+            if (cell.rowSpan() > 1)
+                m_out += u" rowspan=\"%1\""_s.arg(cell.rowSpan());
+            if (cell.columnSpan() > 1)
+                m_out += u" colspan=\"%1\""_s.arg(cell.columnSpan());
+            m_out += u" style=\""_s + cellStyle + u"\">"_s;
+            for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                if (const QTextFrame* child = it.currentFrame()) {
+                    closeListsDownTo(0);
+                    if (const auto* inner = qobject_cast<const QTextTable*>(child))
+                        writeTable(inner);
+                    else
+                        writeFrame(child);
+                } else {
+                    writeBlock(it.currentBlock());
+                }
+            }
+            closeListsDownTo(0);
+            m_out += u"</td>"_s;
+        }
+        m_out += u"</tr>\n"_s;
+    }
+    m_out += u"</table>\n"_s;
+}
+
+void HtmlWriter::openList(const QTextList* list)
+{
+    const QTextListFormat format = list->format();
+    const QString tag = listTag(format);
+    QString style = u"list-style-type:"_s + listStyleType(format.style()) + u";margin-top:0;margin-bottom:0;"_s;
+    m_out += u"<"_s + tag + u" style=\""_s + style + u"\">\n"_s;
+    m_openLists.append(list);
+}
+
+void HtmlWriter::closeListsDownTo(int depth)
+{
+    while (m_openLists.size() > depth) {
+        m_out += u"</"_s + listTag(m_openLists.last()->format()) + u">\n"_s;
+        m_openLists.removeLast();
+    }
+}
+
+void HtmlWriter::writeBlock(const QTextBlock& block)
+{
+    const QTextList* list = block.textList();
+    if (!list) {
+        closeListsDownTo(0);
+    } else if (!m_openLists.contains(list)) {
+        const int indent = list->format().indent();
+        while (!m_openLists.isEmpty() && m_openLists.last()->format().indent() >= indent)
+            closeListsDownTo(int(m_openLists.size()) - 1);
+        openList(list);
+    } else {
+        closeListsDownTo(int(m_openLists.indexOf(list)) + 1);
+    }
+    const QString style = blockStyle(block.blockFormat(), m_document, list != nullptr);
+    const QString tag = list ? u"li"_s : u"div"_s;
+    m_out += u"<"_s + tag;
+    if (!style.isEmpty())
+        m_out += u" style=\""_s + style + u"\""_s;
+    m_out += u">"_s;
+    if (block.length() <= 1)
+        m_out += u"<br>"_s;
+    else
+        writeFragments(block);
+    m_out += u"</"_s + tag + u">\n"_s;
+}
+
+void HtmlWriter::writeFragments(const QTextBlock& block)
+{
+    const QTextCharFormat base = block.charFormat();
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QTextCharFormat format = fragment.charFormat();
+        if (format.isImageFormat()) {
+            const QTextImageFormat image = format.toImageFormat();
+            const int count = int(fragment.text().count(QChar::ObjectReplacementCharacter));
+            for (int i = 0; i < count; ++i) {
+                if (!format.hasProperty(StyledText::FileContentsProperty)) {
+                    m_out += u"<img src=\""_s + attributeEscaped(image.name()) + u"\">"_s;
+                    continue;
+                }
+                AttachedFile file{format.property(StyledText::FileNameProperty).toString(), {}};
+                const QString target = u"file:///"_s + file.fileName();
+                if (format.property(StyledText::FilePictureProperty).toBool()) {
+                    m_out += u"<img src=\""_s + target + u"\" alt=\""_s + attributeEscaped(file.fileName()) + u"\""_s;
+                    if (image.width() > 0)
+                        m_out += u" width=\"%1\""_s.arg(qRound(image.width()));
+                    if (image.height() > 0)
+                        m_out += u" height=\"%1\""_s.arg(qRound(image.height()));
+                    m_out += u">"_s;
+                } else {
+                    m_out += u"<object data=\""_s + target + u"\"></object>"_s;
+                }
+            }
+            continue;
+        }
+        const QString style = charStyle(format, base);
+        QString text = escaped(fragment.text());
+        if (!style.isEmpty())
+            text = u"<span style=\""_s + attributeEscaped(style) + u"\">"_s + text + u"</span>"_s;
+        if (format.isAnchor() && !format.anchorHref().isEmpty())
+            text = u"<a href=\""_s + attributeEscaped(format.anchorHref()) + u"\">"_s + text + u"</a>"_s;
+        m_out += text;
+    }
+}

@@ -1,0 +1,72 @@
+#include "compose/MailMerge.h"
+
+#include "model/StringUtilities.h"
+
+using namespace Qt::StringLiterals;
+
+MailMerge::MailMerge(const QList<FieldPtr>& fields) : m_fields(fields)
+{
+    m_macros.reserve(fields.size());
+    for (const FieldPtr& field : fields)
+        m_macros.append(StringUtilities::stringAsMacroID(field->alias()));
+}
+
+QString MailMerge::valueFor(const Field& field, const Group& group, const Recipient& recipient)
+{
+    QString value;
+    if (field.isBuiltIn()) {
+        const QString& uid = field.uid();
+        if (uid == u"group.name"_s)
+            value = group.name();
+        else if (uid == u"group.fromname"_s)
+            value = group.fromName();
+        else if (uid == u"group.fromaddress"_s)
+            value = group.fromAddress();
+        else if (uid == u"recipient.address"_s)
+            value = recipient.address();
+        else if (uid == u"recipient.name"_s)
+            value = recipient.name();
+    } else if (recipient.fields()) {
+        value = recipient.fields()->value(field.uid());
+    }
+    if (value.isNull())
+        value = field.defa().isNull() ? u""_s : field.defa();
+    return value;
+}
+
+void MailMerge::replaceMacro(QString& text, const QString& macro, const QString& value)
+{
+    if (text.isEmpty() || macro.isEmpty())
+        return;
+    qsizetype at = text.indexOf(macro, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return;
+    QString result;
+    result.reserve(text.size() + value.size());
+    qsizetype from = 0;
+    while (at >= 0) {
+        result.append(QStringView(text).mid(from, at - from));
+        result.append(value);
+        from = at + macro.size();
+        at = text.indexOf(macro, from, Qt::CaseInsensitive);
+    }
+    result.append(QStringView(text).mid(from));
+    text = result;
+}
+
+MergedTexts MailMerge::merge(const Group& group, const Recipient& recipient, const QString& subject,
+                             const QString& text, const QString& html) const
+{
+    MergedTexts merged{subject, text, html};
+    for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        const QString& macro = m_macros[i];
+        // Skip the value lookup when no text holds the macro's opening.
+        if (!merged.subject.contains(u'{') && !merged.text.contains(u'{') && !merged.html.contains(u'{'))
+            break;
+        const QString value = valueFor(*m_fields[i], group, recipient);
+        replaceMacro(merged.subject, macro, value);
+        replaceMacro(merged.text, macro, value);
+        replaceMacro(merged.html, macro, value);
+    }
+    return merged;
+}

@@ -1,0 +1,107 @@
+#include "compose/MimeMessageAssembler.h"
+
+#include "compose/GMimeSupport.h"
+#include "compose/TextPartEncoding.h"
+
+namespace {
+
+GObjectRef<GMimePart> partWithContent(const QByteArray& content, GMimeContentEncoding encoding)
+{
+    GObjectRef<GMimePart> part(g_mime_part_new());
+    GObjectRef<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(
+        reinterpret_cast<const char*>(content.constData()), gsize(content.size())));
+    GObjectRef<GMimeDataWrapper> wrapper(g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_DEFAULT));
+    g_mime_part_set_content(part.get(), wrapper.get());
+    if (encoding != GMIME_CONTENT_ENCODING_DEFAULT)
+        g_mime_part_set_content_encoding(part.get(), encoding);
+    return part;
+}
+
+void setContentType(GMimeObject* object, const char* type, const char* subtype)
+{
+    GMimeContentType* contentType = g_mime_content_type_new(type, subtype);
+    g_mime_object_set_content_type(object, contentType);
+    g_object_unref(contentType);
+}
+
+} // namespace
+
+GObjectRef<GMimeObject> MimeMessageAssembler::textPart(const QString& text, const char* subtype)
+{
+    if (text.isNull()) {
+        GObjectRef<GMimePart> part = partWithContent(QByteArray(), GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
+        setContentType(GMIME_OBJECT(part.get()), "text", subtype);
+        return GObjectRef<GMimeObject>::share(GMIME_OBJECT(part.get()));
+    }
+    GMimeContentType* contentType = g_mime_content_type_new("text", subtype);
+    GObjectRef<GMimePart> part;
+    if (TextPartEncoding::isPlainAscii(text)) {
+        part = partWithContent(TextPartEncoding::wrapFlowed(text), GMIME_CONTENT_ENCODING_DEFAULT);
+        g_mime_content_type_set_parameter(contentType, "charset", "us-ascii");
+        g_mime_content_type_set_parameter(contentType, "format", "flowed");
+    } else {
+        const QByteArray charset = TextPartEncoding::chooseCharset(text);
+        const GMimeContentEncoding encoding =
+            charset == "iso-2022-jp" ? GMIME_CONTENT_ENCODING_DEFAULT : GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE;
+        part = partWithContent(TextPartEncoding::encode(text, charset), encoding);
+        g_mime_content_type_set_parameter(contentType, "charset", charset.constData());
+    }
+    g_mime_object_set_content_type(GMIME_OBJECT(part.get()), contentType);
+    g_object_unref(contentType);
+    return GObjectRef<GMimeObject>::share(GMIME_OBJECT(part.get()));
+}
+
+GObjectRef<GMimeMultipart> MimeMessageAssembler::multipart(const char* subtype, const QList<GMimeObject*>& parts)
+{
+    GObjectRef<GMimeMultipart> multipart(g_mime_multipart_new_with_subtype(subtype));
+    if (qstrcmp(subtype, "related") == 0)
+        g_mime_object_set_content_type_parameter(GMIME_OBJECT(multipart.get()), "type", "multipart/alternative");
+    for (GMimeObject* part : parts)
+        g_mime_multipart_add(multipart.get(), part);
+    return multipart;
+}
+
+void MimeMessageAssembler::addAttachments(const QList<AttachPtr>& attachments, Selection selection, GMimeMultipart* to)
+{
+    for (const AttachPtr& attach : attachments) {
+        if ((selection == Selection::Embedded && !attach->isEmbedded())
+            || (selection == Selection::Attached && attach->isEmbedded()))
+            continue;
+        g_mime_multipart_add(to, GMIME_OBJECT(attach->part()));
+    }
+}
+
+GObjectRef<GMimeObject> MimeMessageAssembler::messageContent(const QString& text, const QString& html,
+                                                             const QList<AttachPtr>& attachments,
+                                                             quint32 embeddedCount, quint32 attachedCount)
+{
+    GMimeSupport::ensureInitialized();
+    const GObjectRef<GMimeObject> textBody = textPart(text, "plain");
+    if (html.isNull()) {
+        if (attachments.isEmpty())
+            return textBody;
+        GObjectRef<GMimeMultipart> mixed = multipart("mixed", {textBody.get()});
+        addAttachments(attachments, Selection::All, mixed.get());
+        return GObjectRef<GMimeObject>::share(GMIME_OBJECT(mixed.get()));
+    }
+    const GObjectRef<GMimeObject> htmlBody = textPart(html, "html");
+    GObjectRef<GMimeMultipart> alternative = multipart("alternative", {textBody.get(), htmlBody.get()});
+    GMimeObject* content = GMIME_OBJECT(alternative.get());
+    if (attachments.isEmpty())
+        return GObjectRef<GMimeObject>::share(content);
+    if (embeddedCount > 0 && attachedCount == 0) {
+        GObjectRef<GMimeMultipart> related = multipart("related", {content});
+        addAttachments(attachments, Selection::Embedded, related.get());
+        return GObjectRef<GMimeObject>::share(GMIME_OBJECT(related.get()));
+    }
+    if (embeddedCount == 0 && attachedCount > 0) {
+        GObjectRef<GMimeMultipart> mixed = multipart("mixed", {content});
+        addAttachments(attachments, Selection::Attached, mixed.get());
+        return GObjectRef<GMimeObject>::share(GMIME_OBJECT(mixed.get()));
+    }
+    GObjectRef<GMimeMultipart> related = multipart("related", {content});
+    addAttachments(attachments, Selection::Embedded, related.get());
+    GObjectRef<GMimeMultipart> mixed = multipart("mixed", {GMIME_OBJECT(related.get())});
+    addAttachments(attachments, Selection::Attached, mixed.get());
+    return GObjectRef<GMimeObject>::share(GMIME_OBJECT(mixed.get()));
+}
