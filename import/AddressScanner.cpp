@@ -1,0 +1,207 @@
+#include "import/AddressScanner.h"
+
+#include "import/RunProgress.h"
+#include "model/BXInputStream.h"
+#include "model/StringUtilities.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+#include <array>
+#include <dirent.h>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int bufferSize = 97;
+constexpr size_t chunkSize = 0x10000;
+
+struct AddressCharacters
+{
+    std::array<bool, 256> table{};
+    AddressCharacters()
+    {
+        for (int c = 0; c < 256; ++c)
+            table[size_t(c)] = StringUtilities::validemailchar(static_cast<unsigned char>(c));
+    }
+};
+
+const std::array<bool, 256>& addressCharacters()
+{
+    static const AddressCharacters characters;
+    return characters.table;
+}
+
+// One candidate buffer and its counter.
+struct Candidate
+{
+    char buffer[bufferSize];
+    int count = 0;
+    bool hasAt = false; // an address needs one; saves the e-mail check for plain words
+};
+
+} // namespace
+
+class AddressScanner::State
+{
+public:
+    explicit State(QStringList& out) : m_out(out), m_characters(addressCharacters()) {}
+
+    void feed(const unsigned char* data, size_t n)
+    {
+        for (size_t i = 0; i < n; ++i) {
+            const unsigned char c = data[i];
+            process(m_bytes, c);
+            ++m_position;
+            // The byte before the first one counts as zero, so that a little-endian file without
+            // a byte-order mark keeps the first character of an address at its very start.
+            const unsigned char wide = m_previous == 0 ? c : 0;
+            if (m_position % 2 == 0)
+                process(m_odd, wide);
+            else
+                process(m_even, wide);
+            m_previous = c;
+        }
+    }
+
+    void finish()
+    {
+        process(m_bytes, 0);
+        process(m_odd, 0);
+        process(m_even, 0);
+    }
+
+private:
+    inline void process(Candidate& s, unsigned char c)
+    {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<unsigned char>(c + 32);
+        if (m_characters[c]) {
+            if (s.count <= 95)
+                s.buffer[s.count] = char(c);
+            if (c == '@')
+                s.hasAt = true;
+            ++s.count;
+            return;
+        }
+        if (s.count == 0)
+            return;
+        if (s.count >= 5 && s.count <= 96 && s.hasAt) {
+            const QString candidate = QString::fromLatin1(s.buffer, s.count);
+            if (StringUtilities::isValidAsEmail(candidate))
+                m_out.append(candidate);
+        }
+        s.count = 0;
+        s.hasAt = false;
+    }
+
+    QStringList& m_out;
+    const std::array<bool, 256>& m_characters;
+    Candidate m_bytes;
+    Candidate m_odd;
+    Candidate m_even;
+    quint64 m_position = 0;
+    unsigned char m_previous = 0;
+};
+
+AddressScanner::AddressScanner(RunProgress* progress) : m_progress(progress)
+{
+}
+
+bool AddressScanner::cancelled() const
+{
+    return m_progress && m_progress->needToTerminate();
+}
+
+void AddressScanner::scanBytes(const QByteArray& bytes)
+{
+    State state(m_addresses);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (qsizetype offset = 0; offset < bytes.size() && !cancelled(); offset += qsizetype(chunkSize)) {
+        state.feed(data + offset, std::min<size_t>(chunkSize, size_t(bytes.size() - offset)));
+    }
+    state.finish();
+    m_bytesScanned += bytes.size();
+}
+
+bool AddressScanner::getEmailsFromFile(const QString& path, bool updateProgress)
+{
+    BXInputStream stream;
+    if (!stream.initWithFileName(path)) {
+        m_unreadable.append(stream.errorString().isEmpty() ? path : stream.errorString());
+        return false;
+    }
+    ++m_filesScanned;
+    const qint64 size = stream.fileSize();
+    State state(m_addresses);
+    qint64 done = 0;
+    while (!cancelled()) {
+        const unsigned char* data = nullptr;
+        const size_t n = stream.read(&data, chunkSize);
+        if (n == 0)
+            break;
+        state.feed(data, n);
+        done += qint64(n);
+        if (updateProgress && m_progress)
+            m_progress->setProgress(double(done), double(size), 10);
+    }
+    state.finish();
+    m_bytesScanned += done;
+    return true;
+}
+
+void AddressScanner::getEmailsFromDirectory(const QString& path)
+{
+    if (m_progress)
+        m_progress->resetProgress(u"Gathering information"_s, path);
+    // Walk first, so that progress can count entries done of all entries. Directories are known
+    // by device and inode, so a symbolic link back up the tree is not followed twice.
+    QStringList entries;
+    QList<bool> isRegular;
+    QSet<QPair<quint64, quint64>> visited;
+    QStringList pending{path};
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
+        visited.insert({quint64(info.st_dev), quint64(info.st_ino)});
+    while (!pending.isEmpty() && !cancelled()) {
+        const QString directory = pending.takeFirst();
+        DIR* handle = ::opendir(QFile::encodeName(directory).constData());
+        if (!handle)
+            continue;
+        QStringList subdirectories;
+        while (const dirent* entry = ::readdir(handle)) {
+            const QString name = QFile::decodeName(entry->d_name);
+            if (name == u"."_s || name == u".."_s)
+                continue;
+            const QString child = directory.endsWith(u'/') ? directory + name : directory + u'/' + name;
+            // Attributes follow symbolic links; an entry that vanished or dangles is skipped.
+            if (::stat(QFile::encodeName(child).constData(), &info) != 0)
+                continue;
+            if (S_ISDIR(info.st_mode)) {
+                if (!visited.contains({quint64(info.st_dev), quint64(info.st_ino)})) {
+                    visited.insert({quint64(info.st_dev), quint64(info.st_ino)});
+                    subdirectories.append(child);
+                }
+                continue;
+            }
+            entries.append(child);
+            isRegular.append(S_ISREG(info.st_mode));
+        }
+        ::closedir(handle);
+        pending = subdirectories + pending; // depth first, in listing order
+    }
+    const qsizetype total = entries.size();
+    for (qsizetype i = 0; i < total && !cancelled(); ++i) {
+        if (m_progress)
+            m_progress->setProgressCaption(QString(), entries.at(i));
+        if (isRegular.at(i))
+            getEmailsFromFile(entries.at(i), false);
+        if (m_progress)
+            m_progress->setProgress(double(i + 1), double(total), 10);
+    }
+    if (m_progress)
+        m_progress->completeProgress();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class RunProgress;
+
+// Finds e-mail addresses in files of any format. Three scanners read each file side by side:
+// one over every byte (8-bit text), one over the bytes at even 1-based positions that follow a
+// zero byte (UTF-16 big-endian) and one over those at odd positions (UTF-16 little-endian); each
+// collects runs of address characters in lowercase and keeps those of 5 to 96 characters that
+// pass the e-mail check. The same address may be found several times; the merge drops repeats.
+class AddressScanner
+{
+public:
+    // progress (optional) gives the cancel flag and receives progress and captions.
+    explicit AddressScanner(RunProgress* progress = nullptr);
+
+    // Scans one file and appends what it finds. False when the file could not be opened (it is
+    // then counted as unreadable and nothing is read).
+    bool getEmailsFromFile(const QString& path, bool updateProgress);
+    // Scans every regular file below a directory, at any depth, following symbolic links but
+    // never entering a directory twice.
+    void getEmailsFromDirectory(const QString& path);
+    // Scans bytes held in memory.
+    void scanBytes(const QByteArray& bytes);
+
+    const QStringList& array() const { return m_addresses; }
+    QStringList takeAddresses() { return std::exchange(m_addresses, {}); }
+    void clear() { m_addresses.clear(); }
+
+    // Files that could not be opened, with the reason.
+    const QStringList& unreadableFiles() const { return m_unreadable; }
+    qint64 filesScanned() const { return m_filesScanned; }
+    qint64 bytesScanned() const { return m_bytesScanned; }
+
+private:
+    class State;
+    bool cancelled() const;
+
+    RunProgress* m_progress;
+    QStringList m_addresses;
+    QStringList m_unreadable;
+    qint64 m_filesScanned = 0;
+    qint64 m_bytesScanned = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The outcome of an import run, with the texts the front ends show.
+struct ImportResult
+{
+    enum class Outcome { Success, NothingToImport, Cancelled };
+
+    Outcome outcome = Outcome::NothingToImport;
+    int numberOfImportedEmails = 0;
+    bool anyFiles = false;  // the source was "any files of any type"
+    bool directory = false; // a directory was scanned
+    // Why the source gave nothing (unreadable file, HTTP error, ...); empty when it was read.
+    QString error;
+    // Things skipped on the way (files that could not be opened), one line each.
+    QStringList warnings;
+
+    QString title() const;
+    QString message() const;
+};

@@ -1,0 +1,108 @@
+#include "import/RecipientExporter.h"
+
+#include "import/RunProgress.h"
+#include "model/BXOutputStream.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+QString ExportResult::title() const
+{
+    switch (outcome) {
+    case Outcome::Success:
+        return u"Exporting completed successfully"_s;
+    case Outcome::NothingToExport:
+        return u"Nothing to export"_s;
+    case Outcome::Cancelled:
+        return u"Exporting aborted by user"_s;
+    case Outcome::Failed:
+        return u"Exporting failed"_s;
+    }
+    return {};
+}
+
+QString ExportResult::message() const
+{
+    switch (outcome) {
+    case Outcome::NothingToExport:
+        return u"There are no eligible recipients to export!"_s;
+    case Outcome::Failed:
+        return error;
+    case Outcome::Success:
+    case Outcome::Cancelled:
+        break;
+    }
+    return u"The total number of exported recipients is: %1"_s.arg(numberOfExportedEmails);
+}
+
+QString RecipientExporter::exportStringForRecipient(const Recipient& recipient, QChar separator, QChar qualifier,
+                                                    const QList<FieldPtr>& fields)
+{
+    const QString s = qualifier.isNull() ? QString(separator) : QString(qualifier) + separator + qualifier;
+    const QString e = qualifier.isNull() ? QString() : QString(qualifier);
+    QStringList values;
+    bool hasUserFields = false;
+    for (const FieldPtr& field : fields) {
+        if (!field || field->type() != Field::TypeCustom)
+            continue;
+        hasUserFields = true;
+        values.append(recipient.fields() ? recipient.fields()->value(field->uid()) : QString());
+    }
+    const QString fieldPart = hasUserFields ? s + values.join(s) : QString();
+    return e + recipient.address() + s + recipient.name() + fieldPart + e + u'\n';
+}
+
+ExportResult RecipientExporter::exportGroup(const Group& group, const QList<FieldPtr>& fields,
+                                            const ExportOptions& options, const QString& path, RunProgress* progress)
+{
+    ExportResult result;
+    if (progress)
+        progress->resetProgress(QString(), path);
+    BXOutputStream stream;
+    if (!stream.initWithFileName(path, BXOutputStream::Mode::Atomic)) {
+        result.outcome = ExportResult::Outcome::Failed;
+        result.error = u"Cannot create “%1”: %2"_s.arg(path, stream.errorString());
+        return result;
+    }
+    unsigned char* mark = stream.allocateWriteBlock(2);
+    mark[0] = 0xFE;
+    mark[1] = 0xFF;
+
+    const QChar separator = options.tab ? QChar(u'\t') : QChar(u',');
+    const QChar qualifier = options.tab ? QChar() : QChar(u'"');
+    const RecipientList& recipients = group.recipients();
+    const qsizetype total = recipients.size();
+    bool cancelled = false;
+    for (const RecipientPtr& recipient : recipients) {
+        if (progress && progress->needToTerminate()) {
+            cancelled = true;
+            break;
+        }
+        const bool eligible = recipient->enabled() ? options.enabled : options.disabled;
+        if (!eligible)
+            continue;
+        const QString line = exportStringForRecipient(*recipient, separator, qualifier, fields);
+        unsigned char* block = stream.allocateWriteBlock(size_t(line.size()) * 2);
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const char16_t unit = line.at(i).unicode();
+            block[2 * i] = static_cast<unsigned char>(unit >> 8);
+            block[2 * i + 1] = static_cast<unsigned char>(unit & 0xFF);
+        }
+        if (progress)
+            progress->setProgress(double(result.numberOfExportedEmails), double(total), 10);
+        ++result.numberOfExportedEmails;
+    }
+    if (!stream.commit()) {
+        result.outcome = ExportResult::Outcome::Failed;
+        result.error = u"Cannot write “%1”: %2"_s.arg(path, stream.errorString());
+        return result;
+    }
+    if (progress)
+        progress->completeProgress();
+    if (cancelled)
+        result.outcome = ExportResult::Outcome::Cancelled;
+    else if (result.numberOfExportedEmails == 0)
+        result.outcome = ExportResult::Outcome::NothingToExport;
+    return result;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/Field.h"
+#include "model/Group.h"
+
+#include <QList>
+#include <QString>
+
+class RunProgress;
+
+// What to export and how.
+struct ExportOptions
+{
+    bool csv = false;
+    bool tab = true; // wins when both are set
+    bool enabled = true;
+    bool disabled = true;
+};
+
+// The outcome of an export, with the texts the front ends show.
+struct ExportResult
+{
+    enum class Outcome { Success, NothingToExport, Cancelled, Failed };
+
+    Outcome outcome = Outcome::Success;
+    int numberOfExportedEmails = 0;
+    QString error; // Failed: what the system refused, for which file
+
+    QString title() const;
+    QString message() const;
+};
+
+// Writes a group's recipients to a text file: the byte-order mark FE FF, then one line per
+// recipient in UTF-16 big-endian: address, name and the values of the user fields (document
+// order), tab-separated or each in double quotes separated by commas, ending in a line feed.
+// Values are written as stored, without escaping.
+//
+// The file is written beside the target and renamed over it only when complete (a cancelled
+// export keeps the lines written so far), so a failure never leaves a half-written file under the
+// chosen name, and nothing is written when the file cannot be created.
+class RecipientExporter
+{
+public:
+    // One line; qualifier 0 for none.
+    static QString exportStringForRecipient(const Recipient& recipient, QChar separator, QChar qualifier,
+                                            const QList<FieldPtr>& fields);
+
+    static ExportResult exportGroup(const Group& group, const QList<FieldPtr>& fields, const ExportOptions& options,
+                                    const QString& path, RunProgress* progress = nullptr);
+};

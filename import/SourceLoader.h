@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+// The bytes of an import source, or why there are none.
+struct SourceData
+{
+    QByteArray bytes;
+    QString error; // empty on success
+    int httpStatus = 0;
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Limits of a download.
+struct DownloadLimits
+{
+    qint64 maxBytes = qint64(256) * 1024 * 1024;
+    int inactivityTimeoutMs = 30000; // no data for this long ends the download
+    int maxRedirects = 5;
+};
+
+// Reads an import source in full: a local file, or a file over HTTP or HTTPS (certificates
+// verified, a bounded number of redirects, never from HTTPS down to HTTP, a time-out while no
+// data arrives, and a size limit). Blocking; runs its own event loop, so it may be called from a
+// worker thread.
+class SourceLoader
+{
+public:
+    // True for text that starts with "http://" or "https://" (any letter case).
+    static bool isRemote(const QString& location);
+    // The URL for the text, percent-escaped as UTF-8; invalid when none can be formed.
+    static QUrl remoteUrl(const QString& location);
+
+    static SourceData readLocalFile(const QString& path);
+    // cancelled (optional) is polled while waiting.
+    static SourceData download(const QUrl& url, const DownloadLimits& limits = {},
+                               const std::function<bool()>& cancelled = {});
+    static SourceData load(const QString& location, const DownloadLimits& limits = {},
+                           const std::function<bool()>& cancelled = {});
+};
