@@ -36,12 +36,12 @@ void attachFileToFormat(QTextDocument& document, QTextImageFormat& format, const
     format.setProperty(FileNameProperty, file.preferredName);
     format.setProperty(FileContentsProperty, file.contents);
     format.setProperty(FilePictureProperty, picture);
-    QImage image;
-    if (picture)
-        image.loadFromData(file.contents);
-    if (image.isNull())
-        image = genericFileIcon();
-    document.addResource(QTextDocument::ImageResource, QUrl(format.name()), image);
+    // A picture's bytes are decoded only when the text is laid out.
+    static const QImage icon = genericFileIcon();
+    if (picture && !file.contents.isEmpty())
+        document.addResource(QTextDocument::ImageResource, QUrl(format.name()), file.contents);
+    else
+        document.addResource(QTextDocument::ImageResource, QUrl(format.name()), icon);
 }
 
 void insertAttachment(QTextCursor& cursor, const AttachedFile& file, bool picture, const QString& resourceName)
