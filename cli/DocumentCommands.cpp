@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -114,10 +113,7 @@ int runDump(const QStringList& arguments, CliStreams& streams)
     bool damaged = false;
     if (const int status = readDocument(arguments, u"dump"_s, streams, contents, &damaged); status >= 0)
         return status;
-    streams.out.flush();
-    const QByteArray json = QJsonDocument(DocumentJson::toJson(contents)).toJson(QJsonDocument::Indented);
-    std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
-    std::fflush(stdout);
+    streams.out << QString::fromUtf8(QJsonDocument(DocumentJson::toJson(contents)).toJson(QJsonDocument::Indented));
     return damaged ? CliExit::damagedInput : CliExit::success;
 }
 

@@ -1,0 +1,152 @@
+// letterfall-cli info, dump and create, run in-process.
+#include "cli/CliApplication.h"
+#include "model/DocumentFile.h"
+#include "tests/support/DocumentBuilder.h"
+#include "tests/support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CliRun
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList& arguments)
+{
+    CliRun run;
+    QTextStream out(&run.out), err(&run.err);
+    CliStreams streams{out, err};
+    run.status = CliApplication().run(arguments, streams);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+class DocumentCommandsTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+} // namespace
+
+TEST_F(DocumentCommandsTest, CreateFromDumpReproducesTheFileByteForByte)
+{
+    const QString original = path(u"original.lfd"_s);
+    ASSERT_TRUE(DocumentFile::write(original, DocumentBuilder::sample()).ok());
+
+    const CliRun dump = runCli({u"dump"_s, original});
+    ASSERT_EQ(dump.status, 0) << dump.err.toStdString();
+    const QString json = path(u"doc.json"_s);
+    ASSERT_TRUE(TestFiles::writeAll(json, dump.out.toUtf8()));
+
+    const QString copy = path(u"copy.lfd"_s);
+    const CliRun create = runCli({u"create"_s, copy, u"--from-json"_s, json});
+    ASSERT_EQ(create.status, 0) << create.err.toStdString();
+    EXPECT_EQ(TestFiles::readAll(copy), TestFiles::readAll(original));
+}
+
+TEST_F(DocumentCommandsTest, DumpShowsAbsentStringsAsNullAndBodiesAsBase64)
+{
+    const QString doc = path(u"doc.lfd"_s);
+    ASSERT_TRUE(DocumentFile::write(doc, DocumentBuilder::sample()).ok());
+    const CliRun dump = runCli({u"dump"_s, doc});
+    const QJsonObject json = QJsonDocument::fromJson(dump.out.toUtf8()).object();
+    const QJsonObject eve = json[u"groups"_s][0][u"recipients"_s][1].toObject();
+    EXPECT_TRUE(eve[u"name"_s].isNull());
+    EXPECT_TRUE(eve[u"fields"_s].isNull());
+    EXPECT_EQ(eve[u"status"_s].toString(), u"F"_s);
+    EXPECT_FALSE(eve[u"enabled"_s].toBool());
+    EXPECT_EQ(json[u"letters"_s][0][u"body"_s].toString(), QString::fromLatin1(QByteArray("body bytes").toBase64()));
+    EXPECT_TRUE(json[u"letters"_s][1][u"body"_s].isNull());
+    EXPECT_EQ(json[u"fields"_s][0][u"type"_s].toInt(), 71);
+}
+
+TEST_F(DocumentCommandsTest, CreateFillsInWhatTheJsonLeavesOut)
+{
+    const QString json = path(u"in.json"_s);
+    ASSERT_TRUE(TestFiles::writeAll(json, R"({"comment": "ignored",
+        "groups": [{"name": "Club", "extra": 1, "recipients": [{"address": "a@b.cd", "fields": {"K": ""}}]}],
+        "fields": [{"name": "City", "alias": "CITY", "uid": "K"}]})"));
+    const QString doc = path(u"out.lfd"_s);
+    const CliRun create = runCli({u"create"_s, doc, u"--from-json"_s, json});
+    ASSERT_EQ(create.status, 0) << create.err.toStdString();
+
+    DocumentContents back;
+    ASSERT_TRUE(DocumentFile::read(doc, back).ok());
+    ASSERT_EQ(back.fields.size(), 6);
+    EXPECT_EQ(back.fields.at(0)->uid(), u"group.name"_s) << "built-in definitions are added at the head";
+    EXPECT_EQ(back.fields.at(5)->uid(), u"K"_s);
+    const RecipientPtr r = back.groups.at(0)->recipients().at(0);
+    EXPECT_EQ(r->status(), Recipient::StatusNotSent);
+    EXPECT_TRUE(r->enabled());
+    EXPECT_EQ(r->fields()->value(u"K"_s), u""_s);
+}
+
+TEST_F(DocumentCommandsTest, InfoCountsRecipientsPerGroup)
+{
+    const QString doc = path(u"doc.lfd"_s);
+    ASSERT_TRUE(DocumentFile::write(doc, DocumentBuilder::sample()).ok());
+    const CliRun info = runCli({u"info"_s, doc});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_TRUE(info.out.contains(u"recipients: 2 (enabled 1, sent 1, failed 1)"_s)) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(u"\"Empty group\" (disabled)"_s));
+    EXPECT_TRUE(info.out.contains(u"[plain text] \"Hello {RECIPIENTNAME}"_s));
+    EXPECT_TRUE(info.out.contains(u"Fields: 7"_s));
+    EXPECT_TRUE(info.err.isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, ExitStatusesAndErrors)
+{
+    const QString doc = path(u"doc.lfd"_s);
+    ASSERT_TRUE(DocumentFile::write(doc, DocumentBuilder::sample()).ok());
+    const QByteArray bytes = TestFiles::readAll(doc);
+    const QString damaged = path(u"damaged.lfd"_s);
+    ASSERT_TRUE(TestFiles::writeAll(damaged, bytes.left(bytes.size() - 5)));
+    const QString badJson = path(u"bad.json"_s);
+    ASSERT_TRUE(TestFiles::writeAll(badJson, R"({"groups": [{"name": 5}]})"));
+    const QString notJson = path(u"not.json"_s);
+    ASSERT_TRUE(TestFiles::writeAll(notJson, "{ nope"));
+
+    struct Case
+    {
+        QStringList arguments;
+        int status;
+        QString inErr; // empty: stderr must be empty
+    };
+    const QList<Case> cases = {
+        {{u"info"_s, damaged}, 1, u"warning: "_s},
+        {{u"dump"_s, damaged}, 1, u"damaged"_s},
+        {{u"info"_s, path(u"missing.lfd"_s)}, 2, u"missing.lfd”: No such file or directory"_s},
+        {{u"info"_s}, 2, u"Usage: letterfall-cli info DOC"_s},
+        {{u"frobnicate"_s}, 2, u"unknown command “frobnicate”"_s},
+        {{}, 2, u"Usage: letterfall-cli COMMAND"_s},
+        {{u"create"_s, path(u"x.lfd"_s), u"--from-json"_s, badJson}, 2, u"groups[0]: “name” must be a string"_s},
+        {{u"create"_s, path(u"x.lfd"_s), u"--from-json"_s, notJson}, 2, u"not a document in JSON"_s},
+        {{u"create"_s, path(u"x.lfd"_s)}, 2, u"Usage: letterfall-cli create"_s},
+        {{u"create"_s, path(u"no/dir/x.lfd"_s), u"--from-json"_s, path(u"missing.json"_s)}, 2, u"missing.json"_s},
+        {{u"info"_s, u"--help"_s}, 0, QString()},
+        {{u"--help"_s}, 0, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        if (c.inErr.isEmpty())
+            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        else
+            EXPECT_TRUE(run.err.contains(c.inErr)) << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path(u"x.lfd"_s))) << "nothing is written from bad JSON";
+}
