@@ -13,6 +13,7 @@ packages=(
     openssl ca-certificates
     postfix dovecot-core dovecot-pop3d
     xvfb xauth
+    python3
 )
 
 missing=()
