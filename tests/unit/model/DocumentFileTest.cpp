@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -331,6 +332,32 @@ TEST_F(FailedSaveTest, ReadOnlyFolderReportsTheReason)
     EXPECT_TRUE(result.failed());
     EXPECT_TRUE(result.message.contains(u"Permission denied"_s)) << result.message.toStdString();
     expectOriginalIntactAndNoLeftovers();
+}
+
+TEST_F(DocumentFileTest, FullFilesystemLeavesTheOldFileByteIdentical)
+{
+    // A real full disk: a small tmpfs, where we may mount one (root); skipped elsewhere.
+    const QString mountPoint = path(u"small-fs"_s);
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    const QByteArray mountPath = QFile::encodeName(mountPoint);
+    if (::mount("tmpfs", mountPath.constData(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "cannot mount a small filesystem here";
+    const QString doc = mountPoint + u"/doc.lfd"_s;
+    const QByteArray original = written(sample());
+    ASSERT_TRUE(TestFiles::writeAll(doc, original));
+    DocumentContents bigger = sample();
+    for (int i = 0; i < 20000; ++i)
+        bigger.groups.at(0)->recipients().append(recipient(u"person%1@example.com"_s.arg(i)));
+
+    const DocumentResult result = DocumentFile::write(doc, bigger);
+    const QByteArray after = TestFiles::readAll(doc);
+    const QStringList left = QDir(mountPoint).entryList(QDir::Files | QDir::Hidden);
+    ::umount2(mountPath.constData(), MNT_DETACH);
+
+    EXPECT_TRUE(result.failed());
+    EXPECT_TRUE(result.message.contains(u"No space left on device"_s)) << result.message.toStdString();
+    EXPECT_EQ(after, original);
+    EXPECT_EQ(left, QStringList({u"doc.lfd"_s}));
 }
 
 TEST_F(FailedSaveTest, MissingFolderIsReported)
