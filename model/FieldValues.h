@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSharedData>
 #include <QString>
 
 #include <utility>
@@ -17,8 +18,8 @@ public:
 
     FieldValues() = default;
 
-    qsizetype size() const { return m_entries.size(); }
-    bool isEmpty() const { return m_entries.isEmpty(); }
+    qsizetype size() const { return entries().size(); }
+    bool isEmpty() const { return entries().isEmpty(); }
 
     // The value under key, or a null string when there is none.
     QString value(const QString& key) const;
@@ -28,18 +29,26 @@ public:
     bool remove(const QString& key);
 
     // Entries in key order.
-    const QList<Entry>& entries() const { return m_entries; }
+    const QList<Entry>& entries() const;
     QStringList values() const;
 
     // Appends when the key sorts after the last one (the common case when reading a file this
     // program wrote); otherwise falls back to insert().
     void appendOrInsert(const QString& key, const QString& value);
-    void reserve(qsizetype n) { m_entries.reserve(n); }
+    void reserve(qsizetype n);
 
-    bool operator==(const FieldValues& other) const = default;
+    bool operator==(const FieldValues& other) const { return entries() == other.entries(); }
 
 private:
-    qsizetype lowerBound(const QString& key) const;
+    // One pointer wide and shared on copy: every recipient of a large document carries one of
+    // these, most of them never changed after loading.
+    struct Data : QSharedData
+    {
+        QList<Entry> entries;
+    };
 
-    QList<Entry> m_entries;
+    qsizetype lowerBound(const QString& key) const;
+    QList<Entry>& mutableEntries();
+
+    QSharedDataPointer<Data> m_data;
 };
