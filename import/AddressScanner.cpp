@@ -64,6 +64,12 @@ public:
             else
                 process(m_even, wide);
             m_previous = c;
+            // Likewise after a little-endian byte-order mark: its FE would otherwise hide the
+            // first character of the text.
+            if (m_position == 2 && m_first == 0xFF && c == 0xFE)
+                m_previous = 0;
+            if (m_position == 1)
+                m_first = c;
         }
     }
 
@@ -105,6 +111,7 @@ private:
     Candidate m_even;
     quint64 m_position = 0;
     unsigned char m_previous = 0;
+    unsigned char m_first = 0;
 };
 
 AddressScanner::AddressScanner(RunProgress* progress) : m_progress(progress)

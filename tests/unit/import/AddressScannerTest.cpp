@@ -1,0 +1,120 @@
+#include "import/AddressScanner.h"
+#include "import/RunProgress.h"
+
+#include "tests/support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray wide(const QByteArray& text, bool bigEndian, bool mark)
+{
+    QByteArray bytes;
+    if (mark)
+        bytes = bigEndian ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2);
+    for (const char c : text) {
+        if (bigEndian)
+            bytes.append('\0').append(c);
+        else
+            bytes.append(c).append('\0');
+    }
+    return bytes;
+}
+
+QStringList scan(const QByteArray& bytes)
+{
+    AddressScanner scanner;
+    scanner.scanBytes(bytes);
+    return scanner.array();
+}
+
+} // namespace
+
+TEST(AddressScanner, FindsAddressesInEightBitAndUtf16Text)
+{
+    const QByteArray text("Write to Ann.Lee@Example.COM or <bob@x.org>; not a@b.c, x@y");
+    const QStringList expected{u"ann.lee@example.com"_s, u"bob@x.org"_s};
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"8-bit", text},
+        {"UTF-16 LE with mark", wide(text, false, true)},
+        {"UTF-16 LE without mark", wide(text, false, false)},
+        {"UTF-16 BE with mark", wide(text, true, true)},
+        {"UTF-16 BE without mark", wide(text, true, false)},
+        {"LE address at the very start", wide("ann.lee@example.com bob@x.org", false, false)},
+        {"embedded in binary", QByteArray("\x01\x02\xFF", 3) + "ann.lee@example.com" + QByteArray("\0\0", 2) +
+                                   "bob@x.org" + QByteArray("\x80", 1)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scan(c.bytes), expected) << c.name;
+}
+
+TEST(AddressScanner, KeepsRunsOfFiveToNinetySixCharacters)
+{
+    EXPECT_EQ(scan("a@bc"), QStringList{}); // four characters
+    const QByteArray local96 = QByteArray(96 - 6, 'a') + "@x.com";
+    ASSERT_EQ(local96.size(), 96);
+    EXPECT_EQ(scan(" " + local96 + " "), QStringList{QString::fromLatin1(local96)});
+    EXPECT_EQ(scan(" a" + local96 + " "), QStringList{}); // 97 characters: nothing, not a part
+    EXPECT_EQ(scan(QByteArray(500, 'a') + "@x.com"), QStringList{});
+    EXPECT_EQ(scan("x@y.com x@y.com"), (QStringList{u"x@y.com"_s, u"x@y.com"_s}));
+}
+
+TEST(AddressScanner, WalksDirectoriesFollowingLinksWithoutLooping)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(u"a/b"_s));
+    ASSERT_TRUE(TestFiles::writeAll(dir.filePath(u"top.txt"_s), "top@x.com"));
+    ASSERT_TRUE(TestFiles::writeAll(dir.filePath(u"a/b/deep.html"_s), "<a href=\"mailto:deep@x.com\">"));
+    ASSERT_TRUE(TestFiles::writeAll(dir.filePath(u"a/wide.txt"_s), wide("wide@x.com", false, true)));
+    // A link back up the tree and a dangling one.
+    ASSERT_TRUE(QFile::link(dir.path(), dir.filePath(u"a/b/loop"_s)));
+    ASSERT_TRUE(QFile::link(dir.filePath(u"nothing"_s), dir.filePath(u"a/dangling"_s)));
+    ASSERT_TRUE(QFile::link(dir.filePath(u"top.txt"_s), dir.filePath(u"a/linked.txt"_s)));
+
+    RunProgress progress(u"Importing"_s, u" from [%1]"_s);
+    AddressScanner scanner(&progress);
+    scanner.getEmailsFromDirectory(dir.path());
+    QStringList found = scanner.array();
+    found.sort();
+    EXPECT_EQ(found, (QStringList{u"deep@x.com"_s, u"top@x.com"_s, u"top@x.com"_s, u"wide@x.com"_s}));
+    EXPECT_EQ(progress.percent(), 100.0);
+}
+
+TEST(AddressScanner, CountsFilesThatCannotBeOpened)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    QTemporaryDir dir;
+    const QString locked = dir.filePath(u"locked.txt"_s);
+    ASSERT_TRUE(TestFiles::writeAll(locked, "hidden@x.com"));
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    ASSERT_TRUE(TestFiles::writeAll(dir.filePath(u"open.txt"_s), "open@x.com"));
+    AddressScanner scanner;
+    scanner.getEmailsFromDirectory(dir.path());
+    EXPECT_EQ(scanner.array(), QStringList{u"open@x.com"_s});
+    EXPECT_EQ(scanner.unreadableFiles().size(), 1);
+}
+
+TEST(AddressScanner, StopsWhenCancelled)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(TestFiles::writeAll(dir.filePath(u"f.txt"_s), "a@x.com"));
+    RunProgress progress(u"Importing"_s, u" from [%1]"_s);
+    progress.cancel();
+    AddressScanner scanner(&progress);
+    scanner.getEmailsFromDirectory(dir.path());
+    EXPECT_TRUE(scanner.array().isEmpty());
+}

@@ -1,0 +1,113 @@
+#include "import/ExportRun.h"
+#include "import/RecipientExporter.h"
+
+#include "tests/support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray utf16be(const QString& text)
+{
+    QByteArray bytes("\xFE\xFF", 2);
+    for (const QChar c : text)
+        bytes.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    return bytes;
+}
+
+struct ExportFixture
+{
+    GroupPtr group = Group::create();
+    QList<FieldPtr> fields;
+    QTemporaryDir dir;
+
+    ExportFixture(bool withCity = true)
+    {
+        RecipientPtr ann = Recipient::create();
+        ann->setAddress(u"ann@x.com"_s);
+        ann->setName(u"Ann, \"A\""_s);
+        RecipientPtr bob = Recipient::create();
+        bob->setAddress(u"bob@x.com"_s);
+        bob->setEnabled(false);
+        if (withCity) {
+            FieldPtr city = Field::create();
+            city->setName(u"City"_s);
+            city->setUid(u"C1"_s);
+            FieldPtr builtIn = Field::create();
+            builtIn->setType(Field::TypeGroup);
+            fields = {builtIn, city};
+            FieldValues values;
+            values.insert(u"C1"_s, u"Paris"_s);
+            ann->setFields(values);
+        }
+        group->setRecipients({ann, bob});
+    }
+    QString path() const { return dir.filePath(u"out.txt"_s); }
+};
+
+} // namespace
+
+TEST(RecipientExporter, WritesTheFileFormat)
+{
+    struct Case
+    {
+        const char* name;
+        bool withCity;
+        ExportOptions options;
+        QString text;
+        int count;
+    };
+    const Case cases[] = {
+        {"CSV both", true, {true, false, true, true},
+         u"\"ann@x.com\",\"Ann, \"A\"\",\"Paris\"\n\"bob@x.com\",\"\",\"\"\n"_s, 2},
+        {"TAB enabled only", true, {false, true, true, false}, u"ann@x.com\tAnn, \"A\"\tParis\n"_s, 1},
+        {"CSV without user fields", false, {true, false, true, true},
+         u"\"ann@x.com\",\"Ann, \"A\"\"\n\"bob@x.com\",\"\"\n"_s, 2},
+    };
+    for (const Case& c : cases) {
+        ExportFixture f(c.withCity);
+        const ExportResult result = RecipientExporter::exportGroup(*f.group, f.fields, c.options, f.path());
+        EXPECT_EQ(result.outcome, ExportResult::Outcome::Success) << c.name;
+        EXPECT_EQ(result.numberOfExportedEmails, c.count) << c.name;
+        EXPECT_EQ(TestFiles::readAll(f.path()), utf16be(c.text)) << c.name;
+    }
+}
+
+TEST(RecipientExporter, NothingEligibleLeavesOnlyTheMark)
+{
+    ExportFixture f;
+    const ExportResult result = RecipientExporter::exportGroup(*f.group, f.fields, {false, true, false, false}, f.path());
+    EXPECT_EQ(result.outcome, ExportResult::Outcome::NothingToExport);
+    EXPECT_EQ(result.title(), u"Nothing to export"_s);
+    EXPECT_EQ(TestFiles::readAll(f.path()), QByteArray("\xFE\xFF", 2));
+}
+
+TEST(RecipientExporter, ReportsAFileThatCannotBeCreatedAndLeavesNothing)
+{
+    ExportFixture f;
+    const QString path = f.dir.filePath(u"missing/out.txt"_s);
+    const ExportResult result = RecipientExporter::exportGroup(*f.group, f.fields, {}, path);
+    EXPECT_EQ(result.outcome, ExportResult::Outcome::Failed);
+    EXPECT_TRUE(result.error.contains(path)) << result.error.toStdString();
+    EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+}
+
+TEST(ExportRun, RunsOnAWorkerAndReportsTheResult)
+{
+    ExportFixture f;
+    ExportRun run;
+    bool finished = false;
+    QObject::connect(&run, &ExportRun::finished, [&] { finished = true; });
+    ASSERT_TRUE(run.start(f.group, f.fields, {true, false, true, true}, f.path()));
+    run.wait();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(run.result().outcome, ExportResult::Outcome::Success);
+    EXPECT_EQ(run.result().message(), u"The total number of exported recipients is: 2"_s);
+}
