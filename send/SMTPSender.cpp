@@ -1,0 +1,207 @@
+#include "send/SMTPSender.h"
+
+#include "compose/OutgoingMessageBuilder.h"
+#include "send/SMTPSenderDelegate.h"
+#include "send/SmtpClient.h"
+#include "send/SmtpSettings.h"
+
+using namespace Qt::StringLiterals;
+
+SMTPSender::SMTPSender(SMTPSenderDelegate* delegate, const SmtpSettings* settings, QObject* parent)
+    : QObject(parent)
+    , m_delegate(delegate)
+    , m_settings(settings)
+    , m_timeoutMs(SmtpClient::DefaultTimeoutMs)
+{
+}
+
+SMTPSender::~SMTPSender()
+{
+    closeConnection();
+}
+
+void SMTPSender::deliver(const OutgoingMessage& message)
+{
+    deliver(SmtpEnvelope{message.envelopeFrom, {message.envelopeTo}, message.bytes});
+}
+
+void SMTPSender::deliver(const SmtpEnvelope& envelope)
+{
+    m_envelope = envelope;
+    if (m_settings->reconnect)
+        closeConnection();
+    // A connection that never finished its set-up (STARTTLS refused, say) must not carry the
+    // next message: it may still be unencrypted or unauthenticated.
+    if (m_client && !(m_connectionReady && m_client->isConnected()))
+        closeConnection();
+    if (!m_client) {
+        m_client = new SmtpClient(m_settings->host, quint16(m_settings->port), this, this);
+        m_client->setTimeout(m_timeoutMs);
+        SmtpTlsPolicy policy;
+        policy.trustedFingerprint = m_settings->trustedFingerprint().toLatin1();
+        policy.extraCaCertificates = m_extraCaCertificates;
+        m_client->setTlsPolicy(policy);
+        if (m_transcript)
+            m_client->setTranscript(m_transcript);
+        m_connectionReady = false;
+    }
+    m_hasFailed = false;
+    m_messagePending = true;
+    m_client->setMessage(m_envelope);
+    if (m_client->isConnected())
+        m_client->reset();
+    else
+        m_client->connectInBackground();
+}
+
+void SMTPSender::closeConnection()
+{
+    if (!m_client)
+        return;
+    // Our own close: the requestCancelled it brings is not a failure.
+    m_hasFailed = true;
+    m_messagePending = false;
+    SmtpClient* client = m_client;
+    m_client = nullptr;
+    m_connectionReady = false;
+    client->cancelRequest();
+    client->deleteLater();
+}
+
+bool SMTPSender::isConnected() const
+{
+    return m_client && m_client->isConnected();
+}
+
+void SMTPSender::setClientTimeout(int milliseconds)
+{
+    m_timeoutMs = milliseconds;
+}
+
+void SMTPSender::setExtraCaCertificates(const QList<QSslCertificate>& certificates)
+{
+    m_extraCaCertificates = certificates;
+}
+
+void SMTPSender::setTranscript(std::function<void(const QString&)> transcript)
+{
+    m_transcript = std::move(transcript);
+}
+
+void SMTPSender::connectionEstablished(SmtpClient* client)
+{
+    if (!isCurrent(client))
+        return;
+    if (m_settings->tlsType == SmtpSettings::TlsSsl && !client->startSsl())
+        failSending();
+}
+
+void SMTPSender::serviceInitialized(SmtpClient* client)
+{
+    if (!isCurrent(client))
+        return;
+    if (client->isEncrypted() || m_settings->tlsType != SmtpSettings::TlsStartTls) {
+        if (m_settings->authType == u"NONE")
+            sendMessage();
+        else
+            client->authenticate(m_settings->user, m_settings->password, m_settings->authType);
+    } else {
+        client->startTls();
+    }
+}
+
+void SMTPSender::authenticationCompleted(SmtpClient* client)
+{
+    if (isCurrent(client))
+        sendMessage();
+}
+
+void SMTPSender::authenticationFailed(SmtpClient* client)
+{
+    if (isCurrent(client))
+        failSending();
+}
+
+void SMTPSender::transactionResetCompleted(SmtpClient* client)
+{
+    if (isCurrent(client))
+        sendMessage();
+}
+
+void SMTPSender::transactionResetFailed(SmtpClient* client)
+{
+    if (isCurrent(client))
+        failSending();
+}
+
+void SMTPSender::messageSent(SmtpClient* client)
+{
+    if (isCurrent(client))
+        confirmDelivery(true);
+}
+
+void SMTPSender::messageNotSent(SmtpClient* client)
+{
+    if (isCurrent(client))
+        confirmDelivery(false);
+}
+
+void SMTPSender::connectionLost(SmtpClient* client)
+{
+    if (isCurrent(client))
+        failSending();
+}
+
+void SMTPSender::connectionTimedOut(SmtpClient* client)
+{
+    if (isCurrent(client))
+        failSending();
+}
+
+void SMTPSender::connectionTerminated(SmtpClient* client)
+{
+    if (isCurrent(client))
+        failSending();
+}
+
+void SMTPSender::requestCancelled(SmtpClient* client)
+{
+    if (isCurrent(client))
+        failSending();
+}
+
+bool SMTPSender::isCurrent(SmtpClient* client) const
+{
+    // A client we already dropped may still deliver a queued callback; it speaks for no message.
+    return client && client == m_client.data();
+}
+
+void SMTPSender::sendMessage()
+{
+    m_connectionReady = true;
+    m_client->sendMessage();
+}
+
+void SMTPSender::confirmDelivery(bool delivered)
+{
+    if (!m_messagePending)
+        return;
+    m_messagePending = false;
+    const SmtpOutcome detail = delivered ? SmtpOutcome{m_client->lastReply(), {}} : m_client->lastOutcome();
+    m_delegate->messageDelivered(delivered ? u"S"_s : QString(), detail);
+}
+
+void SMTPSender::failSending()
+{
+    if (!m_messagePending) {
+        // An idle connection that drops between two messages (a server's idle time-out during
+        // the delay) fails nobody: the next message opens a new one.
+        m_hasFailed = true;
+        return;
+    }
+    if (!m_hasFailed) {
+        m_hasFailed = true;
+        m_messagePending = false;
+        m_delegate->sendingFailed(m_client ? m_client->lastOutcome() : SmtpOutcome{});
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "send/SmtpClientDelegate.h"
+#include "send/SmtpEnvelope.h"
+#include "send/SmtpOutcome.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSslCertificate>
+
+#include <functional>
+
+class SMTPSenderDelegate;
+class SmtpClient;
+struct OutgoingMessage;
+struct SmtpSettings;
+
+// Carries one message at a time from the sending engine to the configured SMTP server: opens or
+// reuses a connection, drives encryption and authentication from the client's callbacks and
+// reports each message's outcome to its delegate: delivered, refused (the run goes on) or a
+// failed connection (the run stops), at most one failure per message and nothing after the
+// program closed the connection itself. The settings are read at the moment of use.
+class SMTPSender : public QObject, private SmtpClientDelegate
+{
+    Q_OBJECT
+
+public:
+    SMTPSender(SMTPSenderDelegate* delegate, const SmtpSettings* settings, QObject* parent = nullptr);
+    ~SMTPSender() override;
+
+    // Hands one built message over; the outcome comes later through the delegate.
+    void deliver(const OutgoingMessage& message);
+    void deliver(const SmtpEnvelope& envelope);
+    // Ends the current connection without reporting anything.
+    void closeConnection();
+
+    bool hasFailed() const { return m_hasFailed; }
+    bool isConnected() const;
+
+    // Seams for tests and tools: client time-outs, extra trusted authorities, a transcript.
+    void setClientTimeout(int milliseconds);
+    void setExtraCaCertificates(const QList<QSslCertificate>& certificates);
+    void setTranscript(std::function<void(const QString&)> transcript);
+
+private:
+    void connectionEstablished(SmtpClient* client) override;
+    void serviceInitialized(SmtpClient* client) override;
+    void authenticationCompleted(SmtpClient* client) override;
+    void authenticationFailed(SmtpClient* client) override;
+    void transactionResetCompleted(SmtpClient* client) override;
+    void transactionResetFailed(SmtpClient* client) override;
+    void messageSent(SmtpClient* client) override;
+    void messageNotSent(SmtpClient* client) override;
+    void connectionLost(SmtpClient* client) override;
+    void connectionTimedOut(SmtpClient* client) override;
+    void connectionTerminated(SmtpClient* client) override;
+    void requestCancelled(SmtpClient* client) override;
+
+    bool isCurrent(SmtpClient* client) const;
+    void sendMessage();
+    void confirmDelivery(bool delivered);
+    void failSending();
+
+    SMTPSenderDelegate* m_delegate;
+    const SmtpSettings* m_settings;
+    QPointer<SmtpClient> m_client;
+    SmtpEnvelope m_envelope;
+    bool m_hasFailed = false;
+    // The connection went through encryption and authentication and carried a transaction;
+    // only such a connection is reused.
+    bool m_connectionReady = false;
+    bool m_messagePending = false;
+    int m_timeoutMs;
+    QList<QSslCertificate> m_extraCaCertificates;
+    std::function<void(const QString&)> m_transcript;
+};

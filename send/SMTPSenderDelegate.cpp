@@ -1,0 +1,4 @@
+#include "send/SMTPSenderDelegate.h"
+
+void SMTPSenderDelegate::messageDelivered(const QString&, const SmtpOutcome&) {}
+void SMTPSenderDelegate::sendingFailed(const SmtpOutcome&) {}

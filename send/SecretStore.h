@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Where passwords live: never in the settings file. Implementations: the system keyring with a
+// private file as fallback (SystemSecretStore), the private file alone (FileSecretStore), and
+// an in-memory store in the tests.
+class SecretStore
+{
+public:
+    struct WriteResult
+    {
+        bool ok = false;
+        // Which store took the secret, in words for the user ("the system keyring", ...).
+        QString storeDescription;
+        QString error;
+    };
+
+    virtual ~SecretStore() = default;
+
+    // An absent secret reads as nullopt; an empty one is stored as absent.
+    virtual std::optional<QString> read(const QString& key) = 0;
+    virtual WriteResult write(const QString& key, const QString& secret) = 0;
+    virtual bool remove(const QString& key) = 0;
+};

@@ -1,0 +1,64 @@
+#include "send/SystemSecretStore.h"
+
+#include <qt6keychain/keychain.h>
+
+#include <QEventLoop>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs a keychain job to its end; returns its error code.
+QKeychain::Error runJob(QKeychain::Job& job)
+{
+    job.setAutoDelete(false);
+    // Never QtKeychain's "insecure fallback": it would put the secret into a settings file.
+    job.setInsecureFallback(false);
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec();
+    return job.error();
+}
+
+} // namespace
+
+SystemSecretStore::SystemSecretStore(QString service, QString fallbackPath)
+    : m_service(std::move(service))
+    , m_file(std::move(fallbackPath))
+{
+}
+
+std::optional<QString> SystemSecretStore::read(const QString& key)
+{
+    QKeychain::ReadPasswordJob job(m_service);
+    job.setKey(key);
+    if (runJob(job) == QKeychain::NoError)
+        return job.textData();
+    return m_file.read(key);
+}
+
+SecretStore::WriteResult SystemSecretStore::write(const QString& key, const QString& secret)
+{
+    if (secret.isEmpty()) {
+        remove(key);
+        return {true, u"the system keyring"_s, {}};
+    }
+    QKeychain::WritePasswordJob job(m_service);
+    job.setKey(key);
+    job.setTextData(secret);
+    if (runJob(job) == QKeychain::NoError) {
+        // An older copy in the file would shadow nothing but must not linger.
+        m_file.remove(key);
+        return {true, u"the system keyring"_s, {}};
+    }
+    return m_file.write(key, secret);
+}
+
+bool SystemSecretStore::remove(const QString& key)
+{
+    QKeychain::DeletePasswordJob job(m_service);
+    job.setKey(key);
+    runJob(job);
+    return m_file.remove(key);
+}

@@ -1,0 +1,152 @@
+#include "FaultSmtpServer.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using namespace Qt::StringLiterals;
+
+FaultSmtpServer::FaultSmtpServer(QObject* parent)
+    : QObject(parent)
+    , m_server(new QTcpServer(this))
+{
+    connect(m_server, &QTcpServer::newConnection, this, &FaultSmtpServer::onNewConnection);
+}
+
+FaultSmtpServer::~FaultSmtpServer() = default;
+
+quint16 FaultSmtpServer::listen()
+{
+    m_server->listen(QHostAddress::LocalHost, 0);
+    return m_server->serverPort();
+}
+
+int FaultSmtpServer::commandCount(const QString& prefix) const
+{
+    int n = 0;
+    for (const QString& command : m_commands) {
+        if (command.startsWith(prefix, Qt::CaseInsensitive))
+            ++n;
+    }
+    return n;
+}
+
+void FaultSmtpServer::onNewConnection()
+{
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+        ++m_connections;
+        m_buffer.clear();
+        m_inData = false;
+        m_inAuthLogin = false;
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        if (!m_script.silent)
+            reply(socket, QByteArray::number(m_script.greetingCode) + " fault.test ESMTP");
+    }
+}
+
+void FaultSmtpServer::onReadyRead(QTcpSocket* socket)
+{
+    m_buffer += socket->readAll();
+    for (;;) {
+        if (m_inData) {
+            if (m_script.dropInData) {
+                if (m_buffer.isEmpty())
+                    return; // let the 354 go out first
+                socket->abort();
+                return;
+            }
+            const qsizetype end = m_buffer.indexOf("\r\n.\r\n");
+            if (end < 0 && !m_buffer.startsWith(".\r\n"))
+                return;
+            const qsizetype length = end < 0 ? 3 : end + 5;
+            m_messages.append(m_buffer.left(length));
+            m_buffer.remove(0, length);
+            m_inData = false;
+            reply(socket, "250 2.0.0 Ok: queued");
+            continue;
+        }
+        const qsizetype end = m_buffer.indexOf("\r\n");
+        if (end < 0)
+            return;
+        const QByteArray line = m_buffer.left(end);
+        m_buffer.remove(0, end + 2);
+        handleCommand(socket, line);
+        if (socket->state() != QAbstractSocket::ConnectedState)
+            return;
+    }
+}
+
+void FaultSmtpServer::handleCommand(QTcpSocket* socket, const QByteArray& line)
+{
+    m_commands.append(QString::fromUtf8(line));
+    if (m_inAuthLogin) {
+        // The user name, then the password, of AUTH LOGIN.
+        if (m_commands.size() >= 2 && m_commands[m_commands.size() - 2].startsWith(u"AUTH"_s, Qt::CaseInsensitive)) {
+            reply(socket, "334 UGFzc3dvcmQ6");
+        } else {
+            m_inAuthLogin = false;
+            reply(socket, m_script.refuseAuth ? "535 5.7.8 Authentication failed" : "235 2.7.0 Authentication successful");
+        }
+        return;
+    }
+    const QByteArray verb = line.left(line.indexOf(' ') < 0 ? line.size() : line.indexOf(' ')).toUpper();
+    if (verb == "EHLO") {
+        if (m_script.refuseEhlo) {
+            reply(socket, "502 5.5.2 Error: command not recognized");
+            return;
+        }
+        QByteArray text = "250-fault.test";
+        for (const QString& extension : std::as_const(m_script.extensions))
+            text += "\r\n250-" + extension.toUtf8();
+        text += "\r\n250 HELP";
+        reply(socket, text);
+    } else if (verb == "HELO") {
+        reply(socket, "250 fault.test");
+    } else if (verb == "STARTTLS") {
+        reply(socket, "454 4.7.0 TLS not available due to local problem");
+    } else if (verb == "AUTH") {
+        if (m_script.refuseAuth && !line.toUpper().startsWith("AUTH LOGIN")) {
+            reply(socket, "535 5.7.8 Authentication failed");
+        } else if (line.toUpper() == "AUTH LOGIN") {
+            m_inAuthLogin = true;
+            reply(socket, "334 VXNlcm5hbWU6");
+        } else if (line.toUpper() == "AUTH CRAM-MD5") {
+            m_inAuthLogin = true;
+            m_commands.append(u"AUTH"_s); // the next line is the single response
+            reply(socket, "334 PDEyMzQ1QGZhdWx0LnRlc3Q+");
+        } else {
+            reply(socket, "235 2.7.0 Authentication successful");
+        }
+    } else if (verb == "MAIL") {
+        if (m_script.terminateAtMail) {
+            reply(socket, "421 4.3.0 fault.test closing transmission channel");
+            socket->disconnectFromHost();
+            return;
+        }
+        reply(socket, "250 2.1.0 Ok");
+    } else if (verb == "RCPT") {
+        const qsizetype open = line.indexOf('<');
+        const qsizetype close = line.indexOf('>');
+        const QString address = QString::fromUtf8(line.mid(open + 1, close - open - 1));
+        if (m_script.refusedRecipients.contains(address))
+            reply(socket, "550 5.1.1 <" + address.toUtf8() + ">: Recipient address rejected: User unknown");
+        else
+            reply(socket, "250 2.1.5 Ok");
+    } else if (verb == "DATA") {
+        m_inData = true;
+        reply(socket, "354 End data with <CR><LF>.<CR><LF>");
+    } else if (verb == "RSET" || verb == "NOOP") {
+        reply(socket, "250 2.0.0 Ok");
+    } else if (verb == "QUIT") {
+        reply(socket, "221 2.0.0 Bye");
+        socket->disconnectFromHost();
+    } else {
+        reply(socket, "502 5.5.2 Error: command not recognized");
+    }
+}
+
+void FaultSmtpServer::reply(QTcpSocket* socket, const QByteArray& text)
+{
+    socket->write(text + "\r\n");
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QTcpServer;
+class QTcpSocket;
+
+// A scriptable SMTP server on 127.0.0.1 for what real servers will not do on demand: stay
+// silent, refuse EHLO, a recipient, STARTTLS or AUTH, drop the line during DATA, end the session
+// with 421. It speaks just enough SMTP for one client at a time and records what it received.
+class FaultSmtpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Script
+    {
+        bool silent = false;           // never send a greeting
+        int greetingCode = 220;
+        bool refuseEhlo = false;       // 502 to EHLO (HELO then works)
+        bool refuseStartTls = true;    // 454; this server speaks no TLS
+        bool refuseAuth = false;       // 535 to every AUTH
+        bool dropInData = false;       // close the connection once message data arrives
+        bool terminateAtMail = false;  // 421 to MAIL FROM, then close
+        QSet<QString> refusedRecipients;
+        QStringList extensions = {QStringLiteral("SIZE 10240000"), QStringLiteral("STARTTLS"),
+                                  QStringLiteral("AUTH PLAIN LOGIN CRAM-MD5"), QStringLiteral("8BITMIME")};
+    };
+
+    explicit FaultSmtpServer(QObject* parent = nullptr);
+    ~FaultSmtpServer() override;
+
+    quint16 listen();
+    Script& script() { return m_script; }
+
+    // Every command line received, in order, over all connections.
+    QStringList commands() const { return m_commands; }
+    int commandCount(const QString& prefix) const;
+    // The raw data of each message taken (dot-stuffed, as on the wire, with the final line).
+    QList<QByteArray> messages() const { return m_messages; }
+    int connectionCount() const { return m_connections; }
+
+private:
+    void onNewConnection();
+    void onReadyRead(QTcpSocket* socket);
+    void handleCommand(QTcpSocket* socket, const QByteArray& line);
+    static void reply(QTcpSocket* socket, const QByteArray& text);
+
+    QTcpServer* m_server;
+    Script m_script;
+    QStringList m_commands;
+    QList<QByteArray> m_messages;
+    int m_connections = 0;
+    // Per connection: whether message data is being read, and what has come so far.
+    QByteArray m_buffer;
+    bool m_inData = false;
+    bool m_inAuthLogin = false;
+};

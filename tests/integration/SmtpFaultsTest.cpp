@@ -1,0 +1,219 @@
+// SMTP delivery against our fault server: the outcomes that real servers give only by accident.
+#include "FaultSmtpServer.h"
+#include "SenderRecorder.h"
+
+#include "send/SMTPSender.h"
+#include "send/SmtpClient.h"
+#include "send/SmtpSettings.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SmtpFaultsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_settings.host = u"127.0.0.1"_s;
+        m_settings.port = m_server.listen();
+        m_settings.authType = u"NONE"_s;
+        m_settings.tlsType = 0;
+        m_settings.reconnect = true;
+        m_settings.user = u"user"_s;
+        m_settings.password = u"secret"_s;
+    }
+
+    void deliver(SMTPSender& sender, const QString& to = u"someone@example.test"_s)
+    {
+        sender.deliver(SmtpEnvelope{u"sender@example.org"_s, {to}, "Subject: hello\r\n\r\nbody\r\n"});
+    }
+
+    FaultSmtpServer m_server;
+    SmtpSettings m_settings;
+    SenderRecorder m_recorder;
+};
+
+} // namespace
+
+TEST_F(SmtpFaultsTest, refusedRecipientIsNotDeliveredAndTheNextMessageIs)
+{
+    m_server.script().refusedRecipients = {u"nobody@example.test"_s};
+    for (bool reconnect : {true, false}) {
+        m_settings.reconnect = reconnect;
+        m_recorder.events.clear();
+        SMTPSender sender(&m_recorder, &m_settings);
+        deliver(sender, u"nobody@example.test"_s);
+        ASSERT_TRUE(m_recorder.waitForEvents(1));
+        EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Refused);
+        EXPECT_EQ(m_recorder.events[0].detail.reply.code, 550);
+        EXPECT_TRUE(m_recorder.events[0].detail.reason.contains(u"nobody@example.test"_s));
+
+        deliver(sender);
+        ASSERT_TRUE(m_recorder.waitForEvents(2));
+        EXPECT_EQ(m_recorder.events[1].kind, SenderRecorder::Event::Delivered);
+    }
+    // Without reconnection the second message went over the same connection after RSET.
+    EXPECT_EQ(m_server.connectionCount(), 3);
+    EXPECT_EQ(m_server.commandCount(u"RSET"_s), 1);
+}
+
+TEST_F(SmtpFaultsTest, dropDuringDataFailsOnce)
+{
+    m_server.script().dropInData = true;
+    SMTPSender sender(&m_recorder, &m_settings);
+    deliver(sender);
+    ASSERT_TRUE(m_recorder.waitForEvents(1));
+    SenderRecorder::settle(300);
+    ASSERT_EQ(m_recorder.events.size(), 1);
+    EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Failed);
+    EXPECT_EQ(m_recorder.events[0].detail.reply.code, 354); // the last thing the server said
+    EXPECT_TRUE(sender.hasFailed());
+}
+
+TEST_F(SmtpFaultsTest, silentServerTimesOut)
+{
+    m_server.script().silent = true;
+    SMTPSender sender(&m_recorder, &m_settings);
+    sender.setClientTimeout(300);
+    deliver(sender);
+    ASSERT_TRUE(m_recorder.waitForEvents(1, 5'000));
+    SenderRecorder::settle(400);
+    ASSERT_EQ(m_recorder.events.size(), 1);
+    EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Failed);
+    EXPECT_TRUE(m_recorder.events[0].detail.reason.contains(u"No answer"_s))
+        << m_recorder.events[0].detail.reason.toStdString();
+}
+
+TEST_F(SmtpFaultsTest, refusedStartTlsIsNotDeliveredAndTheNextMessageTriesAgain)
+{
+    m_settings.tlsType = SmtpSettings::TlsStartTls;
+    m_settings.authType = u"PLAIN"_s;
+    for (bool reconnect : {true, false}) {
+        m_settings.reconnect = reconnect;
+        m_recorder.events.clear();
+        const int before = m_server.commandCount(u"STARTTLS"_s);
+        SMTPSender sender(&m_recorder, &m_settings);
+        deliver(sender);
+        ASSERT_TRUE(m_recorder.waitForEvents(1));
+        EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Refused);
+        EXPECT_EQ(m_recorder.events[0].detail.reply.code, 454);
+        deliver(sender);
+        ASSERT_TRUE(m_recorder.waitForEvents(2));
+        EXPECT_EQ(m_recorder.events[1].kind, SenderRecorder::Event::Refused);
+        EXPECT_EQ(m_server.commandCount(u"STARTTLS"_s) - before, 2);
+    }
+    // Nothing ever went out in the clear: no AUTH, no MAIL.
+    EXPECT_EQ(m_server.commandCount(u"AUTH"_s), 0);
+    EXPECT_EQ(m_server.commandCount(u"MAIL"_s), 0);
+}
+
+TEST_F(SmtpFaultsTest, refusedAuthFailsWithTheReply)
+{
+    m_server.script().refuseAuth = true;
+    for (const QString& mechanism : {u"PLAIN"_s, u"LOGIN"_s}) {
+        m_settings.authType = mechanism;
+        m_recorder.events.clear();
+        SMTPSender sender(&m_recorder, &m_settings);
+        deliver(sender);
+        ASSERT_TRUE(m_recorder.waitForEvents(1));
+        SenderRecorder::settle(100);
+        ASSERT_EQ(m_recorder.events.size(), 1);
+        EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Failed);
+        EXPECT_EQ(m_recorder.events[0].detail.reply.code, 535);
+    }
+}
+
+TEST_F(SmtpFaultsTest, ownCloseDuringAMessageReportsNothing)
+{
+    m_server.script().silent = true;
+    SMTPSender sender(&m_recorder, &m_settings);
+    sender.setClientTimeout(200);
+    deliver(sender);
+    SenderRecorder::settle(50);
+    sender.closeConnection();
+    SenderRecorder::settle(500);
+    EXPECT_TRUE(m_recorder.events.isEmpty());
+}
+
+TEST_F(SmtpFaultsTest, reconnectingForEachMessageReportsNoStaleFailure)
+{
+    // Each hand-over closes the last connection; its cancellation must not count against the
+    // new message.
+    SMTPSender sender(&m_recorder, &m_settings);
+    for (int i = 0; i < 5; ++i) {
+        deliver(sender);
+        ASSERT_TRUE(m_recorder.waitForEvents(i + 1));
+    }
+    SenderRecorder::settle(200);
+    ASSERT_EQ(m_recorder.events.size(), 5);
+    for (const auto& event : m_recorder.events)
+        EXPECT_EQ(event.kind, SenderRecorder::Event::Delivered);
+    EXPECT_EQ(m_server.connectionCount(), 5);
+    EXPECT_GE(m_server.commandCount(u"QUIT"_s), 4);
+}
+
+TEST_F(SmtpFaultsTest, refusedEhloFallsBackToHelo)
+{
+    m_server.script().refuseEhlo = true;
+    SMTPSender sender(&m_recorder, &m_settings);
+    deliver(sender);
+    ASSERT_TRUE(m_recorder.waitForEvents(1));
+    EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Delivered);
+    EXPECT_EQ(m_server.commandCount(u"HELO "_s), 1);
+    // Without EHLO nothing was announced, so no SIZE parameter.
+    EXPECT_EQ(m_server.commandCount(u"MAIL FROM:<sender@example.org>"_s), 1);
+    EXPECT_FALSE(m_server.commands().join(u'\n').contains(u"SIZE="_s));
+}
+
+TEST_F(SmtpFaultsTest, sessionEndingRepliesFailTheConnection)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(FaultSmtpServer::Script&)> setUp;
+        int code;
+    };
+    const Case cases[] = {
+        {"greeting 554", [](FaultSmtpServer::Script& s) { s.greetingCode = 554; }, 554},
+        {"421 at MAIL", [](FaultSmtpServer::Script& s) { s.terminateAtMail = true; }, 421},
+    };
+    for (const Case& c : cases) {
+        FaultSmtpServer server;
+        c.setUp(server.script());
+        SmtpSettings settings = m_settings;
+        settings.port = server.listen();
+        SenderRecorder recorder;
+        SMTPSender sender(&recorder, &settings);
+        sender.deliver(SmtpEnvelope{u"sender@example.org"_s, {u"a@example.test"_s}, "x\r\n"});
+        ASSERT_TRUE(recorder.waitForEvents(1)) << c.name;
+        SenderRecorder::settle(200);
+        ASSERT_EQ(recorder.events.size(), 1) << c.name;
+        EXPECT_EQ(recorder.events[0].kind, SenderRecorder::Event::Failed) << c.name;
+        EXPECT_EQ(recorder.events[0].detail.reply.code, c.code) << c.name;
+    }
+}
+
+TEST_F(SmtpFaultsTest, messageGoesDotStuffedWithSizeAndInOnePiece)
+{
+    SMTPSender sender(&m_recorder, &m_settings);
+    const QByteArray data = "Subject: dots\n\n.leading\n..two\n.\nlast line without end";
+    sender.deliver(SmtpEnvelope{u"sender@example.org"_s, {u"a@example.test"_s}, data});
+    ASSERT_TRUE(m_recorder.waitForEvents(1));
+    ASSERT_EQ(m_server.messages().size(), 1);
+    EXPECT_EQ(m_server.messages()[0],
+              "Subject: dots\r\n\r\n..leading\r\n...two\r\n..\r\nlast line without end\r\n.\r\n");
+    EXPECT_EQ(m_server.commandCount(u"MAIL FROM:<sender@example.org> SIZE="_s), 1);
+    EXPECT_EQ(m_server.commandCount(u"EHLO "_s), 1);
+}
+
+TEST_F(SmtpFaultsTest, addressesThatWouldInjectCommandsAreRefusedLocally)
+{
+    SMTPSender sender(&m_recorder, &m_settings);
+    sender.deliver(SmtpEnvelope{u"sender@example.org"_s, {u"a@example.test>\r\nRCPT TO:<b@example.test"_s}, "x\r\n"});
+    ASSERT_TRUE(m_recorder.waitForEvents(1));
+    EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Refused);
+    EXPECT_EQ(m_server.commandCount(u"RCPT"_s), 0);
+}
