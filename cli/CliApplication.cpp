@@ -1,6 +1,8 @@
 #include "cli/CliApplication.h"
 
 #include "cli/DocumentCommands.h"
+#include "cli/ImportCommands.h"
+#include "cli/PreviewCommand.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,6 +11,11 @@ CliApplication::CliApplication()
     m_commands.append(DocumentCommands::info());
     m_commands.append(DocumentCommands::dump());
     m_commands.append(DocumentCommands::create());
+    m_commands.append(ImportCommands::importText());
+    m_commands.append(ImportCommands::scan());
+    m_commands.append(ImportCommands::exportGroup());
+    m_commands.append(ImportCommands::encodings());
+    m_commands.append(PreviewCommand::preview());
 }
 
 int CliApplication::run(const QStringList& arguments, CliStreams& streams) const

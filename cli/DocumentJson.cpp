@@ -1,5 +1,7 @@
 #include "cli/DocumentJson.h"
 
+#include "cli/LetterContentJson.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
 
@@ -162,6 +164,9 @@ QJsonObject toJson(const DocumentContents& contents)
         json.insert(u"body"_s, letter->body().isNull() ? QJsonValue(QJsonValue::Null)
                                                         : QJsonValue(QString::fromLatin1(letter->body().toBase64())));
         json.insert(u"enabled"_s, letter->enabled());
+        // What the body turns into; read-only, "create" ignores it.
+        if (const QJsonObject derived = LetterContentJson::derived(*letter); !derived.isEmpty())
+            json.insert(u"derived"_s, derived);
         letters.append(json);
     }
     QJsonArray fields;
@@ -218,6 +223,24 @@ bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* erro
                 reader.fail(u"%1: “body” is not valid base64"_s.arg(where));
             else if (!decoded.decoded.isEmpty())
                 letter->setBody(decoded.decoded);
+        }
+        const QJsonValue content = object.value(u"content"_s);
+        if (!content.isUndefined() && !content.isNull()) {
+            // A body built from text, HTML and files instead of a stored one.
+            char type = letter->type();
+            QByteArray builtBody;
+            QString contentError;
+            if (!body.isNull())
+                reader.fail(u"%1: give “body” or “content”, not both"_s.arg(where));
+            else if (!content.isObject())
+                reader.fail(u"%1: “content” must be an object"_s.arg(where));
+            else if (!LetterContentJson::bodyFromContent(content.toObject(), where, object.contains(u"type"_s), &type,
+                                                         &builtBody, &contentError))
+                reader.fail(contentError);
+            else {
+                letter->setType(type);
+                letter->setBody(builtBody);
+            }
         }
         letter->setEnabled(reader.boolean(object, u"enabled"_s, where, true));
         built.letters.append(letter);

@@ -1,15 +1,22 @@
 #include "cli/CliApplication.h"
 
-#include <QCoreApplication>
+#include "compose/LetterBodyBuilder.h"
+
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Letter bodies are styled text (QTextDocument), which needs a GUI application; the CLI runs
+    // without a display on the offscreen platform unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Letterfall"));
     QCoreApplication::setApplicationName(QStringLiteral("Letterfall"));
+    installLetterBodies();
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -8,6 +8,8 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -59,19 +61,24 @@ QString fontFamilies(const QStringList& families)
     return quoted.join(u',');
 }
 
-// The character style that differs from the block's default, as inline CSS.
-QString charStyle(const QTextCharFormat& format, const QTextCharFormat& base)
+// The character style that differs from the text's default font, as inline CSS.
+QString charStyle(const QTextCharFormat& format, const QFont& defaultFont)
 {
     QString style;
     const QStringList families = format.fontFamilies().toStringList();
-    if (!families.isEmpty() && families != base.fontFamilies().toStringList())
+    if (!families.isEmpty() && families != defaultFont.families() && families.first() != defaultFont.family())
         style += u"font-family:"_s + fontFamilies(families) + u';';
-    if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0
-        && format.fontPointSize() != base.fontPointSize())
+    const int adjustment = format.intProperty(QTextFormat::FontSizeAdjustment);
+    if (adjustment != 0) {
+        static const char* const sizes[] = {"small", "medium", "large", "x-large", "xx-large"};
+        style += u"font-size:"_s + QLatin1StringView(sizes[std::clamp(adjustment, -1, 3) + 1]) + u';';
+    } else if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0
+               && format.fontPointSize() != defaultFont.pointSizeF()) {
         style += u"font-size:%1pt;"_s.arg(format.fontPointSize());
-    else if (format.hasProperty(QTextFormat::FontPixelSize) && format.intProperty(QTextFormat::FontPixelSize) > 0)
+    } else if (format.hasProperty(QTextFormat::FontPixelSize) && format.intProperty(QTextFormat::FontPixelSize) > 0) {
         style += u"font-size:%1px;"_s.arg(format.intProperty(QTextFormat::FontPixelSize));
-    if (format.hasProperty(QTextFormat::FontWeight) && format.fontWeight() != base.fontWeight())
+    }
+    if (format.hasProperty(QTextFormat::FontWeight) && format.fontWeight() != QFont::Normal)
         style += u"font-weight:%1;"_s.arg(format.fontWeight() >= QFont::Bold ? u"bold"_s : QString::number(format.fontWeight()));
     if (format.fontItalic())
         style += u"font-style:italic;"_s;
@@ -160,12 +167,16 @@ QString HtmlWriter::write()
 {
     m_out.clear();
     m_openLists.clear();
+    // The text's own default font, when it has one other than the platform's.
     const QFont font = m_document.defaultFont();
-    QString style = u"font-family:"_s + fontFamilies(font.families().isEmpty() ? QStringList{font.family()} : font.families())
-                    + u';';
-    if (font.pointSizeF() > 0)
-        style += u"font-size:%1pt;"_s.arg(font.pointSizeF());
-    m_out += u"<div style=\""_s + attributeEscaped(style) + u"\">\n"_s;
+    QString style;
+    if (font != QFont()) {
+        style = u"font-family:"_s + fontFamilies(font.families().isEmpty() ? QStringList{font.family()} : font.families())
+                + u';';
+        if (font.pointSizeF() > 0)
+            style += u"font-size:%1pt;"_s.arg(font.pointSizeF());
+    }
+    m_out += style.isEmpty() ? u"<div>\n"_s : u"<div style=\""_s + attributeEscaped(style) + u"\">\n"_s;
     writeFrame(m_document.rootFrame());
     closeListsDownTo(0);
     m_out += u"</div>\n"_s;
@@ -284,7 +295,8 @@ void HtmlWriter::writeBlock(const QTextBlock& block)
 
 void HtmlWriter::writeFragments(const QTextBlock& block)
 {
-    const QTextCharFormat base = block.charFormat();
+    // Every style is written on the span itself: the enclosing elements carry none.
+    const QFont base = m_document.defaultFont();
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         const QTextCharFormat format = fragment.charFormat();

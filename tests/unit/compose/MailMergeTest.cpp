@@ -1,0 +1,89 @@
+#include "compose/MailMerge.h"
+#include "model/BuiltInFields.h"
+#include "tests/unit/compose/QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class MailMergeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const auto& definition : BuiltInFields::all)
+            m_fields.append(BuiltInFields::makeField(definition));
+        m_city = Field::create();
+        m_city->setAlias(u"City"_s);
+        m_city->setDefa(u"Springfield"_s);
+        m_fields.append(m_city);
+        m_title = Field::create();
+        m_title->setAlias(u"TITLE"_s);
+        m_fields.append(m_title);
+
+        m_group = Group::create();
+        m_group->setName(u"Members of {RECIPIENTNAME}"_s);
+        m_group->setFromName(u"The Club"_s);
+        m_group->setFromAddress(u"club@example.org"_s);
+        m_recipient = Recipient::create();
+        m_recipient->setName(u"Ann"_s);
+        m_recipient->setAddress(u"ann@example.net"_s);
+    }
+
+    QList<FieldPtr> m_fields;
+    FieldPtr m_city;
+    FieldPtr m_title;
+    GroupPtr m_group;
+    RecipientPtr m_recipient;
+};
+
+TEST_F(MailMergeTest, ReplacesMacrosFromRecordsValuesAndDefaults)
+{
+    FieldValues values;
+    values.insert(m_title->uid(), u"<b>Dr.</b>"_s);
+    m_recipient->setFields(values);
+    const MailMerge merge(m_fields);
+    const std::pair<QString, QString> cases[] = {
+        {u"Hello {RecipientName}"_s, u"Hello Ann"_s},
+        {u"{recipientaddress} via {FROMNAME} <{FromAddress}>"_s, u"ann@example.net via The Club <club@example.org>"_s},
+        {u"{CITY}"_s, u"Springfield"_s},                 // no entry: the default
+        {u"{TITLE} {title}"_s, u"<b>Dr.</b> <b>Dr.</b>"_s}, // markup goes in unescaped
+        {u"{UNKNOWN} stays"_s, u"{UNKNOWN} stays"_s},
+        {u"{GROUPNAME}"_s, u"Members of Ann"_s},           // a later definition fills an earlier value
+        {u"{{RECIPIENTNAME}}"_s, u"{Ann}"_s},
+        {QString(), QString()},
+    };
+    for (const auto& [text, expected] : cases) {
+        const MergedTexts merged = merge.merge(*m_group, *m_recipient, text, text, QString());
+        EXPECT_EQ(merged.subject, expected) << text.toStdString();
+        EXPECT_EQ(merged.text, expected);
+        EXPECT_TRUE(merged.html.isNull()); // a plain-text letter: nothing fails
+    }
+}
+
+TEST_F(MailMergeTest, EmptyValueIsNotReplacedByTheDefaultAndAbsentNameGivesNothing)
+{
+    FieldValues values;
+    values.insert(m_city->uid(), QString(u""_s));
+    m_recipient->setFields(values);
+    m_recipient->setName(QString());
+    const MergedTexts merged = MailMerge(m_fields).merge(*m_group, *m_recipient, u"[{CITY}][{RECIPIENTNAME}]"_s,
+                                                         QString(), u"<p>{city}</p>"_s);
+    EXPECT_EQ(merged.subject, u"[][]"_s);
+    EXPECT_TRUE(merged.text.isNull());
+    EXPECT_EQ(merged.html, u"<p></p>"_s);
+}
+
+TEST_F(MailMergeTest, EarlierMacroInsideALaterValueStays)
+{
+    FieldValues values;
+    values.insert(m_city->uid(), u"{RECIPIENTNAME} and {TITLE}"_s);
+    values.insert(m_title->uid(), u"Prof."_s);
+    m_recipient->setFields(values);
+    const MergedTexts merged = MailMerge(m_fields).merge(*m_group, *m_recipient, u"{CITY}"_s, QString(), QString());
+    EXPECT_EQ(merged.subject, u"{RECIPIENTNAME} and Prof."_s);
+}
+
+} // namespace
