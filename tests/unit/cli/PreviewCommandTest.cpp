@@ -1,0 +1,163 @@
+// letterfall-cli preview and the letter "content"/"derived" JSON keys, run in-process.
+#include "cli/CliApplication.h"
+#include "compose/LetterBodyBuilder.h"
+#include "tests/support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CliRun
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList& arguments)
+{
+    CliRun run;
+    QTextStream out(&run.out), err(&run.err);
+    CliStreams streams{out, err};
+    run.status = CliApplication().run(arguments, streams);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+const char* documentJson = R"json({
+  "groups": [
+    {"name": "Club/Members", "fromName": "The Club", "fromAddress": "club@example.org", "recipients": [
+      {"name": "Ann", "address": "ann@example.net"},
+      {"name": "Off", "address": "off@example.net", "enabled": false},
+      {"name": "Bob", "address": "bob@example.net"}]},
+    {"name": "Disabled", "fromName": "X", "fromAddress": "x@example.org", "enabled": false, "recipients": [
+      {"name": "Zed", "address": "zed@example.net"}]}
+  ],
+  "letters": [
+    {"subject": "Plain for {RECIPIENTNAME}", "content": {"text": "Hello {RECIPIENTNAME}\nFrom the club"}},
+    {"subject": "Rich", "content": {"html": "<p>Hi <b>{RECIPIENTNAME}</b> <img src=\"dot.png\"></p>",
+      "files": [{"name": "dot.png", "picture": true,
+                 "data": "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=="},
+                {"name": "terms.txt", "data": "VGVybXM="}]}},
+    {"subject": "Project", "content": {"files": [
+      {"name": "index.html", "data": "PGh0bWw+PGJvZHk+PGltZyBzcmM9ImRvdC5wbmciPk5ld3M8L2JvZHk+PC9odG1sPg=="},
+      {"name": "dot.png", "data": "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=="}]}},
+    {"subject": "Disabled letter", "content": {"text": "never"}, "enabled": false}
+  ]
+})json";
+
+class PreviewCommandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        installLetterBodies();
+        ASSERT_TRUE(TestFiles::writeAll(path(u"doc.json"_s), documentJson));
+        const CliRun create = runCli({u"create"_s, path(u"doc.lfd"_s), u"--from-json"_s, path(u"doc.json"_s)});
+        ASSERT_EQ(create.status, 0) << create.err.toStdString();
+    }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(PreviewCommandTest, WritesOneEmlPerMessageInSendingOrder)
+{
+    const CliRun run = runCli({u"preview"_s, path(u"doc.lfd"_s), u"--out"_s, path(u"out"_s)});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList files = QDir(path(u"out"_s)).entryList(QDir::Files, QDir::Name);
+    // Enabled groups, enabled recipients, enabled letters: 2 recipients × 3 letters.
+    ASSERT_EQ(files.size(), 6) << files.join(u' ').toStdString();
+    EXPECT_EQ(files[0], u"00001-Club_Members-ann@example.net-Plain_for__RECIPIENTNAME_.eml"_s);
+    EXPECT_TRUE(files[3].startsWith(u"00004-Club_Members-bob@example.net-Plain"_s));
+    const QByteArray first = TestFiles::readAll(QDir(path(u"out"_s)).filePath(files[0]));
+    EXPECT_TRUE(first.startsWith("From: \"The Club\" <club@example.org>\r\nTo: \"Ann\" <ann@example.net>\r\n"));
+    EXPECT_TRUE(first.contains("Subject: Plain for Ann\r\n"));
+    EXPECT_TRUE(first.contains("Hello Ann\r\n"));
+    const QByteArray rich = TestFiles::readAll(QDir(path(u"out"_s)).filePath(files[1]));
+    EXPECT_TRUE(rich.contains("Content-Type: multipart/mixed"));
+    EXPECT_TRUE(rich.contains("multipart/related"));
+    const QByteArray project = TestFiles::readAll(QDir(path(u"out"_s)).filePath(files[2]));
+    EXPECT_TRUE(project.contains("multipart/related"));
+    EXPECT_FALSE(project.contains("src=\"dot.png\""));
+}
+
+TEST_F(PreviewCommandTest, WritesAnMboxWithGroupLimitAndListUnsubscribe)
+{
+    const CliRun run = runCli({u"preview"_s, path(u"doc.lfd"_s), u"--mbox"_s, path(u"all.mbox"_s), u"--group"_s,
+                               u"Club/Members"_s, u"--limit"_s, u"2"_s, u"--list-unsubscribe"_s, u"off@example.org"_s});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QByteArray mbox = TestFiles::readAll(path(u"all.mbox"_s));
+    EXPECT_EQ(mbox.count("\nFrom club@example.org "), 1); // the second entry; the first starts the file
+    EXPECT_TRUE(mbox.startsWith("From club@example.org "));
+    EXPECT_TRUE(mbox.contains("\n From the club\n")); // space-stuffed by format=flowed, so no separator
+    EXPECT_EQ(mbox.count("List-Unsubscribe: <mailto:off@example.org?subject=unsubscribe>\n"), 2);
+    EXPECT_FALSE(mbox.contains('\r'));
+}
+
+TEST_F(PreviewCommandTest, RefusesBadArguments)
+{
+    const QList<QStringList> cases = {
+        {u"preview"_s, path(u"doc.lfd"_s)},
+        {u"preview"_s, path(u"doc.lfd"_s), u"--out"_s, path(u"a"_s), u"--mbox"_s, path(u"b"_s)},
+        {u"preview"_s, path(u"doc.lfd"_s), u"--out"_s, path(u"a"_s), u"--limit"_s, u"-3"_s},
+        {u"preview"_s, path(u"doc.lfd"_s), u"--out"_s, path(u"a"_s), u"--group"_s, u"Disabled"_s},
+        {u"preview"_s, path(u"missing.lfd"_s), u"--out"_s, path(u"a"_s)},
+    };
+    for (const QStringList& arguments : cases) {
+        const CliRun run = runCli(arguments);
+        EXPECT_EQ(run.status, 2) << arguments.join(u' ').toStdString();
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+}
+
+TEST_F(PreviewCommandTest, DumpShowsDerivedBodiesAndCreateOfADumpIsByteIdentical)
+{
+    const CliRun dump = runCli({u"dump"_s, path(u"doc.lfd"_s)});
+    ASSERT_EQ(dump.status, 0) << dump.err.toStdString();
+    const QJsonArray letters = QJsonDocument::fromJson(dump.out.toUtf8()).object().value(u"letters"_s).toArray();
+    ASSERT_EQ(letters.size(), 4);
+    EXPECT_EQ(letters[0].toObject().value(u"type"_s).toInt(), 0);
+    EXPECT_EQ(letters[1].toObject().value(u"type"_s).toInt(), 1);
+    EXPECT_EQ(letters[2].toObject().value(u"type"_s).toInt(), 2);
+    const QJsonObject rich = letters[1].toObject().value(u"derived"_s).toObject();
+    EXPECT_EQ(rich.value(u"plainText"_s).toString(), u"Hi {RECIPIENTNAME} "_s);
+    const QJsonArray attachments = rich.value(u"attachments"_s).toArray();
+    ASSERT_EQ(attachments.size(), 2);
+    EXPECT_EQ(attachments[0].toObject().value(u"name"_s).toString(), u"dot.png"_s);
+    const QString cid = attachments[0].toObject().value(u"cid"_s).toString();
+    EXPECT_TRUE(rich.value(u"html"_s).toString().contains(u"cid:"_s + cid));
+    EXPECT_TRUE(attachments[1].toObject().value(u"cid"_s).isNull());
+
+    ASSERT_TRUE(TestFiles::writeAll(path(u"dump.json"_s), dump.out.toUtf8()));
+    const CliRun create = runCli({u"create"_s, path(u"copy.lfd"_s), u"--from-json"_s, path(u"dump.json"_s)});
+    ASSERT_EQ(create.status, 0) << create.err.toStdString();
+    EXPECT_EQ(TestFiles::readAll(path(u"copy.lfd"_s)), TestFiles::readAll(path(u"doc.lfd"_s)));
+}
+
+TEST_F(PreviewCommandTest, CreateRefusesMalformedContent)
+{
+    const QList<QByteArray> cases = {
+        R"({"letters": [{"content": {"text": "a", "html": "b"}}]})",
+        R"({"letters": [{"content": {"html": "b", "files": [{"name": "x.png", "data": "!!!"}]}}]})",
+        R"({"letters": [{"content": {"files": [{"data": "AAAA"}]}}]})",
+        R"({"letters": [{"content": {}}]})",
+        R"({"letters": [{"body": "AAAA", "content": {"text": "a"}}]})",
+    };
+    for (const QByteArray& json : cases) {
+        ASSERT_TRUE(TestFiles::writeAll(path(u"bad.json"_s), json));
+        const CliRun run = runCli({u"create"_s, path(u"bad.lfd"_s), u"--from-json"_s, path(u"bad.json"_s)});
+        EXPECT_EQ(run.status, 2) << json.toStdString();
+        EXPECT_TRUE(run.err.contains(u"letters[0]"_s)) << run.err.toStdString();
+    }
+}
+
+} // namespace
