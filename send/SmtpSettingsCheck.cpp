@@ -75,6 +75,20 @@ std::optional<SmtpSettingsProblem> SmtpSettingsCheck::firstProblem(const SmtpSet
     if (withAuth && trimmed(input.password).isEmpty())
         return error(Field::Password, u"Password"_s, MandatoryWithAuthMessage);
 
+    const QString fingerprint = trimmed(input.trustedFingerprint);
+    if (!fingerprint.isEmpty() && fingerprint != u"-") {
+        QString hex = fingerprint;
+        hex.remove(u':');
+        bool isHex = hex.size() == 64;
+        for (QChar c : std::as_const(hex)) {
+            if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+                isHex = false;
+        }
+        if (!isHex)
+            return error(Field::Fingerprint, u"Fingerprint"_s,
+                         u"This field must hold a SHA-256 fingerprint (64 hexadecimal digits)!"_s);
+    }
+
     if (!forceAcceptPort) {
         if (number == 465 && input.tlsType != SmtpSettings::TlsSsl)
             return portWarning(465, SmtpSettings::TlsSsl, u"SSL"_s, input.tlsType);

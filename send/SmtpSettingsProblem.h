@@ -7,7 +7,7 @@
 // to switch the encryption (defaultButton), to keep it (otherButton) or to go back (Cancel).
 struct SmtpSettingsProblem
 {
-    enum class Field { Host, Port, User, Password, Encryption };
+    enum class Field { Host, Port, User, Password, Encryption, Fingerprint };
 
     Field field = Field::Host;
     QString title;

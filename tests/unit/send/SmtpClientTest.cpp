@@ -1,0 +1,54 @@
+#include "send/SmtpClient.h"
+#include "send/SmtpOutcome.h"
+#include "send/SmtpTlsPolicy.h"
+
+#include <gtest/gtest.h>
+
+#include <QHostAddress>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+TEST(SmtpClient, dotStuffsAndEndsEveryLineWithCrLf)
+{
+    const struct
+    {
+        QByteArray in;
+        QByteArray out;
+    } cases[] = {
+        {"", ".\r\n"},
+        {"a\r\nb\r\n", "a\r\nb\r\n.\r\n"},
+        {"a\nb", "a\r\nb\r\n.\r\n"},
+        {"a\rb\r", "a\r\nb\r\n.\r\n"},
+        {".\r\n", "..\r\n.\r\n"},
+        {"x\r\n.\r\n.y\n..z", "x\r\n..\r\n..y\r\n...z\r\n.\r\n"},
+        {"a.b\r\n \r\n. ", "a.b\r\n \r\n.. \r\n.\r\n"},
+        {"\r\n\r\n", "\r\n\r\n.\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SmtpClient::dotStuffed(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(SmtpClient, clientNameIsAFullyQualifiedNameOrAnAddressLiteral)
+{
+    const QRegularExpression shape(uR"(^([A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+|\[(IPv6:)?[0-9A-Fa-f:.]+\])$)"_s);
+    for (const QHostAddress& address : {QHostAddress(u"192.0.2.7"_s), QHostAddress(u"2001:db8::1"_s), QHostAddress()}) {
+        const QString name = SmtpClient::defaultClientName(address);
+        EXPECT_TRUE(shape.match(name).hasMatch()) << name.toStdString();
+    }
+}
+
+TEST(SmtpTlsPolicy, fingerprintsCompareInOneForm)
+{
+    EXPECT_EQ(SmtpTlsPolicy::normalizeFingerprint("AB:cd:0F 12"), QByteArray("abcd0f12"));
+}
+
+TEST(SmtpOutcome, describesTheReasonWithTheServersReply)
+{
+    SmtpOutcome outcome{{550, {u"5.1.1 <x@example.org>: Recipient address rejected"_s}}, u"Refused"_s};
+    EXPECT_EQ(outcome.describe(), u"Refused (server replied: 550 5.1.1 <x@example.org>: Recipient address rejected)"_s);
+    const SmtpOutcome noReply{{}, u"Gone"_s};
+    EXPECT_EQ(noReply.describe(), u"Gone"_s);
+    SmtpReply multi{250, {u"first"_s, u"second"_s}};
+    EXPECT_EQ(multi.toString(), u"250 first / second"_s);
+}
