@@ -3,6 +3,7 @@
 #include "cli/DocumentCommands.h"
 #include "cli/ImportCommands.h"
 #include "cli/PreviewCommand.h"
+#include "cli/SettingsCommands.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +17,7 @@ CliApplication::CliApplication()
     m_commands.append(ImportCommands::exportGroup());
     m_commands.append(ImportCommands::encodings());
     m_commands.append(PreviewCommand::preview());
+    m_commands.append(SettingsCommands::settings());
 }
 
 int CliApplication::run(const QStringList& arguments, CliStreams& streams) const

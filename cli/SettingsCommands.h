@@ -1,0 +1,26 @@
+#pragma once
+
+#include "cli/CliCommand.h"
+
+#include <functional>
+#include <memory>
+
+class QSettings;
+class SecretStore;
+
+// settings smtp / settings show: the SMTP account from the command line, checked with the same
+// rules and words as the settings dialog, stored where the desktop program reads it.
+namespace SettingsCommands {
+
+// What the commands work on; the defaults are the user's settings, keyring and standard input.
+struct Environment
+{
+    std::function<std::unique_ptr<QSettings>()> settings;
+    std::function<std::unique_ptr<SecretStore>()> secrets;
+    std::function<QByteArray()> readStandardInput;
+};
+
+Environment defaultEnvironment();
+CliCommand settings(Environment environment = defaultEnvironment());
+
+} // namespace SettingsCommands

@@ -1,0 +1,125 @@
+// letterfall-cli settings smtp / show, over a temporary settings file and an in-memory secret
+// store.
+#include "cli/SettingsCommands.h"
+#include "send/SecretStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SharedMemorySecrets : public SecretStore
+{
+public:
+    explicit SharedMemorySecrets(QMap<QString, QString>* secrets)
+        : m_secrets(secrets)
+    {
+    }
+    std::optional<QString> read(const QString& key) override
+    {
+        if (!m_secrets->contains(key))
+            return std::nullopt;
+        return m_secrets->value(key);
+    }
+    WriteResult write(const QString& key, const QString& secret) override
+    {
+        m_secrets->insert(key, secret);
+        return {true, u"the test store"_s, {}};
+    }
+    bool remove(const QString& key) override { return m_secrets->remove(key) >= 0; }
+
+private:
+    QMap<QString, QString>* m_secrets;
+};
+
+class SettingsCommandsTest : public ::testing::Test
+{
+protected:
+    struct Run
+    {
+        int status;
+        QString out;
+        QString err;
+    };
+
+    Run run(const QStringList& arguments, const QByteArray& input = {})
+    {
+        SettingsCommands::Environment env;
+        const QString path = m_dir.filePath(u"settings.ini"_s);
+        env.settings = [path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); };
+        env.secrets = [this]() -> std::unique_ptr<SecretStore> { return std::make_unique<SharedMemorySecrets>(&m_secrets); };
+        env.readStandardInput = [input] { return input; };
+        Run r{-1, {}, {}};
+        QTextStream out(&r.out), err(&r.err);
+        CliStreams streams{out, err};
+        r.status = SettingsCommands::settings(env).run(arguments, streams);
+        out.flush();
+        err.flush();
+        return r;
+    }
+
+    QByteArray settingsFile() const
+    {
+        QFile file(m_dir.filePath(u"settings.ini"_s));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_dir;
+    QMap<QString, QString> m_secrets;
+};
+
+} // namespace
+
+TEST_F(SettingsCommandsTest, storesCheckedSettingsAndShowsThemWithoutThePassword)
+{
+    const Run saved = run({u"smtp"_s, u"--host"_s, u" mail.example.org "_s, u"--port"_s, u"587"_s, u"--tls"_s,
+                           u"starttls"_s, u"--auth"_s, u"LOGIN"_s, u"--user"_s, u"me"_s, u"--password-stdin"_s,
+                           u"--reconnect"_s, u"off"_s, u"--trust-fingerprint"_s, QString(64, u'C')},
+                          "Top-Secret\nignored\n");
+    ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
+    EXPECT_TRUE(saved.out.contains(u"the test store"_s));
+    EXPECT_EQ(m_secrets.value(u"smtpPassword"_s), u"Top-Secret"_s);
+    EXPECT_FALSE(settingsFile().contains("Top-Secret"));
+
+    const Run shown = run({u"show"_s});
+    ASSERT_EQ(shown.status, 0);
+    EXPECT_EQ(shown.out, u"Host: mail.example.org\nPort: 587\nEncryption: TLS\nAuthentication: LOGIN\nUser: me\n"
+                         u"Password: set\nReconnect for every message: off\nTrusted certificate: "_s
+                             + QString(64, u'c') + u"\nConfigured: yes\n"_s);
+    EXPECT_FALSE(shown.out.contains(u"Top-Secret"_s));
+
+    // Options not given keep their values.
+    ASSERT_EQ(run({u"smtp"_s, u"--reconnect"_s, u"on"_s}).status, 0);
+    EXPECT_TRUE(run({u"show"_s}).out.contains(u"User: me\nPassword: set\nReconnect for every message: on"_s));
+}
+
+TEST_F(SettingsCommandsTest, refusesWhatTheDialogRefusesWithTheSameWords)
+{
+    const Run noHost = run({u"smtp"_s, u"--auth"_s, u"NONE"_s});
+    EXPECT_EQ(noHost.status, 2);
+    EXPECT_EQ(noHost.err, u"Error in field \"Host\": This mandatory field can not be left empty!\n"_s);
+
+    const Run bigPort = run({u"smtp"_s, u"--host"_s, u"h.example"_s, u"--port"_s, u"70000"_s, u"--auth"_s, u"NONE"_s});
+    EXPECT_EQ(bigPort.err, u"Error in field \"Port\": Port number can not be more than 65535\n"_s);
+
+    const Run warned = run({u"smtp"_s, u"--host"_s, u"h.example"_s, u"--port"_s, u"465"_s, u"--auth"_s, u"NONE"_s});
+    EXPECT_EQ(warned.status, 2);
+    EXPECT_TRUE(warned.err.startsWith(u"Warning for field \"Encryption\": You selected the standard SSL port 465 for "
+                                      u"your SMTP server but did not enable SSL encryption option!\n"_s));
+    EXPECT_TRUE(settingsFile().isEmpty() || !settingsFile().contains("smtpHost"));
+
+    const Run kept = run({u"smtp"_s, u"--host"_s, u"h.example"_s, u"--port"_s, u"465"_s, u"--auth"_s, u"NONE"_s,
+                          u"--keep-encryption"_s});
+    EXPECT_EQ(kept.status, 0) << kept.err.toStdString();
+
+    EXPECT_EQ(run({u"smtp"_s, u"--tls"_s, u"maybe"_s}).status, 2);
+    EXPECT_EQ(run({u"smtp"_s, u"--bogus"_s}).status, 2);
+    EXPECT_EQ(run({u"smtp"_s, u"--auth"_s, u"PLAIN"_s, u"--user"_s, u"u"_s}).err,
+              u"Error in field \"Password\": This mandatory field can not be left empty if one of the "
+              u"authentication mechanisms is enabled!\n"_s);
+}
