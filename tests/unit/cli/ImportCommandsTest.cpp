@@ -1,0 +1,136 @@
+// letterfall-cli import, scan, export and encodings, run in-process.
+#include "cli/CliApplication.h"
+#include "cli/ImportCommands.h"
+#include "import/ColumnMapping.h"
+#include "model/DocumentFile.h"
+#include "tests/support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CliRun
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList& arguments)
+{
+    CliRun run;
+    QTextStream out(&run.out), err(&run.err);
+    CliStreams streams{out, err};
+    run.status = CliApplication().run(arguments, streams);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+class ImportCommandsTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    DocumentContents read(const QString& name) const
+    {
+        DocumentContents contents;
+        EXPECT_TRUE(DocumentFile::read(path(name), contents).ok());
+        return contents;
+    }
+};
+
+} // namespace
+
+TEST_F(ImportCommandsTest, ImportsCreatesTheGroupSavesAndExports)
+{
+    ASSERT_TRUE(TestFiles::writeAll(path(u"in.csv"_s), "Name;Email\nAnn;ann@example.com\nBob;BOB@example.org\nx;bad\n"));
+    const QString doc = path(u"doc.lfd"_s);
+    CliRun run = runCli({u"import"_s, doc, u"--group"_s, u"Friends"_s, u"--file"_s, path(u"in.csv"_s),
+                         u"--semicolon"_s, u"--columns"_s, u"email=2,name=1"_s, u"--create-groups"_s,
+                         u"--from-address"_s, u"me@example.com"_s});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, u"Importing completed successfully\nThe total number of processed records is: 2\n"_s);
+    DocumentContents contents = read(u"doc.lfd"_s);
+    ASSERT_EQ(contents.groups.size(), 1);
+    EXPECT_EQ(contents.groups.first()->fromAddress(), u"me@example.com"_s);
+    ASSERT_EQ(contents.groups.first()->recipients().size(), 2);
+    EXPECT_EQ(contents.groups.first()->recipients().at(1)->address(), u"bob@example.org"_s);
+
+    // The same again changes nothing and says so.
+    run = runCli({u"import"_s, doc, u"--group"_s, u"Friends"_s, u"--file"_s, path(u"in.csv"_s), u"--semicolon"_s,
+                  u"--columns"_s, u"2,1"_s});
+    EXPECT_EQ(run.out, u"Nothing to import\nThere is no new information in your file!\n"_s);
+
+    run = runCli({u"export"_s, doc, u"--group"_s, u"Friends"_s, u"--tab"_s, path(u"out.txt"_s)});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, u"Exporting completed successfully\nThe total number of exported recipients is: 2\n"_s);
+    const QByteArray bytes = TestFiles::readAll(path(u"out.txt"_s));
+    EXPECT_TRUE(bytes.startsWith("\xFE\xFF"));
+    QString text;
+    for (qsizetype i = 2; i + 1 < bytes.size(); i += 2)
+        text.append(QChar(char16_t((uchar(bytes.at(i)) << 8) | uchar(bytes.at(i + 1)))));
+    EXPECT_EQ(text, u"ann@example.com\tAnn\nbob@example.org\tBob\n"_s);
+}
+
+TEST_F(ImportCommandsTest, PreviewPrintsRowsUnderTheirColumns)
+{
+    ASSERT_TRUE(TestFiles::writeAll(path(u"in.txt"_s), "a@x.com\tAnn\tmore\n"));
+    const CliRun run = runCli({u"import"_s, path(u"none.lfd"_s), u"--group"_s, u"G"_s, u"--file"_s, path(u"in.txt"_s),
+                               u"--preview"_s});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, u"Email address\tRecipient name\t(Ignore field)\na@x.com\tAnn\tmore\n"_s);
+}
+
+TEST_F(ImportCommandsTest, ScansFoldersAndRefusesMissingGroups)
+{
+    ASSERT_TRUE(TestFiles::writeAll(path(u"a.html"_s), "<a>x@example.com</a>"));
+    const QString doc = path(u"doc.lfd"_s);
+    CliRun run = runCli({u"scan"_s, doc, u"--group"_s, u"G"_s, dir.path()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(u"does not exist"_s)) << run.err.toStdString();
+    run = runCli({u"scan"_s, doc, u"--group"_s, u"G"_s, u"--create-groups"_s, u"--from-address"_s, u"me@example.com"_s,
+                  path(u"a.html"_s)});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, u"Importing completed successfully\nThe total number of processed addresses is: 1\n"_s);
+    run = runCli({u"scan"_s, doc, u"--group"_s, u"Other"_s, path(u"a.html"_s)});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(u"no group named “Other”"_s)) << run.err.toStdString();
+    run = runCli({u"export"_s, doc, u"--group"_s, u"G"_s, u"--csv"_s, path(u"no/such/dir/out.txt"_s)});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(u"Cannot create"_s)) << run.err.toStdString();
+}
+
+TEST(ImportCommands, ColumnsListForms)
+{
+    FieldPtr city = Field::create();
+    city->setName(u"City"_s);
+    city->setUid(u"C"_s);
+    ColumnMapping mapping;
+    mapping.build(4, {city});
+    const ImportRow row{u"1"_s, u"2"_s, u"3"_s, u"4"_s};
+    QString error;
+    ASSERT_TRUE(ImportCommands::applyColumns(u"4,-,1"_s, mapping, &error)) << error.toStdString();
+    EXPECT_EQ(mapping.fieldAtColumn(0, row), u"4"_s);
+    EXPECT_EQ(mapping.fieldAtColumn(1, row), u""_s);
+    EXPECT_EQ(mapping.fieldAtColumn(2, row), u"1"_s);
+    ASSERT_TRUE(ImportCommands::applyColumns(u"City=2, email=3"_s, mapping, &error));
+    EXPECT_EQ(mapping.fieldAtColumn(0, row), u"3"_s);
+    EXPECT_EQ(mapping.fieldAtColumn(2, row), u"2"_s);
+    EXPECT_FALSE(ImportCommands::applyColumns(u"Town=2"_s, mapping, &error));
+    EXPECT_FALSE(ImportCommands::applyColumns(u"email=0"_s, mapping, &error));
+    EXPECT_FALSE(ImportCommands::applyColumns(u"1,2,3,4,5"_s, mapping, &error));
+}
+
+TEST(ImportCommands, EncodingsListsDisplayNames)
+{
+    const CliRun run = runCli({u"encodings"_s});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.startsWith(u"Unicode (UTF-8)\n"_s));
+    EXPECT_TRUE(run.out.contains(u"\nJapanese (Shift_JIS)\n"_s));
+}
