@@ -1,9 +1,13 @@
-#include "app/DocumentOverviewWindow.h"
+#include "app/AppIcons.h"
+#include "app/MainController.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
 
 #include <csignal>
+
+using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv)
 {
@@ -11,13 +15,17 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
 
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Letterfall"));
-    QApplication::setApplicationName(QStringLiteral("Letterfall"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/letterfall.svg")));
+    QApplication::setOrganizationName(u"Letterfall"_s);
+    QApplication::setApplicationName(u"Letterfall"_s);
+    QApplication::setApplicationDisplayName(u"Letterfall"_s);
+    QApplication::setDesktopFileName(u"letterfall"_s);
+    AppIcons::initResources();
+    QApplication::setWindowIcon(QIcon(u":/icons/letterfall.svg"_s));
 
-    DocumentOverviewWindow window;
+    MainController controller;
+    QObject::connect(&controller, &MainController::quitApproved, &app, &QApplication::quit, Qt::QueuedConnection);
+    controller.window()->show();
     const QStringList arguments = QApplication::arguments();
-    window.openDocument(arguments.size() > 1 ? arguments.at(1) : QString());
-    window.show();
+    controller.start(arguments.size() > 1 ? arguments.at(1) : QString());
     return app.exec();
 }

@@ -1,0 +1,288 @@
+#include "app/CommandActions.h"
+
+#include "app/AppIcons.h"
+#include "app/DocumentCommands.h"
+#include "app/FindController.h"
+#include "app/MainController.h"
+#include "app/MainThreadObserver.h"
+#include "app/MainWindow.h"
+#include "app/RecordCommands.h"
+#include "app/ServiceCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+
+CommandActions::CommandActions(MainController& controller) : QObject(&controller), m_controller(controller)
+{
+    m_validationTimer = new QTimer(this);
+    m_validationTimer->setSingleShot(true);
+    m_validationTimer->setInterval(0);
+    connect(m_validationTimer, &QTimer::timeout, this, &CommandActions::validateAll);
+
+    buildActions();
+    buildMenus();
+    buildToolbar();
+    m_canStartToValidate = true;
+
+    m_anyNotification = MainThreadObserver::observe(controller.store().notificationCenter(), QString(), this,
+                                                    [this](const Notification&) { scheduleValidation(); });
+    connect(qApp, &QApplication::focusChanged, this, &CommandActions::scheduleValidation);
+    validateAll();
+}
+
+QStringList CommandActions::toolbarItemIdentifiers()
+{
+    return {u"Import"_s,      u"Export"_s,    u"|"_s,         u"New"_s,         u"Open"_s,     u"Save"_s,
+            u"|"_s,           u"Add Item"_s,  u"Delete Item"_s, u"Edit Item"_s, u"|"_s,        u"Find"_s,
+            u"Find Next"_s,   u"|"_s,         u"Start Sending"_s, u"Attributes"_s, u"Settings"_s, u"|"_s,
+            u"Home"_s,        u"|"_s,         u"Help"_s};
+}
+
+QAction* CommandActions::makeAction(const QString& identifier, const QString& text, const QString& label,
+                                    const QString& toolTip, const QString& image, int tag)
+{
+    auto* action = new QAction(text, m_controller.window());
+    action->setObjectName(QString(identifier).remove(u' ') + u"Action"_s);
+    if (!label.isEmpty())
+        action->setIconText(label);
+    if (!toolTip.isEmpty())
+        action->setToolTip(toolTip);
+    if (!image.isEmpty())
+        action->setIcon(AppIcons::icon(image));
+    action->setProperty("tag", tag);
+    action->setProperty("identifier", identifier);
+    m_actions.insert(identifier, action);
+    m_ordered.append(action);
+    return action;
+}
+
+void CommandActions::buildActions()
+{
+    DocumentCommands* documents = m_controller.documents();
+    RecordCommands* records = m_controller.records();
+    FindController* find = m_controller.finder();
+    ServiceCommands* services = m_controller.services();
+    auto on = [this](QAction* action, auto receiver, auto method) {
+        connect(action, &QAction::triggered, receiver, [this, receiver, method] {
+            (receiver->*method)();
+            scheduleValidation();
+        });
+    };
+
+    // Toolbar items, as the toolbar shows them: menu text, label, tool tip, image, tag.
+    on(makeAction(u"Import"_s, u"&Import..."_s, u"Import"_s, u"Import/Subscribe/Unsubscribe/Bounce Back Management"_s,
+                  u"import"_s, 0),
+       services, &ServiceCommands::importData);
+    on(makeAction(u"Export"_s, u"&Export..."_s, u"Export"_s, u"Export Data"_s, u"export"_s, 0), services,
+       &ServiceCommands::exportData);
+    on(makeAction(u"New"_s, u"&New"_s, u"New"_s, u"New File"_s, u"new"_s, NewTag), documents,
+       &DocumentCommands::newFile);
+    on(makeAction(u"Open"_s, u"&Open..."_s, u"Open"_s, u"Open File"_s, u"open_folder_empty"_s, OpenTag), documents,
+       &DocumentCommands::openFile);
+    on(makeAction(u"Save"_s, u"&Save"_s, u"Save"_s, u"Save File"_s, u"save"_s, SaveTag), documents,
+       &DocumentCommands::saveFile);
+    on(makeAction(u"Add Item"_s, u"Add Item"_s, u"Add"_s, u"Add Item"_s, u"add_plus"_s, AddTag), records,
+       &RecordCommands::addItem);
+    on(makeAction(u"Delete Item"_s, u"Delete Item"_s, u"Delete"_s, u"Delete Item"_s, u"delete_cross"_s, DeleteTag),
+       records, &RecordCommands::deleteItem);
+    on(makeAction(u"Edit Item"_s, u"Edit Item"_s, u"Edit"_s, u"Edit Item"_s, u"edit_pen"_s, EditTag), records,
+       &RecordCommands::editItem);
+    on(makeAction(u"Find"_s, u"&Find..."_s, u"Find"_s, u"Find"_s, u"search_glass"_s, FindTag), find,
+       &FindController::showSearch);
+    on(makeAction(u"Find Next"_s, u"Find &Next"_s, u"Next"_s, u"Find Next"_s, u"find_next1"_s, FindNextTag), find,
+       &FindController::searchNext);
+    on(makeAction(u"Start Sending"_s, u"&Start Sending"_s, u"Start"_s, u"Start Sending"_s, u"send"_s, 0), services,
+       &ServiceCommands::startSending);
+    on(makeAction(u"Attributes"_s, u"&Reset Attributes"_s, u"Reset"_s, u"Reset Attributes"_s, u"reset_brush"_s, 0),
+       services, &ServiceCommands::resetAttributes);
+    on(makeAction(u"Settings"_s, u"SMTP &Settings..."_s, u"Settings"_s, u"SMTP Settings"_s, u"preferences"_s, 0),
+       services, &ServiceCommands::openPreferences);
+    on(makeAction(u"Home"_s, u"Letterfall &Home Page"_s, u"Home"_s, u"Home Page"_s, u"home"_s, 0), services,
+       &ServiceCommands::homePage);
+    on(makeAction(u"Help"_s, u"Letterfall &Help"_s, u"Help"_s, u"Get Help"_s, u"help"_s, HelpTag), services,
+       &ServiceCommands::openHelp);
+
+    // Menu-only commands.
+    on(makeAction(u"Save As"_s, u"Save &As..."_s, {}, {}, {}, SaveAsTag), documents, &DocumentCommands::saveFileAs);
+    on(makeAction(u"Revert"_s, u"&Revert to Saved"_s, {}, {}, {}, RevertTag), documents,
+       &DocumentCommands::revertFile);
+    m_autoOpenAction = makeAction(u"Auto Open"_s, u"Open Last Document at Start"_s, {}, {}, {}, 0);
+    m_autoOpenAction->setCheckable(true);
+    on(m_autoOpenAction, documents, &DocumentCommands::toggleAutoOpen);
+    connect(makeAction(u"Close"_s, u"&Close"_s, {}, {}, {}, 0), &QAction::triggered, m_controller.window(),
+            &QWidget::close);
+    on(makeAction(u"Quit"_s, u"&Quit"_s, {}, {}, {}, 0), documents, &DocumentCommands::applicationShouldTerminate);
+    on(makeAction(u"Options"_s, u"&Options..."_s, {}, {}, {}, 0), services, &ServiceCommands::openOptions);
+    on(makeAction(u"POP3 Settings"_s, u"&POP3 Settings..."_s, {}, {}, {}, 0), services,
+       &ServiceCommands::openPop3Settings);
+    on(makeAction(u"Contact"_s, u"&Contact Us"_s, {}, {}, {}, 0), services, &ServiceCommands::contactUs);
+    on(makeAction(u"About"_s, u"&About Letterfall"_s, {}, {}, {}, 0), services, &ServiceCommands::about);
+    // Cut, Copy and Paste reach the focused list once the clipboard formats exist.
+    for (const auto& [name, text, key] :
+         {std::tuple{u"Cut"_s, u"Cu&t"_s, QKeySequence::Cut}, std::tuple{u"Copy"_s, u"&Copy"_s, QKeySequence::Copy},
+          std::tuple{u"Paste"_s, u"&Paste"_s, QKeySequence::Paste}}) {
+        QAction* edit = makeAction(name, text, {}, {}, {}, 0);
+        edit->setShortcut(key);
+        edit->setEnabled(false);
+    }
+
+    action(u"New"_s)->setShortcut(QKeySequence::New);
+    action(u"Open"_s)->setShortcut(QKeySequence::Open);
+    action(u"Save"_s)->setShortcut(QKeySequence::Save);
+    action(u"Save As"_s)->setShortcut(QKeySequence::SaveAs);
+    action(u"Close"_s)->setShortcut(QKeySequence::Close);
+    action(u"Quit"_s)->setShortcut(QKeySequence::Quit);
+    action(u"Find"_s)->setShortcut(QKeySequence::Find);
+    action(u"Find Next"_s)->setShortcut(QKeySequence::FindNext);
+    action(u"Add Item"_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    action(u"Delete Item"_s)->setShortcut(QKeySequence::Delete);
+    action(u"Edit Item"_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    action(u"Help"_s)->setShortcut(QKeySequence::HelpContents);
+    for (QAction* each : std::as_const(m_ordered))
+        each->setShortcutContext(Qt::WindowShortcut);
+}
+
+void CommandActions::buildMenus()
+{
+    QMenuBar* bar = m_controller.window()->menuBar();
+    QMenu* file = bar->addMenu(u"&File"_s);
+    file->setObjectName(u"fileMenu"_s);
+    file->addActions({action(u"New"_s), action(u"Open"_s)});
+    m_recentMenu = file->addMenu(u"Open &Recent"_s);
+    m_recentMenu->setObjectName(u"recentMenu"_s);
+    file->addSeparator();
+    file->addActions({action(u"Close"_s), action(u"Save"_s), action(u"Save As"_s), action(u"Revert"_s)});
+    file->addSeparator();
+    file->addActions({action(u"Import"_s), action(u"Export"_s)});
+    file->addSeparator();
+    file->addAction(m_autoOpenAction);
+    file->addSeparator();
+    file->addAction(action(u"Quit"_s));
+
+    QMenu* edit = bar->addMenu(u"&Edit"_s);
+    edit->setObjectName(u"editMenu"_s);
+    edit->addActions({action(u"Cut"_s), action(u"Copy"_s), action(u"Paste"_s)});
+    edit->addSeparator();
+    edit->addActions({action(u"Find"_s), action(u"Find Next"_s)});
+
+    QMenu* records = bar->addMenu(u"&Records"_s);
+    records->setObjectName(u"recordsMenu"_s);
+    records->addActions({action(u"Add Item"_s), action(u"Edit Item"_s), action(u"Delete Item"_s)});
+
+    QMenu* sending = bar->addMenu(u"&Sending"_s);
+    sending->setObjectName(u"sendingMenu"_s);
+    sending->addActions({action(u"Start Sending"_s), action(u"Attributes"_s)});
+    sending->addSeparator();
+    sending->addActions({action(u"Settings"_s), action(u"Options"_s), action(u"POP3 Settings"_s)});
+
+    QMenu* help = bar->addMenu(u"&Help"_s);
+    help->setObjectName(u"helpMenu"_s);
+    help->addActions({action(u"Help"_s), action(u"Home"_s), action(u"Contact"_s)});
+    help->addSeparator();
+    help->addAction(action(u"About"_s));
+
+    for (QMenu* menu : {file, edit, records, sending, help, m_recentMenu})
+        connect(menu, &QMenu::aboutToShow, this, &CommandActions::validateAll);
+    m_controller.documents()->setRecentMenu(m_recentMenu);
+}
+
+void CommandActions::buildToolbar()
+{
+    m_toolbar = new QToolBar(u"Letterfall Toolbar"_s, m_controller.window());
+    m_toolbar->setObjectName(u"mainToolBar"_s);
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolbar->setIconSize(QSize(32, 32));
+    m_toolbar->toggleViewAction()->setEnabled(false);
+    m_controller.window()->setContextMenuPolicy(Qt::NoContextMenu);
+    for (const QString& identifier : toolbarItemIdentifiers()) {
+        if (identifier == u"|")
+            m_toolbar->addSeparator();
+        else
+            m_toolbar->addAction(action(identifier));
+    }
+    m_controller.window()->addToolBar(Qt::TopToolBarArea, m_toolbar);
+}
+
+void CommandActions::scheduleValidation()
+{
+    if (m_canStartToValidate && !m_validationTimer->isActive())
+        m_validationTimer->start();
+}
+
+void CommandActions::validateAll()
+{
+    if (!m_canStartToValidate)
+        return;
+    for (QAction* each : std::as_const(m_ordered))
+        validate(each);
+    m_autoOpenAction->setChecked(m_controller.settings().autoOpen());
+    for (QAction* recent : m_recentMenu->actions())
+        recent->setEnabled(m_controller.isMainWindowKey());
+}
+
+bool CommandActions::validate(QAction* item)
+{
+    const QString identifier = item->property("identifier").toString();
+    if (identifier == u"Cut" || identifier == u"Copy" || identifier == u"Paste") {
+        item->setEnabled(false); // no view offers the clipboard yet
+        return false;
+    }
+    if (identifier == u"About" || identifier == u"Quit")
+        return item->isEnabled();
+
+    const bool base = m_controller.isMainWindowKey();
+    const DataProvider& store = m_controller.store();
+    const bool modified = store.fileIsModified();
+    const bool hasFile = !store.nameOfFile().isEmpty();
+    RecordCommands* records = m_controller.records();
+    bool enabled = base;
+    switch (item->property("tag").toInt()) {
+    case SaveTag:
+        enabled = base && modified;
+        m_controller.changeModifiedStatus(modified);
+        break;
+    case SaveAsTag:
+        enabled = base && (modified || hasFile);
+        break;
+    case NewTag:
+        enabled = base && (modified || hasFile);
+        break;
+    case RevertTag:
+        enabled = base && modified && hasFile;
+        break;
+    case FindTag:
+        enabled = base && m_controller.finder()->canFind();
+        break;
+    case FindNextTag:
+        enabled = base && m_controller.finder()->canFindNext();
+        break;
+    case AddTag:
+        enabled = records->canAdd();
+        item->setText(records->addString());
+        item->setToolTip(records->addString());
+        break;
+    case DeleteTag:
+        enabled = records->canDelete();
+        item->setText(records->deleteString());
+        item->setToolTip(records->deleteString());
+        break;
+    case EditTag:
+        enabled = records->canEdit();
+        item->setText(records->editString());
+        item->setToolTip(records->editString());
+        break;
+    default:
+        break;
+    }
+    item->setEnabled(enabled);
+    return enabled;
+}

@@ -1,0 +1,276 @@
+#include "app/DocumentCommands.h"
+
+#include "app/AppIcons.h"
+#include "app/CommandActions.h"
+#include "app/DocumentFileDialog.h"
+#include "app/MainController.h"
+#include "app/MainWindow.h"
+#include "model/ui/ModalDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+DocumentCommands::DocumentCommands(MainController& controller) : QObject(&controller), m_controller(controller)
+{
+    m_controller.store().setRecentFilesHook([this] { updateMRUList(); });
+}
+
+void DocumentCommands::applicationDidFinishLaunching(const QString& fileFromCommandLine)
+{
+    if (!fileFromCommandLine.isEmpty())
+        m_pendingFile = fileFromCommandLine;
+    m_controller.settings().pruneRecentFiles();
+    rebuildRecentMenu();
+    // A document handed over at launch wins over the automatic opening.
+    if (m_controller.settings().autoOpen() && m_pendingFile.isNull())
+        m_pendingFile = m_controller.settings().nameOfFile();
+    QTimer::singleShot(100, this, &DocumentCommands::openStart);
+}
+
+void DocumentCommands::openStart()
+{
+    loadDocument(m_pendingFile);
+    m_isStartingUp = false;
+}
+
+void DocumentCommands::loadDocument(const QString& path)
+{
+    const DocumentResult result = m_controller.store().loadData(path);
+    if (result.failed()) {
+        ModalDialog::inform(m_controller.window(), u"The document could not be opened"_s, result.message, true);
+        if (!m_isStartingUp)
+            return;
+        // At start-up there is no document yet: begin with an empty one.
+        m_controller.store().loadData(QString());
+    }
+    m_controller.initialize();
+    if (result.damaged()) {
+        ModalDialog::inform(m_controller.window(), u"The document is damaged"_s,
+                            u"Only part of the document could be read: records may be missing.\n\n%1"_s.arg(
+                                result.message),
+                            true);
+    }
+}
+
+bool DocumentCommands::openFileFromSystem(const QString& path)
+{
+    if (!m_controller.isMainWindowKey())
+        return false;
+    m_operation = OpenFromSystem;
+    m_controller.window()->raise();
+    m_controller.window()->activateWindow();
+    m_pendingFile = path;
+    if (!m_isStartingUp && saveIfNecessary())
+        loadDocument(m_pendingFile);
+    return true;
+}
+
+// --- The ask-to-save protocol ---
+
+bool DocumentCommands::saveIfNecessary()
+{
+    if (!m_controller.store().fileIsModified() || m_isAskedToSave)
+        return true;
+    switch (askToSave()) {
+    case ModalDialog::Middle:
+        return false;
+    case ModalDialog::Right:
+        return initiateSave();
+    default:
+        return true;
+    }
+}
+
+int DocumentCommands::askToSave()
+{
+    return ModalDialog::show(m_controller.window(), u"File was modified"_s, u"Do you want to save changes?"_s,
+                             u"Save"_s, u"Don't Save"_s, u"Cancel"_s);
+}
+
+int DocumentCommands::askToDiscard()
+{
+    return ModalDialog::show(m_controller.window(), u"File was modified"_s,
+                             u"Are you sure you want to discard changes?"_s, u"Discard"_s, {}, u"Cancel"_s);
+}
+
+bool DocumentCommands::initiateSave()
+{
+    if (m_controller.store().nameOfFile().isEmpty()) {
+        // The waiting operation resumes once the Save panel has saved.
+        initiateSaveAs();
+        return false;
+    }
+    return reportSaveResult(m_controller.store().saveCurrentData());
+}
+
+void DocumentCommands::initiateSaveAs()
+{
+    const QString path = DocumentFileDialog::chooseSavePath(m_controller.window());
+    if (path.isEmpty())
+        return; // cancelled: the waiting operation is dropped
+    if (!reportSaveResult(m_controller.store().saveData(path)))
+        return;
+    // Resume after the current command has returned, as a sheet's callback would.
+    QTimer::singleShot(0, this, &DocumentCommands::continueAfterSave);
+}
+
+void DocumentCommands::continueAfterSave()
+{
+    switch (m_operation) {
+    case Open:
+        initiateOpen();
+        break;
+    case New:
+        initiateNew();
+        break;
+    case OpenRecent:
+    case OpenFromSystem:
+        loadDocument(m_pendingFile);
+        break;
+    case CloseWindow:
+        m_controller.window()->close();
+        break;
+    case Quit:
+        applicationShouldTerminate();
+        break;
+    default:
+        break;
+    }
+}
+
+bool DocumentCommands::reportSaveResult(const DocumentResult& result)
+{
+    m_controller.actions()->scheduleValidation();
+    if (!result.failed())
+        return true;
+    ModalDialog::inform(m_controller.window(), u"The document could not be saved"_s, result.message, true);
+    return false;
+}
+
+// --- Commands ---
+
+void DocumentCommands::newFile()
+{
+    m_operation = New;
+    if (saveIfNecessary())
+        initiateNew();
+}
+
+void DocumentCommands::initiateNew()
+{
+    loadDocument(QString());
+}
+
+void DocumentCommands::openFile()
+{
+    m_operation = Open;
+    if (saveIfNecessary())
+        initiateOpen();
+}
+
+void DocumentCommands::initiateOpen()
+{
+    const QString path = DocumentFileDialog::chooseOpenPath(m_controller.window());
+    if (!path.isEmpty())
+        loadDocument(path);
+}
+
+void DocumentCommands::saveFile()
+{
+    m_operation = Save;
+    initiateSave();
+}
+
+void DocumentCommands::saveFileAs()
+{
+    m_operation = SaveAs;
+    initiateSaveAs();
+}
+
+void DocumentCommands::revertFile()
+{
+    m_operation = Revert;
+    if (askToDiscard() == ModalDialog::Right)
+        loadDocument(m_controller.store().nameOfFile());
+}
+
+void DocumentCommands::openRecent(const QString& path)
+{
+    if (!m_controller.isMainWindowKey())
+        return;
+    m_operation = OpenRecent;
+    m_pendingFile = path;
+    if (saveIfNecessary())
+        loadDocument(m_pendingFile);
+}
+
+void DocumentCommands::toggleAutoOpen()
+{
+    m_controller.settings().setAutoOpen(!m_controller.settings().autoOpen());
+    m_controller.actions()->scheduleValidation();
+}
+
+bool DocumentCommands::windowShouldClose()
+{
+    m_operation = CloseWindow;
+    const bool close = saveIfNecessary();
+    if (close)
+        m_isAskedToSave = true;
+    return close;
+}
+
+bool DocumentCommands::applicationShouldTerminate()
+{
+    m_operation = Quit;
+    if (!saveIfNecessary())
+        return false;
+    m_isAskedToSave = true;
+    Q_EMIT m_controller.quitApproved();
+    return true;
+}
+
+// --- Recent files ---
+
+void DocumentCommands::updateMRUList()
+{
+    const QString& path = m_controller.store().nameOfFile();
+    MainWindow* window = m_controller.window();
+    if (path.isEmpty()) {
+        window->setWindowFilePath(QString());
+        window->setWindowTitle(u"(Untitled)"_s);
+        return;
+    }
+    window->setWindowFilePath(path);
+    window->setWindowTitle(QFileInfo(path).fileName());
+    AppSettings& settings = m_controller.settings();
+    settings.setRecentFiles(AppSettings::withRecentFile(settings.recentFiles(), path));
+    settings.setNameOfFile(path);
+    rebuildRecentMenu();
+}
+
+void DocumentCommands::setRecentMenu(QMenu* menu)
+{
+    m_recentMenu = menu;
+    rebuildRecentMenu();
+}
+
+void DocumentCommands::rebuildRecentMenu()
+{
+    if (!m_recentMenu)
+        return;
+    m_recentMenu->clear();
+    const QIcon icon = AppIcons::icon(u"appdoc"_s);
+    for (const QString& path : m_controller.settings().recentFiles()) {
+        QAction* action = m_recentMenu->addAction(icon, QFileInfo(path).fileName());
+        action->setData(path);
+        action->setToolTip(path);
+        action->setProperty("tag", 0);
+        connect(action, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    m_recentMenu->setEnabled(!m_recentMenu->isEmpty());
+}

@@ -1,0 +1,127 @@
+#include "app/FieldList.h"
+
+#include "app/BXTableView.h"
+#include "app/MainThreadObserver.h"
+#include "model/ModelNotifications.h"
+#include "model/StringUtilities.h"
+
+#include <QColor>
+#include <QFont>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+namespace N = ModelNotifications;
+
+FieldList::FieldList(DataProvider& store, BXTableView* view, QObject* parent) : RecordList(store, view, parent)
+{
+    view->setObjectName(u"fieldTableView"_s);
+    m_subscription = MainThreadObserver::observe(store.notificationCenter(), N::fieldsModifications.toString(), this,
+                                                 [this](const Notification& note) {
+                                                     handleModification(note.userInfo, N::keyField.toString());
+                                                 });
+}
+
+qsizetype FieldList::count() const
+{
+    return store().customFields().size();
+}
+
+QString FieldList::rowSearchString(qsizetype row) const
+{
+    return store().customFields().at(row)->searchString();
+}
+
+QString FieldList::searchTitle() const
+{
+    return u"Search text in the list of fields"_s;
+}
+
+FieldPtr FieldList::selectedObject() const
+{
+    const int row = selectedIndex();
+    return row >= 0 && row < count() ? store().customFields().at(row) : nullptr;
+}
+
+qsizetype FieldList::indexOfRecord(const QVariant& record) const
+{
+    const FieldPtr field = record.value<FieldPtr>();
+    return field ? store().customFields().indexOf(field) : -1;
+}
+
+int FieldList::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 4;
+}
+
+bool FieldList::canToggle(qsizetype row) const
+{
+    return row >= 0 && row < count() && store().customFields().at(row)->type() == Field::TypeCustom;
+}
+
+QVariant FieldList::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const Field& field = *store().customFields().at(index.row());
+    const bool faded = index.column() == 3 && field.defa().isEmpty();
+    switch (role) {
+    case Qt::CheckStateRole:
+        return index.column() == 0 ? QVariant(field.enabled() ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case 1:
+            return field.name();
+        case 2:
+            return StringUtilities::stringAsMacroID(field.alias());
+        case 3:
+            return faded ? u"(empty)"_s : field.defa();
+        default:
+            return {};
+        }
+    case Qt::FontRole: {
+        QFont font;
+        font.setBold(field.isBuiltIn() && !faded);
+        return font;
+    }
+    case Qt::ForegroundRole: {
+        const float alpha = faded ? 0.3f : 1.0f;
+        if (!field.enabled())
+            return QColor::fromRgbF(0.5f, 0.5f, 0.5f, alpha);
+        if (field.type() == Field::TypeGroup)
+            return QColor::fromRgbF(0.063f, 0.2f, 0.82f, alpha);
+        if (field.type() == Field::TypeRecipient)
+            return QColor::fromRgbF(0.63f, 0.2f, 0.82f, alpha);
+        return QColor::fromRgbF(0, 0, 0, alpha);
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant FieldList::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    static const QStringList titles{u"Enabled"_s, u"Field"_s, u"Macro"_s, u"Default value"_s};
+    return titles.value(section);
+}
+
+void FieldList::toggleEnabled(qsizetype row)
+{
+    const FieldPtr field = store().customFields().at(row);
+    field->setEnabled(!field->enabled());
+    store().modifyField(field, row);
+}
+
+void FieldList::sortByColumn(int column)
+{
+    QList<FieldPtr>& fields = store().customFields();
+    auto sortBy = [&fields](int (Field::*compare)(const Field&) const) {
+        std::stable_sort(fields.begin(), fields.end(),
+                         [compare](const FieldPtr& a, const FieldPtr& b) { return ((*a).*compare)(*b) < 0; });
+    };
+    static constexpr int (Field::*comparisons[])(const Field&) const = {&Field::compareEnabled, &Field::compareName,
+                                                                         &Field::compareAlias, &Field::compareDefa};
+    sortBy(comparisons[std::clamp(column, 0, 3)]);
+}

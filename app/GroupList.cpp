@@ -1,0 +1,102 @@
+#include "app/GroupList.h"
+
+#include "app/BXTableView.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+GroupList::GroupList(DataProvider& store, BXTableView* view, QObject* parent) : RecordList(store, view, parent)
+{
+    view->setObjectName(u"groupTableView"_s);
+}
+
+qsizetype GroupList::count() const
+{
+    return store().groups().size();
+}
+
+QString GroupList::rowSearchString(qsizetype row) const
+{
+    return store().groups().at(row)->searchString();
+}
+
+QString GroupList::searchTitle() const
+{
+    return u"Search text in the list of groups"_s;
+}
+
+GroupPtr GroupList::selectedObject() const
+{
+    const int row = selectedIndex();
+    return row >= 0 && row < count() ? store().groups().at(row) : nullptr;
+}
+
+void GroupList::setSelectedObject(const GroupPtr& group)
+{
+    const qsizetype row = indexOfRecord(QVariant::fromValue(group));
+    if (row >= 0)
+        setSelectedIndex(row);
+}
+
+qsizetype GroupList::indexOfRecord(const QVariant& record) const
+{
+    const GroupPtr group = record.value<GroupPtr>();
+    if (!group)
+        return -1;
+    const QList<GroupPtr>& groups = store().groups();
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        if (groups.at(i) == group || groups.at(i)->isEqual(*group))
+            return i;
+    }
+    return -1;
+}
+
+int GroupList::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant GroupList::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const Group& group = *store().groups().at(index.row());
+    switch (role) {
+    case Qt::CheckStateRole:
+        return index.column() == 0 ? QVariant(group.enabled() ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::DisplayRole:
+        return index.column() == 1 ? QVariant(group.name()) : QVariant();
+    case Qt::ForegroundRole:
+        return group.enabled() ? QColor(Qt::black) : QColor::fromRgbF(0.5f, 0.5f, 0.5f);
+    default:
+        return {};
+    }
+}
+
+QVariant GroupList::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    return section == 0 ? u"Enabled"_s : u"Group"_s;
+}
+
+void GroupList::toggleEnabled(qsizetype row)
+{
+    const GroupPtr group = store().groups().at(row);
+    group->setEnabled(!group->enabled());
+    store().modifyGroup(group, row);
+}
+
+void GroupList::sortByColumn(int column)
+{
+    QList<GroupPtr>& groups = store().groups();
+    if (column == 0)
+        std::stable_sort(groups.begin(), groups.end(),
+                         [](const GroupPtr& a, const GroupPtr& b) { return a->compareEnabled(*b) < 0; });
+    else
+        std::stable_sort(groups.begin(), groups.end(),
+                         [](const GroupPtr& a, const GroupPtr& b) { return a->compareName(*b) < 0; });
+}

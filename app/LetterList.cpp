@@ -1,0 +1,95 @@
+#include "app/LetterList.h"
+
+#include "app/BXTableView.h"
+#include "app/MainThreadObserver.h"
+#include "model/ModelNotifications.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+namespace N = ModelNotifications;
+
+LetterList::LetterList(DataProvider& store, BXTableView* view, QObject* parent) : RecordList(store, view, parent)
+{
+    view->setObjectName(u"letterTableView"_s);
+    m_subscription = MainThreadObserver::observe(store.notificationCenter(), N::lettersModifications.toString(), this,
+                                                 [this](const Notification& note) {
+                                                     handleModification(note.userInfo, N::keyLetter.toString());
+                                                 });
+}
+
+qsizetype LetterList::count() const
+{
+    return store().letters().size();
+}
+
+QString LetterList::rowSearchString(qsizetype row) const
+{
+    return store().letters().at(row)->searchString();
+}
+
+QString LetterList::searchTitle() const
+{
+    return u"Search text in the list of letters"_s;
+}
+
+LetterPtr LetterList::selectedObject() const
+{
+    const int row = selectedIndex();
+    return row >= 0 && row < count() ? store().letters().at(row) : nullptr;
+}
+
+qsizetype LetterList::indexOfRecord(const QVariant& record) const
+{
+    const LetterPtr letter = record.value<LetterPtr>();
+    return letter ? store().letters().indexOf(letter) : -1;
+}
+
+int LetterList::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant LetterList::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const Letter& letter = *store().letters().at(index.row());
+    switch (role) {
+    case Qt::CheckStateRole:
+        return index.column() == 0 ? QVariant(letter.enabled() ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::DisplayRole:
+        return index.column() == 1 ? QVariant(letter.subject()) : QVariant();
+    case Qt::ForegroundRole:
+        return letter.enabled() ? QColor(Qt::black) : QColor::fromRgbF(0.5f, 0.5f, 0.5f);
+    default:
+        return {};
+    }
+}
+
+QVariant LetterList::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    return section == 0 ? u"Enabled"_s : u"Subject"_s;
+}
+
+void LetterList::toggleEnabled(qsizetype row)
+{
+    const LetterPtr letter = store().letters().at(row);
+    letter->setEnabled(!letter->enabled());
+    store().modifyLetter(letter, row);
+}
+
+void LetterList::sortByColumn(int column)
+{
+    QList<LetterPtr>& letters = store().letters();
+    if (column == 0)
+        std::stable_sort(letters.begin(), letters.end(),
+                         [](const LetterPtr& a, const LetterPtr& b) { return a->compareEnabled(*b) < 0; });
+    else
+        std::stable_sort(letters.begin(), letters.end(),
+                         [](const LetterPtr& a, const LetterPtr& b) { return a->compareSubject(*b) < 0; });
+}

@@ -1,0 +1,341 @@
+#include "app/MainController.h"
+
+#include "app/AppIcons.h"
+#include "app/BXTableView.h"
+#include "app/CommandActions.h"
+#include "app/DocumentCommands.h"
+#include "app/FieldList.h"
+#include "app/FindController.h"
+#include "app/GradientOutlineView.h"
+#include "app/GroupList.h"
+#include "app/LetterList.h"
+#include "app/MainThreadObserver.h"
+#include "app/MainWindow.h"
+#include "app/RecipientListModel.h"
+#include "app/RecordCommands.h"
+#include "app/ServiceCommands.h"
+#include "model/ModelNotifications.h"
+#include "model/ui/FieldEditorController.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+namespace N = ModelNotifications;
+
+MainController::MainController(NotificationCenter& center, QObject* parent) : QObject(parent), m_store(center)
+{
+    AppIcons::initResources();
+    m_window = new MainWindow;
+    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_tree = new MainTree(m_store, m_window->treeView(), this);
+    m_groupList = new GroupList(m_store, m_window->groupTable(), this);
+    m_recipientList = new RecipientListModel(m_store, m_window->recipientTable(), this);
+    m_letterList = new LetterList(m_store, m_window->letterTable(), this);
+    m_fieldList = new FieldList(m_store, m_window->fieldTable(), this);
+    m_fieldEditor = new FieldEditorController(m_store, m_window);
+
+    m_documents = new DocumentCommands(*this);
+    m_records = new RecordCommands(*this);
+    m_find = new FindController(*this);
+    m_services = new ServiceCommands(*this);
+    m_actions = new CommandActions(*this);
+
+    connect(m_tree, &MainTree::itemChanged, this, &MainController::treeItemChanged);
+    connect(m_tree, &MainTree::explored, this, [this] { viewDidExplore(m_tree); });
+    connect(m_tree, &MainTree::wentBack, this, [this] { viewDidGoBack(m_tree); });
+    for (RecordList* list : {static_cast<RecordList*>(m_groupList), static_cast<RecordList*>(m_recipientList),
+                             static_cast<RecordList*>(m_letterList), static_cast<RecordList*>(m_fieldList)}) {
+        connect(list, &RecordList::explored, this, [this](RecordList* sender) { viewDidExplore(sender); });
+        connect(list, &RecordList::wentBack, this, [this](RecordList* sender) { viewDidGoBack(sender); });
+        connect(list, &RecordList::sorted, this, [this](RecordList* sender) {
+            // A group sort reorders the tree's group rows as well.
+            if (sender == m_groupList)
+                m_tree->refresh();
+            updateStatusBar();
+        });
+    }
+
+    m_groupSubscription = MainThreadObserver::observe(center, N::groupsModifications.toString(), this,
+                                                      [this](const Notification& note) {
+                                                          handleGroupsModification(note);
+                                                      });
+    for (QStringView name : {N::recipientsModifications, N::lettersModifications, N::fieldsModifications}) {
+        m_statusSubscriptions.push_back(MainThreadObserver::observe(
+            center, name.toString(), this, [this](const Notification&) { updateStatusBar(); }));
+    }
+
+    m_window->setCloseGuard([this] { return m_documents->windowShouldClose(); });
+    changeModifiedStatus(false);
+}
+
+MainController::~MainController()
+{
+    delete m_window;
+}
+
+void MainController::start(const QString& fileFromCommandLine)
+{
+    m_documents->applicationDidFinishLaunching(fileFromCommandLine);
+}
+
+void MainController::initialize()
+{
+    selectView(nullptr);
+    m_tree->initialize();
+    m_groupList->initialize();
+    m_letterList->initialize();
+    m_fieldList->initialize();
+    selectView(m_tree->view());
+    m_actions->scheduleValidation();
+}
+
+// --- Focus and context ---
+
+void MainController::selectView(QWidget* view)
+{
+    if (view)
+        view->setFocus(Qt::OtherFocusReason);
+    else
+        m_window->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* MainController::firstResponder() const
+{
+    return m_window->focusWidget();
+}
+
+bool MainController::isMainWindowKey() const
+{
+    if (QApplication::activeModalWidget())
+        return false;
+    const QWidget* active = QApplication::activeWindow();
+    return !active || active == m_window;
+}
+
+bool MainController::treeFocused() const
+{
+    return firstResponder() == m_tree->view();
+}
+
+bool MainController::isFocused(const RecordList* list) const
+{
+    return list && firstResponder() == list->view();
+}
+
+RecordList* MainController::currentList() const
+{
+    for (RecordList* list : {static_cast<RecordList*>(m_recipientList), static_cast<RecordList*>(m_groupList),
+                             static_cast<RecordList*>(m_letterList), static_cast<RecordList*>(m_fieldList)}) {
+        if (isFocused(list))
+            return list;
+    }
+    return nullptr;
+}
+
+int MainController::selectedItemInCurrentList() const
+{
+    const RecordList* list = currentList();
+    return list ? list->selectedIndex() : -1;
+}
+
+GroupPtr MainController::currentlySelectedGroup() const
+{
+    if (isFocused(m_groupList))
+        return m_groupList->selectedObject();
+    if (treeFocused())
+        return m_tree->selectedObject().group;
+    return nullptr;
+}
+
+bool MainController::inGroups() const
+{
+    return isFocused(m_groupList) || (treeFocused() && m_tree->selectedType() == MainTree::GroupsRoot);
+}
+
+bool MainController::inRecipients() const
+{
+    return isFocused(m_recipientList) || (treeFocused() && m_tree->selectedObject().group != nullptr);
+}
+
+bool MainController::inLetters() const
+{
+    return isFocused(m_letterList) || (treeFocused() && m_tree->selectedType() == MainTree::MessagesRoot);
+}
+
+bool MainController::inFields() const
+{
+    return isFocused(m_fieldList) || (treeFocused() && m_tree->selectedType() == MainTree::FieldsRoot);
+}
+
+RecordList* MainController::searchList() const
+{
+    if (inGroups())
+        return m_groupList;
+    if (inRecipients())
+        return m_recipientList;
+    if (inLetters())
+        return m_letterList;
+    if (inFields())
+        return m_fieldList;
+    return nullptr;
+}
+
+// --- Navigation ---
+
+void MainController::treeItemChanged(const MainTree::Item& item, int type)
+{
+    if (!item.isValid())
+        return;
+    setStatusBarText(item);
+    switch (type) {
+    case MainTree::GroupsRoot:
+        m_window->showPage(MainWindow::GroupsPage);
+        m_recipientList->initialize(nullptr);
+        setTabLoop(m_groupList->view());
+        break;
+    case MainTree::GroupItem:
+        m_window->showPage(MainWindow::RecipientsPage);
+        m_recipientList->initialize(item.group);
+        m_groupList->setSelectedObject(item.group);
+        setTabLoop(m_recipientList->view());
+        break;
+    case MainTree::MessagesRoot:
+        m_window->showPage(MainWindow::LettersPage);
+        m_recipientList->initialize(nullptr);
+        setTabLoop(m_letterList->view());
+        break;
+    case MainTree::FieldsRoot:
+        m_window->showPage(MainWindow::FieldsPage);
+        m_recipientList->initialize(nullptr);
+        setTabLoop(m_fieldList->view());
+        break;
+    default:
+        break;
+    }
+    m_actions->scheduleValidation();
+}
+
+void MainController::setTabLoop(QWidget* list)
+{
+    QWidget::setTabOrder(m_tree->view(), list);
+    QWidget::setTabOrder(list, m_tree->view());
+}
+
+void MainController::viewDidExplore(QObject* sender)
+{
+    if (sender == m_groupList) {
+        const GroupPtr group = m_groupList->selectedObject();
+        if (!group)
+            return;
+        selectView(nullptr);
+        m_tree->expand();
+        m_tree->setSelectedObject({MainTree::GroupItem, group});
+        selectView(m_recipientList->view());
+    } else if (sender == m_tree) {
+        switch (m_tree->selectedType()) {
+        case MainTree::GroupsRoot:
+            selectView(nullptr);
+            m_tree->expand();
+            selectView(m_groupList->view());
+            break;
+        case MainTree::GroupItem:
+            selectView(nullptr);
+            selectView(m_recipientList->view());
+            break;
+        case MainTree::MessagesRoot:
+            selectView(nullptr);
+            selectView(m_letterList->view());
+            break;
+        case MainTree::FieldsRoot:
+            selectView(nullptr);
+            selectView(m_fieldList->view());
+            break;
+        default:
+            break;
+        }
+    } else if (sender == m_recipientList || sender == m_letterList || sender == m_fieldList) {
+        m_records->editItem();
+    }
+    m_actions->scheduleValidation();
+}
+
+void MainController::viewDidGoBack(QObject* sender)
+{
+    if (sender == m_tree) {
+        m_tree->setSelectedIndex(0);
+    } else if (sender == m_recipientList) {
+        selectView(nullptr);
+        m_tree->setSelectedIndex(0);
+        selectView(m_groupList->view());
+    } else {
+        selectView(nullptr);
+        selectView(m_tree->view());
+    }
+    m_actions->scheduleValidation();
+}
+
+void MainController::handleGroupsModification(const Notification& notification)
+{
+    updateStatusBar();
+    const QString operation = notification.userInfo.value(N::keyOperation.toString()).toString();
+    const qsizetype index = notification.userInfo.value(N::keyIndex.toString()).toLongLong();
+    if (operation == N::removing) {
+        if (index == m_store.groups().size() - 1 && isFocused(m_groupList))
+            m_groupList->setSelectedIndex(m_groupList->selectedIndex() - 1);
+        return;
+    }
+    if (operation != N::inserted && operation != N::removed && operation != N::modified)
+        return;
+    const int selectedGroupRow = m_groupList->selectedIndex();
+    m_tree->refresh();
+    m_groupList->refresh();
+    selectView(nullptr);
+    m_tree->setSelectedIndex(0);
+    selectView(m_groupList->view());
+    if (operation == N::inserted)
+        m_groupList->setSelectedObject(notification.userInfo.value(N::keyGroup.toString()).value<GroupPtr>());
+    else if (m_groupList->selectedIndex() < 0 && selectedGroupRow >= 0)
+        m_groupList->setSelectedIndex(std::min<qsizetype>(selectedGroupRow, m_store.groups().size() - 1));
+    updateStatusBar();
+}
+
+// --- Status bar ---
+
+void MainController::setStatusBarText(const MainTree::Item& item)
+{
+    QString text;
+    switch (item.type) {
+    case MainTree::GroupsRoot:
+        text = u"%1 [%2]"_s.arg(item.description()).arg(m_store.groups().size());
+        break;
+    case MainTree::MessagesRoot:
+        text = u"%1 [%2]"_s.arg(item.description()).arg(m_store.letters().size());
+        break;
+    case MainTree::FieldsRoot:
+        text = u"%1 [%2]"_s.arg(item.description()).arg(m_store.customFields().size());
+        break;
+    default:
+        if (item.group)
+            text = u"%1 [%2]"_s.arg(item.group->description()).arg(item.group->recipients().size());
+        break;
+    }
+    if (m_window->statusTextLabel()->text() != text)
+        m_window->statusTextLabel()->setText(text);
+}
+
+void MainController::updateStatusBar()
+{
+    setStatusBarText(m_tree->selectedObject());
+    m_actions->scheduleValidation();
+}
+
+void MainController::changeModifiedStatus(bool modified)
+{
+    QLabel* label = m_window->statusModifiedLabel();
+    const QString style = modified ? u"color: rgb(204, 0, 0);"_s : u"color: rgb(190, 190, 190);"_s;
+    if (label->styleSheet() != style)
+        label->setStyleSheet(style);
+    label->setProperty("modified", modified);
+}

@@ -1,0 +1,138 @@
+#include "app/RecipientListModel.h"
+
+#include "app/BXTableView.h"
+#include "app/MainThreadObserver.h"
+#include "model/ModelNotifications.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+namespace N = ModelNotifications;
+
+RecipientListModel::RecipientListModel(DataProvider& store, BXTableView* view, QObject* parent)
+    : RecordList(store, view, parent)
+{
+    view->setObjectName(u"recipientTableView"_s);
+    m_subscription = MainThreadObserver::observe(
+        store.notificationCenter(), N::recipientsModifications.toString(), this, [this](const Notification& note) {
+            // Only the shown group's changes concern this table.
+            if (note.userInfo.value(N::keyGroup.toString()).value<GroupPtr>() == m_group)
+                handleModification(note.userInfo, N::keyRecipient.toString());
+        });
+}
+
+void RecipientListModel::initialize(const GroupPtr& group)
+{
+    m_group = group;
+    RecordList::initialize();
+}
+
+qsizetype RecipientListModel::count() const
+{
+    return m_group ? m_group->recipients().size() : 0;
+}
+
+QString RecipientListModel::rowSearchString(qsizetype row) const
+{
+    return m_group->recipients().at(row)->searchString();
+}
+
+QString RecipientListModel::searchTitle() const
+{
+    return u"Search text in the list of recipients"_s;
+}
+
+RecipientPtr RecipientListModel::selectedObject() const
+{
+    const int row = selectedIndex();
+    return row >= 0 && row < count() ? m_group->recipients().at(row) : nullptr;
+}
+
+void RecipientListModel::setSelectedObject(const RecipientPtr& recipient)
+{
+    const qsizetype row = indexOfRecord(QVariant::fromValue(recipient));
+    if (row >= 0)
+        setSelectedIndex(row);
+}
+
+qsizetype RecipientListModel::indexOfRecord(const QVariant& record) const
+{
+    const RecipientPtr recipient = record.value<RecipientPtr>();
+    if (!recipient || !m_group)
+        return -1;
+    const QList<RecipientPtr>& list = m_group->recipients();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list.at(i) == recipient || list.at(i)->isEqual(*recipient))
+            return i;
+    }
+    return -1;
+}
+
+int RecipientListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 3;
+}
+
+QVariant RecipientListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const Recipient& recipient = *m_group->recipients().at(index.row());
+    const bool empty = index.column() == 2 && recipient.name().isEmpty();
+    switch (role) {
+    case Qt::CheckStateRole:
+        return index.column() == 0 ? QVariant(recipient.enabled() ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::DisplayRole:
+        if (index.column() == 1)
+            return recipient.address();
+        if (index.column() == 2)
+            return empty ? u"(empty)"_s : recipient.name();
+        return {};
+    case Qt::ForegroundRole: {
+        const float alpha = empty ? 0.3f : 1.0f;
+        if (!recipient.enabled())
+            return QColor::fromRgbF(0.5f, 0.5f, 0.5f, alpha);
+        if (recipient.status() == Recipient::StatusFailed)
+            return QColor::fromRgbF(0.8f, 0, 0, alpha);
+        if (recipient.status() == Recipient::StatusSent)
+            return QColor::fromRgbF(0, 0.5f, 0, alpha);
+        return QColor::fromRgbF(0, 0, 0, alpha);
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant RecipientListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    static const QStringList titles{u"Enabled"_s, u"Address"_s, u"Name"_s};
+    return titles.value(section);
+}
+
+void RecipientListModel::toggleEnabled(qsizetype row)
+{
+    const RecipientPtr recipient = m_group->recipients().at(row);
+    recipient->setEnabled(!recipient->enabled());
+    store().modifyRecipient(recipient, m_group, row);
+}
+
+void RecipientListModel::sortByColumn(int column)
+{
+    if (!m_group)
+        return;
+    QList<RecipientPtr>& list = m_group->recipients();
+    auto sortBy = [&list](auto compare) {
+        std::stable_sort(list.begin(), list.end(),
+                         [compare](const RecipientPtr& a, const RecipientPtr& b) { return compare(*a, *b) < 0; });
+    };
+    if (column == 0)
+        sortBy([](const Recipient& a, const Recipient& b) { return a.compareEnabled(b); });
+    else if (column == 1)
+        sortBy([](const Recipient& a, const Recipient& b) { return a.compareAddress(b); });
+    else
+        sortBy([](const Recipient& a, const Recipient& b) { return a.compareName(b); });
+}

@@ -1,0 +1,147 @@
+#include "app/RecordCommands.h"
+
+#include "app/FieldList.h"
+#include "app/GroupList.h"
+#include "app/LetterList.h"
+#include "app/MainController.h"
+#include "app/MainWindow.h"
+#include "app/RecipientListModel.h"
+#include "app/ServiceCommands.h"
+#include "model/ui/FieldEditorController.h"
+
+using namespace Qt::StringLiterals;
+
+RecordCommands::RecordCommands(MainController& controller) : QObject(&controller), m_controller(controller) {}
+
+bool RecordCommands::canAddGroup() const
+{
+    return m_controller.inGroups();
+}
+
+bool RecordCommands::canAddRecipient() const
+{
+    return m_controller.inRecipients();
+}
+
+bool RecordCommands::canAddLetter() const
+{
+    return m_controller.inLetters();
+}
+
+bool RecordCommands::canAddField() const
+{
+    return m_controller.inFields() && m_controller.store().customFields().size() < MaxFieldDefinitions;
+}
+
+bool RecordCommands::canDeleteGroup() const
+{
+    return m_controller.isFocused(m_controller.groupList()) && m_controller.groupList()->selectedObject();
+}
+
+bool RecordCommands::canDeleteRecipient() const
+{
+    return m_controller.isFocused(m_controller.recipientList()) && m_controller.recipientList()->selectedObject();
+}
+
+bool RecordCommands::canDeleteLetter() const
+{
+    return m_controller.isFocused(m_controller.letterList()) && m_controller.letterList()->selectedObject();
+}
+
+bool RecordCommands::canEditField() const
+{
+    return m_controller.isFocused(m_controller.fieldList()) && m_controller.fieldList()->selectedObject();
+}
+
+bool RecordCommands::canDeleteField() const
+{
+    return canEditField() && !m_controller.fieldList()->selectedObject()->isBuiltIn();
+}
+
+bool RecordCommands::canAdd() const
+{
+    return m_controller.isMainWindowKey() && (canAddGroup() || canAddRecipient() || canAddField() || canAddLetter());
+}
+
+bool RecordCommands::canDelete() const
+{
+    return m_controller.isMainWindowKey() &&
+           (canDeleteGroup() || canDeleteRecipient() || canDeleteField() || canDeleteLetter());
+}
+
+bool RecordCommands::canEdit() const
+{
+    return m_controller.isMainWindowKey() && (canEditGroup() || canEditRecipient() || canEditField() || canEditLetter());
+}
+
+QString RecordCommands::itemString() const
+{
+    if (m_controller.inGroups())
+        return u"Group"_s;
+    if (m_controller.inRecipients())
+        return u"Recipient"_s;
+    if (m_controller.inFields())
+        return u"Field"_s;
+    if (m_controller.inLetters())
+        return u"Message"_s;
+    return u"Item"_s;
+}
+
+QString RecordCommands::addString() const
+{
+    return u"Add %1"_s.arg(itemString());
+}
+
+QString RecordCommands::deleteString() const
+{
+    return u"Delete %1"_s.arg(itemString());
+}
+
+QString RecordCommands::editString() const
+{
+    return u"Edit %1"_s.arg(itemString());
+}
+
+void RecordCommands::addItem()
+{
+    openEditor(true);
+}
+
+void RecordCommands::editItem()
+{
+    openEditor(false);
+}
+
+void RecordCommands::openEditor(bool adding)
+{
+    FieldEditorController* editor = m_controller.fieldEditor();
+    const int index = m_controller.selectedItemInCurrentList();
+    if (adding ? canAddGroup() : canEditGroup()) {
+        editor->editGroup(adding ? nullptr : m_controller.groupList()->selectedObject(), index);
+    } else if (adding ? canAddRecipient() : canEditRecipient()) {
+        GroupPtr group = m_controller.recipientList()->group();
+        if (!group)
+            return;
+        editor->editRecipient(adding ? nullptr : m_controller.recipientList()->selectedObject(), group, index);
+    } else if (adding ? canAddField() : canEditField()) {
+        editor->editField(adding ? nullptr : m_controller.fieldList()->selectedObject(), index);
+    } else if (adding ? canAddLetter() : canEditLetter()) {
+        m_controller.services()->coming(u"The message editor"_s);
+    }
+}
+
+void RecordCommands::deleteItem()
+{
+    const int index = m_controller.selectedItemInCurrentList();
+    if (index < 0)
+        return;
+    DataProvider& store = m_controller.store();
+    if (canDeleteGroup())
+        store.removeGroupAtIndex(index);
+    else if (canDeleteRecipient())
+        store.removeRecipientInGroup(m_controller.recipientList()->group(), index);
+    else if (canDeleteField())
+        store.removeFieldAtIndex(index);
+    else if (canDeleteLetter())
+        store.removeLetterAtIndex(index);
+}

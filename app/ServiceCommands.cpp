@@ -1,0 +1,160 @@
+#include "app/ServiceCommands.h"
+
+#include "app/BXTableView.h"
+#include "app/GroupList.h"
+#include "app/MainController.h"
+#include "app/MainWindow.h"
+#include "model/ui/ModalDialog.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString HomeUrl = u"https://letterfall.example.org/"_s;
+const QString ContactUrl = u"https://letterfall.example.org/contact"_s;
+
+} // namespace
+
+ServiceCommands::ServiceCommands(MainController& controller)
+    : QObject(&controller), m_controller(controller), m_smtpConfigured([] { return false; }),
+      m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+{
+}
+
+void ServiceCommands::coming(const QString& feature)
+{
+    ModalDialog::inform(m_controller.window(), u"Coming soon"_s,
+                        u"%1 is coming in a later version of Letterfall."_s.arg(feature));
+}
+
+void ServiceCommands::exploreToGroup()
+{
+    if (m_controller.treeFocused() && m_controller.tree()->selectedType() == MainTree::GroupsRoot) {
+        m_controller.selectView(nullptr);
+        m_controller.selectView(m_controller.groupList()->view());
+    }
+    if (m_controller.isFocused(m_controller.groupList()))
+        m_controller.viewDidExplore(m_controller.groupList());
+    if (m_controller.treeFocused())
+        m_controller.viewDidExplore(m_controller.tree());
+}
+
+void ServiceCommands::importData()
+{
+    exploreToGroup();
+    const GroupPtr group = m_controller.currentlySelectedGroup();
+    if (group) {
+        coming(u"The import wizard"_s);
+        return;
+    }
+    if (m_controller.store().groups().isEmpty()) {
+        ModalDialog::inform(m_controller.window(), u"Create at least one recipient group"_s,
+                            u"You must create at least one recipient group to import recipients to!\n\n"
+                            u"Use the Add button on the toolbar while selecting the Groups node on the left to add "
+                            u"groups!"_s);
+    } else {
+        ModalDialog::inform(
+            m_controller.window(), u"Select a group of recipients to import"_s,
+            u"You should select a group where you want the new recipients to appear before starting to import!"_s);
+    }
+}
+
+void ServiceCommands::exportData()
+{
+    exploreToGroup();
+    const GroupPtr group = m_controller.currentlySelectedGroup();
+    if (group && !group->recipients().isEmpty()) {
+        coming(u"The export wizard"_s);
+        return;
+    }
+    if (group) {
+        ModalDialog::inform(m_controller.window(), u"Nothing to export"_s,
+                            u"You should select a group where you have at least one recipient!"_s);
+    } else {
+        ModalDialog::inform(m_controller.window(), u"Select a group of recipients to export"_s,
+                            u"You should select a group of recipients before starting to export!"_s);
+    }
+}
+
+void ServiceCommands::startSending()
+{
+    if (m_smtpConfigured()) {
+        coming(u"Sending"_s);
+        return;
+    }
+    const QString message = u"%1\r\r%2\r%3\r%4\r%5\r%6\r\r%7 %8"_s.arg(
+        u"In the SMTP account setup window you will need to:"_s,
+        u" - enter a valid SMTP server host name or IP address;"_s,
+        u" - enter a correct port number for your SMTP server;"_s, u" - select one of the authentication mechanisms;"_s,
+        u" - enter your user name and password if applicable;"_s, u" - select an encryption method that works for you."_s,
+        u"Make sure you enter the outgoing server settings correctly, including User Name and Password, if required"_s,
+        u"by your ISP. Give your ISP a call for details (if you do not know your User Name and Password)."_s);
+    // The text keeps its carriage returns; the label shows them as line breaks.
+    QString shown = message;
+    shown.replace(u'\r', u'\n');
+    ModalDialog::inform(m_controller.window(), u"SMTP account setup have to be configured"_s, shown, true);
+    coming(u"The SMTP settings window"_s);
+}
+
+void ServiceCommands::resetAttributes()
+{
+    coming(u"Resetting the sending attributes"_s);
+}
+
+void ServiceCommands::openPreferences()
+{
+    coming(u"The SMTP settings window"_s);
+}
+
+void ServiceCommands::openOptions()
+{
+    coming(u"The options window"_s);
+}
+
+void ServiceCommands::openPop3Settings()
+{
+    coming(u"The POP3 settings window"_s);
+}
+
+QUrl ServiceCommands::helpPageUrl(const QString& anchor)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/help"_s;
+    QDir().mkpath(folder);
+    const QString page = folder + u"/index.html"_s;
+    QFile::remove(page);
+    QFile::copy(u":/help/index.html"_s, page);
+    QFile::setPermissions(page, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QUrl url = QUrl::fromLocalFile(page);
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    return url;
+}
+
+void ServiceCommands::openHelp()
+{
+    m_openUrl(helpPageUrl());
+}
+
+void ServiceCommands::homePage()
+{
+    m_openUrl(QUrl(HomeUrl));
+}
+
+void ServiceCommands::contactUs()
+{
+    m_openUrl(QUrl(ContactUrl));
+}
+
+void ServiceCommands::about()
+{
+    QMessageBox::about(m_controller.window(), u"About Letterfall"_s,
+                       u"<b>Letterfall</b><p>Personalised bulk e-mail from one document of groups, recipients, "
+                       u"fields and letters.</p>"_s);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+
+class MainController;
+
+// The commands around the document: import, export and sending with the checks made before
+// them, the settings dialogs, help, the web pages and About. Features still to come say so.
+class ServiceCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ServiceCommands(MainController& controller);
+
+    void importData();
+    void exportData();
+    void startSending();
+    void resetAttributes();
+    void openPreferences();
+    void openOptions();
+    void openPop3Settings();
+    void openHelp();
+    void homePage();
+    void contactUs();
+    void about();
+
+    // Tells that a feature is not there yet.
+    void coming(const QString& feature);
+
+    // Whether the SMTP account is set up; answered by the SMTP settings once they exist.
+    void setSmtpConfiguredCheck(std::function<bool()> check) { m_smtpConfigured = std::move(check); }
+    // Opens a URL with the desktop (tests replace it).
+    void setUrlOpener(std::function<bool(const QUrl&)> opener) { m_openUrl = std::move(opener); }
+
+    // Copies the help pages out of the program into a folder a browser can read; the page's URL.
+    static QUrl helpPageUrl(const QString& anchor = {});
+
+private:
+    void exploreToGroup();
+
+    MainController& m_controller;
+    std::function<bool()> m_smtpConfigured;
+    std::function<bool(const QUrl&)> m_openUrl;
+};

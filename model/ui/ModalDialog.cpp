@@ -1,0 +1,95 @@
+#include "model/ui/ModalDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQueue>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QQueue<int>& answers()
+{
+    static QQueue<int> queue;
+    return queue;
+}
+
+QList<ModalDialog::Request>& history()
+{
+    static QList<ModalDialog::Request> list;
+    return list;
+}
+
+} // namespace
+
+int ModalDialog::show(QWidget* owner, const QString& title, const QString& message, const QString& right,
+                      const QString& left, const QString& middle, bool critical)
+{
+    QApplication::beep();
+    history().append({title, message, right, left, middle, critical});
+    if (!answers().isEmpty())
+        return answers().dequeue();
+
+    QWidget* window = owner ? owner->window() : nullptr;
+    QMessageBox box(critical ? QMessageBox::Critical : QMessageBox::Warning, title, title, QMessageBox::NoButton,
+                    window);
+    box.setObjectName(u"modalMessageBox"_s);
+    box.setInformativeText(message);
+    box.setWindowModality(Qt::WindowModal);
+    QPushButton* rightButton = box.addButton(right, QMessageBox::AcceptRole);
+    QPushButton* leftButton = left.isEmpty() ? nullptr : box.addButton(left, QMessageBox::DestructiveRole);
+    QPushButton* middleButton = middle.isEmpty() ? nullptr : box.addButton(middle, QMessageBox::RejectRole);
+    box.setDefaultButton(rightButton);
+    if (middleButton)
+        box.setEscapeButton(middleButton);
+    else if (!leftButton)
+        box.setEscapeButton(rightButton);
+    // Place it over the owner's centre: a window manager would otherwise put it wherever it likes.
+    box.adjustSize();
+    centreOver(&box, window);
+    box.exec();
+
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked && clicked == leftButton)
+        return Left;
+    if (clicked && clicked == rightButton)
+        return Right;
+    return middleButton || leftButton ? Middle : Right;
+}
+
+void ModalDialog::inform(QWidget* owner, const QString& title, const QString& message, bool critical)
+{
+    show(owner, title, message, u"Ok"_s, {}, {}, critical);
+}
+
+void ModalDialog::centreOver(QWidget* dialog, QWidget* owner)
+{
+    if (!owner || !owner->isVisible())
+        return;
+    const QRect frame = owner->frameGeometry();
+    const QSize size = dialog->sizeHint();
+    dialog->move(frame.x() + (frame.width() - size.width()) / 2, frame.y() + (frame.height() - size.height()) / 2);
+}
+
+void ModalDialog::answerNext(int answer)
+{
+    answers().enqueue(answer);
+}
+
+int ModalDialog::pendingAnswers()
+{
+    return int(answers().size());
+}
+
+const QList<ModalDialog::Request>& ModalDialog::shown()
+{
+    return history();
+}
+
+void ModalDialog::clearShown()
+{
+    history().clear();
+    answers().clear();
+}

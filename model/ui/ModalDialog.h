@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// The program's one way to ask the user something or tell a refusal: a message box with up to
+// three buttons, centred over the window it belongs to. Returns 1 for the right (default) button,
+// 0 for the left and -1 for the middle one (Cancel).
+//
+// Tests answer in advance with answerNext(); an answered request is recorded and never shown,
+// so no test has to wait for a window to appear.
+class ModalDialog
+{
+public:
+    enum Answer { Right = 1, Left = 0, Middle = -1 };
+
+    struct Request
+    {
+        QString title;
+        QString message;
+        QString right;
+        QString left;
+        QString middle;
+        bool critical = false;
+    };
+
+    // Beeps and shows the dialog modally; an empty left or middle title leaves that button out.
+    static int show(QWidget* owner, const QString& title, const QString& message, const QString& right,
+                    const QString& left = {}, const QString& middle = {}, bool critical = false);
+    // A single-button notice ("Ok").
+    static void inform(QWidget* owner, const QString& title, const QString& message, bool critical = false);
+
+    // --- For tests ---
+    static void answerNext(int answer);
+    static int pendingAnswers();
+    static const QList<Request>& shown();
+    static void clearShown();
+
+private:
+    static void centreOver(QWidget* dialog, QWidget* owner);
+};
