@@ -20,6 +20,14 @@ SMTPSender::~SMTPSender()
     closeConnection();
 }
 
+OutgoingMessage SMTPSender::deliverTo(const OutgoingMessageBuilder& builder, const Group& group,
+                                      const Recipient& recipient, const Letter& letter)
+{
+    OutgoingMessage message = builder.build(group, recipient, letter);
+    deliver(message);
+    return message;
+}
+
 void SMTPSender::deliver(const OutgoingMessage& message)
 {
     deliver(SmtpEnvelope{message.envelopeFrom, {message.envelopeTo}, message.bytes});

@@ -11,6 +11,10 @@
 
 #include <functional>
 
+class Group;
+class Letter;
+class OutgoingMessageBuilder;
+class Recipient;
 class SMTPSenderDelegate;
 class SmtpClient;
 struct OutgoingMessage;
@@ -29,6 +33,10 @@ public:
     SMTPSender(SMTPSenderDelegate* delegate, const SmtpSettings* settings, QObject* parent = nullptr);
     ~SMTPSender() override;
 
+    // Builds the message of letter for recipient (merge and MIME assembly) and hands it over;
+    // returns what was built. The outcome comes later through the delegate.
+    OutgoingMessage deliverTo(const OutgoingMessageBuilder& builder, const Group& group, const Recipient& recipient,
+                              const Letter& letter);
     // Hands one built message over; the outcome comes later through the delegate.
     void deliver(const OutgoingMessage& message);
     void deliver(const SmtpEnvelope& envelope);

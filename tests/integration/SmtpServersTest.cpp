@@ -3,6 +3,10 @@
 #include "MailServerEnvironment.h"
 #include "SenderRecorder.h"
 
+#include "compose/LetterBodyBuilder.h"
+#include "compose/LetterBodyCodec.h"
+#include "compose/OutgoingMessageBuilder.h"
+#include "model/BuiltInFields.h"
 #include "send/SMTPSender.h"
 #include "send/SmtpSettings.h"
 
@@ -228,4 +232,37 @@ TEST_F(SmtpServersTest, withoutReconnectionMessagesShareOneConnectionAndOneAuth)
     SenderRecorder::settle(300);
     const QByteArray log = m_env->postfixLog(logStart);
     EXPECT_EQ(log.count("smtpd") > 0 ? log.count(": connect from") : 1, 1) << log.toStdString();
+}
+
+TEST_F(SmtpServersTest, builtLetterArrivesAsComposed)
+{
+    installLetterBodies();
+    QList<FieldPtr> fields;
+    for (const auto& definition : BuiltInFields::all)
+        fields.append(BuiltInFields::makeField(definition));
+    GroupPtr group = Group::create();
+    group->setName(u"Friends"_s);
+    group->setFromName(u"J\u00fcrgen \"Sender\""_s);
+    group->setFromAddress(u"sender@example.org"_s);
+    RecipientPtr recipient = Recipient::create();
+    recipient->setName(u"Ann \u00c5str\u00f6m"_s);
+    recipient->setAddress(m_env->value(u"ADDRESS"_s));
+    LetterPtr letter = Letter::create();
+    letter->setType(Letter::TypePlainText);
+    const QString text = u"Dear {RECIPIENTNAME},\n.\n.leading dot\n\u20ac and \u00fc\n"_s;
+    letter->setSubject(u"Gr\u00fc\u00dfe {RECIPIENTNAME}"_s);
+    letter->setBody(LetterBodyCodec::fromPlainText(text));
+
+    const SmtpSettings s = settings(u"SMTPS_PORT"_s, 1, u"PLAIN"_s);
+    SenderRecorder recorder;
+    SMTPSender sender(&recorder, &s);
+    sender.setExtraCaCertificates(m_env->caCertificates());
+    const OutgoingMessage built = sender.deliverTo(OutgoingMessageBuilder(fields), *group, *recipient, *letter);
+    ASSERT_TRUE(recorder.waitForEvents(1));
+    ASSERT_EQ(recorder.events[0].kind, SenderRecorder::Event::Delivered) << recorder.events[0].detail.describe().toStdString();
+    ASSERT_FALSE(built.messageId.isEmpty());
+
+    const std::optional<QByteArray> arrived = m_env->fetchMessage(built.messageId.toUtf8());
+    ASSERT_TRUE(arrived.has_value());
+    EXPECT_TRUE(arrived->endsWith(built.bytes)) << arrived->toStdString() << "\n---\n" << built.bytes.toStdString();
 }
