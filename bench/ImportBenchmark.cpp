@@ -16,10 +16,19 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// CPU time of this process: on a shared machine the wall clock also counts other people's work.
+double cpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
 
 const char* const words[] = {"lorem", "ipsum", "dolor", "sit", "amet", "consectetur", "adipiscing", "elit", "sed",
                              "do", "eiusmod", "tempor", "incididunt", "ut", "labore", "et", "dolore", "magna"};
@@ -92,11 +101,14 @@ int scan(const QString& root)
     AddressScanner scanner(&progress);
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = cpuSeconds();
     scanner.getEmailsFromDirectory(root);
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    const double cpu = cpuSeconds() - cpuStart;
     const double megabytes = double(scanner.bytesScanned()) / 1e6;
-    std::printf("scan: %.1f MB in %lld files, %.2f s, %.1f MB/s, %lld addresses\n", megabytes,
-                qlonglong(scanner.filesScanned()), seconds, megabytes / seconds, qlonglong(scanner.array().size()));
+    std::printf("scan: %.1f MB in %lld files, %.2f s (CPU %.2f s), %.1f MB/s (%.1f MB/s of CPU), %lld addresses\n",
+                megabytes, qlonglong(scanner.filesScanned()), seconds, cpu, megabytes / seconds, megabytes / cpu,
+                qlonglong(scanner.array().size()));
     return 0;
 }
 
@@ -126,10 +138,12 @@ int merge(int n)
     ImportMerge importMerge(document, ImportOperation::Import, progress);
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = cpuSeconds();
     importMerge.importPreFormatted(group, std::move(rows), mapping, {});
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    std::printf("merge: %d rows into %d recipients, %.2f s, %d changes, %lld recipients after\n", n, n, seconds,
-                importMerge.numberOfImportedEmails(), qlonglong(group->recipients().size()));
+    std::printf("merge: %d rows into %d recipients, %.2f s (CPU %.2f s), %d changes, %lld recipients after\n", n, n,
+                seconds, cpuSeconds() - cpuStart, importMerge.numberOfImportedEmails(),
+                qlonglong(group->recipients().size()));
     return 0;
 }
 
@@ -152,11 +166,13 @@ int parse(int megabytes)
     options.detectEncoding = true;
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = cpuSeconds();
     const ParsedText parsed = DelimitedTextParser::parseBytes(csv, options);
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    const double cpu = cpuSeconds() - cpuStart;
     const double mb = double(csv.size()) / 1e6;
-    std::printf("parse: %.1f MB, %lld rows, %.2f s, %.1f MB/s\n", mb, qlonglong(parsed.rows.size()), seconds,
-                mb / seconds);
+    std::printf("parse: %.1f MB, %lld rows, %.2f s (CPU %.2f s), %.1f MB/s (%.1f MB/s of CPU)\n", mb,
+                qlonglong(parsed.rows.size()), seconds, cpu, mb / seconds, mb / cpu);
     return 0;
 }
 

@@ -59,40 +59,59 @@ public:
         const std::bitset<0x10000>& basic = *allowed().basic;
         const qsizetype length = text.size();
         const QChar* data = text.data();
+        m_text = text;
+        // One row per line at most: reserving that once saves regrowing a list of a million rows.
+        m_result.rows.reserve(text.count(u'\n') + 1);
         bool seen = false;
+        startField(0);
         for (qsizetype i = 0; i <= length; ++i) {
             const char16_t c = i < length ? data[i].unicode() : u'\n';
             if (c == u'\r' || c == u'\n') {
                 if (seen)
-                    finishField();
+                    finishField(i);
                 if (!m_row.isEmpty()) {
-                    m_result.widestRow = std::max(m_result.widestRow, int(m_row.size()));
+                    const qsizetype size = m_row.size();
+                    m_result.widestRow = std::max(m_result.widestRow, int(size));
                     m_result.rows.append(std::move(m_row));
                     m_row = ImportRow();
+                    m_row.reserve(size);
                 }
                 seen = false;
+                startField(i + 1);
                 continue;
             }
             seen = true;
-            if (isDelimiterCharacter(c) && (m_qualifier.isNull() || fieldIsQuoted())) {
-                finishField();
+            if (isDelimiterCharacter(c) && (m_qualifier.isNull() || fieldIsQuoted(i))) {
+                finishField(i);
                 if (m_consecutive) {
                     while (i + 1 < length && isDelimiterCharacter(data[i + 1].unicode()))
                         ++i;
                 }
+                startField(i + 1);
                 continue;
             }
             if (QChar::isHighSurrogate(c) && i + 1 < length && data[i + 1].isLowSurrogate()) {
                 const char32_t codePoint = QChar::surrogateToUcs4(c, data[i + 1].unicode());
                 if (allowed().set.contains(codePoint)) {
-                    m_field.append(data[i]);
-                    m_field.append(data[i + 1]);
+                    if (m_copying) {
+                        m_field.append(data[i]);
+                        m_field.append(data[i + 1]);
+                    }
+                } else {
+                    dropCharacterAt(i);
+                    ++i;
+                    m_copying = true;
+                    continue;
                 }
                 ++i;
                 continue;
             }
-            if (basic[c])
-                m_field.append(QChar(c));
+            if (basic[c]) {
+                if (m_copying)
+                    m_field.append(QChar(c));
+            } else {
+                dropCharacterAt(i);
+            }
         }
         return std::move(m_result);
     }
@@ -114,37 +133,63 @@ private:
         }
     }
 
+    // Most fields are a plain stretch of the text; only a field that loses a character on the
+    // way is copied character by character.
+    void startField(qsizetype position)
+    {
+        m_fieldStart = position;
+        m_copying = false;
+        m_field.resize(0);
+    }
+
+    void dropCharacterAt(qsizetype position)
+    {
+        if (!m_copying) {
+            m_field.append(m_text.sliced(m_fieldStart, position - m_fieldStart));
+            m_copying = true;
+        }
+    }
+
+    QStringView currentField(qsizetype position) const
+    {
+        return m_copying ? QStringView(m_field) : m_text.sliced(m_fieldStart, position - m_fieldStart);
+    }
+
     // The field, spaces trimmed from both ends, is at least two characters that begin and end
     // with the qualifier.
-    bool fieldIsQuoted() const
+    bool fieldIsQuoted(qsizetype position) const
     {
+        const QStringView field = currentField(position);
         qsizetype begin = 0;
-        qsizetype end = m_field.size();
-        while (begin < end && m_field.at(begin) == u' ')
+        qsizetype end = field.size();
+        while (begin < end && field.at(begin) == u' ')
             ++begin;
-        while (end > begin && m_field.at(end - 1) == u' ')
+        while (end > begin && field.at(end - 1) == u' ')
             --end;
-        return end - begin >= 2 && m_field.at(begin) == m_qualifier && m_field.at(end - 1) == m_qualifier;
+        return end - begin >= 2 && field.at(begin) == m_qualifier && field.at(end - 1) == m_qualifier;
     }
 
     bool isTrimmed(QChar c) const { return c == u' ' || (!m_qualifier.isNull() && c == m_qualifier); }
 
-    void finishField()
+    void finishField(qsizetype position)
     {
+        const QStringView field = currentField(position);
         qsizetype begin = 0;
-        qsizetype end = m_field.size();
-        while (begin < end && isTrimmed(m_field.at(begin)))
+        qsizetype end = field.size();
+        while (begin < end && isTrimmed(field.at(begin)))
             ++begin;
-        while (end > begin && isTrimmed(m_field.at(end - 1)))
+        while (end > begin && isTrimmed(field.at(end - 1)))
             --end;
         qsizetype size = std::min<qsizetype>(end - begin, DelimitedTextParser::maxFieldLength);
         // Never keep half of a surrogate pair at the cut.
-        if (size > 0 && size < end - begin && m_field.at(begin + size - 1).isHighSurrogate())
+        if (size > 0 && size < end - begin && field.at(begin + size - 1).isHighSurrogate())
             --size;
-        m_row.append(m_field.sliced(begin, size));
-        m_field.resize(0);
+        m_row.append(field.sliced(begin, size).toString());
     }
 
+    QStringView m_text;
+    qsizetype m_fieldStart = 0;
+    bool m_copying = false;
     QChar m_qualifier;
     bool m_delimiters[4] = {};
     bool m_consecutive = false;
