@@ -16,6 +16,7 @@ namespace N = ModelNotifications;
 FieldList::FieldList(DataProvider& store, BXTableView* view, QObject* parent) : RecordList(store, view, parent)
 {
     view->setObjectName(u"fieldTableView"_s);
+    view->setModel(this); // here, once the rows can be counted
     m_subscription = MainThreadObserver::observe(store.notificationCenter(), N::fieldsModifications.toString(), this,
                                                  [this](const Notification& note) {
                                                      handleModification(note.userInfo, N::keyField.toString());

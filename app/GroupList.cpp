@@ -11,6 +11,7 @@ using namespace Qt::StringLiterals;
 GroupList::GroupList(DataProvider& store, BXTableView* view, QObject* parent) : RecordList(store, view, parent)
 {
     view->setObjectName(u"groupTableView"_s);
+    view->setModel(this); // here, once the rows can be counted
 }
 
 qsizetype GroupList::count() const

@@ -14,6 +14,7 @@ namespace N = ModelNotifications;
 LetterList::LetterList(DataProvider& store, BXTableView* view, QObject* parent) : RecordList(store, view, parent)
 {
     view->setObjectName(u"letterTableView"_s);
+    view->setModel(this); // here, once the rows can be counted
     m_subscription = MainThreadObserver::observe(store.notificationCenter(), N::lettersModifications.toString(), this,
                                                  [this](const Notification& note) {
                                                      handleModification(note.userInfo, N::keyLetter.toString());

@@ -15,6 +15,7 @@ RecipientListModel::RecipientListModel(DataProvider& store, BXTableView* view, Q
     : RecordList(store, view, parent)
 {
     view->setObjectName(u"recipientTableView"_s);
+    view->setModel(this); // here, once the rows can be counted
     m_subscription = MainThreadObserver::observe(
         store.notificationCenter(), N::recipientsModifications.toString(), this, [this](const Notification& note) {
             // Only the shown group's changes concern this table.

@@ -12,7 +12,6 @@ namespace N = ModelNotifications;
 RecordList::RecordList(DataProvider& store, BXTableView* view, QObject* parent)
     : QAbstractTableModel(parent), m_store(store), m_view(view)
 {
-    m_view->setModel(this);
     connect(m_view, &BXTableView::explored, this, [this] { Q_EMIT explored(this); });
     connect(m_view, &QAbstractItemView::doubleClicked, this, [this] { Q_EMIT explored(this); });
     connect(m_view, &BXTableView::wentBack, this, [this] { Q_EMIT wentBack(this); });
