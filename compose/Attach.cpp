@@ -39,4 +39,5 @@ void Attach::setPart()
     GObjectRef<GMimeDataWrapper> wrapper(g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_BASE64));
     g_mime_part_set_content(m_part.get(), wrapper.get());
     g_mime_part_set_content_encoding(m_part.get(), GMIME_CONTENT_ENCODING_BASE64);
+    GMimeSupport::cacheSerialized(GMIME_OBJECT(m_part.get()));
 }

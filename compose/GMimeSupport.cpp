@@ -2,6 +2,7 @@
 
 #include "compose/GObjectRef.h"
 
+#include <cstring>
 #include <mutex>
 
 namespace GMimeSupport {
@@ -14,13 +15,96 @@ void ensureInitialized()
 
 QByteArray serialize(GMimeObject* object, bool crlf)
 {
+    // GMime's own line-end filter goes byte by byte; writing LF and widening the line ends here
+    // in one pass is several times faster on messages with large attachments.
     GObjectRef<GMimeStream> stream(g_mime_stream_mem_new());
     GMimeFormatOptions* options = g_mime_format_options_new();
-    g_mime_format_options_set_newline_format(options, crlf ? GMIME_NEWLINE_FORMAT_DOS : GMIME_NEWLINE_FORMAT_UNIX);
+    g_mime_format_options_set_newline_format(options, GMIME_NEWLINE_FORMAT_UNIX);
     g_mime_object_write_to_stream(object, options, stream.get());
     g_mime_format_options_free(options);
     GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream.get()));
-    return QByteArray(reinterpret_cast<const char*>(bytes->data), qsizetype(bytes->len));
+    const char* data = reinterpret_cast<const char*>(bytes->data);
+    const qsizetype size = qsizetype(bytes->len);
+    if (!crlf)
+        return QByteArray(data, size);
+    return toCrlf(data, size);
+}
+
+namespace {
+
+constexpr const char* serializedKey = "letterfall-serialized";
+
+void appendTree(QByteArray& out, GMimeObject* object, GMimeFormatOptions* options, bool crlf)
+{
+    if (const auto* cached = static_cast<const QByteArray*>(g_object_get_data(G_OBJECT(object), serializedKey))) {
+        out += *cached;
+        return;
+    }
+    const char* newline = crlf ? "\r\n" : "\n";
+    if (GMIME_IS_MULTIPART(object)) {
+        GMimeMultipart* multipart = GMIME_MULTIPART(object);
+        if (!g_mime_multipart_get_boundary(multipart))
+            g_mime_multipart_set_boundary(multipart, nullptr);
+        const QByteArray boundary(g_mime_multipart_get_boundary(multipart));
+        char* headers = g_mime_object_get_headers(object, options);
+        out += crlf ? toCrlf(headers, qsizetype(strlen(headers))) : QByteArray(headers);
+        g_free(headers);
+        out += newline;
+        for (int i = 0; i < g_mime_multipart_get_count(multipart); ++i) {
+            out += "--" + boundary + newline;
+            appendTree(out, g_mime_multipart_get_part(multipart, i), options, crlf);
+            out += newline;
+        }
+        out += "--" + boundary + "--" + newline;
+        return;
+    }
+    out += serialize(object, crlf);
+}
+
+} // namespace
+
+void cacheSerialized(GMimeObject* object)
+{
+    auto* bytes = new QByteArray(serialize(object, true));
+    g_object_set_data_full(G_OBJECT(object), serializedKey, bytes,
+                           [](gpointer data) { delete static_cast<QByteArray*>(data); });
+}
+
+QByteArray serializeMessageTree(GMimeObject* object)
+{
+    QByteArray out;
+    GMimeFormatOptions* options = g_mime_format_options_new();
+    g_mime_format_options_set_newline_format(options, GMIME_NEWLINE_FORMAT_UNIX);
+    appendTree(out, object, options, true);
+    g_mime_format_options_free(options);
+    return out;
+}
+
+QByteArray toCrlf(const char* data, qsizetype size)
+{
+    qsizetype lines = 0;
+    for (const char* p = data; (p = static_cast<const char*>(memchr(p, '\n', size_t(data + size - p)))); ++p)
+        ++lines;
+    QByteArray out(size + lines, Qt::Uninitialized);
+    char* to = out.data();
+    const char* from = data;
+    const char* end = data + size;
+    while (from < end) {
+        const char* newline = static_cast<const char*>(memchr(from, '\n', size_t(end - from)));
+        const char* stop = newline ? newline : end;
+        // A line end that already is CR LF stays as it is.
+        const bool hasCr = newline && stop > from && stop[-1] == '\r';
+        memcpy(to, from, size_t(stop - from));
+        to += stop - from;
+        if (!newline)
+            break;
+        if (!hasCr)
+            *to++ = '\r';
+        *to++ = '\n';
+        from = newline + 1;
+    }
+    out.truncate(to - out.data());
+    return out;
 }
 
 QByteArray decodedContent(GMimePart* part)

@@ -11,6 +11,13 @@ namespace GMimeSupport {
 void ensureInitialized();
 // The bytes of an object as GMime writes it, with the given line ends.
 QByteArray serialize(GMimeObject* object, bool crlf);
+// Keeps the object's CR LF bytes with it, for parts that go unchanged into many messages.
+// Changing the object afterwards is not seen by serializeMessageTree.
+void cacheSerialized(GMimeObject* object);
+// A part tree as serialize(object, true) writes it, with cached parts copied as they are.
+QByteArray serializeMessageTree(GMimeObject* object);
+// The bytes with every LF line end made CR LF (CR LF stays).
+QByteArray toCrlf(const char* data, qsizetype size);
 // The decoded content of a leaf part (transfer encoding undone), empty when it has none.
 QByteArray decodedContent(GMimePart* part);
 

@@ -3,6 +3,8 @@
 #include "compose/GMimeSupport.h"
 #include "compose/TextPartEncoding.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 GObjectRef<GMimePart> partWithContent(const QByteArray& content, GMimeContentEncoding encoding)
@@ -26,8 +28,12 @@ void setContentType(GMimeObject* object, const char* type, const char* subtype)
 
 } // namespace
 
-GObjectRef<GMimeObject> MimeMessageAssembler::textPart(const QString& text, const char* subtype)
+GObjectRef<GMimeObject> MimeMessageAssembler::textPart(const QString& original, const char* subtype)
 {
+    // One line-end convention inside: the message's line ends are made CR LF when it is written.
+    QString text = original;
+    if (text.contains(u'\r'))
+        text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
     if (text.isNull()) {
         GObjectRef<GMimePart> part = partWithContent(QByteArray(), GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
         setContentType(GMIME_OBJECT(part.get()), "text", subtype);

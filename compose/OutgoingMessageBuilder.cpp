@@ -160,6 +160,6 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
     if (!unsubscribe.isEmpty())
         appendHeader(out, "List-Unsubscribe", "<mailto:" + unsubscribe.toUtf8() + "?subject=unsubscribe>");
     out += "MIME-Version: 1.0\r\n";
-    out += GMimeSupport::serialize(content.get(), true);
+    out += GMimeSupport::serializeMessageTree(content.get());
     return message;
 }
