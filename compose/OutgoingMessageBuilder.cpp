@@ -5,6 +5,7 @@
 #include "compose/MimeMessageAssembler.h"
 #include "model/StringUtilities.h"
 
+#include <QRandomGenerator>
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
@@ -88,16 +89,31 @@ void appendHeader(QByteArray& out, const char* name, const QByteArray& value)
     out += "\r\n";
 }
 
-QByteArray dateHeader(const QDateTime& when)
+QByteArray dateHeader(const std::optional<QDateTime>& given)
 {
-    GDateTime* utc = g_date_time_new_from_unix_utc(when.toSecsSinceEpoch());
-    GTimeZone* zone = g_time_zone_new_offset(when.offsetFromUtc());
-    GDateTime* local = g_date_time_to_timezone(utc, zone);
+    GDateTime* local = nullptr;
+    if (given) {
+        GDateTime* utc = g_date_time_new_from_unix_utc(given->toSecsSinceEpoch());
+        GTimeZone* zone = g_time_zone_new_offset(given->offsetFromUtc());
+        local = g_date_time_to_timezone(utc, zone);
+        g_time_zone_unref(zone);
+        g_date_time_unref(utc);
+    } else {
+        // The zone is looked up once: asking for local time anew reads the zone files each time.
+        static GTimeZone* const zone = g_time_zone_new_local();
+        local = g_date_time_new_now(zone);
+    }
     QByteArray text = takeGString(g_mime_utils_header_format_date(local));
     g_date_time_unref(local);
-    g_time_zone_unref(zone);
-    g_date_time_unref(utc);
     return text;
+}
+
+// A unique id: the time in milliseconds and 64 random bits, at the sender's domain.
+QString newMessageId(const QByteArray& domain)
+{
+    const QByteArray unique = QByteArray::number(QDateTime::currentMSecsSinceEpoch(), 36) + '.'
+                              + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    return QString::fromLatin1(unique.toUpper() + '@' + domain);
 }
 
 QByteArray domainOf(const QString& address)
@@ -140,8 +156,7 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
     message.hasBody = readable;
     message.envelopeFrom = cleanAddress(group.fromAddress());
     message.envelopeTo = cleanAddress(recipient.address());
-    message.messageId =
-        QString::fromLatin1(takeGString(g_mime_utils_generate_message_id(domainOf(message.envelopeFrom).constData())));
+    message.messageId = newMessageId(domainOf(message.envelopeFrom));
 
     QByteArray& out = message.bytes;
     out.reserve(4096);
@@ -154,7 +169,7 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
                                        : takeGString(g_mime_utils_header_encode_text(nullptr, subject.toUtf8().constData(), nullptr));
         appendHeader(out, "Subject", encoded);
     }
-    appendHeader(out, "Date", dateHeader(m_options.date.value_or(QDateTime::currentDateTime())));
+    appendHeader(out, "Date", dateHeader(m_options.date));
     appendHeader(out, "Message-ID", '<' + message.messageId.toLatin1() + '>');
     const QString unsubscribe = cleanAddress(m_options.listUnsubscribeAddress);
     if (!unsubscribe.isEmpty())
