@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Starts (or stops) private Postfix and Dovecot instances for the integration tests, bound to
-# 127.0.0.1 on free high ports, each with its own configuration under one state folder:
+# 127.0.0.1 on free high ports, each with its own configuration:
 #
 #   mailservers.sh start STATE_DIR    writes STATE_DIR/servers.env (ports, users, paths)
-#   mailservers.sh stop  STATE_DIR    stops only the daemons this script started there
+#   mailservers.sh stop  STATE_DIR    stops only the daemons this script started for it
+#
+# The daemons' files (configuration, queue, maildir, certificates, logs) live in a folder of
+# their own under /tmp, named in STATE_DIR/runtime: their unprivileged users must be able to
+# reach it, which a build folder under a private home directory would not allow. Stopping
+# copies the logs into STATE_DIR and removes that folder.
 #
 # Postfix: plain SMTP, submission with STARTTLS, SMTPS (implicit TLS); SASL through Dovecot
 # (PLAIN, LOGIN, CRAM-MD5); every accepted message goes to one maildir. Dovecot serves that
@@ -12,8 +17,8 @@
 set -euo pipefail
 
 action=${1:-}
-state=${2:-}
-if [ -z "$action" ] || [ -z "$state" ]; then
+folder=${2:-}
+if [ -z "$action" ] || [ -z "$folder" ]; then
     echo "usage: $0 start|stop STATE_DIR" >&2
     exit 2
 fi
@@ -25,6 +30,13 @@ test_password='Secret-123'
 test_domain=example.test
 
 stop_servers() {
+    [ -f "$folder/runtime" ] || return 0
+    local state
+    state=$(cat "$folder/runtime")
+    case "$state" in
+        /tmp/letterfall-mail.*) ;;
+        *) echo "mailservers: ignoring unexpected runtime folder '$state'" >&2; rm -f "$folder/runtime"; return 0 ;;
+    esac
     if [ -f "$state/postfix/main.cf" ] && [ -f "$state/postfix-data/master.lock" ]; then
         postfix -c "$state/postfix" stop >/dev/null 2>&1 || true
     fi
@@ -38,10 +50,14 @@ stop_servers() {
         fi
         rm -f "$state/dovecot/run/master.pid"
     fi
+    cp "$state/postfix.log" "$state/dovecot/dovecot.log" "$folder/" 2>/dev/null || true
+    rm -rf "$state"
+    rm -f "$folder/runtime"
 }
 
 port_in_use() {
-    ss -Hltn "sport = :$1" 2>/dev/null | grep -q .
+    # Something accepts connections there (bash's own /dev/tcp: no extra tools needed).
+    (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
 }
 
 # Picks a run of consecutive free ports so that concurrent test runs (several build folders on
@@ -72,6 +88,7 @@ wait_for_port() {
 
 if [ "$action" = stop ]; then
     stop_servers
+    rm -f "$folder/servers.env"
     exit 0
 fi
 if [ "$action" != start ]; then
@@ -81,18 +98,20 @@ fi
 if [ "$(id -u)" -ne 0 ]; then
     # The tests that need the servers skip without servers.env.
     echo "mailservers: not started: Postfix's master needs root" >&2
-    rm -f "$state/servers.env"
+    rm -f "$folder/servers.env"
     exit 0
 fi
-for tool in postfix dovecot openssl ss; do
+for tool in postfix dovecot openssl; do
     command -v "$tool" >/dev/null || { echo "mailservers: $tool is missing (run scripts/setup.sh)" >&2; exit 1; }
 done
 
 stop_servers
-rm -rf "$state"
-mkdir -p "$state"
-state=$(cd "$state" && pwd)
+rm -rf "$folder"
+mkdir -p "$folder"
+folder=$(cd "$folder" && pwd)
+state=$(mktemp -d /tmp/letterfall-mail.XXXXXX)
 chmod 755 "$state"
+echo "$state" > "$folder/runtime"
 
 base=$(pick_ports 5)
 smtp_port=$base
@@ -281,7 +300,7 @@ for port in $smtp_port $submission_port $smtps_port $pop3_port $pop3s_port; do
     wait_for_port "$port" || { stop_servers; exit 1; }
 done
 
-cat > "$state/servers.env" <<ENV
+cat > "$folder/servers.env" <<ENV
 SMTP_PORT=$smtp_port
 SUBMISSION_PORT=$submission_port
 SMTPS_PORT=$smtps_port
@@ -298,4 +317,4 @@ MAILDIR=$mail/$test_user/Maildir
 POSTFIX_LOG=$state/postfix.log
 DOVECOT_LOG=$dc/dovecot.log
 ENV
-echo "mailservers: started in $state (SMTP $smtp_port, submission $submission_port, SMTPS $smtps_port, POP3 $pop3_port, POP3S $pop3s_port)"
+echo "mailservers: started in $state for $folder (SMTP $smtp_port, submission $submission_port, SMTPS $smtps_port, POP3 $pop3_port, POP3S $pop3s_port)"
