@@ -2,6 +2,7 @@
 
 #include "compose/StyledText.h"
 
+#include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -53,12 +54,26 @@ QString colour(const QColor& colour)
     return u"rgba(%1,%2,%3,%4)"_s.arg(colour.red()).arg(colour.green()).arg(colour.blue()).arg(colour.alphaF(), 0, 'f', 2);
 }
 
+// Qt's generic family names as CSS knows them.
+QString cssFamily(const QString& family)
+{
+    static const QHash<QString, QString> generic = {
+        {u"sans serif"_s, u"sans-serif"_s}, {u"sans-serif"_s, u"sans-serif"_s}, {u"serif"_s, u"serif"_s},
+        {u"monospace"_s, u"monospace"_s},   {u"cursive"_s, u"cursive"_s},       {u"fantasy"_s, u"fantasy"_s}};
+    const auto it = generic.constFind(family.toLower());
+    if (it != generic.constEnd())
+        return *it;
+    QString name = family;
+    name.remove(u'\'').remove(u'"').remove(u';').remove(u'<').remove(u'>');
+    return u"'"_s + name + u"'"_s;
+}
+
 QString fontFamilies(const QStringList& families)
 {
-    QStringList quoted;
+    QStringList css;
     for (const QString& family : families)
-        quoted.append(family.contains(u' ') ? u"'"_s + QString(family).remove(u'\'') + u"'"_s : family);
-    return quoted.join(u',');
+        css.append(cssFamily(family));
+    return css.join(u',');
 }
 
 // The character style that differs from the text's default font, as inline CSS.
@@ -70,8 +85,11 @@ QString charStyle(const QTextCharFormat& format, const QFont& defaultFont)
         style += u"font-family:"_s + fontFamilies(families) + u';';
     const int adjustment = format.intProperty(QTextFormat::FontSizeAdjustment);
     if (adjustment != 0) {
-        static const char* const sizes[] = {"small", "medium", "large", "x-large", "xx-large"};
-        style += u"font-size:"_s + QLatin1StringView(sizes[std::clamp(adjustment, -1, 3) + 1]) + u';';
+        // Qt scales the default size for headings and "font size=" by these factors; a mail
+        // program's "x-large" and the like would start from its own default instead.
+        static constexpr qreal factors[] = {0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4};
+        const qreal base = defaultFont.pointSizeF() > 0 ? defaultFont.pointSizeF() : 12.0;
+        style += u"font-size:%1pt;"_s.arg(base * factors[std::clamp(adjustment, -2, 4) + 2]);
     } else if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0
                && format.fontPointSize() != defaultFont.pointSizeF()) {
         style += u"font-size:%1pt;"_s.arg(format.fontPointSize());
@@ -167,16 +185,17 @@ QString HtmlWriter::write()
 {
     m_out.clear();
     m_openLists.clear();
-    // The text's own default font, when it has one other than the platform's.
+    // The text's default font on the outermost element, so that the mail program does not use
+    // its own; spans then name only what differs from it.
     const QFont font = m_document.defaultFont();
-    QString style;
-    if (font != QFont()) {
-        style = u"font-family:"_s + fontFamilies(font.families().isEmpty() ? QStringList{font.family()} : font.families())
-                + u';';
-        if (font.pointSizeF() > 0)
-            style += u"font-size:%1pt;"_s.arg(font.pointSizeF());
-    }
-    m_out += style.isEmpty() ? u"<div>\n"_s : u"<div style=\""_s + attributeEscaped(style) + u"\">\n"_s;
+    QString style = u"font-family:"_s + fontFamilies(font.families().isEmpty() ? QStringList{font.family()} : font.families())
+                    + u';';
+    if (font.pointSizeF() > 0)
+        style += u"font-size:%1pt;"_s.arg(font.pointSizeF());
+    else if (font.pixelSize() > 0)
+        style += u"font-size:%1px;"_s.arg(font.pixelSize());
+    m_fontStyle = style;
+    m_out += u"<div style=\""_s + attributeEscaped(style) + u"\">\n"_s;
     writeFrame(m_document.rootFrame());
     closeListsDownTo(0);
     m_out += u"</div>\n"_s;
@@ -201,7 +220,9 @@ void HtmlWriter::writeFrame(const QTextFrame* frame)
 void HtmlWriter::writeTable(const QTextTable* table)
 {
     const QTextTableFormat format = table->format();
-    QString style = u"border-collapse:collapse;"_s;
+    // Without a doctype, mail programs render in quirks mode, where tables do not inherit the
+    // font: name it again.
+    QString style = m_fontStyle + u"border-collapse:collapse;"_s;
     if (format.width().type() == QTextLength::PercentageLength)
         style += u"width:%1%;"_s.arg(format.width().rawValue());
     else if (format.width().type() == QTextLength::FixedLength)
@@ -212,7 +233,7 @@ void HtmlWriter::writeTable(const QTextTable* table)
     const QString borderColour =
         format.borderBrush().style() != Qt::NoBrush ? colour(format.borderBrush().color()) : u"#808080"_s;
     const qreal padding = format.cellPadding();
-    m_out += u"<table cellspacing=\"0\" cellpadding=\"%1\" style=\"%2\">\n"_s.arg(padding).arg(style);
+    m_out += u"<table cellspacing=\"0\" cellpadding=\"%1\" style=\"%2\">\n"_s.arg(padding).arg(attributeEscaped(style));
     for (int row = 0; row < table->rows(); ++row) {
         m_out += u"<tr>"_s;
         for (int column = 0; column < table->columns(); ++column) {

@@ -30,5 +30,6 @@ private:
 
     const QTextDocument& m_document;
     QString m_out;
+    QString m_fontStyle; // the text's default font as CSS
     QList<const QTextList*> m_openLists;
 };
