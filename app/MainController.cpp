@@ -144,6 +144,10 @@ GroupPtr MainController::currentlySelectedGroup() const
 {
     if (isFocused(m_groupList))
         return m_groupList->selectedObject();
+    // Import and export first open the selected group, which focuses its recipient list: that
+    // list's group is then the one meant.
+    if (isFocused(m_recipientList))
+        return m_recipientList->group();
     if (treeFocused())
         return m_tree->selectedObject().group;
     return nullptr;

@@ -39,6 +39,8 @@ public:
     void refresh();
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 Q_SIGNALS:
     void explored(RecordList* list);
@@ -55,8 +57,6 @@ protected:
     void handleModification(const QVariantMap& userInfo, const QString& recordKey);
     virtual qsizetype indexOfRecord(const QVariant& record) const = 0;
 
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     bool isFocused() const;
 
 private:
