@@ -9,11 +9,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The content-type table keeps the user's file in the application's data folder: keep tests out
+// of the real one (this runs before main).
+const bool testPaths = (QStandardPaths::setTestModeEnabled(true), true);
 
 struct CliRun
 {

@@ -73,12 +73,24 @@ print(json.dumps(views))
 
 } // namespace
 
-QString gmimeShape(const QByteArray& message)
+QString gmimeShape(const QByteArray& message, QStringList* warnings)
 {
     GMimeSupport::ensureInitialized();
     GObjectRef<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(message.constData(), gsize(message.size())));
     GObjectRef<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
-    GObjectRef<GMimeMessage> parsed(g_mime_parser_construct_message(parser.get(), nullptr));
+    GMimeParserOptions* options = g_mime_parser_options_new();
+    QStringList collected;
+    g_mime_parser_options_set_warning_callback(
+        options,
+        [](gint64 offset, GMimeParserWarning code, const gchar* item, gpointer data) {
+            static_cast<QStringList*>(data)->append(
+                u"warning %1 at %2: %3"_s.arg(int(code)).arg(offset).arg(QString::fromUtf8(item ? item : "")));
+        },
+        &collected);
+    GObjectRef<GMimeMessage> parsed(g_mime_parser_construct_message(parser.get(), options));
+    g_mime_parser_options_free(options);
+    if (warnings)
+        *warnings = collected;
     if (!parsed)
         return u"(unparsable)"_s;
     return shapeOf(g_mime_message_get_mime_part(parsed.get()));

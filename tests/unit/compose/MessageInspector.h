@@ -4,13 +4,15 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Parses produced messages back, with GMime and with Python's email package, so tests can
 // compare what was built with what mail programs will see.
 namespace MessageInspector {
 
-// The tree as "multipart/mixed[text/plain,application/pdf]" according to GMime.
-QString gmimeShape(const QByteArray& message);
+// The tree as "multipart/mixed[text/plain,application/pdf]" according to GMime; the parser's
+// warnings (malformed headers, boundaries, encodings) go to warnings.
+QString gmimeShape(const QByteArray& message, QStringList* warnings = nullptr);
 
 struct PythonView
 {

@@ -8,11 +8,16 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The content-type table keeps the user's file in the application's data folder: keep tests out
+// of the real one (this runs before main).
+const bool testPaths = (QStandardPaths::setTestModeEnabled(true), true);
 
 class MimeTypeManagerTest : public ::testing::Test
 {

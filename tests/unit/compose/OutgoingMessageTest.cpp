@@ -126,7 +126,9 @@ TEST_F(OutgoingMessageTest, TreeFollowsWhatTheLetterHolds)
     const QList<MessageInspector::PythonView> views = MessageInspector::pythonViews(messages);
     for (qsizetype i = 0; i < messages.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
-        EXPECT_EQ(MessageInspector::gmimeShape(messages[i]), cases[i].shape);
+        QStringList warnings;
+        EXPECT_EQ(MessageInspector::gmimeShape(messages[i], &warnings), cases[i].shape);
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
         ASSERT_TRUE(views[i].ok) << views[i].error.toStdString();
         const QJsonObject& view = views[i].message;
         EXPECT_EQ(view.value(u"shape"_s).toString(), cases[i].shape);
@@ -193,6 +195,9 @@ TEST_F(OutgoingMessageTest, TextPartsUseTheNarrowestCharset)
     const auto views = MessageInspector::pythonViews(messages);
     for (qsizetype i = 0; i < messages.size(); ++i) {
         SCOPED_TRACE(cases[i].text.toStdString());
+        QStringList warnings;
+        EXPECT_EQ(MessageInspector::gmimeShape(messages[i], &warnings), u"text/plain"_s);
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
         ASSERT_TRUE(views[i].ok) << views[i].error.toStdString();
         const QJsonObject view = views[i].message;
         EXPECT_TRUE(view.value(u"defects"_s).toArray().isEmpty());
@@ -263,6 +268,9 @@ TEST_F(OutgoingMessageTest, AddressHeadersQuoteNamesAndNothingStartsANewHeaderLi
             EXPECT_TRUE(headers.contains(c.fromLine + "\r\n")) << headers.toStdString();
         if (!c.toLine.isEmpty())
             EXPECT_TRUE(headers.contains(c.toLine + "\r\n")) << headers.toStdString();
+        QStringList warnings;
+        MessageInspector::gmimeShape(messages[i], &warnings);
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
         ASSERT_TRUE(views[i].ok) << views[i].error.toStdString();
         const QJsonObject view = views[i].message;
         EXPECT_TRUE(view.value(u"defects"_s).toArray().isEmpty()) << headers.toStdString();
@@ -304,6 +312,13 @@ TEST_F(OutgoingMessageTest, DateMessageIdAndListUnsubscribe)
     const OutgoingMessage with = build(*plain);
     EXPECT_TRUE(with.bytes.contains("List-Unsubscribe: <mailto:lists@example.org?subject=unsubscribe>\r\n"));
     EXPECT_NE(with.messageId, without.messageId);
+    for (const MessageInspector::PythonView& view : MessageInspector::pythonViews({without.bytes, with.bytes})) {
+        ASSERT_TRUE(view.ok) << view.error.toStdString();
+        EXPECT_TRUE(view.message.value(u"defects"_s).toArray().isEmpty());
+    }
+    QStringList warnings;
+    EXPECT_EQ(MessageInspector::gmimeShape(with.bytes, &warnings), u"text/plain"_s);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
 TEST_F(OutgoingMessageTest, MessagesOfOneLetterShareItsAttachmentPartsAndMergeFreshCopies)
