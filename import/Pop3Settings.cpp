@@ -1,0 +1,26 @@
+#include "import/Pop3Settings.h"
+
+#include "send/SmtpSettings.h"
+
+using namespace Qt::StringLiterals;
+
+QString Pop3Settings::pop3Info() const
+{
+    if (!isConfigured())
+        return u"Not set yet. Press the Change button to set POP3 settings."_s;
+    QString flags = u" {"_s;
+    if (ssl)
+        flags += u"SSL,"_s;
+    if (deleteMessages)
+        flags += u"REMOVE,"_s;
+    if (flags.endsWith(u','))
+        flags.back() = u'}';
+    else
+        flags.clear();
+    return u"%1:%2%3"_s.arg(host).arg(port).arg(flags);
+}
+
+QString Pop3Settings::trustedFingerprint() const
+{
+    return trustedFingerprints.value(SmtpSettings::serverKey(host, port));
+}
