@@ -15,7 +15,6 @@ namespace {
 constexpr quintptr RootId = 0;
 constexpr quintptr GroupId = 1;
 constexpr int RootTypes[] = {MainTree::GroupsRoot, MainTree::MessagesRoot, MainTree::FieldsRoot};
-const char16_t* const RootTexts[] = {u"Groups", u"Messages", u"Fields"};
 
 } // namespace
 
