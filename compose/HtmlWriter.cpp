@@ -348,8 +348,12 @@ void HtmlWriter::writeFragments(const QTextBlock& block)
         QString text = escaped(fragment.text());
         if (!style.isEmpty())
             text = u"<span style=\""_s + attributeEscaped(style) + u"\">"_s + text + u"</span>"_s;
-        if (format.isAnchor() && !format.anchorHref().isEmpty())
-            text = u"<a href=\""_s + attributeEscaped(format.anchorHref()) + u"\">"_s + text + u"</a>"_s;
+        if (format.isAnchor() && !format.anchorHref().isEmpty()) {
+            // Qt keeps a link's character references as written, so "&" is left alone.
+            QString href = format.anchorHref();
+            href.replace(u'"', u"%22"_s).replace(u'<', u"%3C"_s).replace(u'>', u"%3E"_s);
+            text = u"<a href=\""_s + href + u"\">"_s + text + u"</a>"_s;
+        }
         m_out += text;
     }
 }
