@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <array>
+#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -34,6 +35,59 @@ const std::array<bool, 256>& addressCharacters()
     static const AddressCharacters characters;
     return characters.table;
 }
+
+bool isAlnum(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// Runs of letters and digits separated by single characters of separators.
+bool isDottedWord(const char* begin, const char* end, const char* separators)
+{
+    if (begin == end || !isAlnum(*begin) || !isAlnum(end[-1]))
+        return false;
+    for (const char* p = begin; p < end; ++p) {
+        if (isAlnum(*p))
+            continue;
+        if (!std::strchr(separators, *p) || !isAlnum(p[1]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The e-mail check for a candidate of lowercase address characters, written out: the same
+// language as the address pattern (local part of letter/digit runs joined by single "_", "." or
+// "-"; "@"; domain of runs joined by single "." or "-", ending in "." and 2 to 6 letters), which
+// a scan of a large tree asks for hundreds of thousands of times.
+bool AddressScanner::isAddress(const char* text, int size)
+{
+    const char* end = text + size;
+    const char* at = static_cast<const char*>(std::memchr(text, '@', size_t(size)));
+    if (!at || std::memchr(at + 1, '@', size_t(end - at - 1)))
+        return false;
+    if (!isDottedWord(text, at, "_.-"))
+        return false;
+    const char* domain = at + 1;
+    const char* lastDot = nullptr;
+    for (const char* p = domain; p < end; ++p) {
+        if (*p == '.')
+            lastDot = p;
+    }
+    if (!lastDot || !isDottedWord(domain, lastDot, ".-"))
+        return false;
+    const qsizetype tld = end - lastDot - 1;
+    if (tld < 2 || tld > 6)
+        return false;
+    for (const char* p = lastDot + 1; p < end; ++p) {
+        if (*p < 'a' || *p > 'z')
+            return false;
+    }
+    return true;
+}
+
+namespace {
 
 // One candidate buffer and its counter.
 struct Candidate
@@ -96,9 +150,8 @@ private:
         if (s.count == 0)
             return;
         if (s.count >= 5 && s.count <= 96 && s.hasAt) {
-            const QString candidate = QString::fromLatin1(s.buffer, s.count);
-            if (StringUtilities::isValidAsEmail(candidate))
-                m_out.append(candidate);
+            if (AddressScanner::isAddress(s.buffer, s.count))
+                m_out.append(QString::fromLatin1(s.buffer, s.count));
         }
         s.count = 0;
         s.hasAt = false;

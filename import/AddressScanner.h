@@ -35,6 +35,9 @@ public:
     qint64 filesScanned() const { return m_filesScanned; }
     qint64 bytesScanned() const { return m_bytesScanned; }
 
+    // Whether size lowercase address characters pass the e-mail check (StringUtilities::isValidAsEmail).
+    static bool isAddress(const char* text, int size);
+
 private:
     class State;
     bool cancelled() const;

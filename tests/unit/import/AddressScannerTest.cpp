@@ -1,5 +1,6 @@
 #include "import/AddressScanner.h"
 #include "import/RunProgress.h"
+#include "model/StringUtilities.h"
 
 #include "tests/support/TestFiles.h"
 
@@ -117,4 +118,31 @@ TEST(AddressScanner, StopsWhenCancelled)
     AddressScanner scanner(&progress);
     scanner.getEmailsFromDirectory(dir.path());
     EXPECT_TRUE(scanner.array().isEmpty());
+}
+
+TEST(AddressScanner, QuickAddressCheckAgreesWithTheEmailPattern)
+{
+    const QByteArray fixed[] = {"a@b.co", "a.b-c_d@x-y.z.com", "a..b@x.com", "a@x..com", "-a@x.com", "a-@x.com",
+                                "a@-x.com", "a@x-.com", "a@x.c", "a@x.abcdefg", "a@x.c0m", "a@x_y.com", "a@b@c.com",
+                                "a@com", "@x.com", "a@x.com.", "a@.com", "1@2.3.de", "a_b@c.d.e-f.org"};
+    for (const QByteArray& text : fixed) {
+        EXPECT_EQ(AddressScanner::isAddress(text.constData(), int(text.size())),
+                  StringUtilities::isValidAsEmail(QString::fromLatin1(text)))
+            << text.constData();
+    }
+    // And on many random strings over the characters that matter.
+    const char alphabet[] = "ab1.-_@";
+    quint32 seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int size = 3 + int((seed >> 16) % 12);
+        QByteArray text;
+        for (int k = 0; k < size; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            text.append(alphabet[(seed >> 16) % 7]);
+        }
+        ASSERT_EQ(AddressScanner::isAddress(text.constData(), int(text.size())),
+                  StringUtilities::isValidAsEmail(QString::fromLatin1(text)))
+            << text.constData();
+    }
 }
