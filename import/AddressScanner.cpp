@@ -94,75 +94,109 @@ struct Candidate
 {
     char buffer[bufferSize];
     int count = 0;
-    bool hasAt = false; // an address needs one; saves the e-mail check for plain words
 };
+
+// Byte -> the address character it stands for (ASCII capitals folded), or 0 for a separator.
+struct AddressMap
+{
+    std::array<unsigned char, 256> map{};
+    AddressMap()
+    {
+        for (int c = 0; c < 256; ++c) {
+            const int folded = (c >= 'A' && c <= 'Z') ? c + 32 : c;
+            map[size_t(c)] = addressCharacters()[size_t(folded)] ? static_cast<unsigned char>(folded) : 0;
+        }
+    }
+};
+
+const std::array<unsigned char, 256>& addressMap()
+{
+    static const AddressMap map;
+    return map.map;
+}
 
 } // namespace
 
 class AddressScanner::State
 {
 public:
-    explicit State(QStringList& out) : m_out(out), m_characters(addressCharacters()) {}
+    explicit State(QStringList& out) : m_out(out), m_map(addressMap()) {}
 
     void feed(const unsigned char* data, size_t n)
     {
-        for (size_t i = 0; i < n; ++i) {
+        size_t i = 0;
+        // The first two bytes by the book, for the special cases at the start of a file.
+        for (; i < n && m_fed < 2; ++i)
+            feedFirst(data[i]);
+        // Then the hot loop: every byte to the byte scanner, and to the wide scanner whose turn
+        // it is (the odd-position one at even 1-based positions) when the byte before was zero.
+        Candidate* wide = (m_fed % 2 == 0) ? &m_even : &m_odd;
+        Candidate* other = (m_fed % 2 == 0) ? &m_odd : &m_even;
+        unsigned char previous = m_previous;
+        m_fed += n - i;
+        for (; i < n; ++i) {
             const unsigned char c = data[i];
-            process(m_bytes, c);
-            ++m_position;
-            // The byte before the first one counts as zero, so that a little-endian file without
-            // a byte-order mark keeps the first character of an address at its very start.
-            const unsigned char wide = m_previous == 0 ? c : 0;
-            if (m_position % 2 == 0)
-                process(m_odd, wide);
-            else
-                process(m_even, wide);
-            m_previous = c;
-            // Likewise after a little-endian byte-order mark: its FE would otherwise hide the
-            // first character of the text.
-            if (m_position == 2 && m_first == 0xFF && c == 0xFE)
-                m_previous = 0;
-            if (m_position == 1)
-                m_first = c;
+            const unsigned char a = m_map[c];
+            push(m_bytes, a);
+            push(*wide, previous == 0 ? a : 0);
+            std::swap(wide, other);
+            previous = c;
         }
+        m_previous = previous;
     }
 
     void finish()
     {
-        process(m_bytes, 0);
-        process(m_odd, 0);
-        process(m_even, 0);
+        push(m_bytes, 0);
+        push(m_odd, 0);
+        push(m_even, 0);
     }
 
 private:
-    inline void process(Candidate& s, unsigned char c)
+    void feedFirst(unsigned char c)
     {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<unsigned char>(c + 32);
-        if (m_characters[c]) {
+        const unsigned char a = m_map[c];
+        push(m_bytes, a);
+        const quint64 position = ++m_fed;
+        // The byte before the first one counts as zero, so that a little-endian file without
+        // a byte-order mark keeps the first character of an address at its very start.
+        const unsigned char wide = m_previous == 0 ? a : 0;
+        push(position % 2 == 0 ? m_odd : m_even, wide);
+        m_previous = c;
+        // Likewise after a little-endian byte-order mark: its FE would otherwise hide the first
+        // character of the text.
+        if (position == 2 && m_first == 0xFF && c == 0xFE)
+            m_previous = 0;
+        if (position == 1)
+            m_first = c;
+    }
+
+    // a: an address character, or 0 for anything that ends a candidate.
+    inline __attribute__((always_inline)) void push(Candidate& s, unsigned char a)
+    {
+        if (a) {
             if (s.count <= 95)
-                s.buffer[s.count] = char(c);
-            if (c == '@')
-                s.hasAt = true;
+                s.buffer[s.count] = char(a);
             ++s.count;
-            return;
+        } else if (s.count) {
+            endCandidate(s);
         }
-        if (s.count == 0)
-            return;
-        if (s.count >= 5 && s.count <= 96 && s.hasAt) {
-            if (AddressScanner::isAddress(s.buffer, s.count))
-                m_out.append(QString::fromLatin1(s.buffer, s.count));
-        }
+    }
+
+    // A run of more than 96 address characters yields nothing.
+    __attribute__((noinline)) void endCandidate(Candidate& s)
+    {
+        if (s.count >= 5 && s.count <= 96 && AddressScanner::isAddress(s.buffer, s.count))
+            m_out.append(QString::fromLatin1(s.buffer, s.count));
         s.count = 0;
-        s.hasAt = false;
     }
 
     QStringList& m_out;
-    const std::array<bool, 256>& m_characters;
+    const std::array<unsigned char, 256>& m_map;
     Candidate m_bytes;
     Candidate m_odd;
     Candidate m_even;
-    quint64 m_position = 0;
+    quint64 m_fed = 0; // bytes fed so far
     unsigned char m_previous = 0;
     unsigned char m_first = 0;
 };
