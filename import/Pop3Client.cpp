@@ -1,0 +1,406 @@
+#include "import/Pop3Client.h"
+
+#include "import/Pop3ClientDelegate.h"
+
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+Pop3Client::Pop3Client(const QString& host, quint16 port, Pop3ClientDelegate* delegate, QObject* parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_port(port)
+    , m_delegate(delegate)
+    , m_timer(new QTimer(this))
+{
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &Pop3Client::onTimeout);
+}
+
+Pop3Client::~Pop3Client()
+{
+    m_step = Step::Closed;
+    closeSocket();
+}
+
+void Pop3Client::setTimeout(int milliseconds)
+{
+    m_timeoutMs = milliseconds;
+}
+
+void Pop3Client::setTlsPolicy(const SmtpTlsPolicy& policy)
+{
+    m_tlsPolicy = policy;
+    m_tlsPolicy.trustedFingerprint = SmtpTlsPolicy::normalizeFingerprint(policy.trustedFingerprint);
+}
+
+void Pop3Client::restartTimer()
+{
+    m_timer->start(m_timeoutMs);
+}
+
+void Pop3Client::connectInBackground()
+{
+    if (m_step != Step::Idle || m_socket)
+        return;
+    m_socket = new QSslSocket(this);
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setProtocol(QSsl::TlsV1_2OrLater);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!m_tlsPolicy.extraCaCertificates.isEmpty())
+        configuration.addCaCertificates(m_tlsPolicy.extraCaCertificates);
+    m_socket->setSslConfiguration(configuration);
+    m_socket->setPeerVerifyName(m_host);
+    connect(m_socket, &QSslSocket::connected, this, &Pop3Client::onConnected);
+    connect(m_socket, &QSslSocket::encrypted, this, &Pop3Client::onEncrypted);
+    connect(m_socket, &QSslSocket::readyRead, this, &Pop3Client::onReadyRead);
+    connect(m_socket, &QSslSocket::bytesWritten, this, [this] { if (m_timer->isActive()) restartTimer(); });
+    connect(m_socket, &QSslSocket::disconnected, this, &Pop3Client::onDisconnected);
+    connect(m_socket, &QSslSocket::errorOccurred, this, &Pop3Client::onSocketError);
+    connect(m_socket, &QSslSocket::sslErrors, this, &Pop3Client::onSslErrors);
+    m_step = Step::Connecting;
+    restartTimer();
+    m_socket->connectToHost(m_host, m_port);
+}
+
+bool Pop3Client::startSsl()
+{
+    if (!m_socket || m_step != Step::Greeting || m_encrypted || !QSslSocket::supportsSsl())
+        return false;
+    m_step = Step::ImplicitTls;
+    restartTimer();
+    m_socket->startClientEncryption();
+    return true;
+}
+
+void Pop3Client::authenticate(const QString& user, const QString& password)
+{
+    m_password = password;
+    send("USER " + user.toUtf8(), Step::User);
+}
+
+void Pop3Client::countMessages()
+{
+    send("STAT", Step::Stat);
+}
+
+void Pop3Client::fetchMessage(int number)
+{
+    send("RETR " + QByteArray::number(number), Step::RetrStatus, number);
+}
+
+void Pop3Client::deleteMessage(int number)
+{
+    send("DELE " + QByteArray::number(number), Step::Dele, number);
+}
+
+void Pop3Client::quit()
+{
+    send("QUIT", Step::Quit);
+}
+
+void Pop3Client::cancelRequest()
+{
+    if (m_step == Step::Closed)
+        return;
+    fail(&Pop3ClientDelegate::requestCancelled, u"The request was cancelled"_s);
+}
+
+void Pop3Client::send(const QByteArray& command, Step next, int number)
+{
+    if (m_step == Step::Closed || !m_socket)
+        return;
+    if (m_step != Step::Idle) {
+        m_queue.append({command, next, number});
+        return;
+    }
+    m_step = next;
+    if (next == Step::RetrStatus) {
+        m_retrNumber = number;
+        m_message.clear();
+        m_truncated = false;
+    } else if (next == Step::Dele) {
+        m_deleting = number;
+    }
+    m_socket->write(command + "\r\n");
+    restartTimer();
+}
+
+void Pop3Client::sendNextQueued()
+{
+    m_step = Step::Idle;
+    m_timer->stop();
+    if (m_queue.isEmpty())
+        return;
+    const Pending next = m_queue.takeFirst();
+    send(next.command, next.step, next.number);
+}
+
+void Pop3Client::onConnected()
+{
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_step = Step::Greeting;
+    restartTimer();
+    post([this] { m_delegate->connectionEstablished(this); });
+}
+
+void Pop3Client::onEncrypted()
+{
+    if (m_step == Step::Closed)
+        return;
+    const QByteArray presented = SmtpTlsPolicy::fingerprintOf(m_socket->peerCertificate());
+    if (!m_tlsPolicy.trustedFingerprint.isEmpty() && presented != m_tlsPolicy.trustedFingerprint) {
+        // The user trusted one certificate for this server, not any valid one.
+        fail(&Pop3ClientDelegate::connectionTerminated,
+             describeCertificateFailure(u"it is not the certificate trusted for this server"_s));
+        return;
+    }
+    m_encrypted = true;
+    m_step = Step::Greeting;
+    restartTimer();
+    if (m_socket->bytesAvailable() > 0)
+        onReadyRead();
+}
+
+void Pop3Client::onReadyRead()
+{
+    if (!m_socket || m_step == Step::Closed || m_step == Step::ImplicitTls || m_step == Step::Connecting)
+        return;
+    m_buffer += m_socket->readAll();
+    restartTimer();
+    while (m_socket && m_step != Step::Closed) {
+        const qsizetype end = m_buffer.indexOf('\n', m_readPos);
+        if (end < 0) {
+            if (m_buffer.size() - m_readPos > MaxLineLength) {
+                if (m_step == Step::RetrData) {
+                    // An endless line inside a message: keep what fits, drop the rest.
+                    handleDataLine(m_buffer.mid(m_readPos));
+                    m_readPos = m_buffer.size();
+                } else {
+                    fail(&Pop3ClientDelegate::connectionTerminated, u"The server sent an overlong line"_s);
+                    return;
+                }
+            }
+            break;
+        }
+        qsizetype lineEnd = end;
+        if (lineEnd > m_readPos && m_buffer.at(lineEnd - 1) == '\r')
+            --lineEnd;
+        const QByteArray line = m_buffer.mid(m_readPos, lineEnd - m_readPos);
+        m_readPos = end + 1;
+        handleLine(line);
+    }
+    if (m_readPos > 0) {
+        m_buffer.remove(0, m_readPos);
+        m_readPos = 0;
+    }
+}
+
+void Pop3Client::handleDataLine(const QByteArray& line)
+{
+    const qsizetype skip = line.startsWith("..") ? 1 : 0;
+    if (m_message.size() + line.size() + 2 > m_maxMessageBytes) {
+        m_truncated = true;
+        return;
+    }
+    m_message.append(line.constData() + skip, line.size() - skip);
+    m_message.append("\r\n");
+}
+
+void Pop3Client::handleLine(const QByteArray& line)
+{
+    if (m_step == Step::RetrData) {
+        if (line == ".") {
+            const QByteArray message = std::exchange(m_message, {});
+            const bool truncated = m_truncated;
+            const int number = m_retrNumber;
+            sendNextQueued();
+            post([this, number, message, truncated] {
+                m_delegate->messagePrefetchCompleted(this, number, message, truncated);
+            });
+            return;
+        }
+        handleDataLine(line);
+        return;
+    }
+    const bool ok = line.startsWith("+OK");
+    const bool err = line.startsWith("-ERR");
+    if (!ok && !err) {
+        fail(&Pop3ClientDelegate::connectionTerminated, u"The server sent something that is not a POP3 reply"_s);
+        return;
+    }
+    const QString text = QString::fromUtf8(line.mid(ok ? 3 : 4)).trimmed();
+    switch (m_step) {
+    case Step::Greeting:
+        if (!ok) {
+            fail(&Pop3ClientDelegate::connectionTerminated, u"The server refused the session: %1"_s.arg(text));
+            return;
+        }
+        sendNextQueued();
+        post([this] { m_delegate->serviceInitialized(this); });
+        return;
+    case Step::User:
+        if (!ok) {
+            m_queue.clear();
+            m_step = Step::Idle;
+            m_timer->stop();
+            m_lastError = u"The server refused the user name: %1"_s.arg(text);
+            post([this] { m_delegate->authenticationFailed(this); });
+            return;
+        }
+        m_step = Step::Idle;
+        send("PASS " + m_password.toUtf8(), Step::Pass);
+        return;
+    case Step::Pass:
+        m_password.clear();
+        if (!ok) {
+            m_queue.clear();
+            m_step = Step::Idle;
+            m_timer->stop();
+            m_lastError = u"The server refused the login: %1"_s.arg(text);
+            post([this] { m_delegate->authenticationFailed(this); });
+            return;
+        }
+        sendNextQueued();
+        post([this] { m_delegate->authenticationCompleted(this); });
+        return;
+    case Step::Stat: {
+        if (!ok) {
+            fail(&Pop3ClientDelegate::connectionTerminated, u"The server refused STAT: %1"_s.arg(text));
+            return;
+        }
+        bool parsed = false;
+        const int count = text.section(u' ', 0, 0).toInt(&parsed);
+        if (!parsed || count < 0) {
+            fail(&Pop3ClientDelegate::connectionTerminated, u"The server's STAT reply cannot be read"_s);
+            return;
+        }
+        sendNextQueued();
+        post([this, count] { m_delegate->folderPrefetchCompleted(this, count); });
+        return;
+    }
+    case Step::RetrStatus:
+        if (!ok) {
+            fail(&Pop3ClientDelegate::connectionTerminated,
+                 u"The server refused message %1: %2"_s.arg(m_retrNumber).arg(text));
+            return;
+        }
+        m_step = Step::RetrData;
+        return;
+    case Step::Dele:
+        if (ok)
+            m_deleted.append(m_deleting);
+        else
+            m_lastError = u"The server refused to delete message %1: %2"_s.arg(m_deleting).arg(text);
+        sendNextQueued();
+        return;
+    case Step::Quit:
+        // The server closes the connection now; its end is reported as terminated.
+        m_step = Step::Quit;
+        m_socket->disconnectFromHost();
+        return;
+    default:
+        fail(&Pop3ClientDelegate::connectionTerminated, u"The server sent a reply nobody asked for"_s);
+        return;
+    }
+}
+
+void Pop3Client::onDisconnected()
+{
+    if (m_step == Step::Closed)
+        return;
+    if (m_step == Step::Quit) {
+        m_lastError.clear();
+        fail(&Pop3ClientDelegate::connectionTerminated, {});
+        return;
+    }
+    fail(&Pop3ClientDelegate::connectionLost, u"The server %1 closed the connection"_s.arg(m_host));
+}
+
+void Pop3Client::onSocketError(QAbstractSocket::SocketError error)
+{
+    if (m_step == Step::Closed || !m_socket)
+        return;
+    switch (error) {
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError:
+        fail(&Pop3ClientDelegate::connectionTerminated,
+             m_tlsFailureReported ? m_lastError
+                                  : u"The TLS handshake with %1:%2 failed: %3"_s.arg(m_host).arg(m_port).arg(
+                                        m_socket->errorString()));
+        return;
+    case QAbstractSocket::RemoteHostClosedError:
+        onDisconnected();
+        return;
+    case QAbstractSocket::SocketTimeoutError:
+        fail(&Pop3ClientDelegate::connectionTimedOut, u"The connection to %1:%2 timed out"_s.arg(m_host).arg(m_port));
+        return;
+    default:
+        fail(&Pop3ClientDelegate::connectionLost,
+             u"Connection to %1:%2 failed: %3"_s.arg(m_host).arg(m_port).arg(m_socket->errorString()));
+        return;
+    }
+}
+
+void Pop3Client::onSslErrors(const QList<QSslError>& errors)
+{
+    const QByteArray presented = SmtpTlsPolicy::fingerprintOf(m_socket->peerCertificate());
+    if (!m_tlsPolicy.trustedFingerprint.isEmpty() && presented == m_tlsPolicy.trustedFingerprint) {
+        m_socket->ignoreSslErrors(errors);
+        return;
+    }
+    QStringList reasons;
+    for (const QSslError& error : errors)
+        reasons.append(error.errorString());
+    reasons.removeDuplicates();
+    m_tlsFailureReported = true;
+    m_lastError = describeCertificateFailure(reasons.join(u"; "_s));
+}
+
+void Pop3Client::onTimeout()
+{
+    if (m_step == Step::Closed || m_step == Step::Idle)
+        return;
+    fail(&Pop3ClientDelegate::connectionTimedOut,
+         u"No answer from %1:%2 within %3 seconds"_s.arg(m_host).arg(m_port).arg(m_timeoutMs / 1000.0));
+}
+
+void Pop3Client::fail(Callback callback, const QString& reason)
+{
+    if (m_step == Step::Closed)
+        return;
+    if (!reason.isEmpty())
+        m_lastError = reason;
+    m_step = Step::Closed;
+    m_queue.clear();
+    m_password.clear();
+    closeSocket();
+    post([this, callback] { (m_delegate->*callback)(this); });
+}
+
+void Pop3Client::post(std::function<void()> call)
+{
+    QTimer::singleShot(0, this, std::move(call));
+}
+
+void Pop3Client::closeSocket()
+{
+    m_timer->stop();
+    QSslSocket* socket = std::exchange(m_socket, nullptr);
+    if (!socket)
+        return;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
+QString Pop3Client::describeCertificateFailure(const QString& why) const
+{
+    const QByteArray fingerprint = m_socket ? SmtpTlsPolicy::fingerprintOf(m_socket->peerCertificate()) : QByteArray();
+    return u"The certificate of %1:%2 could not be verified (%3). Its SHA-256 fingerprint is %4."_s.arg(m_host)
+        .arg(m_port)
+        .arg(why, QString::fromLatin1(fingerprint));
+}

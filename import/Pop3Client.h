@@ -1,0 +1,122 @@
+#pragma once
+
+#include "send/SmtpTlsPolicy.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QSslError>
+#include <QString>
+
+#include <functional>
+
+class Pop3ClientDelegate;
+class QSslSocket;
+class QTimer;
+
+// A non-blocking POP3 client (RFC 1939) on the calling thread's event loop: plain, or TLS from
+// the first byte; USER/PASS; STAT, RETR, DELE, QUIT. It does one thing at a time, as asked by its
+// delegate, and reports each step back. Certificates are judged like the SMTP client's: the
+// system's trust store, or exactly the one certificate the user pinned for the server.
+//
+// A hostile server cannot make it hold more than MaxMessageBytes of one message (the rest is
+// read and dropped, the message reported as truncated) nor a reply line longer than
+// MaxLineLength; every wait has a time-out restarted by progress.
+class Pop3Client : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DefaultTimeoutMs = 60'000;
+    static constexpr qsizetype MaxMessageBytes = 16 * 1024 * 1024;
+    static constexpr qsizetype MaxLineLength = 64 * 1024;
+
+    Pop3Client(const QString& host, quint16 port, Pop3ClientDelegate* delegate, QObject* parent = nullptr);
+    ~Pop3Client() override;
+
+    QString host() const { return m_host; }
+    quint16 port() const { return m_port; }
+    void setTimeout(int milliseconds);
+    void setTlsPolicy(const SmtpTlsPolicy& policy);
+    void setMaxMessageBytes(qsizetype bytes) { m_maxMessageBytes = bytes; }
+
+    // Returns at once; connectionEstablished when the TCP connection stands, then
+    // serviceInitialized after the greeting.
+    void connectInBackground();
+    // Implicit TLS: call from connectionEstablished, before the greeting. False when it cannot
+    // be started; a failing handshake ends in connectionTerminated.
+    bool startSsl();
+    bool isEncrypted() const { return m_encrypted; }
+    // USER and PASS.
+    void authenticate(const QString& user, const QString& password);
+    // STAT → folderPrefetchCompleted.
+    void countMessages();
+    // RETR number (from 1) → messagePrefetchCompleted.
+    void fetchMessage(int number);
+    // DELE number (from 1), sent after the command under way; carried out by the server only
+    // when the session ends with QUIT. A refusal is recorded, not reported.
+    void deleteMessage(int number);
+    // QUIT; the end of the connection then comes as connectionTerminated.
+    void quit();
+    // Drops the connection at once and reports requestCancelled.
+    void cancelRequest();
+
+    // Why the last failure happened, in words for the user.
+    QString lastError() const { return m_lastError; }
+    // Numbers of the messages the server accepted DELE for.
+    const QList<int>& deletedMessages() const { return m_deleted; }
+
+private:
+    enum class Step { Idle, Connecting, ImplicitTls, Greeting, User, Pass, Stat, RetrStatus, RetrData, Dele, Quit, Closed };
+    using Callback = void (Pop3ClientDelegate::*)(Pop3Client*);
+
+    void onConnected();
+    void onEncrypted();
+    void onReadyRead();
+    void onDisconnected();
+    void onSocketError(QAbstractSocket::SocketError error);
+    void onSslErrors(const QList<QSslError>& errors);
+    void onTimeout();
+
+    void handleLine(const QByteArray& line);
+    void handleDataLine(const QByteArray& line);
+    void send(const QByteArray& command, Step next, int number = 0);
+    void sendNextQueued();
+    void fail(Callback callback, const QString& reason);
+    void post(std::function<void()> call);
+    void closeSocket();
+    void restartTimer();
+    QString describeCertificateFailure(const QString& why) const;
+
+    QString m_host;
+    quint16 m_port;
+    Pop3ClientDelegate* m_delegate;
+    QSslSocket* m_socket = nullptr;
+    QTimer* m_timer = nullptr;
+    int m_timeoutMs = DefaultTimeoutMs;
+    SmtpTlsPolicy m_tlsPolicy;
+    qsizetype m_maxMessageBytes = MaxMessageBytes;
+
+    Step m_step = Step::Idle;
+    QByteArray m_buffer;
+    qsizetype m_readPos = 0;
+    bool m_encrypted = false;
+    bool m_tlsFailureReported = false;
+    QString m_lastError;
+
+    QString m_password;
+    int m_retrNumber = 0;
+    QByteArray m_message;
+    bool m_truncated = false;
+    struct Pending
+    {
+        QByteArray command;
+        Step step;
+        int number = 0;
+    };
+    // Commands asked for while another was under way, sent in order.
+    QList<Pending> m_queue;
+    int m_deleting = 0;
+    QList<int> m_deleted;
+};

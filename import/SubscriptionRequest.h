@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// One request found in the mailbox: subscribe or unsubscribe, the addresses the message
+// mentions (no repeats, in no fixed order) and the fields it names ("RECIPIENTADDRESS",
+// "RECIPIENTNAME", "GROUPNAME" and the aliases of user fields, each a macro name).
+struct SubscriptionRequest
+{
+    enum class Kind { Subscribe, Unsubscribe };
+
+    Kind kind = Kind::Subscribe;
+    QStringList emailList;
+    QMap<QString, QString> fields;
+};
