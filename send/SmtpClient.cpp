@@ -93,6 +93,7 @@ void SmtpClient::connectInBackground()
 
     m_step = Step::Connecting;
     m_encrypted = false;
+    m_tlsFailureReported = false;
     m_buffer.clear();
     m_partialReply = {};
     m_lastReply = {};
@@ -638,9 +639,4 @@ void SmtpClient::log(const QString& line) const
 {
     if (m_transcript)
         m_transcript(line);
-}
-
-bool SmtpClient::waitingForServer() const
-{
-    return m_step != Step::Idle && m_step != Step::Closed;
 }

@@ -127,7 +127,6 @@ private:
     QString clientName() const;
     QString describeCertificateFailure(const QString& why) const;
     void log(const QString& line) const;
-    bool waitingForServer() const;
 
     QString m_host;
     quint16 m_port;
