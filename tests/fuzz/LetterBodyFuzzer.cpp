@@ -1,0 +1,39 @@
+// Feeds arbitrary bytes to the letter body reader and, when it accepts them, derives the
+// letter's plain text, HTML and attachments for each letter type. Nothing may crash or read
+// outside the given bytes.
+#include "compose/LetterBodyBuilder.h"
+#include "compose/LetterBodyCodec.h"
+
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray body(reinterpret_cast<const char*>(data), qsizetype(size));
+    QString error;
+    const std::unique_ptr<QTextDocument> document = LetterBodyCodec::read(body, &error);
+    if (!document) {
+        if (error.isEmpty())
+            __builtin_trap(); // a refusal always says why
+        return 0;
+    }
+    size_t total = 0;
+    for (const char type : {Letter::TypePlainText, Letter::TypeRichText, Letter::TypeHtmlProject}) {
+        const auto letter = LetterBodyBuilder::compose(type, *document);
+        total += size_t(letter->plainText().size() + letter->html().size());
+        for (const AttachPtr& attach : letter->attachments())
+            total += size_t(attach->attachment().contents.size());
+        if (letter->embeddedCount() + letter->attachedCount() != quint32(letter->attachments().size()))
+            __builtin_trap();
+    }
+    return total == size_t(-1) ? 1 : 0;
+}
