@@ -16,15 +16,26 @@ cat "$tree"/*/*/* > /dev/null # the same warm page cache for every scanner
 pattern='[A-Za-z0-9._-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,6}'
 bytes=$(du -sb "$tree" | cut -f1)
 
-seconds() { local start end; start=$(date +%s.%N); "$@" > /dev/null; end=$(date +%s.%N); echo "$end - $start" | bc -l; }
-report() { printf '%-10s %6.2f s  %7.1f MB/s\n' "$1" "$2" "$(echo "$bytes / 1000000 / $2" | bc -l)"; }
+# Wall and CPU (user + system) time of one command; the machine may be shared, so CPU time is the
+# fairer comparison.
+measure() {
+    local name=$1
+    shift
+    local times
+    times=$( { /usr/bin/time -f '%e %U %S' "$@" > /dev/null; } 2>&1 | tail -1)
+    read -r wall user system <<< "$times"
+    local cpu
+    cpu=$(echo "$user + $system" | bc -l)
+    printf '%-5s %.2f s (CPU %.2f s), %.1f MB/s (%.1f MB/s of CPU)\n' "$name:" "$wall" "$cpu" \
+        "$(echo "$bytes / 1000000 / $wall" | bc -l)" "$(echo "$bytes / 1000000 / $cpu" | bc -l)"
+}
 
 for run in 1 2 3; do
     echo "--- run $run"
     "$bin" scan "$tree"
-    report grep "$(seconds grep -rEaoh "$pattern" "$tree")"
+    measure grep grep -rEaoh "$pattern" "$tree"
     if command -v rg > /dev/null; then
-        report rg "$(seconds rg -oa --no-filename "$pattern" "$tree")"
+        measure rg rg -oa --no-filename "$pattern" "$tree"
     fi
 done
 echo "grep finds $(grep -rEaoh "$pattern" "$tree" | wc -l) matches (it does not read UTF-16)"

@@ -5,6 +5,8 @@
 #include <bitset>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The safe text characters plus the double quote. Characters of the basic plane are looked up
@@ -184,7 +186,8 @@ private:
         // Never keep half of a surrogate pair at the cut.
         if (size > 0 && size < end - begin && field.at(begin + size - 1).isHighSurrogate())
             --size;
-        m_row.append(field.sliced(begin, size).toString());
+        // Wide exports are mostly empty fields: those share one static string.
+        m_row.append(size == 0 ? u""_s : field.sliced(begin, size).toString());
     }
 
     QStringView m_text;
