@@ -1,5 +1,7 @@
 #include "compose/LetterBodyBuilder.h"
 #include "compose/LetterBodyCodec.h"
+#include "compose/MimeMessageAssembler.h"
+#include "compose/GMimeSupport.h"
 #include "compose/OutgoingMessageBuilder.h"
 #include "compose/TextPartEncoding.h"
 #include "model/BuiltInFields.h"
@@ -336,6 +338,37 @@ TEST_F(OutgoingMessageTest, MessagesOfOneLetterShareItsAttachmentPartsAndMergeFr
     EXPECT_TRUE(second.bytes.contains(base64));
     // The letter's own texts are untouched by sending.
     EXPECT_TRUE(rich->bodyAsPlainTextString().contains(u"{RECIPIENTNAME}"_s));
+}
+
+TEST_F(OutgoingMessageTest, CountsDecideOnlyAmongTheRowsWithAnHtmlBody)
+{
+    const QList<AttachPtr> embedded = {std::make_shared<const Attach>(AttachedFile{u"a.png"_s, "png"}, u"id1@local"_s)};
+    const QList<AttachPtr> attached = {std::make_shared<const Attach>(AttachedFile{u"b.pdf"_s, "pdf"}, QString())};
+    const QList<AttachPtr> both = embedded + attached;
+    const QString alternative = u"multipart/alternative[text/plain,text/html]"_s;
+    struct Case
+    {
+        QString html;
+        QList<AttachPtr> attachments;
+        quint32 embeddedCount;
+        quint32 attachedCount;
+        QString shape;
+    };
+    const Case cases[] = {
+        {QString(), {}, 3, 3, u"text/plain"_s},
+        {QString(), both, 0, 0, u"multipart/mixed[text/plain,image/png,application/pdf]"_s},
+        {u"<b>x</b>"_s, {}, 2, 0, alternative},
+        {u"<b>x</b>"_s, both, 1, 0, u"multipart/related["_s + alternative + u",image/png]"_s},
+        {u"<b>x</b>"_s, both, 0, 1, u"multipart/mixed["_s + alternative + u",application/pdf]"_s},
+        {u"<b>x</b>"_s, both, 1, 1, u"multipart/mixed[multipart/related["_s + alternative + u",image/png],application/pdf]"_s},
+        {u"<b>x</b>"_s, both, 0, 0, u"multipart/mixed[multipart/related["_s + alternative + u",image/png],application/pdf]"_s},
+    };
+    for (const Case& c : cases) {
+        const GObjectRef<GMimeObject> tree =
+            MimeMessageAssembler::messageContent(u"x"_s, c.html, c.attachments, c.embeddedCount, c.attachedCount);
+        const QByteArray message = "From: a@example.org\r\nMIME-Version: 1.0\r\n" + GMimeSupport::serializeMessageTree(tree.get());
+        EXPECT_EQ(MessageInspector::gmimeShape(message), c.shape);
+    }
 }
 
 } // namespace
