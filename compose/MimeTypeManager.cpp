@@ -158,6 +158,7 @@ void MimeTypeManager::fillStandardMimeTypes()
 
 const MimeType* MimeTypeManager::mimeTypeForFileExtension(const QString& extension) const
 {
+    const std::lock_guard lock(m_mutex);
     for (const MimeType& entry : m_mimeTypes) {
         if (entry.listsExtension(extension))
             return &entry;
@@ -167,6 +168,7 @@ const MimeType* MimeTypeManager::mimeTypeForFileExtension(const QString& extensi
 
 std::optional<MimeType> MimeTypeManager::bestMimeTypeForFileExtension(const QString& extension)
 {
+    const std::lock_guard lock(m_mutex);
     if (extension.trimmed().isEmpty())
         return std::nullopt;
     if (m_standardMimeTypes.isEmpty())

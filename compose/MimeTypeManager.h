@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <mutex>
 #include <optional>
 
 // The content-type table: maps a file-name extension to a content type, first through the
@@ -42,6 +43,9 @@ private:
 
     QString m_systemFilePath;
     QString m_userFilePath;
+    // Letters may build their attachment parts off the main thread (a search reads bodies), so
+    // lookups are serialised.
+    mutable std::recursive_mutex m_mutex;
     QHash<QString, QString> m_standardMimeTypes;
     QList<MimeType> m_mimeTypes;
 };
