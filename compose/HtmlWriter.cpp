@@ -185,6 +185,7 @@ QString HtmlWriter::write()
 {
     m_out.clear();
     m_openLists.clear();
+    m_itemOpen.clear();
     // The text's default font on the outermost element, so that the mail program does not use
     // its own; spans then name only what differs from it.
     const QFont font = m_document.defaultFont();
@@ -278,13 +279,17 @@ void HtmlWriter::openList(const QTextList* list)
     QString style = u"list-style-type:"_s + listStyleType(format.style()) + u";margin-top:0;margin-bottom:0;"_s;
     m_out += u"<"_s + tag + u" style=\""_s + style + u"\">\n"_s;
     m_openLists.append(list);
+    m_itemOpen.append(false);
 }
 
 void HtmlWriter::closeListsDownTo(int depth)
 {
     while (m_openLists.size() > depth) {
+        if (m_itemOpen.last())
+            m_out += u"</li>\n"_s;
         m_out += u"</"_s + listTag(m_openLists.last()->format()) + u">\n"_s;
         m_openLists.removeLast();
+        m_itemOpen.removeLast();
     }
 }
 
@@ -302,16 +307,23 @@ void HtmlWriter::writeBlock(const QTextBlock& block)
         closeListsDownTo(int(m_openLists.indexOf(list)) + 1);
     }
     const QString style = blockStyle(block.blockFormat(), m_document, list != nullptr);
-    const QString tag = list ? u"li"_s : u"div"_s;
-    m_out += u"<"_s + tag;
+    QString open = list ? u"<li"_s : u"<div"_s;
     if (!style.isEmpty())
-        m_out += u" style=\""_s + style + u"\""_s;
-    m_out += u">"_s;
+        open += u" style=\""_s + style + u"\""_s;
+    open += u'>';
+    if (list) {
+        // An item stays open until the next item of its list, so that a deeper list that
+        // follows nests inside it.
+        if (m_itemOpen.last())
+            m_out += u"</li>\n"_s;
+        m_itemOpen.last() = true;
+    }
+    m_out += open;
     if (block.length() <= 1)
         m_out += u"<br>"_s;
     else
         writeFragments(block);
-    m_out += u"</"_s + tag + u">\n"_s;
+    m_out += list ? u"\n"_s : u"</div>\n"_s;
 }
 
 void HtmlWriter::writeFragments(const QTextBlock& block)

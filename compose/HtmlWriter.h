@@ -32,4 +32,5 @@ private:
     QString m_out;
     QString m_fontStyle; // the text's default font as CSS
     QList<const QTextList*> m_openLists;
+    QList<bool> m_itemOpen; // per open list: whether its last <li> still waits for its end tag
 };
