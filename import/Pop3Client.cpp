@@ -108,6 +108,15 @@ void Pop3Client::cancelRequest()
     fail(&Pop3ClientDelegate::requestCancelled, u"The request was cancelled"_s);
 }
 
+void Pop3Client::abandon()
+{
+    m_delegate = nullptr;
+    m_step = Step::Closed;
+    m_queue.clear();
+    m_password.clear();
+    closeSocket();
+}
+
 void Pop3Client::send(const QByteArray& command, Step next, int number)
 {
     if (m_step == Step::Closed || !m_socket)
@@ -383,7 +392,10 @@ void Pop3Client::fail(Callback callback, const QString& reason)
 
 void Pop3Client::post(std::function<void()> call)
 {
-    QTimer::singleShot(0, this, std::move(call));
+    QTimer::singleShot(0, this, [this, call = std::move(call)] {
+        if (m_delegate)
+            call();
+    });
 }
 
 void Pop3Client::closeSocket()

@@ -61,6 +61,9 @@ public:
     void quit();
     // Drops the connection at once and reports requestCancelled.
     void cancelRequest();
+    // Drops the connection and forgets the delegate: nothing more is reported, also no callback
+    // posted before. For an owner that goes away.
+    void abandon();
 
     // Why the last failure happened, in words for the user.
     QString lastError() const { return m_lastError; }

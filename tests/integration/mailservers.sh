@@ -28,6 +28,9 @@ mailbox_gid=$(id -g nobody)
 test_user=letterfall
 test_password='Secret-123'
 test_domain=example.test
+# A second mailbox that the subscription tests fill themselves (files written into its maildir).
+requests_user=requests
+requests_password='Requests-456'
 
 stop_servers() {
     [ -f "$folder/runtime" ] || return 0
@@ -139,6 +142,7 @@ fingerprint=$(openssl x509 -in "$tls/server.crt" -noout -fingerprint -sha256 | s
 # --- maildir shared by Postfix (writer) and Dovecot (reader)
 mail=$state/mail
 mkdir -p "$mail/$test_user/Maildir"/{cur,new,tmp}
+mkdir -p "$mail/$requests_user/Maildir"/{cur,new,tmp}
 chown -R "$mailbox_uid:$mailbox_gid" "$mail"
 
 # --- Dovecot
@@ -150,6 +154,8 @@ chown postfix "$postfix_queue/private"
 # CRAM-MD5 needs a plaintext-equivalent password in the passwd-file.
 printf '%s:{PLAIN}%s:%s:%s::%s\n' "$test_user" "$test_password" "$mailbox_uid" "$mailbox_gid" \
     "$mail/$test_user" > "$dc/users"
+printf '%s:{PLAIN}%s:%s:%s::%s\n' "$requests_user" "$requests_password" "$mailbox_uid" "$mailbox_gid" \
+    "$mail/$requests_user" >> "$dc/users"
 chmod 640 "$dc/users"
 chgrp dovecot "$dc/users"
 cat > "$dc/dovecot.conf" <<CONF
@@ -314,6 +320,11 @@ CA_CERT=$tls/ca.crt
 SERVER_CERT=$tls/server.crt
 SERVER_FINGERPRINT=$fingerprint
 MAILDIR=$mail/$test_user/Maildir
+REQUESTS_USER=$requests_user
+REQUESTS_PASSWORD=$requests_password
+REQUESTS_MAILDIR=$mail/$requests_user/Maildir
+MAILBOX_UID=$mailbox_uid
+MAILBOX_GID=$mailbox_gid
 POSTFIX_LOG=$state/postfix.log
 DOVECOT_LOG=$dc/dovecot.log
 ENV

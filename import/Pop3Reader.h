@@ -1,0 +1,89 @@
+#pragma once
+
+#include "import/Pop3ClientDelegate.h"
+#include "import/Pop3Settings.h"
+#include "import/SubscriptionKeywords.h"
+#include "import/SubscriptionRequest.h"
+
+#include <QList>
+#include <QObject>
+#include <QSslCertificate>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class Pop3Client;
+
+// One POP3 session of the subscription run: logs in to the mailbox, fetches every message,
+// keeps those that are requests and, when the settings say so, deletes them on the server (the
+// server carries deletions out only when the session ends with QUIT, so after a failure nothing
+// is deleted). receive() runs the whole session on the calling thread, servicing its events
+// until done; abort() may be called from any other thread meanwhile.
+class Pop3Reader : public QObject, private Pop3ClientDelegate
+{
+    Q_OBJECT
+
+public:
+    enum Status { None = 0, AllRead = 1, Failed = 2, Aborted = 3 };
+
+    Pop3Reader(Pop3Settings settings, SubscriptionKeywords keywords, QObject* parent = nullptr);
+    ~Pop3Reader() override;
+
+    // Authorities added to the system's (tests use a CA of their own).
+    void setExtraCaCertificates(const QList<QSslCertificate>& certificates) { m_extraCa = certificates; }
+    void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+
+    // Runs a session, appending the requests found; returns AllRead, Failed or Aborted.
+    int receive(QList<SubscriptionRequest>& requests);
+    // Thread-safe: the session ends as aborted.
+    void abort();
+
+    int status() const { return m_status; }
+    bool hasDone() const { return m_hasDone; }
+    int current() const { return m_current; }
+    int total() const { return m_total; }
+    // Why the session failed, in words for the user; empty after success.
+    QString lastError() const { return m_lastError; }
+    // Numbers (from 1) of the messages marked deleted in the last session.
+    const QList<int>& deleteRequested() const { return m_deleteRequested; }
+
+Q_SIGNALS:
+    // After the count is known and after each message (the delegate's receivedMessage:outOf:).
+    void receivedMessage(int current, int total);
+    // When the session ends in failure or abort (and after the end that follows QUIT).
+    void receivingFinished(int status);
+
+private:
+    void connectionEstablished(Pop3Client* client) override;
+    void serviceInitialized(Pop3Client* client) override;
+    void authenticationCompleted(Pop3Client* client) override;
+    void authenticationFailed(Pop3Client* client) override;
+    void folderPrefetchCompleted(Pop3Client* client, int count) override;
+    void messagePrefetchCompleted(Pop3Client* client, int number, const QByteArray& message, bool truncated) override;
+    void connectionLost(Pop3Client* client) override;
+    void connectionTimedOut(Pop3Client* client) override;
+    void connectionTerminated(Pop3Client* client) override;
+    void requestCancelled(Pop3Client* client) override;
+
+    void setStatus(int status);
+    void download();
+    void progress();
+    void finish(bool success);
+    void closeConnection();
+    void failWith(Pop3Client* client);
+
+    Pop3Settings m_settings;
+    SubscriptionKeywords m_keywords;
+    QList<QSslCertificate> m_extraCa;
+    int m_timeoutMs = 60'000;
+    std::unique_ptr<Pop3Client> m_pop3;
+    QList<SubscriptionRequest>* m_requests = nullptr;
+    bool m_hasDone = false;
+    int m_status = None;
+    int m_current = 0;
+    int m_total = 0;
+    QString m_lastError;
+    QList<int> m_deleteRequested;
+    std::atomic<bool> m_abortRequested{false};
+};
