@@ -94,6 +94,7 @@ struct Candidate
 {
     char buffer[bufferSize];
     int count = 0;
+    quint64 last = 0; // wide scanners: stream index of the last character added
 };
 
 // Byte -> the address character it stands for (ASCII capitals folded), or 0 for a separator.
@@ -124,60 +125,86 @@ public:
 
     void feed(const unsigned char* data, size_t n)
     {
-        size_t i = 0;
-        // The first two bytes by the book, for the special cases at the start of a file.
-        for (; i < n && m_fed < 2; ++i)
-            feedFirst(data[i]);
-        // Then the hot loop: every byte to the byte scanner, and to the wide scanner whose turn
-        // it is (the odd-position one at even 1-based positions) when the byte before was zero.
-        Candidate* wide = (m_fed % 2 == 0) ? &m_even : &m_odd;
-        Candidate* other = (m_fed % 2 == 0) ? &m_odd : &m_even;
-        unsigned char previous = m_previous;
-        m_fed += n - i;
-        for (; i < n; ++i) {
-            const unsigned char c = data[i];
-            const unsigned char a = m_map[c];
-            push(m_bytes, a);
-            push(*wide, previous == 0 ? a : 0);
-            std::swap(wide, other);
-            previous = c;
-        }
-        m_previous = previous;
+        if (n == 0)
+            return;
+        scanBytes(data, n);
+        scanWide(data, n);
+        m_fed += n;
     }
 
     void finish()
     {
-        push(m_bytes, 0);
-        push(m_odd, 0);
-        push(m_even, 0);
+        for (Candidate* s : {&m_bytes, &m_odd, &m_even}) {
+            if (s->count)
+                endCandidate(*s);
+        }
     }
 
 private:
-    void feedFirst(unsigned char c)
+    // The byte scanner: runs of address characters between separators.
+    void scanBytes(const unsigned char* data, size_t n)
     {
-        const unsigned char a = m_map[c];
-        push(m_bytes, a);
-        const quint64 position = ++m_fed;
-        // The byte before the first one counts as zero, so that a little-endian file without
-        // a byte-order mark keeps the first character of an address at its very start.
-        const unsigned char wide = m_previous == 0 ? a : 0;
-        push(position % 2 == 0 ? m_odd : m_even, wide);
-        m_previous = c;
-        // Likewise after a little-endian byte-order mark: its FE would otherwise hide the first
-        // character of the text.
-        if (position == 2 && m_first == 0xFF && c == 0xFE)
-            m_previous = 0;
-        if (position == 1)
-            m_first = c;
+        Candidate& s = m_bytes;
+        size_t i = 0;
+        while (i < n) {
+            if (s.count == 0) {
+                while (i < n && !m_map[data[i]])
+                    ++i;
+            }
+            unsigned char a = 0;
+            while (i < n && (a = m_map[data[i]]) != 0) {
+                if (s.count <= 95)
+                    s.buffer[s.count] = char(a);
+                ++s.count;
+                ++i;
+            }
+            if (i < n) {
+                if (s.count >= 5 && s.count <= 96)
+                    endCandidate(s);
+                s.count = 0;
+                ++i;
+            }
+        }
     }
 
-    // a: an address character, or 0 for anything that ends a candidate.
-    inline __attribute__((always_inline)) void push(Candidate& s, unsigned char a)
+    // The two wide scanners only ever take a byte that follows a zero byte; every other byte
+    // they are given is a zero, which ends a candidate. So only the bytes after zero bytes are
+    // visited, and a candidate goes on only when its scanner's previous byte (two positions
+    // back) was added to it.
+    void scanWide(const unsigned char* data, size_t n)
     {
+        const quint64 base = m_fed;
+        // The byte before the first one counts as zero, so that a little-endian file without a
+        // byte-order mark keeps the first character of an address at its very start.
+        if (base == 0 || m_previousIsZero)
+            wideAt(base, data[0]);
+        if (base < 2) {
+            for (size_t k = 0; k < n && base + k < 2; ++k)
+                m_head[base + k] = data[k];
+        }
+        // Likewise after a little-endian byte-order mark: its FE would otherwise hide the first
+        // character of the text.
+        if (base <= 2 && base + n > 2 && m_head[0] == 0xFF && m_head[1] == 0xFE)
+            wideAt(2, data[2 - base]);
+        for (size_t k = 0; k + 1 < n; ++k) {
+            if (data[k] == 0)
+                wideAt(base + k + 1, data[k + 1]);
+        }
+        m_previousIsZero = data[n - 1] == 0;
+    }
+
+    // The byte at stream index j, which follows a zero byte, for the scanner of its position.
+    void wideAt(quint64 j, unsigned char c)
+    {
+        Candidate& s = (j % 2 == 1) ? m_odd : m_even; // 1-based position j + 1
+        if (s.count && s.last + 2 != j)
+            endCandidate(s); // its scanner was given a zero in between
+        const unsigned char a = m_map[c];
         if (a) {
             if (s.count <= 95)
                 s.buffer[s.count] = char(a);
             ++s.count;
+            s.last = j;
         } else if (s.count) {
             endCandidate(s);
         }
@@ -197,8 +224,8 @@ private:
     Candidate m_odd;
     Candidate m_even;
     quint64 m_fed = 0; // bytes fed so far
-    unsigned char m_previous = 0;
-    unsigned char m_first = 0;
+    bool m_previousIsZero = false;
+    unsigned char m_head[2] = {1, 1}; // the first two bytes
 };
 
 AddressScanner::AddressScanner(RunProgress* progress) : m_progress(progress)
