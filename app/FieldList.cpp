@@ -17,6 +17,9 @@ FieldList::FieldList(DataProvider& store, BXTableView* view, QObject* parent) : 
 {
     view->setObjectName(u"fieldTableView"_s);
     view->setModel(this); // here, once the rows can be counted
+    view->setColumnWidth(0, 64);
+    view->setColumnWidth(1, 200);
+    view->setColumnWidth(2, 200);
     m_subscription = MainThreadObserver::observe(store.notificationCenter(), N::fieldsModifications.toString(), this,
                                                  [this](const Notification& note) {
                                                      handleModification(note.userInfo, N::keyField.toString());

@@ -17,6 +17,15 @@ GradientOutlineView::GradientOutlineView(QWidget* parent) : QTreeView(parent)
 void GradientOutlineView::setUsesGradientSelection(bool on)
 {
     m_usesGradientSelection = on;
+    // The style's own highlight would cover the gradient: make it invisible while the gradient
+    // is in use.
+    QPalette colours = palette();
+    const QPalette standard = QApplication::palette(this);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Highlight,
+                         on ? QColor(Qt::transparent) : standard.color(group, QPalette::Highlight));
+    }
+    setPalette(colours);
     viewport()->update();
 }
 
@@ -93,11 +102,8 @@ void GradientOutlineView::drawRow(QPainter* painter, const QStyleOptionViewItem&
     if (m_break)
         rect.setHeight(rect.height() - 1);
     paintGradient(painter, rect);
-    // The cells draw over the gradient without a highlight of their own.
-    QStyleOptionViewItem plain = option;
-    plain.state &= ~QStyle::State_Selected;
-    plain.palette.setColor(QPalette::Text, isSelectionActive() ? Qt::white : option.palette.color(QPalette::Text));
-    QTreeView::drawRow(painter, plain, index);
+    // The cells draw over the gradient; the highlight colour is transparent meanwhile.
+    QTreeView::drawRow(painter, option, index);
 }
 
 void GradientOutlineView::paintGradient(QPainter* painter, QRect rect) const

@@ -12,6 +12,7 @@ GroupList::GroupList(DataProvider& store, BXTableView* view, QObject* parent) : 
 {
     view->setObjectName(u"groupTableView"_s);
     view->setModel(this); // here, once the rows can be counted
+    view->setColumnWidth(0, 64);
 }
 
 qsizetype GroupList::count() const

@@ -16,6 +16,8 @@ RecipientListModel::RecipientListModel(DataProvider& store, BXTableView* view, Q
 {
     view->setObjectName(u"recipientTableView"_s);
     view->setModel(this); // here, once the rows can be counted
+    view->setColumnWidth(0, 64);
+    view->setColumnWidth(1, 300);
     m_subscription = MainThreadObserver::observe(
         store.notificationCenter(), N::recipientsModifications.toString(), this, [this](const Notification& note) {
             // Only the shown group's changes concern this table.

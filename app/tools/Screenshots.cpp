@@ -1,0 +1,135 @@
+// Takes the README's screenshots of the main window with a realistic document. Run it under
+// Xvfb (scripts/screenshots.sh) or on the offscreen platform; it writes PNG files to the folder
+// given as its argument.
+#include "app/AppIcons.h"
+#include "app/BXTableView.h"
+#include "app/CommandActions.h"
+#include "app/DocumentCommands.h"
+#include "app/FieldList.h"
+#include "app/GroupList.h"
+#include "app/LetterList.h"
+#include "app/MainController.h"
+#include "app/MainWindow.h"
+#include "app/RecipientListModel.h"
+#include "model/ui/FieldEditorController.h"
+#include "model/ui/ModalDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void fillDocument(DataProvider& store)
+{
+    store.loadData({});
+    auto city = Field::create();
+    city->setName(u"city"_s);
+    city->setAlias(u"CITY"_s);
+    city->setDefa(u"Oslo"_s);
+    auto first = Field::create();
+    first->setName(u"first name"_s);
+    first->setAlias(u"FIRSTNAME"_s);
+    store.customFields() += {first, city};
+    store.customFields().at(1)->setDefa(u"Harbour Choir"_s);
+
+    const QList<std::tuple<QString, QString, char, bool>> people{
+        {u"ann.berg@example.org"_s, u"Ann Berg"_s, Recipient::StatusSent, true},
+        {u"bjorn.dahl@example.net"_s, u"Bjørn Dahl"_s, Recipient::StatusSent, true},
+        {u"carla.mendes@example.com"_s, u"Carla Mendes"_s, Recipient::StatusFailed, true},
+        {u"david.okafor@example.org"_s, u"David Okafor"_s, Recipient::StatusNotSent, true},
+        {u"eva.lind@example.net"_s, QString(), Recipient::StatusNotSent, true},
+        {u"frank.weber@example.de"_s, u"Frank Weber"_s, Recipient::StatusSent, false},
+        {u"grace.kim@example.com"_s, u"Grace Kim"_s, Recipient::StatusNotSent, true},
+        {u"hiro.tanaka@example.jp"_s, u"Hiro Tanaka"_s, Recipient::StatusFailed, false},
+    };
+    const QStringList groupNames{u"Choir members"_s, u"Newsletter"_s, u"Sponsors"_s, u"Former members"_s};
+    for (const QString& name : groupNames) {
+        auto group = Group::create();
+        group->setName(name);
+        group->setFromName(u"Harbour Choir"_s);
+        group->setFromAddress(u"news@harbourchoir.example.org"_s);
+        group->setEnabled(name != u"Former members");
+        store.groups().append(group);
+    }
+    for (const auto& [address, name, status, enabled] : people) {
+        auto recipient = Recipient::create();
+        recipient->setAddress(address);
+        if (!name.isNull())
+            recipient->setName(name);
+        recipient->setStatus(status);
+        recipient->setEnabled(enabled);
+        store.groups().first()->recipients().append(recipient);
+    }
+    for (const QString& subject :
+         {u"Spring concert: tickets now available"_s, u"Rehearsal schedule for May"_s, u"Thank you for your support"_s}) {
+        auto letter = Letter::create();
+        letter->setSubject(subject);
+        letter->setEnabled(subject != u"Thank you for your support");
+        store.letters().append(letter);
+    }
+}
+
+void save(QWidget* widget, const QString& folder, const QString& name)
+{
+    widget->grab().save(QDir(folder).filePath(name));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir settings;
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    QApplication::setOrganizationName(u"Letterfall"_s);
+    QApplication::setApplicationName(u"Letterfall"_s);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_s;
+    QDir().mkpath(folder);
+
+    MainController controller;
+    controller.window()->show();
+    fillDocument(controller.store());
+    controller.store().setToModified();
+    controller.initialize();
+    controller.window()->setWindowTitle(u"Harbour Choir.lfd"_s);
+
+    auto step = [&](auto body, int delay) { QTimer::singleShot(delay, &app, body); };
+    step([&] {
+        controller.actions()->validateAll();
+        save(controller.window(), folder, u"main-window-groups.png"_s);
+        controller.tree()->setSelectedObject({MainTree::GroupItem, controller.store().groups().first()});
+        controller.selectView(controller.recipientList()->view());
+        controller.recipientList()->setSelectedIndex(3);
+    }, 300);
+    step([&] {
+        controller.actions()->validateAll();
+        save(controller.window(), folder, u"main-window-recipients.png"_s);
+        controller.tree()->setSelectedObject({MainTree::MessagesRoot, nullptr});
+        controller.selectView(controller.letterList()->view());
+    }, 600);
+    step([&] {
+        controller.actions()->validateAll();
+        save(controller.window(), folder, u"main-window-letters.png"_s);
+        controller.tree()->setSelectedObject({MainTree::FieldsRoot, nullptr});
+        controller.selectView(controller.fieldList()->view());
+    }, 900);
+    step([&] {
+        controller.actions()->validateAll();
+        save(controller.window(), folder, u"main-window-fields.png"_s);
+        const GroupPtr group = controller.store().groups().first();
+        controller.fieldEditor()->editRecipient(group->recipients().at(3), group, 3);
+    }, 1200);
+    step([&] {
+        save(controller.fieldEditor(), folder, u"record-editor.png"_s);
+        controller.fieldEditor()->cancelPressed();
+        ModalDialog::answerNext(ModalDialog::Left); // closing the window: Don't Save
+        app.quit();
+    }, 1500);
+    return app.exec();
+}

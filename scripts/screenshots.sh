@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Takes the main window's screenshots into docs/screenshots under Xvfb.
+# Usage: bash scripts/screenshots.sh [build-dir]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build}"
+cmake --build "$build" --target letterfall-screenshots -j2
+xvfb-run -a -s "-screen 0 1280x900x24" "$build/app/letterfall-screenshots" "$root/docs/screenshots"
