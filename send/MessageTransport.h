@@ -1,0 +1,20 @@
+#pragma once
+
+class Group;
+class Letter;
+class Recipient;
+class SMTPSenderDelegate;
+
+// How the sending engine hands over one message: merge, assembly and delivery happen behind it,
+// and the outcome comes back later through the delegate (messageDelivered or sendingFailed).
+// The engine talks to SMTP through this so that tests can use a fake server.
+class MessageTransport
+{
+public:
+    virtual ~MessageTransport() = default;
+
+    virtual void setDelegate(SMTPSenderDelegate* delegate) = 0;
+    virtual void deliver(const Group& group, const Recipient& recipient, const Letter& letter) = 0;
+    // Ends the current connection without reporting anything.
+    virtual void closeConnection() = 0;
+};

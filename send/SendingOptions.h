@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+
+class MailSenderController;
+class NotificationCenter;
+class QSettings;
+struct SmtpSettings;
+
+// The application's options: the defaults of the start sheet (speed and throttling) and the two
+// keyword lists by which subscription requests are recognised. The POP3 subscription reader
+// reads the lists through loadKeywords() (keys "pop3Subscribe", "pop3Unsubscribe").
+struct SendingOptions
+{
+    int speedValue = 100; // the speed slider's maximum: no delay
+    int throttleCount = 1;
+    int throttleDelay = 1;
+    int throttleUnits = 0; // 0 seconds, 1 minutes, 2 hours
+    bool throttleEnable = false;
+    QString pop3Subscribe = defaultSubscribe();
+    QString pop3Unsubscribe = defaultUnsubscribe();
+
+    static QString defaultSubscribe();   // "subscribe; add me; opt-in"
+    static QString defaultUnsubscribe(); // "unsubscribe; remove me; opt-out; daemon; ..."
+
+    // A keyword list is accepted when it holds a character other than ";", space, tab, line
+    // feed, carriage return and vertical tab.
+    static bool hasKeyword(const QString& list);
+    // The keywords of a list: split at ";", each trimmed, empty pieces dropped.
+    static QStringList keywords(const QString& list);
+};
+
+// What is wrong with options about to be stored: the field's title and the message, as the
+// dialog shows them ("Error in field \"Subscribe Keywords\"").
+struct SendingOptionsProblem
+{
+    QString field;
+    QString message;
+    bool isValid() const { return message.isEmpty(); }
+};
+
+// Loads and stores the options in the settings store, hands the sending values to the engine and
+// posts "BXOptionsLoaded" after every load.
+class SendingOptionsStore
+{
+public:
+    static const QString LoadedNotification; // "BXOptionsLoaded"
+
+    SendingOptionsStore(QSettings* settings, NotificationCenter* center, MailSenderController* engine = nullptr);
+
+    const SendingOptions& current() const { return m_current; }
+    void load();
+    // Checks the keyword lists (trimmed), applies the throttling rule (a count or pause of 0
+    // switches throttling off: count 1, pause 1, seconds), writes the seven keys and loads.
+    // Nothing is stored when a check fails.
+    SendingOptionsProblem save(SendingOptions options);
+    static SendingOptionsProblem check(const SendingOptions& options);
+
+    // Reads the options from a settings store without posting anything.
+    static SendingOptions read(const QSettings& settings);
+    // The one-line SMTP summary of the options ("host:port {LOGIN,TLS,RCON}").
+    static QString smtpInfo(const SmtpSettings& settings);
+
+private:
+    QSettings* m_settings;
+    NotificationCenter* m_center;
+    MailSenderController* m_engine;
+    SendingOptions m_current;
+};

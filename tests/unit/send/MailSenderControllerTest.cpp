@@ -1,0 +1,361 @@
+// The sending engine with a fake transport and clock: order, counts, statuses, throttling,
+// delay, refusals, cancel and the texts the front ends show.
+#include "SendingFakes.h"
+
+#include "model/DataProvider.h"
+#include "send/MailSenderController.h"
+#include "tests/support/DocumentBuilder.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+namespace DB = DocumentBuilder;
+
+namespace {
+
+class MailSenderControllerTest : public ::testing::Test
+{
+protected:
+    MailSenderControllerTest()
+    {
+        m_listener.now = [this] { return m_clock.nowMs(); };
+    }
+
+    // groups × recipients each, letters; addresses "g<i>r<j>@x.test", subjects "L<k>".
+    void makeDocument(int groups, int recipients, int letters)
+    {
+        QList<GroupPtr> list;
+        for (int g = 1; g <= groups; ++g) {
+            GroupPtr group = DB::group(u"G%1"_s.arg(g), u"From"_s, u"from@x.test"_s);
+            for (int r = 1; r <= recipients; ++r)
+                group->recipients().append(DB::recipient(u"g%1r%2@x.test"_s.arg(g).arg(r), u"R%1"_s.arg(r)));
+            list.append(group);
+        }
+        m_data.setGroups(list);
+        QList<LetterPtr> letterList;
+        for (int l = 1; l <= letters; ++l)
+            letterList.append(DB::letter(u"L%1"_s.arg(l), 0));
+        m_data.setLetters(letterList);
+    }
+
+    RecipientPtr recipient(int g, int r) { return m_data.groups().at(g)->recipients().at(r); }
+
+    // Starts a run at full speed and lets it run to its end.
+    void run(SendingStartValues values = fast())
+    {
+        m_engine.startSending(values);
+        m_clock.runUntilIdle();
+    }
+
+    static SendingStartValues fast() { return {double(MailSenderController::SpeedMaximum), false, 0, 1, 1}; }
+
+    QString statusesOf() const
+    {
+        QString s;
+        for (const GroupPtr& group : m_data.groups())
+            for (const RecipientPtr& r : group->recipients())
+                s += QChar::fromLatin1(r->status());
+        return s;
+    }
+
+    NotificationCenter m_center;
+    DataProvider m_data{m_center};
+    FakeSendingClock m_clock;
+    FakeTransport m_transport{m_clock};
+    RecordingListener m_listener;
+    MailSenderController m_engine{m_data, m_transport, m_clock, m_listener};
+};
+
+} // namespace
+
+TEST_F(MailSenderControllerTest, sendsLettersInnermostGroupByGroup)
+{
+    makeDocument(2, 2, 3);
+    run();
+    EXPECT_EQ(m_engine.counts().messages, 3);
+    ASSERT_EQ(m_transport.sent.size(), 12);
+    QStringList expected;
+    for (int g = 1; g <= 2; ++g)
+        for (int r = 1; r <= 2; ++r)
+            for (int l = 1; l <= 3; ++l)
+                expected.append(u"G%1/g%1r%2@x.test/L%3"_s.arg(g).arg(r).arg(l));
+    EXPECT_EQ(m_transport.sent, expected);
+    EXPECT_EQ(statusesOf(), u"SSSS"_s);
+    ASSERT_TRUE(m_listener.result);
+    EXPECT_EQ(m_listener.result->title(), u"Sending completed successfully"_s);
+    EXPECT_EQ(m_listener.result->message(), u"Total messages sent: 12\rNumber of recipients: 4\r"
+                                            u"Successful recipients: 4\rUnprocessed recipients: 0\r"
+                                            u"Faulty recipients: 0"_s);
+    EXPECT_EQ(m_listener.statuses.first(), u"Initializing ..."_s);
+    EXPECT_TRUE(m_listener.statuses.contains(u"Connecting ..."_s));
+    EXPECT_EQ(m_listener.statuses.mid(m_listener.statuses.size() - 3),
+              (QStringList{u"Delivering message [12 of 12]"_s, u"Finalizing ..."_s, u"Finished"_s}));
+    EXPECT_EQ(m_listener.settled.size(), 4);
+    EXPECT_EQ(m_listener.ended, 1);
+    EXPECT_FALSE(m_engine.isSending());
+    // One second before the first message and one before the summary, nothing else.
+    EXPECT_EQ(m_clock.nowMs(), 2000);
+    EXPECT_EQ(m_listener.prompts.first(), u"Preparing to send:"_s);
+    EXPECT_TRUE(m_listener.prompts.contains(u"Sending messages:"_s));
+}
+
+TEST_F(MailSenderControllerTest, disabledItemsAreSkippedAndNotCounted)
+{
+    makeDocument(3, 2, 3);
+    m_data.groups().at(1)->setEnabled(false);
+    recipient(0, 1)->setEnabled(false);
+    m_data.letters().at(1)->setEnabled(false);
+    run();
+    EXPECT_EQ(m_engine.counts().count, 3);
+    EXPECT_EQ(m_engine.counts().messages, 2);
+    EXPECT_EQ(m_transport.sent, (QStringList{u"G1/g1r1@x.test/L1"_s, u"G1/g1r1@x.test/L3"_s, u"G3/g3r1@x.test/L1"_s,
+                                             u"G3/g3r1@x.test/L3"_s, u"G3/g3r2@x.test/L1"_s, u"G3/g3r2@x.test/L3"_s}));
+    EXPECT_EQ(statusesOf(), u"SUUUSS"_s);
+}
+
+TEST_F(MailSenderControllerTest, continueAnewAllSentAndNoneSent)
+{
+    struct Case
+    {
+        const char* statuses;
+        SendingListener::Operation answer;
+        int asked;
+        int messages;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"SFUU", SendingListener::Continue, 1, 3, "SSSS"}, // only the three not sent
+        {"SFUU", SendingListener::Anew, 1, 4, "SSSS"},
+        {"SFUU", SendingListener::Cancel, 1, 0, "SFUU"},
+        {"SSSS", SendingListener::Cancel, 0, 4, "SSSS"}, // all sent: anew without asking
+        {"FFUU", SendingListener::Cancel, 0, 4, "SSSS"}, // none sent: all without asking
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statuses);
+        makeDocument(2, 2, 1);
+        for (int i = 0; i < 4; ++i)
+            recipient(i / 2, i % 2)->setStatus(c.statuses[i]);
+        m_transport.sent.clear();
+        m_listener.asked = 0;
+        m_listener.answer = c.answer;
+        run();
+        EXPECT_EQ(m_listener.asked, c.asked);
+        EXPECT_EQ(m_transport.sent.size(), c.messages);
+        EXPECT_EQ(statusesOf(), QString::fromLatin1(c.after));
+        EXPECT_FALSE(m_engine.isSending());
+    }
+}
+
+TEST_F(MailSenderControllerTest, nothingToSend)
+{
+    makeDocument(1, 2, 1);
+    m_data.letters().first()->setEnabled(false);
+    run();
+    EXPECT_EQ(m_listener.nothing, 1);
+    EXPECT_TRUE(m_transport.sent.isEmpty());
+    EXPECT_EQ(m_listener.ended, 1);
+    EXPECT_FALSE(m_listener.result);
+}
+
+TEST_F(MailSenderControllerTest, throttlingPausesWithTheConnectionClosed)
+{
+    makeDocument(1, 2, 2);
+    m_engine.startSending({double(MailSenderController::SpeedMaximum), true, 1, 2, 1});
+    EXPECT_EQ(m_engine.throttlingDelaySeconds(), 60);
+    const qint64 elapsed = m_clock.runUntilIdle();
+    ASSERT_EQ(m_transport.sent.size(), 4);
+    // Two messages, a minute with the connection closed, two messages.
+    EXPECT_EQ(m_transport.sentAt.at(1), m_transport.sentAt.at(0));
+    EXPECT_EQ(m_transport.sentAt.at(2) - m_transport.sentAt.at(1), 60'000);
+    EXPECT_EQ(m_transport.closedBefore.first(), 2);
+    EXPECT_EQ(elapsed, 62'000);
+    QStringList pause;
+    for (const QString& s : m_listener.statuses)
+        if (s.startsWith(u"Paused for throttling"))
+            pause.append(s);
+    ASSERT_EQ(pause.size(), 61);
+    EXPECT_EQ(pause.first(), u"Paused for throttling [0%]"_s);
+    EXPECT_EQ(pause.at(1), u"Paused for throttling [2%]"_s); // 1/60 rounds to 2
+    EXPECT_EQ(pause.at(30), u"Paused for throttling [50%]"_s);
+    EXPECT_EQ(pause.last(), u"Paused for throttling [100%]"_s);
+}
+
+TEST_F(MailSenderControllerTest, aCountOrPauseOfZeroSwitchesThrottlingOff)
+{
+    for (const SendingStartValues& v : {SendingStartValues{100, true, 2, 0, 5}, SendingStartValues{100, true, 2, 5, 0}}) {
+        makeDocument(1, 3, 1);
+        m_engine.startSending(v);
+        EXPECT_FALSE(m_engine.throttlingEnabled());
+        EXPECT_EQ(m_engine.throttlingCount(), 1);
+        EXPECT_EQ(m_engine.throttlingDelaySeconds(), 1);
+        const SendingStartValues kept = m_engine.startSheetValues();
+        EXPECT_EQ(kept.throttleUnits, 0);
+        EXPECT_EQ(m_clock.runUntilIdle(), 2000);
+    }
+}
+
+TEST_F(MailSenderControllerTest, theSpeedSetsTheDelayAfterEachOutcome)
+{
+    makeDocument(1, 3, 1);
+    run({double(MailSenderController::SpeedMaximum - 5), false, 0, 1, 1});
+    EXPECT_DOUBLE_EQ(m_engine.delaySeconds(), 0.5);
+    ASSERT_EQ(m_transport.sentAt.size(), 3);
+    EXPECT_EQ(m_transport.sentAt.at(1) - m_transport.sentAt.at(0), 500);
+    EXPECT_EQ(m_transport.sentAt.at(2) - m_transport.sentAt.at(1), 500);
+}
+
+TEST_F(MailSenderControllerTest, thirtyThreeRefusalsInARowFailTheRun)
+{
+    makeDocument(1, 40, 1);
+    m_transport.reply = [](int, const Recipient&) { return FakeTransport::Refuse; };
+    run();
+    EXPECT_EQ(m_transport.sent.size(), 33);
+    ASSERT_TRUE(m_listener.result);
+    EXPECT_TRUE(m_listener.result->failed);
+    EXPECT_EQ(m_listener.result->title(), u"Sending failed"_s);
+    EXPECT_EQ(m_listener.result->counts.failed, 33);
+    EXPECT_EQ(m_listener.result->counts.unsent, 7);
+    EXPECT_EQ(m_listener.result->index, 32); // the 33rd ends the run before it is counted
+    EXPECT_EQ(m_listener.statuses.last(), u"Failed"_s);
+    ASSERT_EQ(m_listener.result->failures.size(), 33);
+    EXPECT_EQ(m_listener.result->failures.first().outcome.reply.code, 550);
+}
+
+TEST_F(MailSenderControllerTest, refusalsAreKeptAndTheRunGoesOn)
+{
+    makeDocument(1, 3, 1);
+    m_transport.reply = [](int i, const Recipient&) { return i == 1 ? FakeTransport::Refuse : FakeTransport::Accept; };
+    run();
+    EXPECT_EQ(statusesOf(), u"SFS"_s);
+    ASSERT_TRUE(m_listener.result);
+    EXPECT_FALSE(m_listener.result->failed);
+    ASSERT_EQ(m_listener.result->failures.size(), 1);
+    EXPECT_EQ(m_listener.result->failures.first().address, u"g1r2@x.test"_s);
+    EXPECT_TRUE(m_listener.result->failures.first().outcome.describe().contains(u"no such user"_s));
+    EXPECT_EQ(m_listener.statuses.at(m_listener.statuses.size() - 3), u"Delivering message [3 of 3]"_s);
+}
+
+TEST_F(MailSenderControllerTest, noneSentAndSomeFailedCountsAsFailed)
+{
+    makeDocument(1, 2, 1);
+    m_transport.reply = [](int, const Recipient&) { return FakeTransport::Refuse; };
+    run();
+    ASSERT_TRUE(m_listener.result);
+    EXPECT_TRUE(m_listener.result->failed);
+    EXPECT_EQ(m_listener.result->index, 2);
+}
+
+TEST_F(MailSenderControllerTest, aFailedConnectionEndsTheRunAndKeepsTheStatus)
+{
+    makeDocument(1, 3, 1);
+    recipient(0, 1)->setStatus(Recipient::StatusFailed);
+    m_transport.reply = [](int i, const Recipient&) { return i == 1 ? FakeTransport::Fail : FakeTransport::Accept; };
+    run();
+    EXPECT_EQ(statusesOf(), u"SFU"_s);
+    ASSERT_TRUE(m_listener.result);
+    EXPECT_TRUE(m_listener.result->failed);
+    EXPECT_TRUE(m_listener.result->connectionFailed);
+    EXPECT_EQ(m_listener.statuses.last(), u"Failed"_s);
+}
+
+TEST_F(MailSenderControllerTest, cancelDuringAMessageADelayAndAPause)
+{
+    enum When { DuringMessage, DuringDelay, DuringPause };
+    for (When when : {DuringMessage, DuringDelay, DuringPause}) {
+        SCOPED_TRACE(int(when));
+        makeDocument(1, 4, 1);
+        m_transport.sent.clear();
+        m_listener.result.reset();
+        m_transport.reply = [when](int i, const Recipient&) {
+            return when == DuringMessage && i == 1 ? FakeTransport::Hold : FakeTransport::Accept;
+        };
+        const bool throttle = when == DuringPause;
+        const double speed = when == DuringDelay ? 50 : 100;
+        m_engine.startSending({speed, throttle, 0, 2, 30});
+        m_clock.advance(when == DuringMessage ? 1000 : when == DuringDelay ? 6000 : 10'000);
+        ASSERT_EQ(m_transport.sent.size(), 2);
+        m_engine.cancelPressed();
+        m_clock.runUntilIdle();
+        EXPECT_EQ(m_transport.sent.size(), 2); // the pending timer did nothing more
+        EXPECT_EQ(statusesOf(), when == DuringMessage ? u"SUUU"_s : u"SSUU"_s);
+        ASSERT_TRUE(m_listener.result);
+        EXPECT_EQ(m_listener.result->title(), u"Sending aborted by user"_s);
+        EXPECT_EQ(m_listener.statuses.last(), u"Aborted"_s);
+        EXPECT_EQ(m_listener.prompts.at(m_listener.prompts.indexOf(u"Aborting sending:"_s)), u"Aborting sending:"_s);
+        EXPECT_GE(m_transport.closeCount, 1);
+        EXPECT_FALSE(m_engine.isSending());
+    }
+}
+
+TEST_F(MailSenderControllerTest, aStopBetweenARecipientsLettersLeavesItToBeContinued)
+{
+    // Marked sent after its first letter, the recipient would be skipped by Continue and never
+    // get the rest; it keeps its status from before the run instead.
+    makeDocument(1, 2, 3);
+    m_transport.reply = [](int i, const Recipient&) { return i == 4 ? FakeTransport::Hold : FakeTransport::Accept; };
+    m_engine.startSending(fast());
+    m_clock.advance(1000);
+    ASSERT_EQ(m_transport.sent.size(), 5);
+    EXPECT_EQ(recipient(0, 1)->status(), Recipient::StatusSent);
+    m_engine.cancelPressed();
+    m_clock.runUntilIdle();
+    EXPECT_EQ(statusesOf(), u"SU"_s);
+    EXPECT_EQ(m_listener.settled, (QStringList{u"g1r1@x.test:S"_s}));
+
+    m_transport.sent.clear();
+    m_transport.reply = [](int, const Recipient&) { return FakeTransport::Accept; };
+    m_listener.answer = SendingListener::Continue;
+    run();
+    EXPECT_EQ(m_transport.sent, (QStringList{u"G1/g1r2@x.test/L1"_s, u"G1/g1r2@x.test/L2"_s, u"G1/g1r2@x.test/L3"_s}));
+}
+
+TEST_F(MailSenderControllerTest, theStatusTextChangesAtMostOnceASecond)
+{
+    makeDocument(1, 50, 1);
+    // Each answer takes 100 ms: 50 messages in 5 seconds.
+    m_transport.reply = [](int, const Recipient&) { return FakeTransport::Hold; };
+    m_engine.startSending(fast());
+    m_clock.advance(1000);
+    for (int i = 0; i < 50 && m_engine.isSending(); ++i) {
+        m_clock.advance(100);
+        m_transport.answerHeld(FakeTransport::Accept);
+    }
+    m_clock.runUntilIdle();
+    QList<qint64> times;
+    for (qsizetype i = 0; i < m_listener.statuses.size(); ++i)
+        if (m_listener.statuses.at(i).startsWith(u"Delivering message"))
+            times.append(m_listener.statusTimes.at(i));
+    ASSERT_GE(times.size(), 5);
+    for (qsizetype i = 1; i + 1 < times.size(); ++i) // the last one is the final "50 of 50"
+        EXPECT_GT(times.at(i) - times.at(i - 1), 1000);
+    EXPECT_LE(times.size(), 7);
+    EXPECT_TRUE(m_listener.statuses.contains(u"Delivering message [50 of 50]"_s));
+}
+
+TEST_F(MailSenderControllerTest, outcomesAreAnnouncedFirstAndThenEveryTwelfth)
+{
+    makeDocument(1, 30, 1);
+    int announced = 0;
+    auto subscription = m_center.addObserver(u"BXRecipientsModifications"_s, [&](const auto&) { ++announced; });
+    run();
+    // Outcomes 1, 13 and 25, each with a before and an after notification.
+    EXPECT_EQ(announced, 6);
+}
+
+TEST_F(MailSenderControllerTest, resetMarksTheDocumentModifiedOnlyWhenAStatusChanged)
+{
+    makeDocument(1, 3, 1);
+    m_engine.resetSendingAttributes();
+    m_clock.runUntilIdle();
+    EXPECT_FALSE(m_data.fileIsModified());
+    EXPECT_EQ(m_listener.ended, 1);
+    EXPECT_EQ(m_listener.statuses, (QStringList{u"Working ..."_s, u"Done"_s}));
+
+    recipient(0, 2)->setStatus(Recipient::StatusFailed);
+    recipient(0, 0)->setStatus(Recipient::StatusSent);
+    m_engine.resetSendingAttributes();
+    m_clock.runUntilIdle();
+    EXPECT_TRUE(m_data.fileIsModified());
+    EXPECT_EQ(statusesOf(), u"UUU"_s);
+    EXPECT_TRUE(m_listener.prompts.contains(u"Resetting attributes:"_s));
+}

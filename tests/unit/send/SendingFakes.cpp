@@ -1,0 +1,97 @@
+#include "SendingFakes.h"
+
+#include "model/Group.h"
+#include "model/Letter.h"
+#include "model/Recipient.h"
+#include "send/SMTPSenderDelegate.h"
+
+using namespace Qt::StringLiterals;
+
+int FakeSendingClock::schedule(int milliseconds, std::function<void()> callback)
+{
+    const int id = m_nextId++;
+    m_timers.emplace(std::make_pair(m_now + std::max(0, milliseconds), id), std::move(callback));
+    return id;
+}
+
+void FakeSendingClock::cancel(int id)
+{
+    for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
+        if (it->first.second == id) {
+            m_timers.erase(it);
+            return;
+        }
+    }
+}
+
+void FakeSendingClock::advance(qint64 milliseconds)
+{
+    const qint64 end = m_now + milliseconds;
+    while (!m_timers.empty() && m_timers.begin()->first.first <= end) {
+        auto first = m_timers.begin();
+        m_now = std::max(m_now, first->first.first);
+        std::function<void()> callback = std::move(first->second);
+        m_timers.erase(first);
+        callback();
+    }
+    m_now = end;
+}
+
+qint64 FakeSendingClock::runUntilIdle(int limit)
+{
+    const qint64 start = m_now;
+    while (!m_timers.empty() && limit-- > 0) {
+        auto first = m_timers.begin();
+        m_now = std::max(m_now, first->first.first);
+        std::function<void()> callback = std::move(first->second);
+        m_timers.erase(first);
+        callback();
+    }
+    return m_now - start;
+}
+
+void FakeTransport::deliver(const Group& group, const Recipient& recipient, const Letter& letter)
+{
+    const int index = int(sent.size());
+    sent.append(group.name() + u'/' + recipient.address() + u'/' + letter.subject());
+    sentAt.append(m_clock.nowMs());
+    const Reply r = reply(index, recipient);
+    if (r == Hold)
+        return;
+    const int generation = m_generation;
+    m_clock.schedule(0, [this, r, generation] {
+        if (generation == m_generation) // a closed connection reports nothing
+            answer(r);
+    });
+}
+
+void FakeTransport::answerHeld(Reply r)
+{
+    answer(r);
+}
+
+void FakeTransport::answer(Reply r)
+{
+    if (!m_delegate)
+        return;
+    SmtpOutcome detail;
+    detail.reply.code = r == Accept ? 250 : 550;
+    detail.reply.lines = {r == Accept ? u"OK"_s : u"5.1.1 no such user"_s};
+    if (r == Fail)
+        m_delegate->sendingFailed(detail);
+    else
+        m_delegate->messageDelivered(r == Accept ? u"S"_s : QString(), detail);
+}
+
+void FakeTransport::closeConnection()
+{
+    ++closeCount;
+    ++m_generation;
+    closedBefore.append(int(sent.size()));
+}
+
+void RecordingListener::statusChanged(const QString& status)
+{
+    statuses.append(status);
+    statusTimes.append(now ? now() : 0);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "send/MessageTransport.h"
+#include "send/SendingClock.h"
+#include "send/SendingListener.h"
+#include "send/SendingRunResult.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+class SMTPSenderDelegate;
+
+// A clock whose time moves only when the test says so; due timers run in order of time.
+class FakeSendingClock : public SendingClock
+{
+public:
+    qint64 nowMs() const override { return m_now; }
+    int schedule(int milliseconds, std::function<void()> callback) override;
+    void cancel(int id) override;
+
+    // Moves time forward by milliseconds, running every timer that falls due on the way.
+    void advance(qint64 milliseconds);
+    // Runs timers until none is left (or limit steps); returns the time that passed.
+    qint64 runUntilIdle(int limit = 1'000'000);
+    int pendingCount() const { return int(m_timers.size()); }
+
+private:
+    qint64 m_now = 0;
+    int m_nextId = 1;
+    // (due time, id) → callback; ids keep equal times in order of scheduling.
+    std::map<std::pair<qint64, int>, std::function<void()>> m_timers;
+};
+
+// A transport that answers every message itself (on the next turn of the clock) with what the
+// test's reply function says, and records what went out and when.
+class FakeTransport : public MessageTransport
+{
+public:
+    enum Reply { Accept, Refuse, Fail, Hold };
+
+    explicit FakeTransport(FakeSendingClock& clock) : m_clock(clock) {}
+
+    void setDelegate(SMTPSenderDelegate* delegate) override { m_delegate = delegate; }
+    void deliver(const Group& group, const Recipient& recipient, const Letter& letter) override;
+    void closeConnection() override;
+
+    // Answers the message held back with Hold.
+    void answerHeld(Reply reply);
+
+    std::function<Reply(int messageIndex, const Recipient&)> reply = [](int, const Recipient&) { return Accept; };
+    // "group/recipient address/subject" per message, in order.
+    QStringList sent;
+    QList<qint64> sentAt;
+    // Index into sent of the first message after each closeConnection().
+    QList<int> closedBefore;
+    int closeCount = 0;
+
+private:
+    void answer(Reply reply);
+
+    FakeSendingClock& m_clock;
+    SMTPSenderDelegate* m_delegate = nullptr;
+    int m_generation = 0;
+};
+
+// Records what the engine tells its front end.
+class RecordingListener : public SendingListener
+{
+public:
+    void promptChanged(const QString& prompt) override { prompts.append(prompt); }
+    void statusChanged(const QString& status) override;
+    Operation askOperation() override
+    {
+        ++asked;
+        return answer;
+    }
+    void nothingToSend() override { ++nothing; }
+    void recipientSettled(const GroupPtr&, int, const RecipientPtr& recipient, int) override
+    {
+        settled.append(recipient->address() + u':' + QChar::fromLatin1(recipient->status()));
+    }
+    void sendingComplete(const SendingRunResult& r) override { result = r; }
+    void runEnded() override { ++ended; }
+
+    QStringList prompts;
+    QStringList statuses;
+    QList<qint64> statusTimes;
+    QStringList settled;
+    Operation answer = Continue;
+    int asked = 0;
+    int nothing = 0;
+    int ended = 0;
+    std::optional<SendingRunResult> result;
+    std::function<qint64()> now;
+};
