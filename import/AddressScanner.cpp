@@ -94,7 +94,8 @@ struct Candidate
 {
     char buffer[bufferSize];
     int count = 0;
-    quint64 last = 0; // wide scanners: stream index of the last character added
+    quint64 last = 0;    // wide scanners: stream index of the last character added
+    bool hasAt = false;  // byte scanner: the run so far holds an "@"
 };
 
 // Byte -> the address character it stands for (ASCII capitals folded), or 0 for a separator.
@@ -150,21 +151,41 @@ private:
             if (s.count == 0) {
                 while (i < n && !m_map[data[i]])
                     ++i;
+                if (i == n)
+                    break;
             }
-            unsigned char a = 0;
-            while (i < n && (a = m_map[data[i]]) != 0) {
-                if (s.count <= 95)
-                    s.buffer[s.count] = char(a);
-                ++s.count;
-                ++i;
-            }
-            if (i < n) {
-                if (s.count >= 5 && s.count <= 96)
+            // Find the run's end first; most runs are words that can be no address (too short,
+            // too long, no "@"), and those need not be copied at all.
+            size_t j = i;
+            while (j < n && m_map[data[j]])
+                ++j;
+            const size_t length = j - i;
+            const bool hasAt = s.hasAt || std::memchr(data + i, '@', length) != nullptr;
+            if (j < n) {
+                const size_t total = size_t(s.count) + length;
+                if (total >= 5 && total <= 96 && hasAt) {
+                    copyRun(s, data + i, length);
                     endCandidate(s);
+                }
                 s.count = 0;
-                ++i;
+                s.hasAt = false;
+                i = j + 1;
+            } else {
+                // The run goes on in the next block: keep what may still be needed.
+                copyRun(s, data + i, length);
+                s.hasAt = hasAt;
+                i = j;
             }
         }
+    }
+
+    // Appends a run's characters (as far as the buffer keeps them) and counts all of them.
+    void copyRun(Candidate& s, const unsigned char* run, size_t length)
+    {
+        const size_t start = size_t(s.count);
+        for (size_t k = 0; k < length && start + k <= 95; ++k)
+            s.buffer[start + k] = char(m_map[run[k]]);
+        s.count = int(std::min<size_t>(start + length, 1000)); // anything past 96 is too long anyway
     }
 
     // The two wide scanners only ever take a byte that follows a zero byte; every other byte

@@ -146,3 +146,12 @@ TEST(AddressScanner, QuickAddressCheckAgreesWithTheEmailPattern)
             << text.constData();
     }
 }
+
+TEST(AddressScanner, AFileThatFailsToOpenIsCountedAndNotRead)
+{
+    AddressScanner scanner;
+    EXPECT_FALSE(scanner.getEmailsFromFile(u"/no/such/dir/file.txt"_s, true));
+    EXPECT_EQ(scanner.unreadableFiles().size(), 1);
+    EXPECT_TRUE(scanner.array().isEmpty());
+    EXPECT_EQ(scanner.filesScanned(), 0);
+}
