@@ -3,7 +3,9 @@
 #include "cli/DocumentCommands.h"
 #include "cli/ImportCommands.h"
 #include "cli/PreviewCommand.h"
+#include "cli/SendCommands.h"
 #include "cli/SettingsCommands.h"
+#include "cli/SubscriptionCommands.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +20,10 @@ CliApplication::CliApplication()
     m_commands.append(ImportCommands::encodings());
     m_commands.append(PreviewCommand::preview());
     m_commands.append(SettingsCommands::settings());
+    m_commands.append(SendCommands::send());
+    m_commands.append(SendCommands::reset());
+    m_commands.append(SubscriptionCommands::subscribe());
+    m_commands.append(SubscriptionCommands::addressBook());
 }
 
 int CliApplication::run(const QStringList& arguments, CliStreams& streams) const

@@ -1,0 +1,132 @@
+#include "cli/CliSendListener.h"
+
+#include "cli/CliDocumentSession.h"
+#include "send/StatusJournal.h"
+
+using namespace Qt::StringLiterals;
+
+CliSendListener::CliSendListener(CliStreams& streams, CliDocumentSession& session, StatusJournal& journal,
+                                 int saveEvery)
+    : m_streams(streams)
+    , m_session(session)
+    , m_journal(journal)
+    , m_saveEvery(saveEvery)
+{
+}
+
+void CliSendListener::statusChanged(const QString& status)
+{
+    if (m_terminal) {
+        // The message counter line is drawn by messageCompleted; show the other states.
+        if (status.startsWith(u"Delivering message"))
+            return;
+        m_streams.err << u"\r\x1b[K"_s << status;
+        m_streams.err.flush();
+        m_lineShown = true;
+        return;
+    }
+    m_streams.err << status << u'\n';
+    m_streams.err.flush();
+}
+
+SendingListener::Operation CliSendListener::askOperation()
+{
+    if (m_answer)
+        return *m_answer;
+    if (!m_ask) {
+        m_unanswered = true;
+        return Cancel;
+    }
+    endProgressLine();
+    for (;;) {
+        m_streams.err << u"Select sending operation: some recipients were sent already.\n"
+                         u"[c]ontinue sending, start [a]new, or cancel [x]? "_s;
+        m_streams.err.flush();
+        const std::optional<QString> line = m_ask();
+        if (!line) {
+            m_questionCancelled = true;
+            return Cancel;
+        }
+        const QString answer = line->trimmed().toLower();
+        if (answer == u"c" || answer == u"continue")
+            return Continue;
+        if (answer == u"a" || answer == u"anew")
+            return Anew;
+        if (answer == u"x" || answer == u"cancel") {
+            m_questionCancelled = true;
+            return Cancel;
+        }
+    }
+}
+
+void CliSendListener::nothingToSend()
+{
+    m_nothing = true;
+}
+
+void CliSendListener::messageCompleted(int index, int total)
+{
+    if (!m_started.isValid())
+        m_started.start();
+    if (!m_terminal)
+        return;
+    const qint64 elapsed = m_started.elapsed();
+    if (elapsed - m_lastDraw < 200 && index != total)
+        return;
+    m_lastDraw = elapsed;
+    const double rate = elapsed > 0 ? index * 1000.0 / elapsed : 0;
+    QString left = u"--:--"_s;
+    if (rate > 0) {
+        const qint64 seconds = qint64((total - index) / rate);
+        left = u"%1:%2"_s.arg(qlonglong(seconds / 60), 2, 10, QChar(u'0')).arg(qlonglong(seconds % 60), 2, 10, QChar(u'0'));
+    }
+    m_streams.err << u"\r\x1b[K"_s
+                  << u"Message %1 of %2  %3 msg/s  about %4 left"_s.arg(index).arg(total).arg(rate, 0, 'f', 1).arg(left);
+    m_streams.err.flush();
+    m_lineShown = true;
+}
+
+void CliSendListener::recipientSettled(const GroupPtr&, int groupIndex, const RecipientPtr& recipient,
+                                       int recipientIndex)
+{
+    if (m_journalFailed)
+        return;
+    QString error;
+    if (!m_journal.append(groupIndex, recipientIndex, recipient->address(), recipient->status(), &error)) {
+        // Without the journal a crash could send twice: stop the run the way Cancel does.
+        endProgressLine();
+        m_streams.err << u"letterfall-cli send: %1; the run is cancelled\n"_s.arg(error);
+        m_journalFailed = true;
+        if (m_cancel)
+            m_cancel();
+        return;
+    }
+    if (m_saveEvery > 0 && ++m_settledSinceSave >= m_saveEvery) {
+        m_settledSinceSave = 0;
+        // Between two recipients every status in memory is settled: the document can be saved
+        // as it stands, and then the journal holds nothing it does not.
+        if (m_session.save())
+            m_journal.remove();
+    }
+}
+
+void CliSendListener::sendingComplete(const SendingRunResult& result)
+{
+    m_result = result;
+}
+
+void CliSendListener::runEnded()
+{
+    endProgressLine();
+    if (m_onEnded)
+        m_onEnded();
+}
+
+void CliSendListener::endProgressLine()
+{
+    if (m_lineShown) {
+        m_streams.err << u"\r\x1b[K"_s;
+        m_streams.err.flush();
+        m_lineShown = false;
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "cli/CliCommand.h"
+#include "cli/SettingsCommands.h"
+
+#include <functional>
+#include <optional>
+
+// send and reset: a whole sending run of a document without a window, and resetting every
+// delivery status, with the statuses written back safely (see docs/cli.md).
+namespace SendCommands {
+
+inline constexpr int exitFailed = 1;
+inline constexpr int exitCancelled = 130;
+
+struct Environment
+{
+    SettingsCommands::Environment settings;
+    bool stdinIsTerminal = false;
+    bool stderrIsTerminal = false;
+    // One line typed on the terminal, absent at the end of input.
+    std::function<std::optional<QString>()> readLine;
+    // Waits before the first message and before the summary (the engine's one second each).
+    int stepDelayMs = 1000;
+};
+
+Environment defaultEnvironment();
+CliCommand send(Environment environment = defaultEnvironment());
+CliCommand reset(Environment environment = defaultEnvironment());
+
+} // namespace SendCommands

@@ -1,0 +1,157 @@
+#include "send/StatusJournal.h"
+
+#include "model/DataProvider.h"
+#include "model/SystemError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray Header = "letterfall-status-journal 1\n";
+
+bool syncDirectoryOf(const QString& path)
+{
+    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+StatusJournal::StatusJournal(const QString& documentPath)
+    : m_file(pathFor(documentPath))
+{
+}
+
+StatusJournal::~StatusJournal() = default;
+
+QString StatusJournal::pathFor(const QString& documentPath)
+{
+    return documentPath + u".journal"_s;
+}
+
+bool StatusJournal::exists() const
+{
+    return QFileInfo::exists(m_file.fileName());
+}
+
+bool StatusJournal::openForAppend(QString* error)
+{
+    if (m_file.isOpen())
+        return true;
+    const bool fresh = !exists();
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (error)
+            *error = u"cannot write the status journal “%1”: %2"_s.arg(m_file.fileName(), m_file.errorString());
+        return false;
+    }
+    if (fresh) {
+        // The journal's own name must survive a power cut too.
+        if (m_file.write(Header) != Header.size() || !m_file.flush() || ::fdatasync(m_file.handle()) != 0
+            || !syncDirectoryOf(m_file.fileName())) {
+            if (error)
+                *error = u"cannot write the status journal “%1”"_s.arg(m_file.fileName());
+            m_file.close();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool StatusJournal::append(int groupIndex, int recipientIndex, const QString& address, char status, QString* error)
+{
+    if (!openForAppend(error))
+        return false;
+    QByteArray line;
+    line.reserve(64 + address.size());
+    line += status;
+    line += '\t';
+    line += QByteArray::number(groupIndex);
+    line += '\t';
+    line += QByteArray::number(recipientIndex);
+    line += '\t';
+    line += address.toUtf8().toPercentEncoding();
+    line += '\n';
+    if (m_file.write(line) != line.size() || !m_file.flush() || ::fdatasync(m_file.handle()) != 0) {
+        if (error)
+            *error = u"cannot write the status journal “%1”: %2"_s.arg(m_file.fileName(), m_file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool StatusJournal::remove(QString* error)
+{
+    m_file.close();
+    if (!exists())
+        return true;
+    if (!QFile::remove(m_file.fileName())) {
+        if (error)
+            *error = u"cannot remove the status journal “%1”"_s.arg(m_file.fileName());
+        return false;
+    }
+    syncDirectoryOf(m_file.fileName());
+    return true;
+}
+
+StatusJournal::Replay StatusJournal::replay(DataProvider& document, const QString& journalPath)
+{
+    Replay result;
+    QFile file(journalPath);
+    if (!file.exists())
+        return result;
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.ok = false;
+        result.error = u"cannot read the status journal “%1”: %2"_s.arg(journalPath, file.errorString());
+        return result;
+    }
+    const QByteArray data = file.readAll();
+    if (!data.startsWith(Header)) {
+        result.ok = false;
+        result.error = u"“%1” is not a status journal"_s.arg(journalPath);
+        return result;
+    }
+    const QList<GroupPtr>& groups = document.groups();
+    bool changed = false;
+    for (const QByteArray& line : data.mid(Header.size()).split('\n')) {
+        const QList<QByteArray> parts = line.split('\t');
+        // A line cut short by the crash has no final newline and may miss fields: it was never
+        // reported, so it is dropped like any line that does not parse.
+        if (parts.size() != 4 || parts.at(0).size() != 1) {
+            if (!line.isEmpty())
+                ++result.skipped;
+            continue;
+        }
+        const char status = parts.at(0).at(0);
+        bool okGroup = false, okRecipient = false;
+        const int g = parts.at(1).toInt(&okGroup);
+        const int r = parts.at(2).toInt(&okRecipient);
+        const QString address = QString::fromUtf8(QByteArray::fromPercentEncoding(parts.at(3)));
+        if ((status != 'S' && status != 'F') || !okGroup || !okRecipient || g < 0 || g >= groups.size()
+            || r < 0 || r >= groups.at(g)->recipients().size()
+            || groups.at(g)->recipients().at(r)->address() != address) {
+            ++result.skipped;
+            continue;
+        }
+        const RecipientPtr& recipient = groups.at(g)->recipients().at(r);
+        if (recipient->status() != status) {
+            recipient->setStatus(status);
+            changed = true;
+        }
+        ++result.applied;
+    }
+    if (changed)
+        document.setToModified();
+    return result;
+}

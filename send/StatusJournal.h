@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+class DataProvider;
+
+// A write-ahead journal of delivery statuses beside a document ("DOC.lfd.journal"), so that a
+// crash, a kill or a power cut during a run loses no status that was reported: each settled
+// recipient is appended and flushed to the disk before the next message goes out. Whoever opens
+// the document next replays the journal into it, saves the document (atomically) and removes
+// the journal; saving the document during or after a run also removes it.
+//
+// One line per entry: "S" or "F" (the status), the group's and the recipient's position and the
+// recipient's address (percent-encoded), separated by tabs. A line is applied only when the
+// recipient at that position still has that address, so a journal can never mark the wrong
+// recipient; a torn last line is ignored.
+class StatusJournal
+{
+public:
+    struct Replay
+    {
+        int applied = 0;
+        int skipped = 0;
+        bool ok = true;
+        QString error;
+    };
+
+    explicit StatusJournal(const QString& documentPath);
+    ~StatusJournal();
+
+    static QString pathFor(const QString& documentPath);
+    QString path() const { return m_file.fileName(); }
+    bool exists() const;
+
+    // Appends one entry and waits until it is on the disk.
+    bool append(int groupIndex, int recipientIndex, const QString& address, char status, QString* error = nullptr);
+    // Removes the journal (after the document with its statuses was saved).
+    bool remove(QString* error = nullptr);
+
+    // Applies the journal at path to document; changes nothing when there is no journal.
+    static Replay replay(DataProvider& document, const QString& journalPath);
+
+private:
+    bool openForAppend(QString* error);
+
+    QFile m_file;
+};
