@@ -4,6 +4,8 @@
 #include "model/DataProvider.h"
 #include "model/StringUtilities.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +38,10 @@ ImportRun::~ImportRun()
 {
     if (m_thread) {
         m_progress.cancel();
-        m_thread->wait();
+        // The worker may be waiting for a group insertion queued to this thread: keep serving
+        // those until it has seen the cancel and ended.
+        while (!m_thread->wait(QDeadlineTimer(20)))
+            QCoreApplication::processEvents();
     }
 }
 
