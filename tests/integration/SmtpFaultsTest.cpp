@@ -217,3 +217,42 @@ TEST_F(SmtpFaultsTest, addressesThatWouldInjectCommandsAreRefusedLocally)
     EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Refused);
     EXPECT_EQ(m_server.commandCount(u"RCPT"_s), 0);
 }
+
+namespace {
+
+// Hands the next message over from inside the outcome callback, as the sending engine does
+// when there is no delay between messages.
+class ChainingRecorder : public SenderRecorder
+{
+public:
+    void messageDelivered(const QString& status, const SmtpOutcome& detail) override
+    {
+        SenderRecorder::messageDelivered(status, detail);
+        if (sender && events.size() < total)
+            sender->deliver(SmtpEnvelope{u"sender@example.org"_s, {u"a@example.test"_s}, "x\r\n"});
+    }
+
+    SMTPSender* sender = nullptr;
+    int total = 0;
+};
+
+} // namespace
+
+TEST_F(SmtpFaultsTest, nextMessageHandedOverFromTheOutcomeCallback)
+{
+    for (bool reconnect : {true, false}) {
+        m_settings.reconnect = reconnect;
+        ChainingRecorder recorder;
+        SMTPSender sender(&recorder, &m_settings);
+        recorder.sender = &sender;
+        recorder.total = 4;
+        sender.deliver(SmtpEnvelope{u"sender@example.org"_s, {u"a@example.test"_s}, "x\r\n"});
+        ASSERT_TRUE(recorder.waitForEvents(4));
+        SenderRecorder::settle(100);
+        ASSERT_EQ(recorder.events.size(), 4);
+        for (const auto& event : recorder.events)
+            EXPECT_EQ(event.kind, SenderRecorder::Event::Delivered) << event.detail.describe().toStdString();
+    }
+    EXPECT_EQ(m_server.messages().size(), 8);
+    EXPECT_EQ(m_server.connectionCount(), 4 + 1);
+}
