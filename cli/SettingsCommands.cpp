@@ -1,5 +1,7 @@
 #include "cli/SettingsCommands.h"
 
+#include "cli/Pop3SettingsCommand.h"
+
 #include "model/NotificationCenter.h"
 #include "send/SmtpSettingsCheck.h"
 #include "send/SmtpSettingsStore.h"
@@ -189,14 +191,17 @@ Environment defaultEnvironment()
 
 CliCommand settings(Environment environment)
 {
-    return {u"settings"_s, u"show or change the SMTP account"_s, Help,
+    return {u"settings"_s, u"show or change the SMTP account and the POP3 mailbox"_s,
+            Help + u'\n' + Pop3SettingsCommand::Help,
             [env = std::move(environment)](const QStringList& arguments, CliStreams& streams) {
                 const QString sub = arguments.value(0);
                 if (sub == u"show" && arguments.size() == 1)
                     return show(env, streams);
                 if (sub == u"smtp")
                     return smtp(arguments.mid(1), env, streams);
-                streams.err << Help;
+                if (sub == u"pop3")
+                    return Pop3SettingsCommand::run(arguments.mid(1), env, streams);
+                streams.err << Help << Pop3SettingsCommand::Help;
                 return CliExit::usageOrIoError;
             }};
 }

@@ -1,0 +1,165 @@
+// letterfall-cli addressbook, subscribe and settings pop3, run in-process over temporary files.
+#include "cli/SettingsCommands.h"
+#include "cli/SubscriptionCommands.h"
+#include "model/DocumentFile.h"
+#include "send/SecretStore.h"
+#include "tests/support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class MemorySecrets : public SecretStore
+{
+public:
+    explicit MemorySecrets(QMap<QString, QString>* secrets) : m_secrets(secrets) {}
+    std::optional<QString> read(const QString& key) override
+    {
+        return m_secrets->contains(key) ? std::optional<QString>(m_secrets->value(key)) : std::nullopt;
+    }
+    WriteResult write(const QString& key, const QString& secret) override
+    {
+        m_secrets->insert(key, secret);
+        return {true, u"the test store"_s, {}};
+    }
+    bool remove(const QString& key) override { return m_secrets->remove(key) > 0; }
+
+private:
+    QMap<QString, QString>* m_secrets;
+};
+
+class SubscriptionCommandsTest : public ::testing::Test
+{
+protected:
+    struct Run
+    {
+        int status = -1;
+        QString out;
+        QString err;
+    };
+
+    SettingsCommands::Environment environment(const QByteArray& input = {})
+    {
+        SettingsCommands::Environment env;
+        const QString settings = path(u"settings.ini"_s);
+        env.settings = [settings] { return std::make_unique<QSettings>(settings, QSettings::IniFormat); };
+        env.secrets = [this]() -> std::unique_ptr<SecretStore> { return std::make_unique<MemorySecrets>(&m_secrets); };
+        env.readStandardInput = [input] { return input; };
+        return env;
+    }
+
+    Run run(const CliCommand& command, const QStringList& arguments)
+    {
+        Run r;
+        QTextStream out(&r.out), err(&r.err);
+        CliStreams streams{out, err};
+        r.status = command.run(arguments, streams);
+        out.flush();
+        err.flush();
+        return r;
+    }
+
+    Run addressBook(const QStringList& arguments)
+    {
+        SubscriptionCommands::Environment env;
+        env.settings = environment();
+        return run(SubscriptionCommands::addressBook(env), arguments);
+    }
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QString makeDocument()
+    {
+        DocumentContents contents;
+        auto main = Group::create();
+        main->setName(u"Main"_s);
+        contents.groups.append(main);
+        const QString doc = path(u"doc.lfd"_s);
+        EXPECT_TRUE(DocumentFile::write(doc, contents).ok());
+        return doc;
+    }
+
+    DocumentContents read(const QString& file) const
+    {
+        DocumentContents contents;
+        EXPECT_TRUE(DocumentFile::read(file, contents).ok());
+        return contents;
+    }
+
+    QTemporaryDir m_dir;
+    QMap<QString, QString> m_secrets;
+};
+
+const QByteArray Book = "BEGIN:VCARD\nVERSION:3.0\nN:One;Ann;;;\nEMAIL:ann@x.org\nCATEGORIES:Friends,Work-Team\n"
+                        "END:VCARD\nBEGIN:VCARD\nVERSION:3.0\nN:Two;Bob;;;\nEMAIL:bob@x.org\nEND:VCARD\n";
+
+} // namespace
+
+TEST_F(SubscriptionCommandsTest, AddressBookPreviewsThenCreatesGroupsAndSaves)
+{
+    const QString doc = makeDocument();
+    ASSERT_TRUE(TestFiles::writeAll(path(u"book.vcf"_s), Book));
+    Run r = addressBook({doc, u"--group"_s, u"Main"_s, u"--book"_s, path(u"book.vcf"_s), u"--create-groups"_s,
+                         u"--from-address"_s, u"me@x.org"_s, u"--preview"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(u"E-mail\tFull name\tFirst name\tLast name\tGroups\n"_s)) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(u"ann@x.org\tAnn One\tAnn\tOne\tFriends;Work_Team\n"_s)) << r.out.toStdString();
+    EXPECT_EQ(read(doc).groups.size(), 1);
+
+    r = addressBook({doc, u"--group"_s, u"Main"_s, u"--book"_s, path(u"book.vcf"_s), u"--create-groups"_s,
+                     u"--from-address"_s, u"me@x.org"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, u"Importing completed successfully\nThe total number of processed records is: 3\n"_s);
+    const DocumentContents contents = read(doc);
+    ASSERT_EQ(contents.groups.size(), 3);
+    EXPECT_EQ(contents.groups.at(0)->recipients().first()->address(), u"bob@x.org"_s);
+    // The new groups come in no fixed order.
+    QStringList created{contents.groups.at(1)->name(), contents.groups.at(2)->name()};
+    created.sort();
+    EXPECT_EQ(created, (QStringList{u"Friends"_s, u"Work_Team"_s}));
+
+    r = addressBook({doc, u"--group"_s, u"Main"_s, u"--book"_s, path(u"book.vcf"_s), u"--only-groups"_s,
+                     u"Enemies"_s});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(u"“Friends”"_s)) << r.err.toStdString();
+    r = addressBook({doc, u"--group"_s, u"Main"_s, u"--book"_s, path(u"book.vcf"_s), u"--create-groups"_s});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(u"This mandatory field can not be left empty!"_s));
+}
+
+TEST_F(SubscriptionCommandsTest, Pop3SettingsAreCheckedStoredAndShown)
+{
+    Run r = run(SettingsCommands::settings(environment("secret\n")),
+                {u"pop3"_s, u"--host"_s, u"mail.x.org"_s, u"--port"_s, u"995"_s, u"--user"_s, u"ann"_s,
+                 u"--password-stdin"_s});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.startsWith(u"Warning for field \"Encryption\""_s)) << r.err.toStdString();
+    r = run(SettingsCommands::settings(environment("secret\n")),
+            {u"pop3"_s, u"--host"_s, u"mail.x.org"_s, u"--port"_s, u"995"_s, u"--ssl"_s, u"on"_s, u"--user"_s,
+             u" ann"_s, u"--password-stdin"_s, u"--delete"_s, u"on"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(u"POP3 settings saved: mail.x.org:995 {SSL,REMOVE}."_s)) << r.out.toStdString();
+    EXPECT_EQ(m_secrets.value(u"pop3Password"_s), u"secret"_s);
+    r = run(SettingsCommands::settings(environment()), {u"pop3"_s});
+    EXPECT_TRUE(r.out.contains(u"User: ann\n"_s));
+    EXPECT_TRUE(r.out.contains(u"Password: set\n"_s));
+    EXPECT_FALSE(r.out.contains(u"secret"_s));
+    r = run(SettingsCommands::settings(environment()), {u"pop3"_s, u"--port"_s, u"65536"_s});
+    EXPECT_EQ(r.err, u"Error in field \"Port\": Port number can not be more than 65535\n"_s);
+}
+
+TEST_F(SubscriptionCommandsTest, SubscribeNeedsThePop3Settings)
+{
+    const QString doc = makeDocument();
+    SubscriptionCommands::Environment env;
+    env.settings = environment();
+    const Run r = run(SubscriptionCommands::subscribe(env), {doc, u"--group"_s, u"Main"_s});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(u"You must set POP3 settings before you can continue!"_s)) << r.err.toStdString();
+}
