@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTcpSocket>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
@@ -265,4 +266,26 @@ TEST_F(SmtpServersTest, builtLetterArrivesAsComposed)
     const std::optional<QByteArray> arrived = m_env->fetchMessage(built.messageId.toUtf8());
     ASSERT_TRUE(arrived.has_value());
     EXPECT_TRUE(arrived->endsWith(built.bytes)) << arrived->toStdString() << "\n---\n" << built.bytes.toStdString();
+}
+
+TEST_F(SmtpServersTest, pop3AnswersInThePlainAndOverTls)
+{
+    // The harness serves the same mailbox over plain POP3 as well (the POP3 reader's tests).
+    QTcpSocket socket;
+    socket.connectToHost(u"127.0.0.1"_s, quint16(m_env->port(u"POP3_PORT"_s)));
+    ASSERT_TRUE(socket.waitForConnected(5'000));
+    const auto line = [&socket] {
+        while (!socket.canReadLine() && socket.waitForReadyRead(5'000)) {
+        }
+        return socket.readLine();
+    };
+    EXPECT_TRUE(line().startsWith("+OK"));
+    socket.write("USER " + m_env->value(u"USER"_s).toUtf8() + "\r\n");
+    EXPECT_TRUE(line().startsWith("+OK"));
+    socket.write("PASS " + m_env->value(u"PASSWORD"_s).toUtf8() + "\r\n");
+    EXPECT_TRUE(line().startsWith("+OK"));
+    socket.write("QUIT\r\n");
+    EXPECT_TRUE(line().startsWith("+OK"));
+    // Over TLS: fetching something that is not there finds nothing, without error.
+    EXPECT_FALSE(m_env->fetchMessage("no-such-marker-" + uniqueMarker(), 500).has_value());
 }
