@@ -64,6 +64,10 @@ void FaultSmtpServer::onReadyRead(QTcpSocket* socket)
             m_buffer.remove(0, length);
             m_inData = false;
             reply(socket, "250 2.0.0 Ok: queued");
+            if (m_script.closeAfterMessage) {
+                socket->disconnectFromHost();
+                return;
+            }
             continue;
         }
         const qsizetype end = m_buffer.indexOf("\r\n");

@@ -27,6 +27,7 @@ public:
         bool refuseAuth = false;       // 535 to every AUTH
         bool dropInData = false;       // close the connection once message data arrives
         bool terminateAtMail = false;  // 421 to MAIL FROM, then close
+        bool closeAfterMessage = false; // close the connection once a message was taken
         QSet<QString> refusedRecipients;
         QStringList extensions = {QStringLiteral("SIZE 10240000"), QStringLiteral("STARTTLS"),
                                   QStringLiteral("AUTH PLAIN LOGIN CRAM-MD5"), QStringLiteral("8BITMIME")};

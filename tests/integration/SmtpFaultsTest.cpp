@@ -256,3 +256,19 @@ TEST_F(SmtpFaultsTest, nextMessageHandedOverFromTheOutcomeCallback)
     EXPECT_EQ(m_server.messages().size(), 8);
     EXPECT_EQ(m_server.connectionCount(), 4 + 1);
 }
+
+TEST_F(SmtpFaultsTest, idleConnectionClosedByTheServerBetweenMessagesFailsNothing)
+{
+    m_server.script().closeAfterMessage = true;
+    m_settings.reconnect = false;
+    SMTPSender sender(&m_recorder, &m_settings);
+    deliver(sender);
+    ASSERT_TRUE(m_recorder.waitForEvents(1));
+    SenderRecorder::settle(300); // the server hangs up while we wait for the next message
+    EXPECT_EQ(m_recorder.events.size(), 1);
+    deliver(sender);
+    ASSERT_TRUE(m_recorder.waitForEvents(2));
+    EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Delivered);
+    EXPECT_EQ(m_recorder.events[1].kind, SenderRecorder::Event::Delivered);
+    EXPECT_EQ(m_server.connectionCount(), 2);
+}
