@@ -49,7 +49,7 @@ QString enrichedToPlainText(const QString& enriched)
     return out;
 }
 
-QByteArray unwrapFlowed(const QByteArray& flowed, bool delSp)
+QByteArray unwrapFlowed(const QByteArray& flowed, bool delSp, qsizetype lineLimit)
 {
     QByteArray out;
     out.reserve(flowed.size());
@@ -90,6 +90,8 @@ QByteArray unwrapFlowed(const QByteArray& flowed, bool delSp)
             flush();
         if (soft && delSp)
             line.chop(1);
+        if (paragraphDepth >= 0 && paragraph.size() + line.size() > lineLimit)
+            flush();
         paragraph.append(line);
         paragraphDepth = depth;
         if (!soft)

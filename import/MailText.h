@@ -14,8 +14,10 @@ namespace MailText {
 QString enrichedToPlainText(const QString& enriched);
 
 // Soft line breaks of format=flowed text joined (quote depth kept, space-stuffing removed; with
-// delSp the space before a soft break goes too). Works on bytes of any ASCII-compatible charset.
-QByteArray unwrapFlowed(const QByteArray& flowed, bool delSp);
+// delSp the space before a soft break goes too) as long as the joined line stays within
+// lineLimit bytes; a line that would pass it starts a new line. Works on bytes of any
+// ASCII-compatible charset.
+QByteArray unwrapFlowed(const QByteArray& flowed, bool delSp, qsizetype lineLimit = 80);
 
 // The characters of an RTF document: groups, control words and destinations that hold no text
 // (font and colour tables, pictures, "\*" groups) dropped; \par, \line and \tab as line feeds and

@@ -126,6 +126,16 @@ TEST(RequestAnalyzer, TextOfParts)
     EXPECT_EQ(RequestAnalyzer::messageText(multipart), u"s\n=\none\n=\n\n=\ntwo\n=\n\n=\n\n=\na@x.org"_s);
 }
 
+TEST(RequestAnalyzer, FlowedJoinsWithinTheLineLimit)
+{
+    EXPECT_EQ(MailText::unwrapFlowed("> a \r\n> b\r\nc \r\n \r\n-- \r\nsig\r\n", false),
+              QByteArray("> a b\nc \n-- \nsig\n"));
+    EXPECT_EQ(MailText::unwrapFlowed("one \r\ntwo\r\n", true), QByteArray("onetwo\n"));
+    const QByteArray word(50, 'w');
+    EXPECT_EQ(MailText::unwrapFlowed(word + " \r\n" + word + " \r\nend\r\n", false),
+              word + " \n" + word + " end\n");
+}
+
 TEST(RequestAnalyzer, EnrichedUnfolding)
 {
     EXPECT_EQ(MailText::enrichedToPlainText(u"a\nb\n\nc\n\n\nd\n\n\n\ne"_s), u"a b\nc\n d\n\ne"_s);
