@@ -48,6 +48,8 @@ void FaultSmtpServer::onNewConnection()
 void FaultSmtpServer::onReadyRead(QTcpSocket* socket)
 {
     m_buffer += socket->readAll();
+    if (m_inData)
+        ++m_readsInData;
     for (;;) {
         if (m_inData) {
             if (m_script.dropInData) {
@@ -61,6 +63,7 @@ void FaultSmtpServer::onReadyRead(QTcpSocket* socket)
                 return;
             const qsizetype length = end < 0 ? 3 : end + 5;
             m_messages.append(m_buffer.left(length));
+            m_dataReads.append(m_readsInData);
             m_buffer.remove(0, length);
             m_inData = false;
             reply(socket, "250 2.0.0 Ok: queued");
@@ -139,6 +142,7 @@ void FaultSmtpServer::handleCommand(QTcpSocket* socket, const QByteArray& line)
             reply(socket, "250 2.1.5 Ok");
     } else if (verb == "DATA") {
         m_inData = true;
+        m_readsInData = 0;
         reply(socket, "354 End data with <CR><LF>.<CR><LF>");
     } else if (verb == "RSET" || verb == "NOOP") {
         reply(socket, "250 2.0.0 Ok");

@@ -45,6 +45,8 @@ public:
     // The raw data of each message taken (dot-stuffed, as on the wire, with the final line).
     QList<QByteArray> messages() const { return m_messages; }
     int connectionCount() const { return m_connections; }
+    // For each message taken: in how many reads its data (with the final line) arrived.
+    QList<int> dataReads() const { return m_dataReads; }
 
 private:
     void onNewConnection();
@@ -56,6 +58,8 @@ private:
     Script m_script;
     QStringList m_commands;
     QList<QByteArray> m_messages;
+    QList<int> m_dataReads;
+    int m_readsInData = 0;
     int m_connections = 0;
     // Per connection: whether message data is being read, and what has come so far.
     QByteArray m_buffer;

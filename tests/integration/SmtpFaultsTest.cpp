@@ -206,6 +206,9 @@ TEST_F(SmtpFaultsTest, messageGoesDotStuffedWithSizeAndInOnePiece)
     EXPECT_EQ(m_server.messages()[0],
               "Subject: dots\r\n\r\n..leading\r\n...two\r\n..\r\nlast line without end\r\n.\r\n");
     EXPECT_EQ(m_server.commandCount(u"MAIL FROM:<sender@example.org> SIZE="_s), 1);
+    // The data and its final "." went out together: a "." written on its own would wait for a
+    // delayed acknowledgement before the server saw it.
+    EXPECT_EQ(m_server.dataReads(), QList<int>{1});
     EXPECT_EQ(m_server.commandCount(u"EHLO "_s), 1);
 }
 
