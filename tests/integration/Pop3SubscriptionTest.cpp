@@ -2,13 +2,19 @@
 // document; failures of the session change nothing.
 #include "MailServerEnvironment.h"
 
+#include "cli/SubscriptionCommands.h"
+#include "import/Pop3SettingsStore.h"
 #include "import/Pop3SubscriptionRun.h"
+#include "model/DocumentFile.h"
+#include "send/SecretStore.h"
 #include "model/DataProvider.h"
 #include "model/NotificationCenter.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUuid>
@@ -340,4 +346,93 @@ TEST(Pop3SubscriptionFaults, ServerGoneMidRunChangesNothing)
     EXPECT_TRUE(main->recipients().isEmpty());
     EXPECT_TRUE(commands.contains("DELE 1"));
     EXPECT_FALSE(commands.contains("QUIT"));
+}
+
+namespace {
+
+class MemorySecrets : public SecretStore
+{
+public:
+    explicit MemorySecrets(QMap<QString, QString>* secrets) : m_secrets(secrets) {}
+    std::optional<QString> read(const QString& key) override
+    {
+        return m_secrets->contains(key) ? std::optional<QString>(m_secrets->value(key)) : std::nullopt;
+    }
+    WriteResult write(const QString& key, const QString& secret) override
+    {
+        m_secrets->insert(key, secret);
+        return {true, u"the test store"_s, {}};
+    }
+    bool remove(const QString& key) override { return m_secrets->remove(key) > 0; }
+
+private:
+    QMap<QString, QString>* m_secrets;
+};
+
+} // namespace
+
+// letterfall-cli subscribe against the TLS mailbox: the result texts, and the document saved.
+TEST_F(Pop3SubscriptionTest, CommandLineRunSavesTheDocument)
+{
+    for (const QByteArray& message : craftedMessages())
+        deliver(message);
+    QTemporaryDir dir;
+    const QString doc = dir.filePath(u"doc.lfd"_s);
+    DocumentContents contents;
+    contents.groups = m_document.groups();
+    contents.fields = m_document.customFields();
+    ASSERT_TRUE(DocumentFile::write(doc, contents).ok());
+
+    QMap<QString, QString> secrets;
+    SubscriptionCommands::Environment env;
+    const QString settingsPath = dir.filePath(u"settings.ini"_s);
+    env.settings.settings = [settingsPath] { return std::make_unique<QSettings>(settingsPath, QSettings::IniFormat); };
+    env.settings.secrets = [&secrets]() -> std::unique_ptr<SecretStore> {
+        return std::make_unique<MemorySecrets>(&secrets);
+    };
+    env.extraCaCertificates = m_env->caCertificates();
+    {
+        auto settings = env.settings.settings();
+        auto store = env.settings.secrets();
+        Pop3SettingsStore pop3(settings.get(), store.get(), nullptr);
+        Pop3SettingsInput input;
+        input.host = u"127.0.0.1"_s;
+        input.port = QString::number(m_env->port(u"POP3S_PORT"_s));
+        input.ssl = true;
+        input.user = m_env->value(u"REQUESTS_USER"_s);
+        input.password = m_env->value(u"REQUESTS_PASSWORD"_s);
+        ASSERT_TRUE(pop3.save(input).ok);
+    }
+    const auto runCli = [&](const QStringList& arguments, QString* out, QString* err) {
+        QTextStream o(out), e(err);
+        CliStreams streams{o, e};
+        const int status = SubscriptionCommands::subscribe(env).run(arguments, streams);
+        o.flush();
+        e.flush();
+        return status;
+    };
+    QString out, err;
+    int status = runCli({doc, u"--group"_s, u"Main"_s, u"--create-groups"_s, u"--from-address"_s,
+                         u"list@example.test"_s, u"--unsubscribe"_s, u"remove"_s},
+                        &out, &err);
+    ASSERT_EQ(status, 0) << err.toStdString();
+    EXPECT_EQ(out, u"Importing completed successfully\nThe total number of processed records is: 6\n"_s);
+    DocumentContents saved;
+    ASSERT_TRUE(DocumentFile::read(doc, saved).ok());
+    QStringList names;
+    for (const GroupPtr& g : saved.groups)
+        names.append(g->name());
+    EXPECT_EQ(names, (QStringList{u"Main"_s, u"Other"_s, u"Newsletter"_s}));
+    EXPECT_EQ(saved.groups.at(1)->recipients().size(), 0);
+
+    // A wrong password: the failure texts, exit status 2, the file untouched.
+    secrets.insert(u"pop3Password"_s, u"wrong"_s);
+    const QByteArray before = TestFiles::readAll(doc);
+    out.clear();
+    err.clear();
+    status = runCli({doc, u"--group"_s, u"Main"_s}, &out, &err);
+    EXPECT_EQ(status, 2);
+    EXPECT_TRUE(err.startsWith(u"POP3 server connection failed\nThe total number of processed records is: 0\n"_s))
+        << err.toStdString();
+    EXPECT_EQ(TestFiles::readAll(doc), before);
 }
