@@ -125,7 +125,7 @@ void FindController::searchNext()
     m_isNewSearch = false;
     bool found = false;
     for (qsizetype row = start + 1; row < list->count(); ++row) {
-        if (list->rowSearchString(row).contains(text, Qt::CaseInsensitive)) {
+        if (list->rowContains(row, text)) {
             list->setSelectedIndex(row);
             found = true;
             break;

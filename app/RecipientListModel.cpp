@@ -42,6 +42,24 @@ QString RecipientListModel::rowSearchString(qsizetype row) const
     return m_group->recipients().at(row)->searchString();
 }
 
+bool RecipientListModel::rowContains(qsizetype row, const QString& text) const
+{
+    // The same answer as searching the joined text, without building it for every row of a
+    // long list: text without a space can only be found inside one of the parts.
+    if (text.contains(u' '))
+        return RecordList::rowContains(row, text);
+    const Recipient& recipient = *m_group->recipients().at(row);
+    if (recipient.address().contains(text, Qt::CaseInsensitive) || recipient.name().contains(text, Qt::CaseInsensitive))
+        return true;
+    if (recipient.fields()) {
+        for (const FieldValues::Entry& entry : recipient.fields()->entries()) {
+            if (entry.second.contains(text, Qt::CaseInsensitive))
+                return true;
+        }
+    }
+    return false;
+}
+
 QString RecipientListModel::searchTitle() const
 {
     return u"Search text in the list of recipients"_s;
@@ -128,14 +146,34 @@ void RecipientListModel::sortByColumn(int column)
     if (!m_group)
         return;
     QList<RecipientPtr>& list = m_group->recipients();
-    auto sortBy = [&list](auto compare) {
+    if (column == 0) {
         std::stable_sort(list.begin(), list.end(),
-                         [compare](const RecipientPtr& a, const RecipientPtr& b) { return compare(*a, *b) < 0; });
+                         [](const RecipientPtr& a, const RecipientPtr& b) { return a->compareEnabled(*b) < 0; });
+        return;
+    }
+    // A million recipients: fold each text once instead of in every comparison. Folded texts
+    // compare by code unit; that is the order of the case-insensitive comparison for every text
+    // without characters outside the Basic Multilingual Plane, and those few use it directly.
+    struct Keyed
+    {
+        QString key;
+        bool plain;
+        RecipientPtr recipient;
     };
-    if (column == 0)
-        sortBy([](const Recipient& a, const Recipient& b) { return a.compareEnabled(b); });
-    else if (column == 1)
-        sortBy([](const Recipient& a, const Recipient& b) { return a.compareAddress(b); });
-    else
-        sortBy([](const Recipient& a, const Recipient& b) { return a.compareName(b); });
+    std::vector<Keyed> keyed;
+    keyed.reserve(list.size());
+    for (const RecipientPtr& recipient : std::as_const(list)) {
+        const QString& text = column == 1 ? recipient->address() : recipient->name();
+        QString key = text.toCaseFolded();
+        const bool plain = std::none_of(key.cbegin(), key.cend(), [](QChar c) { return c.isSurrogate(); });
+        keyed.push_back({std::move(key), plain, recipient});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [column](const Keyed& a, const Keyed& b) {
+        if (a.plain && b.plain)
+            return QStringView(a.key).compare(QStringView(b.key)) < 0;
+        return column == 1 ? a.recipient->compareAddress(*b.recipient) < 0
+                           : a.recipient->compareName(*b.recipient) < 0;
+    });
+    for (qsizetype i = 0; i < list.size(); ++i)
+        list[i] = std::move(keyed[i].recipient);
 }

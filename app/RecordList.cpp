@@ -70,6 +70,11 @@ void RecordList::refresh()
         setSelectedIndex(std::min<qsizetype>(selected, count() - 1));
 }
 
+bool RecordList::rowContains(qsizetype row, const QString& text) const
+{
+    return rowSearchString(row).contains(text, Qt::CaseInsensitive);
+}
+
 bool RecordList::canToggle(qsizetype) const
 {
     return true;

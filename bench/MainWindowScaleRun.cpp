@@ -2,7 +2,7 @@
 // scrolling, sorting by address and a Find Next over the whole list take, and the memory the
 // window adds to the document's own. A scripted run of the real window on the offscreen platform.
 //
-// Usage: bench_main_window [recipients]   (default 1,000,000)
+// Usage: bench/run-main-window.sh BUILD-DIR (makes the document, then runs the window on it).
 #include "app/BXTableView.h"
 #include "app/DocumentCommands.h"
 #include "app/FindController.h"
@@ -45,39 +45,62 @@ void settle()
 
 } // namespace
 
+bool createDocument(const QString& path, int count)
+{
+    DataProvider writer;
+    writer.loadData({});
+    auto group = Group::create();
+    group->setName(u"Everyone"_s);
+    group->recipients().reserve(count);
+    // Addresses in a scrambled order, so that sorting has work to do.
+    for (int i = 0; i < count; ++i) {
+        auto recipient = Recipient::create();
+        const quint32 key = quint32(i) * 2654435761u;
+        recipient->setAddress(u"person%1@example%2.org"_s.arg(key).arg(i % 97));
+        recipient->setName(u"Person %1"_s.arg(i));
+        group->recipients().append(recipient);
+    }
+    writer.groups().append(group);
+    return writer.saveData(path).ok();
+}
+
+// The document alone, without any window: what the store itself holds.
+int loadOnly(const QString& path)
+{
+    const double before = residentMegabytes();
+    DataProvider store;
+    QElapsedTimer timer;
+    timer.start();
+    if (!store.loadData(path).ok())
+        return 1;
+    std::printf("load without window: %lld ms, memory added %.0f MB\n", timer.elapsed(),
+                residentMegabytes() - before);
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() >= 3 && arguments.at(1) == u"--create")
+        return createDocument(arguments.at(2), arguments.value(3, u"1000000"_s).toInt()) ? 0 : 1;
+    if (arguments.size() >= 3 && arguments.at(1) == u"--load-only")
+        return loadOnly(arguments.at(2));
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "usage: bench_main_window --create PATH [N] | --load-only PATH | PATH\n");
+        return 2;
+    }
+    const QString path = arguments.at(1);
+
     QTemporaryDir folder;
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     QApplication::setOrganizationName(u"Letterfall"_s);
     QApplication::setApplicationName(u"Letterfall"_s);
-    const int count = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1'000'000;
 
-    const QString path = folder.filePath(u"million.lfd"_s);
-    {
-        DataProvider writer;
-        writer.loadData({});
-        auto group = Group::create();
-        group->setName(u"Everyone"_s);
-        group->recipients().reserve(count);
-        // Addresses in a scrambled order, so that sorting has work to do.
-        for (int i = 0; i < count; ++i) {
-            auto recipient = Recipient::create();
-            const quint32 key = quint32(i) * 2654435761u;
-            recipient->setAddress(u"person%1@example%2.org"_s.arg(key).arg(i % 97));
-            recipient->setName(u"Person %1"_s.arg(i));
-            group->recipients().append(recipient);
-        }
-        writer.groups().append(group);
-        if (!writer.saveData(path).ok())
-            return 1;
-    }
-    std::printf("recipients: %d, file: %.1f MB\n", count, QFile(path).size() / 1e6);
-
-    const double before = residentMegabytes();
     MainController controller;
     controller.window()->show();
     settle();
@@ -85,9 +108,9 @@ int main(int argc, char** argv)
 
     QElapsedTimer timer;
     timer.start();
-    const QString loadPath = path;
     DataProvider& store = controller.store();
-    store.loadData(loadPath);
+    if (store.loadData(path).failed())
+        return 1;
     controller.initialize();
     settle();
     std::printf("open (load + views): %lld ms\n", timer.elapsed());
@@ -97,7 +120,8 @@ int main(int argc, char** argv)
     controller.tree()->setSelectedObject({MainTree::GroupItem, store.groups().first()});
     controller.window()->recipientTable()->repaint();
     settle();
-    std::printf("select the group, list shown: %lld ms\n", timer.elapsed());
+    std::printf("select the group, list shown: %lld ms (%lld recipients)\n", timer.elapsed(),
+                qlonglong(store.groups().first()->recipients().size()));
 
     BXTableView* table = controller.window()->recipientTable();
     QScrollBar* bar = table->verticalScrollBar();
@@ -117,15 +141,14 @@ int main(int argc, char** argv)
     RecipientListModel* list = controller.recipientList();
     controller.selectView(table);
     list->setSelectedIndex(0);
-    list->setSearchString(u"no such text"_s);
+    list->setSearchString(u"no-such-text"_s);
     ModalDialog::answerNext(ModalDialog::Right); // "Search text not found"
     timer.restart();
     controller.finder()->searchNext();
     std::printf("Find Next over the whole list: %lld ms\n", timer.elapsed());
 
-    std::printf("memory: empty window %.0f MB (process start %.0f MB), with the document %.0f MB; "
-                "window's share beyond the loaded document: see bench/README.md\n",
-                emptyWindow, before, opened);
-    ModalDialog::answerNext(ModalDialog::Left);
+    std::printf("memory: empty window %.0f MB, with the document %.0f MB (added %.0f MB), after sorting %.0f MB\n",
+                emptyWindow, opened, opened - emptyWindow, residentMegabytes());
+    ModalDialog::answerNext(ModalDialog::Left); // closing: Don't Save
     return 0;
 }
