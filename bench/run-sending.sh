@@ -36,7 +36,7 @@ source_rate() { # size, extra flags
     start=$(date +%s.%N)
     smtp-source "$@" -m "$count" -l "$size" -f bench@example.org -t r@example.test "127.0.0.1:$port"
     end=$(date +%s.%N)
-    echo "rate=$(echo "$count / ($end - $start)" | bc -l | cut -d. -f1)"
+    echo "rate=$(awk -v c="$count" -v s="$start" -v e="$end" 'BEGIN { printf "%d", c / (e - s) }')"
 }
 
 for size in 2000 50000; do
