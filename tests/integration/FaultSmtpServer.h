@@ -12,7 +12,8 @@ class QTcpSocket;
 
 // A scriptable SMTP server on 127.0.0.1 for what real servers will not do on demand: stay
 // silent, refuse EHLO, a recipient, STARTTLS or AUTH, drop the line during DATA, end the session
-// with 421. It speaks just enough SMTP for one client at a time and records what it received.
+// with 421. It speaks no TLS, so STARTTLS always gets 454. It speaks just enough SMTP for one
+// client at a time and records what it received.
 class FaultSmtpServer : public QObject
 {
     Q_OBJECT
@@ -23,7 +24,6 @@ public:
         bool silent = false;           // never send a greeting
         int greetingCode = 220;
         bool refuseEhlo = false;       // 502 to EHLO (HELO then works)
-        bool refuseStartTls = true;    // 454; this server speaks no TLS
         bool refuseAuth = false;       // 535 to every AUTH
         bool dropInData = false;       // close the connection once message data arrives
         bool terminateAtMail = false;  // 421 to MAIL FROM, then close
