@@ -1,6 +1,8 @@
 #include "app/AppIcons.h"
 #include "app/MainController.h"
+#include "app/DocumentCommands.h"
 #include "app/MainWindow.h"
+#include "app/SingleInstance.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,10 +24,22 @@ int main(int argc, char** argv)
     AppIcons::initResources();
     QApplication::setWindowIcon(QIcon(u":/icons/letterfall.svg"_s));
 
+    const QStringList arguments = QApplication::arguments();
+    const QString document = arguments.size() > 1 ? arguments.at(1) : QString();
+    SingleInstance instance;
+    if (instance.handOver(document))
+        return 0;
+    instance.listen();
+
     MainController controller;
     QObject::connect(&controller, &MainController::quitApproved, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&instance, &SingleInstance::fileHandedOver, &controller, [&controller](const QString& path) {
+        controller.window()->raise();
+        controller.window()->activateWindow();
+        if (!path.isEmpty())
+            controller.documents()->openFileFromSystem(path);
+    });
     controller.window()->show();
-    const QStringList arguments = QApplication::arguments();
-    controller.start(arguments.size() > 1 ? arguments.at(1) : QString());
+    controller.start(document);
     return app.exec();
 }
