@@ -1,0 +1,190 @@
+#include "import/Pop3Client.h"
+#include "import/Pop3ClientDelegate.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A POP3 server on 127.0.0.1 that answers each command line with what the script gives.
+class ScriptedServer
+{
+public:
+    using Script = std::function<QByteArray(const QByteArray& command)>;
+
+    explicit ScriptedServer(Script script) : m_script(std::move(script))
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = m_server.nextPendingConnection();
+            socket->write("+OK ready\r\n");
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                while (socket->canReadLine()) {
+                    const QByteArray line = socket->readLine().trimmed();
+                    commands.append(line);
+                    const QByteArray answer = m_script(line);
+                    if (answer == "CLOSE") {
+                        socket->disconnectFromHost();
+                        return;
+                    }
+                    socket->write(answer);
+                }
+            });
+        });
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    QList<QByteArray> commands;
+
+private:
+    QTcpServer m_server;
+    Script m_script;
+};
+
+// Logs in, counts, fetches every message (deleting each) and quits; records what it saw.
+class Recorder : public Pop3ClientDelegate
+{
+public:
+    void connectionEstablished(Pop3Client*) override { events.append("connected"); }
+    void serviceInitialized(Pop3Client* c) override { c->authenticate(u"u"_s, u"p"_s); }
+    void authenticationCompleted(Pop3Client* c) override { c->countMessages(); }
+    void authenticationFailed(Pop3Client*) override { end("auth failed"); }
+    void folderPrefetchCompleted(Pop3Client* c, int count) override
+    {
+        total = count;
+        next(c);
+    }
+    void messagePrefetchCompleted(Pop3Client* c, int number, const QByteArray& message, bool truncated) override
+    {
+        messages.append(message);
+        this->truncated.append(truncated);
+        c->deleteMessage(number);
+        next(c);
+    }
+    void connectionLost(Pop3Client*) override { end("lost"); }
+    void connectionTimedOut(Pop3Client*) override { end("timed out"); }
+    void connectionTerminated(Pop3Client*) override { end("terminated"); }
+    void requestCancelled(Pop3Client*) override { end("cancelled"); }
+
+    void next(Pop3Client* c)
+    {
+        if (fetched < total)
+            c->fetchMessage(++fetched);
+        else
+            c->quit();
+    }
+    void end(const char* how)
+    {
+        events.append(how);
+        done = true;
+    }
+
+    QList<QByteArray> events;
+    QList<QByteArray> messages;
+    QList<bool> truncated;
+    int total = 0;
+    int fetched = 0;
+    bool done = false;
+};
+
+void runUntilDone(Recorder& recorder)
+{
+    QTimer guard;
+    guard.start(20'000);
+    while (!recorder.done && guard.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+}
+
+} // namespace
+
+TEST(Pop3Client, FetchesUnstuffsTruncatesDeletesAndQuits)
+{
+    const QByteArray big = QByteArray(3000, 'x') + "\r\n";
+    QByteArray bigMessage = "Subject: big\r\n\r\n";
+    for (int i = 0; i < 2000; ++i)
+        bigMessage += big; // about 6 MB, kept to 1 MiB
+    ScriptedServer server([&](const QByteArray& c) -> QByteArray {
+        if (c == "STAT")
+            return "+OK 3 100\r\n";
+        if (c == "RETR 1")
+            return "+OK\r\nSubject: a\r\n\r\n..dot\r\n.\r\n";
+        if (c == "RETR 2")
+            return "+OK\r\n" + bigMessage + ".\r\n";
+        if (c == "RETR 3") // one line of binary junk without any line end, then the end
+            return "+OK\r\n" + QByteArray(300'000, '\x01') + "\r\n.\r\n";
+        if (c == "QUIT")
+            return "+OK bye\r\n";
+        return "+OK\r\n";
+    });
+    Recorder recorder;
+    Pop3Client client(u"127.0.0.1"_s, server.port(), &recorder);
+    client.setMaxMessageBytes(1024 * 1024);
+    client.connectInBackground();
+    runUntilDone(recorder);
+    EXPECT_EQ(recorder.events, (QList<QByteArray>{"connected", "terminated"}));
+    ASSERT_EQ(recorder.messages.size(), 3);
+    EXPECT_EQ(recorder.messages.at(0), QByteArray("Subject: a\r\n\r\n.dot\r\n"));
+    EXPECT_FALSE(recorder.truncated.at(0));
+    EXPECT_TRUE(recorder.truncated.at(1));
+    EXPECT_LE(recorder.messages.at(1).size(), 1024 * 1024);
+    EXPECT_TRUE(recorder.messages.at(1).startsWith("Subject: big\r\n"));
+    // Every DELE went out before the next RETR, and the session ended with QUIT.
+    EXPECT_EQ(server.commands,
+              (QList<QByteArray>{"USER u", "PASS p", "STAT", "RETR 1", "DELE 1", "RETR 2", "DELE 2", "RETR 3",
+                                 "DELE 3", "QUIT"}));
+    EXPECT_EQ(client.deletedMessages(), (QList<int>{1, 2, 3}));
+}
+
+TEST(Pop3Client, FailuresEndTheSession)
+{
+    struct Case
+    {
+        const char* what;
+        ScriptedServer::Script script;
+        QByteArray event;
+    };
+    const QList<Case> cases = {
+        {"refused password", [](const QByteArray& c) -> QByteArray {
+             return c.startsWith("PASS") ? "-ERR [AUTH] Authentication failed.\r\n" : "+OK\r\n";
+         }, "auth failed"},
+        {"not a POP3 reply", [](const QByteArray& c) -> QByteArray {
+             return c == "STAT" ? "220 smtp here\r\n" : "+OK\r\n";
+         }, "terminated"},
+        {"endless reply line", [](const QByteArray& c) -> QByteArray {
+             return c == "STAT" ? "+OK " + QByteArray(200'000, '9') : "+OK\r\n";
+         }, "terminated"},
+        {"server goes away", [](const QByteArray& c) -> QByteArray {
+             return c == "STAT" ? "CLOSE" : "+OK\r\n";
+         }, "lost"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedServer server(c.script);
+        Recorder recorder;
+        Pop3Client client(u"127.0.0.1"_s, server.port(), &recorder);
+        client.connectInBackground();
+        runUntilDone(recorder);
+        ASSERT_EQ(recorder.events.size(), 2);
+        EXPECT_EQ(recorder.events.last(), c.event);
+        EXPECT_FALSE(client.lastError().isEmpty());
+    }
+}
+
+TEST(Pop3Client, SilentServerTimesOut)
+{
+    ScriptedServer server([](const QByteArray&) -> QByteArray { return {}; });
+    Recorder recorder;
+    Pop3Client client(u"127.0.0.1"_s, server.port(), &recorder);
+    client.setTimeout(300);
+    client.connectInBackground();
+    runUntilDone(recorder);
+    EXPECT_EQ(recorder.events.last(), QByteArray("timed out"));
+}
