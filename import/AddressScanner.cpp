@@ -157,10 +157,13 @@ private:
             // Find the run's end first; most runs are words that can be no address (too short,
             // too long, no "@"), and those need not be copied at all.
             size_t j = i;
-            while (j < n && m_map[data[j]])
+            bool hasAt = s.hasAt;
+            unsigned char a = 0;
+            while (j < n && (a = m_map[data[j]]) != 0) {
+                hasAt |= a == '@';
                 ++j;
+            }
             const size_t length = j - i;
-            const bool hasAt = s.hasAt || std::memchr(data + i, '@', length) != nullptr;
             if (j < n) {
                 const size_t total = size_t(s.count) + length;
                 if (total >= 5 && total <= 96 && hasAt) {
