@@ -34,11 +34,30 @@ QString MailMerge::valueFor(const Field& field, const Group& group, const Recipi
     return value;
 }
 
+namespace {
+
+// Every macro opens with "{", which has no other case: find that quickly, then compare the
+// whole macro ignoring case (a case-insensitive search over a long body costs far more).
+qsizetype findMacro(const QString& text, const QString& macro, qsizetype from)
+{
+    if (!macro.startsWith(u'{'))
+        return text.indexOf(macro, from, Qt::CaseInsensitive);
+    const QStringView view(text);
+    for (qsizetype at = text.indexOf(u'{', from); at >= 0 && at + macro.size() <= text.size();
+         at = text.indexOf(u'{', at + 1)) {
+        if (view.mid(at, macro.size()).compare(macro, Qt::CaseInsensitive) == 0)
+            return at;
+    }
+    return -1;
+}
+
+} // namespace
+
 void MailMerge::replaceMacro(QString& text, const QString& macro, const QString& value)
 {
     if (text.isEmpty() || macro.isEmpty())
         return;
-    qsizetype at = text.indexOf(macro, 0, Qt::CaseInsensitive);
+    qsizetype at = findMacro(text, macro, 0);
     if (at < 0)
         return;
     QString result;
@@ -48,7 +67,7 @@ void MailMerge::replaceMacro(QString& text, const QString& macro, const QString&
         result.append(QStringView(text).mid(from, at - from));
         result.append(value);
         from = at + macro.size();
-        at = text.indexOf(macro, from, Qt::CaseInsensitive);
+        at = findMacro(text, macro, from);
     }
     result.append(QStringView(text).mid(from));
     text = result;

@@ -222,24 +222,21 @@ QByteArray SmtpClient::dotStuffed(const QByteArray& data)
 {
     QByteArray out;
     out.reserve(data.size() + data.size() / 32 + 8);
-    bool lineStart = true;
-    const qsizetype n = data.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = data[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
-                ++i;
-            out += "\r\n";
-            lineStart = true;
-            continue;
-        }
-        if (lineStart && c == '.')
+    const char* p = data.constData();
+    const char* const end = p + data.size();
+    // Line by line: each line's text is copied in one piece, its end widened to CR LF.
+    while (p < end) {
+        if (*p == '.')
             out += '.';
-        out += c;
-        lineStart = false;
-    }
-    if (!lineStart)
+        const char* eol = p;
+        while (eol < end && *eol != '\r' && *eol != '\n')
+            ++eol;
+        out.append(p, eol - p);
         out += "\r\n";
+        if (eol < end && *eol == '\r' && eol + 1 < end && eol[1] == '\n')
+            ++eol;
+        p = eol < end ? eol + 1 : end;
+    }
     out += ".\r\n";
     return out;
 }
