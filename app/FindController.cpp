@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringMatcher>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -124,8 +125,9 @@ void FindController::searchNext()
     const qsizetype start = m_isNewSearch ? -1 : list->selectedIndex();
     m_isNewSearch = false;
     bool found = false;
+    const QStringMatcher matcher(text, Qt::CaseInsensitive);
     for (qsizetype row = start + 1; row < list->count(); ++row) {
-        if (list->rowContains(row, text)) {
+        if (list->rowContains(row, matcher)) {
             list->setSelectedIndex(row);
             found = true;
             break;

@@ -42,18 +42,18 @@ QString RecipientListModel::rowSearchString(qsizetype row) const
     return m_group->recipients().at(row)->searchString();
 }
 
-bool RecipientListModel::rowContains(qsizetype row, const QString& text) const
+bool RecipientListModel::rowContains(qsizetype row, const QStringMatcher& matcher) const
 {
     // The same answer as searching the joined text, without building it for every row of a
     // long list: text without a space can only be found inside one of the parts.
-    if (text.contains(u' '))
-        return RecordList::rowContains(row, text);
+    if (matcher.pattern().contains(u' '))
+        return RecordList::rowContains(row, matcher);
     const Recipient& recipient = *m_group->recipients().at(row);
-    if (recipient.address().contains(text, Qt::CaseInsensitive) || recipient.name().contains(text, Qt::CaseInsensitive))
+    if (matcher.indexIn(recipient.address()) >= 0 || matcher.indexIn(recipient.name()) >= 0)
         return true;
     if (recipient.fields()) {
         for (const FieldValues::Entry& entry : recipient.fields()->entries()) {
-            if (entry.second.contains(text, Qt::CaseInsensitive))
+            if (matcher.indexIn(entry.second) >= 0)
                 return true;
         }
     }
@@ -158,6 +158,7 @@ void RecipientListModel::sortByColumn(int column)
     {
         QString key;
         bool plain;
+        qsizetype position; // equal keys keep their order, as a stable sort would
         RecipientPtr recipient;
     };
     std::vector<Keyed> keyed;
@@ -166,13 +167,15 @@ void RecipientListModel::sortByColumn(int column)
         const QString& text = column == 1 ? recipient->address() : recipient->name();
         QString key = text.toCaseFolded();
         const bool plain = std::none_of(key.cbegin(), key.cend(), [](QChar c) { return c.isSurrogate(); });
-        keyed.push_back({std::move(key), plain, recipient});
+        keyed.push_back({std::move(key), plain, qsizetype(keyed.size()), recipient});
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [column](const Keyed& a, const Keyed& b) {
+    std::sort(keyed.begin(), keyed.end(), [column](const Keyed& a, const Keyed& b) {
+        int order = 0;
         if (a.plain && b.plain)
-            return QStringView(a.key).compare(QStringView(b.key)) < 0;
-        return column == 1 ? a.recipient->compareAddress(*b.recipient) < 0
-                           : a.recipient->compareName(*b.recipient) < 0;
+            order = QStringView(a.key).compare(QStringView(b.key));
+        else
+            order = column == 1 ? a.recipient->compareAddress(*b.recipient) : a.recipient->compareName(*b.recipient);
+        return order != 0 ? order < 0 : a.position < b.position;
     });
     for (qsizetype i = 0; i < list.size(); ++i)
         list[i] = std::move(keyed[i].recipient);

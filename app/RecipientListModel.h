@@ -17,7 +17,7 @@ public:
 
     qsizetype count() const override;
     QString rowSearchString(qsizetype row) const override;
-    bool rowContains(qsizetype row, const QString& text) const override;
+    bool rowContains(qsizetype row, const QStringMatcher& matcher) const override;
     QString searchTitle() const override;
     RecipientPtr selectedObject() const;
     void setSelectedObject(const RecipientPtr& recipient);

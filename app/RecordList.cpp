@@ -70,9 +70,9 @@ void RecordList::refresh()
         setSelectedIndex(std::min<qsizetype>(selected, count() - 1));
 }
 
-bool RecordList::rowContains(qsizetype row, const QString& text) const
+bool RecordList::rowContains(qsizetype row, const QStringMatcher& matcher) const
 {
-    return rowSearchString(row).contains(text, Qt::CaseInsensitive);
+    return matcher.indexIn(rowSearchString(row)) >= 0;
 }
 
 bool RecordList::canToggle(qsizetype) const

@@ -3,6 +3,7 @@
 #include "model/DataProvider.h"
 
 #include <QAbstractTableModel>
+#include <QStringMatcher>
 
 class BXTableView;
 
@@ -23,8 +24,8 @@ public:
     virtual qsizetype count() const = 0;
     // The text Find looks in for row.
     virtual QString rowSearchString(qsizetype row) const = 0;
-    // Whether row's search text contains text, ignoring case.
-    virtual bool rowContains(qsizetype row, const QString& text) const;
+    // Whether row's search text holds the matcher's pattern (the matcher ignores case).
+    virtual bool rowContains(qsizetype row, const QStringMatcher& matcher) const;
     virtual QString searchTitle() const = 0;
 
     QString searchString() const { return m_searchString; }

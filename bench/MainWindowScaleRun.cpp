@@ -43,7 +43,6 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-} // namespace
 
 bool createDocument(const QString& path, int count)
 {
