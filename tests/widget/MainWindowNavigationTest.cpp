@@ -54,6 +54,7 @@ private Q_SLOTS:
     void deleteRemovesSelectedRecordAndKeepsASelection();
     void importAndExportChecks();
     void allCommandsDisabledWhileADialogIsOpen();
+    void treeSelectionColoursFollowTheFocus();
 
 private:
     void startWithDocument();
@@ -473,6 +474,26 @@ void MainWindowNavigationTest::allCommandsDisabledWhileADialogIsOpen()
         QVERIFY2(!action(identifier)->isEnabled(), qPrintable(identifier));
     m_controller->fieldEditor()->cancelPressed();
     QTRY_VERIFY(m_controller->actions()->action(u"Open"_s)->isEnabled());
+}
+
+void MainWindowNavigationTest::treeSelectionColoursFollowTheFocus()
+{
+    startWithDocument();
+    MainTree* tree = m_controller->tree();
+    tree->setSelectedObject({MainTree::GroupItem, m_controller->store().groups().at(1)});
+    const QModelIndex row = tree->indexOfItem(tree->selectedObject());
+    m_controller->store().groups().at(1)->setEnabled(false);
+
+    focus(tree->view());
+    QVERIFY(tree->view()->isSelectionActive());
+    QCOMPARE(tree->data(row, Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+
+    // Focus in a list: the selection turns grey, and a disabled selected group keeps the dark text.
+    focus(m_controller->recipientList()->view());
+    QVERIFY(!tree->view()->isSelectionActive());
+    QCOMPARE(tree->data(row, Qt::ForegroundRole).value<QColor>(), QColor::fromRgbF(0, 0.07f, 0.6f));
+    tree->setSelectedIndex(0);
+    QCOMPARE(tree->data(row, Qt::ForegroundRole).value<QColor>(), QColor::fromRgbF(0.569f, 0.686f, 0.804f));
 }
 
 QTEST_MAIN(MainWindowNavigationTest)
