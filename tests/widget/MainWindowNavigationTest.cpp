@@ -12,17 +12,21 @@
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
 #include "app/RecordCommands.h"
+#include "app/ServiceCommands.h"
 #include "model/ui/FieldEditorController.h"
 #include "model/ui/ModalDialog.h"
 
 #include <QAction>
 #include <QColor>
 #include <QDialog>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +59,7 @@ private Q_SLOTS:
     void importAndExportChecks();
     void allCommandsDisabledWhileADialogIsOpen();
     void treeSelectionColoursFollowTheFocus();
+    void helpOpensThePageAtItsAnchor();
 
 private:
     void startWithDocument();
@@ -494,6 +499,24 @@ void MainWindowNavigationTest::treeSelectionColoursFollowTheFocus()
     QCOMPARE(tree->data(row, Qt::ForegroundRole).value<QColor>(), QColor::fromRgbF(0, 0.07f, 0.6f));
     tree->setSelectedIndex(0);
     QCOMPARE(tree->data(row, Qt::ForegroundRole).value<QColor>(), QColor::fromRgbF(0.569f, 0.686f, 0.804f));
+}
+
+void MainWindowNavigationTest::helpOpensThePageAtItsAnchor()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QList<QUrl> opened;
+    m_controller->services()->setUrlOpener([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    action(u"Help"_s)->trigger();
+    QCOMPARE(opened.size(), 1);
+    QFile page(opened.first().toLocalFile());
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    for (const char* anchor : {"PAGE_SMTP_SETTINGS", "PAGE_POP3_SETTINGS", "PAGE_OPTIONS", "PAGE_IMPORT"})
+        QVERIFY2(html.contains(QByteArray("id=\"") + anchor + '"'), anchor);
+    QCOMPARE(ServiceCommands::helpPageUrl(u"PAGE_SMTP_SETTINGS"_s).fragment(), u"PAGE_SMTP_SETTINGS"_s);
 }
 
 QTEST_MAIN(MainWindowNavigationTest)
