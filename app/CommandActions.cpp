@@ -1,6 +1,7 @@
 #include "app/CommandActions.h"
 
 #include "app/AppIcons.h"
+#include "app/ClipboardCommands.h"
 #include "app/DocumentCommands.h"
 #include "app/FindController.h"
 #include "app/MainController.h"
@@ -21,6 +22,7 @@ using namespace Qt::StringLiterals;
 
 CommandActions::CommandActions(MainController& controller) : QObject(&controller), m_controller(controller)
 {
+    m_clipboard = new ClipboardCommands(controller, this);
     m_validationTimer = new QTimer(this);
     m_validationTimer->setSingleShot(true);
     m_validationTimer->setInterval(0);
@@ -124,13 +126,15 @@ void CommandActions::buildActions()
        &ServiceCommands::openPop3Settings);
     on(makeAction(u"Contact"_s, u"&Contact Us"_s, {}, {}, {}, 0), services, &ServiceCommands::contactUs);
     on(makeAction(u"About"_s, u"&About Letterfall"_s, {}, {}, {}, 0), services, &ServiceCommands::about);
-    // Cut, Copy and Paste reach the focused list once the clipboard formats exist.
-    for (const auto& [name, text, key] :
-         {std::tuple{u"Cut"_s, u"Cu&t"_s, QKeySequence::Cut}, std::tuple{u"Copy"_s, u"&Copy"_s, QKeySequence::Copy},
-          std::tuple{u"Paste"_s, u"&Paste"_s, QKeySequence::Paste}}) {
+    // Cut, Copy and Paste reach the focused view: the tree, the group list or the recipient list.
+    for (const auto& [name, text, key, slot] :
+         {std::tuple{u"Cut"_s, u"Cu&t"_s, QKeySequence::Cut, &ClipboardCommands::cut},
+          std::tuple{u"Copy"_s, u"&Copy"_s, QKeySequence::Copy, &ClipboardCommands::copy},
+          std::tuple{u"Paste"_s, u"&Paste"_s, QKeySequence::Paste, &ClipboardCommands::paste}}) {
         QAction* edit = makeAction(name, text, {}, {}, {}, 0);
         edit->setShortcut(key);
         edit->setEnabled(false);
+        connect(edit, &QAction::triggered, m_clipboard, slot);
     }
 
     action(u"New"_s)->setShortcut(QKeySequence::New);
@@ -233,8 +237,9 @@ bool CommandActions::validate(QAction* item)
 {
     const QString identifier = item->property("identifier").toString();
     if (identifier == u"Cut" || identifier == u"Copy" || identifier == u"Paste") {
-        item->setEnabled(false); // no view offers the clipboard yet
-        return false;
+        const bool enabled = identifier == u"Paste" ? m_clipboard->canPaste() : m_clipboard->canCopy();
+        item->setEnabled(enabled);
+        return enabled;
     }
     if (identifier == u"About" || identifier == u"Quit")
         return item->isEnabled();

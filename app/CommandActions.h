@@ -7,6 +7,7 @@
 
 #include "model/NotificationCenter.h"
 
+class ClipboardCommands;
 class MainController;
 class QAction;
 class QMenu;
@@ -41,6 +42,7 @@ public:
     // By toolbar identifier ("Save", "Add Item", ...) or menu name ("Save As", "Revert", ...).
     QAction* action(const QString& identifier) const { return m_actions.value(identifier); }
     QToolBar* toolbar() const { return m_toolbar; }
+    ClipboardCommands* clipboard() const { return m_clipboard; }
     QMenu* recentMenu() const { return m_recentMenu; }
     // The toolbar's identifiers in order, "|" for a separator.
     static QStringList toolbarItemIdentifiers();
@@ -61,6 +63,7 @@ private:
     QHash<QString, QAction*> m_actions;
     QList<QAction*> m_ordered;
     QToolBar* m_toolbar = nullptr;
+    ClipboardCommands* m_clipboard = nullptr;
     QMenu* m_recentMenu = nullptr;
     QAction* m_autoOpenAction = nullptr;
     QTimer* m_validationTimer = nullptr;

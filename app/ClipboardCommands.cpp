@@ -1,0 +1,279 @@
+#include "app/ClipboardCommands.h"
+
+#include "app/BXTableView.h"
+#include "app/GradientOutlineView.h"
+#include "app/GroupList.h"
+#include "app/MainController.h"
+#include "app/MainTree.h"
+#include "app/RecipientListModel.h"
+#include "import/ClipboardTypes.h"
+#include "import/RecipientClipboard.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
+ClipboardCommands::ClipboardCommands(MainController& controller, QObject* parent)
+    : QObject(parent), m_controller(controller)
+{
+}
+
+ClipboardCommands::Target ClipboardCommands::target() const
+{
+    if (!m_controller.isMainWindowKey())
+        return Target::None;
+    if (m_controller.treeFocused())
+        return Target::Tree;
+    if (m_controller.isFocused(m_controller.groupList()))
+        return Target::Groups;
+    if (m_controller.isFocused(m_controller.recipientList()))
+        return Target::Recipients;
+    return Target::None;
+}
+
+QList<qsizetype> ClipboardCommands::treeSelectedGroups() const
+{
+    const MainTree::Item item = m_controller.tree()->selectedObject();
+    if (item.type != MainTree::GroupItem || !item.group)
+        return {};
+    const qsizetype index = m_controller.store().groups().indexOf(item.group);
+    return index < 0 ? QList<qsizetype>{} : QList<qsizetype>{index};
+}
+
+bool ClipboardCommands::canCopy() const
+{
+    switch (target()) {
+    case Target::Tree:
+        return m_controller.tree()->selectedType() == MainTree::GroupItem;
+    case Target::Groups:
+        return !m_controller.groupList()->selectedIndexes().isEmpty();
+    case Target::Recipients:
+        return !m_controller.recipientList()->selectedIndexes().isEmpty();
+    case Target::None:
+        break;
+    }
+    return false;
+}
+
+void ClipboardCommands::copy()
+{
+    if (!canCopy())
+        return;
+    auto* data = new QMimeData;
+    bool written = false;
+    switch (target()) {
+    case Target::Tree:
+        written = performCopyGroups(data, treeSelectedGroups());
+        break;
+    case Target::Groups:
+        written = performCopyGroups(data, m_controller.groupList()->selectedIndexes());
+        break;
+    case Target::Recipients:
+        written = performCopyRecipients(data, m_controller.recipientList()->selectedIndexes());
+        break;
+    case Target::None:
+        break;
+    }
+    if (written)
+        QApplication::clipboard()->setMimeData(data); // the clipboard owns it now
+    else
+        delete data;
+}
+
+void ClipboardCommands::cut()
+{
+    if (!canCopy())
+        return;
+    const Target from = target();
+    if (from == Target::Tree) {
+        const QList<qsizetype> rows = treeSelectedGroups();
+        MainTree* tree = m_controller.tree();
+        const int row = tree->selectedIndex();
+        const bool last = !rows.isEmpty() && rows.first() == m_controller.store().groups().size() - 1;
+        copy();
+        deleteGroupRows(rows, true);
+        tree->setSelectedIndex(last ? row - 1 : row);
+        m_controller.selectView(tree->view());
+        return;
+    }
+    if (from == Target::Groups) {
+        const QList<qsizetype> rows = m_controller.groupList()->selectedIndexes();
+        copy();
+        deleteGroupRows(rows, true);
+    } else if (from == Target::Recipients) {
+        RecipientListModel* list = m_controller.recipientList();
+        const QList<qsizetype> rows = list->selectedIndexes();
+        copy();
+        deleteRecipientRows(rows, list->group(), true);
+    }
+}
+
+bool ClipboardCommands::canPaste() const
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    switch (target()) {
+    case Target::Tree:
+        if (m_controller.tree()->selectedType() == MainTree::GroupsRoot)
+            return ClipboardTypes::isGroupInPasteboard(data);
+        return m_controller.tree()->selectedType() == MainTree::GroupItem
+               && !ClipboardTypes::bestPasteType(data, ClipboardTypes::groupPasteTypes()).isEmpty();
+    case Target::Groups:
+        return !ClipboardTypes::bestPasteType(data, ClipboardTypes::groupPasteTypes()).isEmpty();
+    case Target::Recipients:
+        return m_controller.recipientList()->group()
+               && !ClipboardTypes::bestPasteType(data, ClipboardTypes::recipientPasteTypes()).isEmpty();
+    case Target::None:
+        break;
+    }
+    return false;
+}
+
+void ClipboardCommands::paste()
+{
+    if (!canPaste())
+        return;
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    switch (target()) {
+    case Target::Tree: {
+        const QList<qsizetype> selected = treeSelectedGroups();
+        const qsizetype index = selected.isEmpty() ? m_controller.store().groups().size() : selected.first();
+        const bool groups = ClipboardTypes::isGroupInPasteboard(data);
+        if (performPasteGroups(data, index) && groups) {
+            m_controller.tree()->setSelectedObject({MainTree::GroupItem, m_controller.store().groups().at(index)});
+            m_controller.selectView(m_controller.tree()->view());
+        }
+        break;
+    }
+    case Target::Groups:
+        performPasteGroups(data, -1);
+        break;
+    case Target::Recipients:
+        performPasteRecipients(data, -1);
+        break;
+    case Target::None:
+        break;
+    }
+}
+
+bool ClipboardCommands::performCopyGroups(QMimeData* data, const QList<qsizetype>& rows)
+{
+    if (rows.isEmpty())
+        return false;
+    QList<GroupPtr> groups;
+    for (qsizetype row : rows)
+        groups.append(m_controller.store().groups().at(row));
+    m_groups.write(data, groups);
+    return true;
+}
+
+bool ClipboardCommands::deleteGroupRows(const QList<qsizetype>& rows, bool modify)
+{
+    if (rows.isEmpty())
+        return false;
+    const qsizetype first = *std::min_element(rows.cbegin(), rows.cend());
+    m_controller.store().removeGroupsAtIndexes(rows);
+    if (modify) {
+        GroupList* list = m_controller.groupList();
+        list->refresh();
+        m_controller.updateStatusBar();
+        m_controller.store().setToModified();
+        list->setSelectedIndex(std::min<qsizetype>(first, list->count() - 1));
+    }
+    return true;
+}
+
+bool ClipboardCommands::performPasteGroups(const QMimeData* data, qsizetype index)
+{
+    DataProvider& store = m_controller.store();
+    GroupList* list = m_controller.groupList();
+    qsizetype position = std::clamp<qsizetype>(list->selectedIndex(), 0, store.groups().size());
+    if (index >= 0)
+        position = std::min<qsizetype>(index, store.groups().size());
+
+    if (ClipboardTypes::isGroupInPasteboard(data)) {
+        qsizetype at = position;
+        for (const GroupPtr& group : m_groups.read(data)) {
+            const bool present = std::any_of(store.groups().cbegin(), store.groups().cend(),
+                                             [&](const GroupPtr& other) { return other->isEqual(*group); });
+            if (!present)
+                store.insertGroup(group, at++);
+        }
+        if (at == position)
+            return false;
+        list->refresh();
+        m_controller.updateStatusBar();
+        store.setToModified();
+        list->setSelectedIndex(position);
+        return true;
+    }
+
+    if (position >= store.groups().size())
+        return false;
+    const GroupPtr group = store.groups().at(position);
+    const qsizetype end = group->recipients().size();
+    if (RecipientClipboard::pasteIntoGroup(data, *group, end) == 0)
+        return false;
+    RecipientListModel* recipients = m_controller.recipientList();
+    recipients->refresh();
+    m_controller.updateStatusBar();
+    store.setToModified();
+    m_controller.tree()->setSelectedObject({MainTree::GroupItem, group});
+    m_controller.selectView(recipients->view());
+    recipients->setSelectedIndex(recipients->count() - 1);
+    recipients->setSelectedIndex(end);
+    return true;
+}
+
+bool ClipboardCommands::performCopyRecipients(QMimeData* data, const QList<qsizetype>& rows)
+{
+    const GroupPtr group = m_controller.recipientList()->group();
+    if (rows.isEmpty() || !group)
+        return false;
+    QList<RecipientPtr> recipients;
+    for (qsizetype row : rows)
+        recipients.append(group->recipients().at(row));
+    RecipientClipboard::write(data, recipients);
+    return true;
+}
+
+bool ClipboardCommands::deleteRecipientRows(const QList<qsizetype>& rows, const GroupPtr& group, bool modify)
+{
+    if (rows.isEmpty() || !group)
+        return false;
+    QList<qsizetype> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    RecipientList& recipients = group->recipients();
+    // From the back, so that every index still names the row it named before.
+    for (auto it = sorted.crbegin(); it != sorted.crend(); ++it) {
+        if (*it >= 0 && *it < recipients.size())
+            recipients.removeAt(*it);
+    }
+    if (modify) {
+        RecipientListModel* list = m_controller.recipientList();
+        list->refresh();
+        m_controller.updateStatusBar();
+        m_controller.store().setToModified();
+        list->setSelectedIndex(std::min<qsizetype>(sorted.first(), list->count() - 1));
+    }
+    return true;
+}
+
+bool ClipboardCommands::performPasteRecipients(const QMimeData* data, qsizetype index)
+{
+    RecipientListModel* list = m_controller.recipientList();
+    const GroupPtr group = list->group();
+    if (!group)
+        return false;
+    qsizetype position = std::clamp<qsizetype>(list->selectedIndex(), 0, group->recipients().size());
+    if (index >= 0)
+        position = std::min<qsizetype>(index, group->recipients().size());
+    if (RecipientClipboard::pasteIntoGroup(data, *group, position) == 0)
+        return false;
+    list->refresh();
+    m_controller.updateStatusBar();
+    m_controller.store().setToModified();
+    list->setSelectedIndex(position);
+    m_controller.selectView(list->view());
+    return true;
+}
