@@ -3,6 +3,7 @@
 #include "app/DocumentCommands.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
+#include "compose/LetterBodyBuilder.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,6 +23,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(u"Letterfall"_s);
     QApplication::setDesktopFileName(u"letterfall"_s);
     AppIcons::initResources();
+    // Letters read their stored bodies (plain text for search, HTML, attachments) through the
+    // composition layer.
+    installLetterBodies();
     QApplication::setWindowIcon(QIcon(u":/icons/letterfall.svg"_s));
 
     const QStringList arguments = QApplication::arguments();
