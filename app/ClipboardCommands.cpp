@@ -3,6 +3,7 @@
 #include "app/BXTableView.h"
 #include "app/GradientOutlineView.h"
 #include "app/GroupList.h"
+#include "app/ListDragDrop.h"
 #include "app/MainController.h"
 #include "app/MainTree.h"
 #include "app/RecipientListModel.h"
@@ -16,6 +17,8 @@
 ClipboardCommands::ClipboardCommands(MainController& controller, QObject* parent)
     : QObject(parent), m_controller(controller)
 {
+    m_dragDrop = new ListDragDrop(controller, *this, this);
+    m_dragDrop->install();
 }
 
 ClipboardCommands::Target ClipboardCommands::target() const

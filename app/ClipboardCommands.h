@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class ListDragDrop;
 class MainController;
 class QMimeData;
 
@@ -41,6 +42,7 @@ public:
     bool performPasteRecipients(const QMimeData* data, qsizetype index);
 
     const GroupClipboard& groupClipboard() const { return m_groups; }
+    ListDragDrop* dragDrop() const { return m_dragDrop; }
 
 private:
     enum class Target { None, Tree, Groups, Recipients };
@@ -49,4 +51,5 @@ private:
 
     MainController& m_controller;
     GroupClipboard m_groups;
+    ListDragDrop* m_dragDrop = nullptr;
 };

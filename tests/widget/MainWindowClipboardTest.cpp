@@ -5,6 +5,8 @@
 #include "app/DocumentCommands.h"
 #include "app/GradientOutlineView.h"
 #include "app/GroupList.h"
+#include "app/ClipboardCommands.h"
+#include "app/ListDragDrop.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
@@ -42,6 +44,9 @@ private Q_SLOTS:
     void cutGroupsPasteOnce();
     void cuttingTheLastGroupInTheTreeSelectsTheRowAbove();
     void addressesPastedOnAGroupRowGoIntoThatGroup();
+    void recipientsDroppedOnAGroupMoveThere();
+    void dragsInsideAListReorder();
+    void dropsFromOtherProgramsAreCopiedIn();
 
 private:
     void startWithGroups(const QStringList& names);
@@ -363,6 +368,106 @@ void MainWindowClipboardTest::addressesPastedOnAGroupRowGoIntoThatGroup()
     QCOMPARE(m_controller->recipientList()->group(), m_controller->store().groups().at(1));
     QCOMPARE(m_controller->recipientList()->selectedIndex(), 0);
     QCOMPARE(m_controller->firstResponder(), m_controller->recipientList()->view());
+}
+
+void MainWindowClipboardTest::recipientsDroppedOnAGroupMoveThere()
+{
+    startWithGroups({u"Friends"_s, u"Colleagues"_s});
+    ListDragDrop* dnd = m_controller->actions()->clipboard()->dragDrop();
+    QWidget* tree = m_controller->tree()->view();
+    QWidget* recipients = m_controller->recipientList()->view();
+    auto carol = Recipient::create();
+    carol->setAddress(u"carol@example.org"_s);
+    m_controller->store().groups().at(1)->recipients().append(carol);
+    showGroup(0);
+    selectRows(m_controller->recipientList(), {1, 2}); // bob and carol
+
+    // Onto their own group: nothing is added, so nothing leaves.
+    QMimeData own;
+    QVERIFY(dnd->writeDrag(recipients, &own));
+    QCOMPARE(dnd->validateDrop(tree, recipients, &own, {0, true}), Qt::MoveAction);
+    QVERIFY(!dnd->acceptDrop(tree, recipients, &own, {0, true}));
+    QCOMPARE(addressesOf(0).size(), 3);
+
+    // Between groups, on Messages or on the Groups root: refused.
+    QCOMPARE(dnd->validateDrop(tree, recipients, &own, {1, false}), Qt::IgnoreAction);
+    QCOMPARE(dnd->validateDrop(tree, recipients, &own, {-3, true}), Qt::IgnoreAction);
+    QCOMPARE(dnd->validateDrop(tree, recipients, &own, {-2, true}), Qt::IgnoreAction);
+
+    // Onto the other group: bob is added, carol was there already; both leave Friends.
+    QMimeData move;
+    QVERIFY(dnd->writeDrag(recipients, &move));
+    QVERIFY(dnd->acceptDrop(tree, recipients, &move, {1, true}));
+    QCOMPARE(addressesOf(0), QStringList{u"ann.lee@example.org"_s});
+    QCOMPARE(addressesOf(1), (QStringList{u"carol@example.org"_s, u"bob@example.org"_s}));
+    QCOMPARE(m_controller->recipientList()->group(), m_controller->store().groups().at(1));
+    QVERIFY(m_controller->store().fileIsModified());
+}
+
+void MainWindowClipboardTest::dragsInsideAListReorder()
+{
+    startWithGroups({u"A"_s, u"B"_s, u"C"_s});
+    ListDragDrop* dnd = m_controller->actions()->clipboard()->dragDrop();
+    GroupList* groups = m_controller->groupList();
+    m_controller->tree()->setSelectedObject({MainTree::GroupsRoot, nullptr});
+    selectRows(groups, {0});
+    QMimeData groupDrag;
+    QVERIFY(dnd->writeDrag(groups->view(), &groupDrag));
+    QCOMPARE(dnd->validateDrop(groups->view(), groups->view(), &groupDrag, {1, true}), Qt::IgnoreAction);
+    QVERIFY(dnd->acceptDrop(groups->view(), groups->view(), &groupDrag, {3, false}));
+    QStringList names;
+    for (const GroupPtr& g : m_controller->store().groups())
+        names.append(g->name());
+    QCOMPARE(names, (QStringList{u"B"_s, u"C"_s, u"A"_s}));
+    QCOMPARE(m_controller->store().groups().at(2)->recipients().size(), 3); // the same object
+
+    showGroup(2);
+    RecipientListModel* list = m_controller->recipientList();
+    selectRows(list, {2});
+    QMimeData recipientDrag;
+    QVERIFY(dnd->writeDrag(list->view(), &recipientDrag));
+    QCOMPARE(dnd->validateDrop(list->view(), m_controller->tree()->view(), &recipientDrag, {0, false}),
+             Qt::IgnoreAction);
+    QVERIFY(dnd->acceptDrop(list->view(), list->view(), &recipientDrag, {0, false}));
+    QCOMPARE(addressesOf(2), (QStringList{u"carol@example.org"_s, u"ann.lee@example.org"_s, u"bob@example.org"_s}));
+    QCOMPARE(list->selectedIndex(), 0);
+}
+
+void MainWindowClipboardTest::dropsFromOtherProgramsAreCopiedIn()
+{
+    startWithGroups({u"Friends"_s, u"Colleagues"_s});
+    showGroup(0);
+    RecipientListModel* list = m_controller->recipientList();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect first = view->visualRect(list->index(0, 1));
+    QMimeData data;
+    data.setText(u"Mail dan@example.org and bob@example.org"_s);
+
+    // A real drop event in front of the first row, with no drag of ours under way.
+    const QPointF at(first.center().x(), first.top() + 1);
+    QDragEnterEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QVERIFY(move.isAccepted());
+    QCOMPARE(move.dropAction(), Qt::CopyAction);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(addressesOf(0),
+             (QStringList{u"dan@example.org"_s, u"ann.lee@example.org"_s, u"bob@example.org"_s, u"carol@example.org"_s}));
+
+    // Onto a row of the list is refused (recipients go between rows).
+    const QPointF middle = first.center();
+    QDragEnterEvent onto(middle.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &onto);
+    QVERIFY(!onto.isAccepted());
+
+    // Onto a group row of the group list: added to that group.
+    ListDragDrop* dnd = m_controller->actions()->clipboard()->dragDrop();
+    QWidget* groups = m_controller->groupList()->view();
+    QCOMPARE(dnd->validateDrop(groups, nullptr, &data, {1, true}), Qt::CopyAction);
+    QVERIFY(dnd->acceptDrop(groups, nullptr, &data, {1, true}));
+    QCOMPARE(addressesOf(1), (QStringList{u"dan@example.org"_s, u"bob@example.org"_s}));
 }
 
 QTEST_MAIN(MainWindowClipboardTest)
