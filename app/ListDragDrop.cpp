@@ -163,7 +163,7 @@ bool ListDragDrop::acceptDrop(QWidget* view, QWidget* source, const QMimeData* d
             c.tree()->setSelectedObject({MainTree::GroupItem, c.store().groups().at(index)});
             c.selectView(tree);
         }
-        if (source == recipients) // a move: the recipients leave the group they came from
+        if (view == tree && source == recipients) // a move: the recipients leave the group they came from
             m_clipboard.deleteRecipientRows(m_draggingIndexes, shownGroup, false);
         return true;
     }
