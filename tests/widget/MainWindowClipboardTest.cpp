@@ -11,11 +11,15 @@
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
 #include "import/ClipboardTypes.h"
+#include "import/VCardReader.h"
+#include "model/StringUtilities.h"
 #include "model/ui/ModalDialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QSettings>
@@ -47,6 +51,7 @@ private Q_SLOTS:
     void recipientsDroppedOnAGroupMoveThere();
     void dragsInsideAListReorder();
     void dropsFromOtherProgramsAreCopiedIn();
+    void corpusVCardsPastedIntoAGroupGiveTheirAddresses();
 
 private:
     void startWithGroups(const QStringList& names);
@@ -468,6 +473,45 @@ void MainWindowClipboardTest::dropsFromOtherProgramsAreCopiedIn()
     QCOMPARE(dnd->validateDrop(groups, nullptr, &data, {1, true}), Qt::CopyAction);
     QVERIFY(dnd->acceptDrop(groups, nullptr, &data, {1, true}));
     QCOMPARE(addressesOf(1), (QStringList{u"dan@example.org"_s, u"bob@example.org"_s}));
+}
+
+void MainWindowClipboardTest::corpusVCardsPastedIntoAGroupGiveTheirAddresses()
+{
+    const QString corpus = qEnvironmentVariable("LETTERFALL_CORPUS");
+    if (corpus.isEmpty() || !QDir(corpus + u"/vcards"_s).exists())
+        QSKIP("the shared corpus is not beside the checkout");
+    const QDir dir(corpus + u"/vcards"_s);
+    const QStringList files = dir.entryList({u"*.vcf"_s}, QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    QStringList names;
+    for (int i = 0; i < files.size(); ++i)
+        names.append(u"Group %1"_s.arg(i));
+    startWithGroups(names);
+    RecipientListModel* list = m_controller->recipientList();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = dir.filePath(files.at(i));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QSet<QString> expected;
+        for (const VCardContact& contact : VCardReader::read(bytes)) {
+            const QString address = contact.primaryEmail().trimmed();
+            if (!contact.isGroup() && StringUtilities::isValidAsEmail(address))
+                expected.insert(address);
+        }
+        // Group 0 already holds three recipients; the corpus addresses differ from them.
+        showGroup(i);
+        focus(list->view());
+        const QStringList before = addressesOf(i);
+        auto* data = new QMimeData;
+        data->setData(u"text/vcard"_s, bytes);
+        QApplication::clipboard()->setMimeData(data);
+        action(u"Paste"_s)->trigger();
+        QStringList added = addressesOf(i);
+        for (const QString& old : before)
+            added.removeOne(old);
+        QCOMPARE(QSet<QString>(added.cbegin(), added.cend()), expected);
+    }
 }
 
 QTEST_MAIN(MainWindowClipboardTest)
