@@ -1,5 +1,6 @@
 // letterfall-cli info, dump and create, run in-process.
 #include "cli/CliApplication.h"
+#include "tests/unit/cli/CliRunner.h"
 #include "model/DocumentFile.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/TestFiles.h"
@@ -13,24 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct CliRun
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& arguments)
-{
-    CliRun run;
-    QTextStream out(&run.out), err(&run.err);
-    CliStreams streams{out, err};
-    run.status = CliApplication().run(arguments, streams);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 class DocumentCommandsTest : public ::testing::Test
 {

@@ -1,5 +1,6 @@
 // letterfall-cli import, scan, export and encodings, run in-process.
 #include "cli/CliApplication.h"
+#include "tests/unit/cli/CliRunner.h"
 #include "cli/ImportCommands.h"
 #include "import/ColumnMapping.h"
 #include "model/DocumentFile.h"
@@ -12,24 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct CliRun
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& arguments)
-{
-    CliRun run;
-    QTextStream out(&run.out), err(&run.err);
-    CliStreams streams{out, err};
-    run.status = CliApplication().run(arguments, streams);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 class ImportCommandsTest : public ::testing::Test
 {

@@ -1,5 +1,6 @@
 // letterfall-cli preview and the letter "content"/"derived" JSON keys, run in-process.
 #include "cli/CliApplication.h"
+#include "tests/unit/cli/CliRunner.h"
 #include "compose/LetterBodyBuilder.h"
 #include "tests/support/TestFiles.h"
 
@@ -19,24 +20,6 @@ namespace {
 // The content-type table keeps the user's file in the application's data folder: keep tests out
 // of the real one (this runs before main).
 const bool testPaths = (QStandardPaths::setTestModeEnabled(true), true);
-
-struct CliRun
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& arguments)
-{
-    CliRun run;
-    QTextStream out(&run.out), err(&run.err);
-    CliStreams streams{out, err};
-    run.status = CliApplication().run(arguments, streams);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 const char* documentJson = R"json({
   "groups": [
