@@ -16,9 +16,11 @@
 #include "app/ServiceCommands.h"
 #include "model/ModelNotifications.h"
 #include "model/ui/FieldEditorController.h"
+#include "send/SmtpSettingsStore.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QSettings>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +42,7 @@ MainController::MainController(NotificationCenter& center, QObject* parent) : QO
     m_records = new RecordCommands(*this);
     m_find = new FindController(*this);
     m_services = new ServiceCommands(*this);
+    m_services->setSmtpConfiguredCheck([] { return SmtpSettingsStore::isConfiguredIn(QSettings()); });
     m_actions = new CommandActions(*this);
 
     connect(m_tree, &MainTree::itemChanged, this, &MainController::treeItemChanged);

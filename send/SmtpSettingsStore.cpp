@@ -52,6 +52,13 @@ int SmtpSettingsStore::leadingInt(const QString& text, int fallback)
     return int(std::clamp<qlonglong>(value, INT_MIN, INT_MAX));
 }
 
+bool SmtpSettingsStore::isConfiguredIn(const QSettings& settings)
+{
+    SmtpSettings stored;
+    stored.host = settings.value(HostKey, QString()).toString();
+    return stored.isConfigured();
+}
+
 void SmtpSettingsStore::loadPreferences()
 {
     SmtpSettings loaded;

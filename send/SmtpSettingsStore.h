@@ -25,6 +25,8 @@ public:
     // Reads the keys with their defaults, then posts the notification.
     void loadPreferences();
     bool isConfigured() const { return m_current.isConfigured(); }
+    // Whether the settings hold an SMTP account, without loading it (no secret store needed).
+    static bool isConfiguredIn(const QSettings& settings);
 
     // Stores input that passed SmtpSettingsCheck (trimmed, as the checks saw it) and loads it.
     // The result tells which store took the password.

@@ -464,6 +464,15 @@ void MainWindowNavigationTest::importAndExportChecks()
     QCOMPARE(smtp.title, u"SMTP account setup have to be configured"_s);
     QVERIFY(smtp.critical);
     QVERIFY(smtp.message.startsWith(u"In the SMTP account setup window you will need to:\n\n - enter"_s));
+
+    // With an SMTP account in the settings, Start goes past the account check.
+    QSettings().setValue(u"smtpHost"_s, u"mail.example.org"_s);
+    const qsizetype before = ModalDialog::shown().size();
+    ModalDialog::answerNext(ModalDialog::Right);
+    action(u"Start Sending"_s)->trigger();
+    QTRY_COMPARE(ModalDialog::shown().size(), before + 1);
+    QVERIFY(ModalDialog::shown().last().title != u"SMTP account setup have to be configured"_s);
+    QSettings().remove(u"smtpHost"_s);
 }
 
 void MainWindowNavigationTest::allCommandsDisabledWhileADialogIsOpen()
