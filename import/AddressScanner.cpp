@@ -142,43 +142,65 @@ public:
     }
 
 private:
-    // The byte scanner: runs of address characters between separators.
+    // The byte scanner: runs of address characters between separators. Only a run holding an
+    // "@" can be an address, so the block is searched for "@" (memchr, many bytes at a time) and
+    // only the run around each one is looked at; a run cut by the block's end is carried over.
     void scanBytes(const unsigned char* data, size_t n)
     {
         Candidate& s = m_bytes;
-        size_t i = 0;
-        while (i < n) {
-            if (s.count == 0) {
-                while (i < n && !m_map[data[i]])
-                    ++i;
-                if (i == n)
-                    break;
-            }
-            // Find the run's end first; most runs are words that can be no address (too short,
-            // too long, no "@"), and those need not be copied at all.
-            size_t j = i;
+        size_t lo = 0; // bytes before lo belong to runs already handled
+        if (s.count) {
+            size_t j = 0;
             bool hasAt = s.hasAt;
             unsigned char a = 0;
             while (j < n && (a = m_map[data[j]]) != 0) {
                 hasAt |= a == '@';
                 ++j;
             }
-            const size_t length = j - i;
-            if (j < n) {
-                const size_t total = size_t(s.count) + length;
-                if (total >= 5 && total <= 96 && hasAt) {
-                    copyRun(s, data + i, length);
-                    endCandidate(s);
-                }
-                s.count = 0;
-                s.hasAt = false;
-                i = j + 1;
-            } else {
-                // The run goes on in the next block: keep what may still be needed.
-                copyRun(s, data + i, length);
+            if (j == n) {
+                copyRun(s, data, n);
                 s.hasAt = hasAt;
-                i = j;
+                return;
             }
+            const size_t total = size_t(s.count) + j;
+            if (total >= 5 && total <= 96 && hasAt) {
+                copyRun(s, data, j);
+                endCandidate(s);
+            }
+            s.count = 0;
+            s.hasAt = false;
+            lo = j + 1;
+        }
+        while (lo < n) {
+            const auto* at = static_cast<const unsigned char*>(std::memchr(data + lo, '@', n - lo));
+            if (!at)
+                break;
+            size_t b = size_t(at - data);
+            while (b > lo && m_map[data[b - 1]])
+                --b;
+            size_t e = size_t(at - data) + 1;
+            while (e < n && m_map[data[e]])
+                ++e;
+            if (e == n)
+                break; // the run goes on in the next block
+            const size_t length = e - b;
+            if (length >= 5 && length <= 96) {
+                copyRun(s, data + b, length);
+                endCandidate(s);
+            }
+            s.count = 0;
+            lo = e + 1;
+        }
+        // Carry the run that reaches the block's end, "@" or not: the rest may follow.
+        if (lo < n && m_map[data[n - 1]]) {
+            size_t b = n - 1;
+            while (b > lo && m_map[data[b - 1]])
+                --b;
+            bool hasAt = false;
+            for (size_t k = b; k < n; ++k)
+                hasAt |= data[k] == '@';
+            copyRun(s, data + b, n - b);
+            s.hasAt = hasAt;
         }
     }
 
@@ -210,9 +232,15 @@ private:
         // character of the text.
         if (base <= 2 && base + n > 2 && m_head[0] == 0xFF && m_head[1] == 0xFE)
             wideAt(2, data[2 - base]);
-        for (size_t k = 0; k + 1 < n; ++k) {
-            if (data[k] == 0)
-                wideAt(base + k + 1, data[k + 1]);
+        // Zero bytes are rare in 8-bit text: memchr skips to the next one.
+        const unsigned char* const last = data + n - 1;
+        for (const unsigned char* p = data; p < last; ++p) {
+            if (*p != 0) {
+                p = static_cast<const unsigned char*>(std::memchr(p, 0, size_t(last - p)));
+                if (!p)
+                    break;
+            }
+            wideAt(base + quint64(p - data) + 1, p[1]);
         }
         m_previousIsZero = data[n - 1] == 0;
     }

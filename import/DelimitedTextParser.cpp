@@ -1,6 +1,9 @@
 #include "import/DelimitedTextParser.h"
 
+#include "import/TextEncodings.h"
 #include "model/TextFormatter.h"
+
+#include <QStringDecoder>
 
 #include <bitset>
 #include <memory>
@@ -58,12 +61,22 @@ public:
 
     ParsedText split(QStringView text)
     {
+        // One row per line at most: reserving that once saves regrowing a list of a million rows.
+        m_result.rows.reserve(text.count(u'\n') + 1);
+        feed(text);
+        return take();
+    }
+
+    void reserveRows(qsizetype rows) { m_result.rows.reserve(rows); }
+
+    // Splits a piece of the text. A line end ends every row, so the text may be given in pieces
+    // that each end with a line end (the last one may end anywhere).
+    void feed(QStringView text)
+    {
         const std::bitset<0x10000>& basic = *allowed().basic;
         const qsizetype length = text.size();
         const QChar* data = text.data();
         m_text = text;
-        // One row per line at most: reserving that once saves regrowing a list of a million rows.
-        m_result.rows.reserve(text.count(u'\n') + 1);
         bool seen = false;
         startField(0);
         for (qsizetype i = 0; i <= length; ++i) {
@@ -115,8 +128,9 @@ public:
                 dropCharacterAt(i);
             }
         }
-        return std::move(m_result);
     }
+
+    ParsedText take() { return std::move(m_result); }
 
 private:
     bool isDelimiterCharacter(char16_t c) const
@@ -186,8 +200,22 @@ private:
         // Never keep half of a surrogate pair at the cut.
         if (size > 0 && size < end - begin && field.at(begin + size - 1).isHighSurrogate())
             --size;
-        // Wide exports are mostly empty fields: those share one static string.
-        m_row.append(size == 0 ? u""_s : field.sliced(begin, size).toString());
+        // Wide exports are mostly empty fields: those share one static string. A value equal to
+        // the one above it (a constant column) shares that string instead of allocating its own.
+        if (size == 0) {
+            m_row.append(u""_s);
+            return;
+        }
+        const QStringView value = field.sliced(begin, size);
+        const qsizetype column = m_row.size();
+        if (!m_result.rows.isEmpty()) {
+            const ImportRow& above = m_result.rows.constLast();
+            if (column < above.size() && above.at(column) == value) {
+                m_row.append(above.at(column));
+                return;
+            }
+        }
+        m_row.append(value.toString());
     }
 
     QStringView m_text;
@@ -201,6 +229,49 @@ private:
     ParsedText m_result;
 };
 
+// UTF-8 is decoded and split a piece of about a megabyte at a time, each ending after a line
+// feed (always a character boundary in UTF-8), so that a large file never needs a whole decoded
+// copy. The decoding is the same as TextEncodings::decode: a leading byte-order mark is dropped,
+// later ones are kept, and any byte that does not decode gives no rows.
+ParsedText parseUtf8(const QByteArray& bytes, const DelimitedTextOptions& options)
+{
+    constexpr qsizetype pieceSize = 1 << 20;
+    QByteArrayView rest(bytes);
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+    Splitter splitter(options);
+    splitter.reserveRows(rest.count('\n') + 1);
+    QStringDecoder first(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QStringDecoder later(QStringConverter::Utf8,
+                         QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text;
+    bool isFirst = true;
+    while (isFirst || !rest.isEmpty()) {
+        qsizetype size = rest.size();
+        if (size > pieceSize) {
+            const qsizetype lineEnd = rest.first(pieceSize).lastIndexOf('\n');
+            if (lineEnd >= 0) {
+                size = lineEnd + 1;
+            } else {
+                const qsizetype next = rest.indexOf('\n', pieceSize);
+                size = next < 0 ? rest.size() : next + 1;
+            }
+        }
+        QStringDecoder& decoder = isFirst ? first : later;
+        text.resize(decoder.requiredSpace(size));
+        QChar* end = decoder.appendToBuffer(text.data(), rest.first(size));
+        if (decoder.hasError()) {
+            ParsedText nothing;
+            nothing.decoded = false;
+            return nothing;
+        }
+        splitter.feed(QStringView(text.constData(), end - text.constData()));
+        rest = rest.sliced(size);
+        isFirst = false;
+    }
+    return splitter.take();
+}
+
 } // namespace
 
 ParsedText DelimitedTextParser::parseBytes(const QByteArray& bytes, DelimitedTextOptions& options)
@@ -209,6 +280,8 @@ ParsedText DelimitedTextParser::parseBytes(const QByteArray& bytes, DelimitedTex
         options.encoding = TextEncodings::detect(bytes);
         options.detectEncoding = false;
     }
+    if (options.encoding == TextEncodings::utf8DisplayName())
+        return parseUtf8(bytes, options);
     const std::optional<QString> text = TextEncodings::decode(bytes, options.encoding);
     if (!text) {
         ParsedText nothing;

@@ -73,6 +73,49 @@ TEST(AddressScanner, KeepsRunsOfFiveToNinetySixCharacters)
     EXPECT_EQ(scan("x@y.com x@y.com"), (QStringList{u"x@y.com"_s, u"x@y.com"_s}));
 }
 
+// Runs of every length, with and without "@", land across the scanner's block boundaries: what
+// it finds must be what splitting the whole text at once gives.
+TEST(AddressScanner, FindsTheSameAcrossBlockBoundaries)
+{
+    quint32 seed = 777;
+    auto next = [&seed](quint32 n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    auto word = [&next](quint32 longest) {
+        QByteArray w;
+        const quint32 size = 1 + next(longest);
+        for (quint32 k = 0; k < size; ++k)
+            w.append("abcXY19a.-_"[next(k == 0 || k + 1 == size ? 7 : 11)]);
+        return w;
+    };
+    // Address-like runs of every length up to past the limit, some with a second "@", and
+    // plain words, each followed by a separator.
+    QByteArray bytes;
+    while (bytes.size() < 2 * 1024 * 1024) {
+        bytes += word(70);
+        if (next(4) != 0) {
+            bytes += '@' + word(30) + '.' + QByteArray("comdeorgmuseumx").mid(int(next(8)), int(1 + next(7)));
+            if (next(20) == 0)
+                bytes += '@' + word(5);
+        }
+        bytes.append(" ,\n<"[next(4)]);
+    }
+    QStringList expected;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        const unsigned char c = i < bytes.size() ? static_cast<unsigned char>(bytes.at(i)) : ' ';
+        if (StringUtilities::validemailchar(c))
+            continue;
+        const QByteArray run = bytes.mid(start, i - start).toLower();
+        if (run.size() >= 5 && run.size() <= 96 && AddressScanner::isAddress(run.constData(), int(run.size())))
+            expected.append(QString::fromLatin1(run));
+        start = i + 1;
+    }
+    ASSERT_GT(expected.size(), 1000);
+    EXPECT_EQ(scan(bytes), expected);
+}
+
 TEST(AddressScanner, WalksDirectoriesFollowingLinksWithoutLooping)
 {
     QTemporaryDir dir;

@@ -109,6 +109,34 @@ TEST(DelimitedTextParser, DetectsAndDecodesEncodings)
     EXPECT_EQ(DelimitedTextParser::parseBytes(QByteArray("Zo\xEB,b"), o).rows, (ImportRowList{{u"Zoë"_s, u"b"_s}}));
 }
 
+// Large UTF-8 input is decoded in pieces: rows, non-ASCII letters, repeated values, a line
+// longer than a piece and a byte-order mark inside the text come out as from the whole decoded
+// text, and one bad byte far into the file still gives no rows.
+TEST(DelimitedTextParser, LargeUtf8ParsesAsTheWholeText)
+{
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (int i = 0; bytes.size() < 3 * 1024 * 1024; ++i) {
+        bytes += "\"user" + QByteArray::number(i) + "@example.com\", Zo\xC3\xAB \xF0\x9F\x98\x80,same," +
+                 QByteArray::number(i % 7) + (i % 3 ? "\r\n" : "\n");
+        if (i == 20000)
+            bytes += QByteArray(1500 * 1024, 'w') + ",long\n\xEF\xBB\xBFmark,x\n";
+    }
+    const QString text = QString::fromUtf8(bytes.sliced(3));
+    const DelimitedTextOptions o = options(false, false, true, false, Q::Quote);
+    DelimitedTextOptions utf8 = o;
+    const ParsedText pieces = DelimitedTextParser::parseBytes(bytes, utf8);
+    const ParsedText whole = DelimitedTextParser::parseText(text, o);
+    ASSERT_GT(whole.rows.size(), 50000);
+    EXPECT_TRUE(pieces.decoded);
+    EXPECT_EQ(pieces.widestRow, whole.widestRow);
+    EXPECT_TRUE(pieces.rows == whole.rows);
+
+    bytes[bytes.size() / 2] = char(0xFF);
+    const ParsedText bad = DelimitedTextParser::parseBytes(bytes, utf8);
+    EXPECT_FALSE(bad.decoded);
+    EXPECT_TRUE(bad.rows.isEmpty());
+}
+
 TEST(TextEncodings, OffersUtf8Utf16AndManyMoreUnderUniqueNames)
 {
     const QStringList names = TextEncodings::displayNames();
