@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -97,6 +99,35 @@ FieldEditorController::FieldEditorController(DataProvider& store, QWidget* paren
     layout->addWidget(m_enabledCheckBox);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+
+    if (parent)
+        parent->window()->installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationHidden)
+            closeStackedAlerts();
+    });
+}
+
+bool FieldEditorController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* window = qobject_cast<QWidget*>(watched);
+        if (window && window->isMinimized())
+            closeStackedAlerts();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FieldEditorController::closeStackedAlerts()
+{
+    if (!isVisible())
+        return;
+    // Alerts on the form are its child message boxes; later ones stand on earlier ones.
+    const QList<QMessageBox*> alerts = findChildren<QMessageBox*>();
+    for (auto it = alerts.crbegin(); it != alerts.crend(); ++it) {
+        if ((*it)->isVisible())
+            (*it)->reject();
+    }
 }
 
 qsizetype FieldEditorController::insertionIndex(qsizetype selected, qsizetype count)

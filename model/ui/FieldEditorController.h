@@ -41,6 +41,13 @@ public:
     void cancelPressed();
     void reject() override; // Escape and the window's close button cancel
 
+    // Closes the alerts standing on the form, the innermost first; the form stays. Done when the
+    // application hides or the main window is minimised, so no alert is left behind unseen.
+    void closeStackedAlerts();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 Q_SIGNALS:
     // The form has closed; saved tells whether the record went to the store.
     void formClosed(bool saved);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMessageBox>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -36,6 +38,7 @@ private Q_SLOTS:
     void builtInFieldOnlyDefaultCanChange();
     void newGroupStartsWithBuiltInDefaults();
     void cancelLeavesEverythingUntouched();
+    void minimisingTheWindowClosesTheAlertButNotTheForm();
 
 private:
     void type(qsizetype row, const QString& text);
@@ -296,3 +299,32 @@ void RecordEditorFormTest::cancelLeavesEverythingUntouched()
 
 QTEST_MAIN(RecordEditorFormTest)
 #include "RecordEditorFormTest.moc"
+
+void RecordEditorFormTest::minimisingTheWindowClosesTheAlertButNotTheForm()
+{
+    m_form->editGroup(nullptr, -1);
+    QTRY_VERIFY(m_form->isVisible());
+    bool alertWasShown = false;
+    bool alertOutlivedMinimising = false;
+    // The refusal below runs a real alert; minimise the main window while it stands.
+    QTimer::singleShot(0, m_form, [&] {
+        const auto alerts = m_form->findChildren<QMessageBox*>();
+        alertWasShown = !alerts.isEmpty() && alerts.last()->isVisible();
+        m_window->showMinimized();
+        // A safety net, so that a regression fails here instead of leaving the alert open.
+        QTimer::singleShot(2000, m_form, [&] {
+            for (QMessageBox* alert : m_form->findChildren<QMessageBox*>()) {
+                if (alert->isVisible()) {
+                    alertOutlivedMinimising = true;
+                    alert->reject();
+                }
+            }
+        });
+    });
+    QVERIFY(!pressOk()); // the empty mandatory name is refused
+    QVERIFY(alertWasShown);
+    QVERIFY(!alertOutlivedMinimising);
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(ModalDialog::shown().size(), 1);
+    m_form->cancelPressed();
+}
