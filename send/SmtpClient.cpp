@@ -99,7 +99,7 @@ void SmtpClient::connectInBackground()
     m_lastReply = {};
     m_lastOutcome = {};
     m_extensions.clear();
-    m_timer->start(m_timeoutMs);
+    armTimeout();
     m_socket->connectToHost(m_host, m_port);
 }
 
@@ -243,12 +243,17 @@ QByteArray SmtpClient::dotStuffed(const QByteArray& data)
 
 QString SmtpClient::defaultClientName(const QHostAddress& localAddress)
 {
-    QString name = QHostInfo::localHostName();
-    if (!name.contains(u'.')) {
-        const QString domain = QHostInfo::localDomainName();
-        if (!domain.isEmpty() && !name.isEmpty())
-            name += u'.' + domain;
-    }
+    // Looked up once: the domain name comes from the resolver's configuration, read anew on
+    // every call, and a session per message would pay for that each time.
+    static const QString name = [] {
+        QString host = QHostInfo::localHostName();
+        if (!host.contains(u'.')) {
+            const QString domain = QHostInfo::localDomainName();
+            if (!domain.isEmpty() && !host.isEmpty())
+                host += u'.' + domain;
+        }
+        return host;
+    }();
     bool usable = name.contains(u'.') && !name.startsWith(u'.') && !name.endsWith(u'.');
     for (QChar c : std::as_const(name)) {
         if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != u'-' && c != u'.')
@@ -273,7 +278,7 @@ void SmtpClient::onConnected()
 {
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_step = Step::Greeting;
-    m_timer->start(m_timeoutMs);
+    armTimeout();
     m_delegate->connectionEstablished(this);
 }
 
@@ -292,7 +297,7 @@ void SmtpClient::onEncrypted()
     m_encrypted = true;
     if (m_step == Step::ImplicitTls) {
         m_step = Step::Greeting;
-        m_timer->start(m_timeoutMs);
+        armTimeout();
         if (m_socket->bytesAvailable() > 0)
             onReadyRead();
     } else if (m_step == Step::StartTlsHandshake) {
@@ -307,8 +312,8 @@ void SmtpClient::onReadyRead()
     if (!m_socket || m_step == Step::Closed)
         return;
     m_buffer += m_socket->readAll();
-    if (m_timer->isActive())
-        m_timer->start(m_timeoutMs);
+    if (m_timing)
+        armTimeout();
     for (;;) {
         const qsizetype end = m_buffer.indexOf('\n');
         if (end < 0) {
@@ -321,7 +326,8 @@ void SmtpClient::onReadyRead()
         if (line.endsWith('\r'))
             line.chop(1);
         const QString text = QString::fromUtf8(line);
-        log(u"S: "_s + text);
+        if (m_transcript)
+            log(u"S: "_s + text);
         bool ok = line.size() >= 3;
         const int code = ok ? line.left(3).toInt(&ok) : 0;
         const char separator = line.size() > 3 ? line[3] : ' ';
@@ -344,14 +350,19 @@ void SmtpClient::onReadyRead()
 
 void SmtpClient::onBytesWritten()
 {
-    if (m_timer->isActive())
-        m_timer->start(m_timeoutMs);
+    if (m_timing)
+        armTimeout();
 }
 
 void SmtpClient::onDisconnected()
 {
     if (m_step == Step::Closed)
         return;
+    if (m_flushing) {
+        QMetaObject::invokeMethod(
+            this, [this, socket = m_socket] { if (socket == m_socket) onDisconnected(); }, Qt::QueuedConnection);
+        return;
+    }
     fail(&SmtpClientDelegate::connectionLost, u"The server %1 closed the connection"_s.arg(m_host));
 }
 
@@ -359,6 +370,12 @@ void SmtpClient::onSocketError(QAbstractSocket::SocketError error)
 {
     if (m_step == Step::Closed || !m_socket)
         return;
+    if (m_flushing) {
+        QMetaObject::invokeMethod(
+            this, [this, error, socket = m_socket] { if (socket == m_socket) onSocketError(error); },
+            Qt::QueuedConnection);
+        return;
+    }
     switch (error) {
     case QAbstractSocket::SslHandshakeFailedError:
     case QAbstractSocket::SslInternalError:
@@ -400,10 +417,29 @@ void SmtpClient::onSslErrors(const QList<QSslError>& errors)
 
 void SmtpClient::onTimeout()
 {
-    if (m_step == Step::Closed || m_step == Step::Idle)
+    if (!m_timing || m_step == Step::Closed || m_step == Step::Idle)
         return;
+    const qint64 left = m_deadline.remainingTime();
+    if (left > 0) {
+        m_timer->start(int(left));
+        return;
+    }
     fail(&SmtpClientDelegate::connectionTimedOut,
          u"No answer from %1:%2 within %3 seconds"_s.arg(m_host).arg(m_port).arg(m_timeoutMs / 1000.0));
+}
+
+void SmtpClient::armTimeout()
+{
+    m_deadline.setRemainingTime(m_timeoutMs);
+    m_timing = true;
+    if (!m_timer->isActive() || m_timer->interval() > m_timeoutMs)
+        m_timer->start(m_timeoutMs);
+}
+
+void SmtpClient::stopTimeout()
+{
+    // The timer may stay armed: when it fires with nothing timed it does nothing.
+    m_timing = false;
 }
 
 void SmtpClient::handleReply(const SmtpReply& reply)
@@ -427,7 +463,7 @@ void SmtpClient::handleReply(const SmtpReply& reply)
     case Step::StartTls:
         if (reply.code == 220) {
             m_step = Step::StartTlsHandshake;
-            m_timer->start(m_timeoutMs);
+            armTimeout();
             m_socket->startClientEncryption();
         } else {
             refuse(&SmtpClientDelegate::messageNotSent, u"The server %1 refused STARTTLS"_s.arg(m_host));
@@ -529,9 +565,11 @@ void SmtpClient::handleTransactionReply(const SmtpReply& reply)
         if (reply.code == 354) {
             m_step = Step::DataBody;
             const QByteArray body = dotStuffed(m_envelope.data);
-            log(u"C: <message, %1 bytes>"_s.arg(body.size()));
-            m_timer->start(m_timeoutMs);
+            if (m_transcript)
+                log(u"C: <message, %1 bytes>"_s.arg(body.size()));
+            armTimeout();
             m_socket->write(body);
+            flushSocket();
         } else {
             refuse(&SmtpClientDelegate::messageNotSent, u"The server refused to take the message"_s);
         }
@@ -559,16 +597,29 @@ void SmtpClient::sendRecipient()
 
 void SmtpClient::sendCommand(const QByteArray& command, Step next, const QString& shown)
 {
-    log(u"C: "_s + (shown.isEmpty() ? QString::fromUtf8(command) : shown));
+    if (m_transcript)
+        log(u"C: "_s + (shown.isEmpty() ? QString::fromUtf8(command) : shown));
     m_step = next;
-    m_timer->start(m_timeoutMs);
+    armTimeout();
     m_socket->write(command + "\r\n");
+    flushSocket();
+}
+
+void SmtpClient::flushSocket()
+{
+    // Out now rather than on the event loop's next turn: the socket would otherwise wait for a
+    // write notification (another trip through poll) before sending each command. A write that
+    // fails here reports through the socket's signals at once; onSocketError and
+    // onDisconnected put those off so that no call of ours answers before it returns.
+    m_flushing = true;
+    m_socket->flush();
+    m_flushing = false;
 }
 
 void SmtpClient::finishStep(Callback callback)
 {
     m_step = Step::Idle;
-    m_timer->stop();
+    stopTimeout();
     (m_delegate->*callback)(this);
 }
 
@@ -594,7 +645,7 @@ void SmtpClient::post(Callback callback)
 
 void SmtpClient::closeSocket(bool polite)
 {
-    m_timer->stop();
+    stopTimeout();
     QSslSocket* socket = m_socket;
     m_socket = nullptr;
     if (!socket)
@@ -610,6 +661,7 @@ void SmtpClient::closeSocket(bool polite)
             socket->abort();
             socket->deleteLater();
         });
+        socket->flush();
         socket->disconnectFromHost();
         return;
     }

@@ -7,6 +7,7 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QSslError>
 #include <QString>
@@ -112,6 +113,8 @@ private:
     void onSocketError(QAbstractSocket::SocketError error);
     void onSslErrors(const QList<QSslError>& errors);
     void onTimeout();
+    void armTimeout();
+    void stopTimeout();
 
     void handleReply(const SmtpReply& reply);
     void handleEhloReply(const SmtpReply& reply);
@@ -119,6 +122,7 @@ private:
     void handleTransactionReply(const SmtpReply& reply);
     void sendCommand(const QByteArray& command, Step next, const QString& shown = {});
     void sendRecipient();
+    void flushSocket();
     void finishStep(Callback callback);
     void refuse(Callback callback, const QString& reason);
     void fail(Callback callback, const QString& reason, const SmtpReply& reply = {});
@@ -134,6 +138,12 @@ private:
     QSslSocket* m_socket = nullptr;
     QTimer* m_timer = nullptr;
     int m_timeoutMs = DefaultTimeoutMs;
+    // The step's time limit. Restarting a QTimer for every command and every chunk read or
+    // written costs more than the rest of a small message's exchange, so the timer only checks
+    // this deadline when it fires and waits on for what is left.
+    QDeadlineTimer m_deadline;
+    bool m_timing = false;
+    bool m_flushing = false;
     SmtpTlsPolicy m_tlsPolicy;
     QString m_clientName;
     std::function<void(const QString&)> m_transcript;
