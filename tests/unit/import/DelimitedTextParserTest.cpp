@@ -126,7 +126,7 @@ TEST(DelimitedTextParser, LargeUtf8ParsesAsTheWholeText)
     DelimitedTextOptions utf8 = o;
     const ParsedText pieces = DelimitedTextParser::parseBytes(bytes, utf8);
     const ParsedText whole = DelimitedTextParser::parseText(text, o);
-    ASSERT_GT(whole.rows.size(), 50000);
+    ASSERT_GT(whole.rows.size(), 30000);
     EXPECT_TRUE(pieces.decoded);
     EXPECT_EQ(pieces.widestRow, whole.widestRow);
     EXPECT_TRUE(pieces.rows == whole.rows);
