@@ -1,11 +1,10 @@
 #include "import/CharsetDecoder.h"
 
+#include "import/TextEncodings.h"
+
 #include <QStringDecoder>
 
-#include <unicode/ucnv.h>
-#include <unicode/ucnv_err.h>
 
-#include <memory>
 
 namespace CharsetDecoder {
 
@@ -55,24 +54,7 @@ std::optional<QString> decode(const QByteArray& bytes, const QByteArray& charset
         if (!plain)
             return std::nullopt;
     }
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UConverter, void (*)(UConverter*)> converter(ucnv_open(name.constData(), &status), ucnv_close);
-    if (U_FAILURE(status) || !converter)
-        return std::nullopt;
-    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    // At most two UTF-16 units per byte, plus room for a flush.
-    QString text(bytes.size() * 2 + 16, Qt::Uninitialized);
-    UChar* target = reinterpret_cast<UChar*>(text.data());
-    UChar* const targetStart = target;
-    const char* source = bytes.constData();
-    ucnv_toUnicode(converter.get(), &target, targetStart + text.size(), &source, source + bytes.size(), nullptr,
-                   true, &status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    text.truncate(target - targetStart);
-    return text;
+    return TextEncodings::decodeWithConverter(bytes, name);
 }
 
 } // namespace CharsetDecoder

@@ -134,6 +134,16 @@ std::optional<QString> decodeUtf16(const QByteArray& bytes)
 
 std::optional<QString> decodeWithIcu(const QByteArray& bytes, const QByteArray& converterName)
 {
+    std::optional<QString> text = decodeWithConverter(bytes, converterName);
+    if (text && text->startsWith(QChar(0xFEFF)))
+        text->remove(0, 1);
+    return text;
+}
+
+} // namespace
+
+std::optional<QString> decodeWithConverter(const QByteArray& bytes, const QByteArray& converterName)
+{
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UConverter, void (*)(UConverter*)> converter(ucnv_open(converterName.constData(), &status),
                                                                    ucnv_close);
@@ -142,8 +152,9 @@ std::optional<QString> decodeWithIcu(const QByteArray& bytes, const QByteArray& 
     ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
     if (U_FAILURE(status))
         return std::nullopt;
-    // Every byte gives at most two UTF-16 code units in the converters ICU has.
-    QString text(bytes.size() * 2 + 2, Qt::Uninitialized);
+    // Every byte gives at most two UTF-16 code units in the converters ICU has; the rest is room
+    // for what a flush may add.
+    QString text(bytes.size() * 2 + 16, Qt::Uninitialized);
     UChar* target = reinterpret_cast<UChar*>(text.data());
     UChar* const targetStart = target;
     const char* source = bytes.constData();
@@ -152,12 +163,8 @@ std::optional<QString> decodeWithIcu(const QByteArray& bytes, const QByteArray& 
     if (U_FAILURE(status))
         return std::nullopt;
     text.truncate(target - targetStart);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
     return text;
 }
-
-} // namespace
 
 QStringList displayNames()
 {

@@ -24,5 +24,8 @@ QString detect(const QByteArray& bytes);
 // valid in it (or the name is unknown). UTF-16 follows its byte-order mark (big-endian without
 // one); a leading byte-order mark is never part of the text.
 std::optional<QString> decode(const QByteArray& bytes, const QString& displayName);
+// Decodes with the ICU converter of that name, stopping at the first byte that does not decode
+// (nullopt). A byte-order mark stays in the text.
+std::optional<QString> decodeWithConverter(const QByteArray& bytes, const QByteArray& converterName);
 
 } // namespace TextEncodings

@@ -102,8 +102,9 @@ TEST(Pop3Settings, ChecksInOrderWithTheirWords)
         const auto problem = Pop3SettingsCheck::firstProblem(input, false);
         ASSERT_TRUE(problem.has_value());
         EXPECT_EQ(problem->title, c.title);
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(problem->message, c.message);
+        }
     }
     Pop3SettingsInput input = valid();
     input.port = u"995"_s;
