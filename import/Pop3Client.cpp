@@ -159,8 +159,7 @@ void Pop3Client::onEncrypted()
 {
     if (m_step == Step::Closed)
         return;
-    const QByteArray presented = SmtpTlsPolicy::fingerprintOf(m_socket->peerCertificate());
-    if (!m_tlsPolicy.trustedFingerprint.isEmpty() && presented != m_tlsPolicy.trustedFingerprint) {
+    if (m_tlsPolicy.refusesPinnedMismatch(m_socket->peerCertificate())) {
         // The user trusted one certificate for this server, not any valid one.
         fail(&Pop3ClientDelegate::connectionTerminated,
              describeCertificateFailure(u"it is not the certificate trusted for this server"_s));
@@ -356,17 +355,12 @@ void Pop3Client::onSocketError(QAbstractSocket::SocketError error)
 
 void Pop3Client::onSslErrors(const QList<QSslError>& errors)
 {
-    const QByteArray presented = SmtpTlsPolicy::fingerprintOf(m_socket->peerCertificate());
-    if (!m_tlsPolicy.trustedFingerprint.isEmpty() && presented == m_tlsPolicy.trustedFingerprint) {
+    if (m_tlsPolicy.acceptsDespiteErrors(m_socket->peerCertificate())) {
         m_socket->ignoreSslErrors(errors);
         return;
     }
-    QStringList reasons;
-    for (const QSslError& error : errors)
-        reasons.append(error.errorString());
-    reasons.removeDuplicates();
     m_tlsFailureReported = true;
-    m_lastError = describeCertificateFailure(reasons.join(u"; "_s));
+    m_lastError = describeCertificateFailure(SmtpTlsPolicy::reasonsOf(errors));
 }
 
 void Pop3Client::onTimeout()
@@ -411,8 +405,6 @@ void Pop3Client::closeSocket()
 
 QString Pop3Client::describeCertificateFailure(const QString& why) const
 {
-    const QByteArray fingerprint = m_socket ? SmtpTlsPolicy::fingerprintOf(m_socket->peerCertificate()) : QByteArray();
-    return u"The certificate of %1:%2 could not be verified (%3). Its SHA-256 fingerprint is %4."_s.arg(m_host)
-        .arg(m_port)
-        .arg(why, QString::fromLatin1(fingerprint));
+    return SmtpTlsPolicy::describeFailure(m_host, m_port, m_socket ? m_socket->peerCertificate() : QSslCertificate(),
+                                          why);
 }

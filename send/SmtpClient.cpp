@@ -286,8 +286,7 @@ void SmtpClient::onEncrypted()
 {
     if (m_step == Step::Closed)
         return;
-    const QByteArray presented = SmtpTlsPolicy::fingerprintOf(m_socket->peerCertificate());
-    if (!m_tlsPolicy.trustedFingerprint.isEmpty() && presented != m_tlsPolicy.trustedFingerprint) {
+    if (m_tlsPolicy.refusesPinnedMismatch(m_socket->peerCertificate())) {
         // A valid certificate that is not the pinned one is still refused: the user trusted
         // one certificate for this server, not anyone's.
         fail(&SmtpClientDelegate::connectionTerminated,
@@ -401,18 +400,13 @@ void SmtpClient::onSocketError(QAbstractSocket::SocketError error)
 
 void SmtpClient::onSslErrors(const QList<QSslError>& errors)
 {
-    const QByteArray presented = SmtpTlsPolicy::fingerprintOf(m_socket->peerCertificate());
-    if (!m_tlsPolicy.trustedFingerprint.isEmpty() && presented == m_tlsPolicy.trustedFingerprint) {
+    if (m_tlsPolicy.acceptsDespiteErrors(m_socket->peerCertificate())) {
         m_socket->ignoreSslErrors(errors);
         return;
     }
-    QStringList reasons;
-    for (const QSslError& error : errors)
-        reasons.append(error.errorString());
-    reasons.removeDuplicates();
     // The handshake now fails; onSocketError reports it with this reason.
     m_tlsFailureReported = true;
-    m_lastOutcome = {m_lastReply, describeCertificateFailure(reasons.join(u"; "_s))};
+    m_lastOutcome = {m_lastReply, describeCertificateFailure(SmtpTlsPolicy::reasonsOf(errors))};
 }
 
 void SmtpClient::onTimeout()
@@ -678,10 +672,8 @@ QString SmtpClient::clientName() const
 
 QString SmtpClient::describeCertificateFailure(const QString& why) const
 {
-    const QByteArray fingerprint = m_socket ? SmtpTlsPolicy::fingerprintOf(m_socket->peerCertificate()) : QByteArray();
-    return u"The certificate of %1:%2 could not be verified (%3). Its SHA-256 fingerprint is %4."_s.arg(m_host)
-        .arg(m_port)
-        .arg(why, QString::fromLatin1(fingerprint));
+    return SmtpTlsPolicy::describeFailure(m_host, m_port, m_socket ? m_socket->peerCertificate() : QSslCertificate(),
+                                          why);
 }
 
 void SmtpClient::log(const QString& line) const

@@ -1,6 +1,7 @@
 #include "send/SmtpTlsPolicy.h"
 
 #include <QCryptographicHash>
+#include <QStringList>
 
 QByteArray SmtpTlsPolicy::normalizeFingerprint(const QByteArray& text)
 {
@@ -17,5 +18,36 @@ QByteArray SmtpTlsPolicy::normalizeFingerprint(const QByteArray& text)
 
 QByteArray SmtpTlsPolicy::fingerprintOf(const QSslCertificate& certificate)
 {
+    // No certificate (no handshake yet) has no fingerprint, not the hash of nothing.
+    if (certificate.isNull())
+        return {};
     return certificate.digest(QCryptographicHash::Sha256).toHex();
+}
+
+bool SmtpTlsPolicy::acceptsDespiteErrors(const QSslCertificate& presented) const
+{
+    return !trustedFingerprint.isEmpty() && fingerprintOf(presented) == trustedFingerprint;
+}
+
+bool SmtpTlsPolicy::refusesPinnedMismatch(const QSslCertificate& presented) const
+{
+    return !trustedFingerprint.isEmpty() && fingerprintOf(presented) != trustedFingerprint;
+}
+
+QString SmtpTlsPolicy::reasonsOf(const QList<QSslError>& errors)
+{
+    QStringList reasons;
+    for (const QSslError& error : errors)
+        reasons.append(error.errorString());
+    reasons.removeDuplicates();
+    return reasons.join(QStringLiteral("; "));
+}
+
+QString SmtpTlsPolicy::describeFailure(const QString& host, int port, const QSslCertificate& presented,
+                                       const QString& why)
+{
+    return QStringLiteral("The certificate of %1:%2 could not be verified (%3). Its SHA-256 fingerprint is %4.")
+        .arg(host)
+        .arg(port)
+        .arg(why, QString::fromLatin1(fingerprintOf(presented)));
 }

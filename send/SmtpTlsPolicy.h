@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QSslCertificate>
+#include <QSslError>
+#include <QString>
 
-// How the SMTP client judges a server's certificate. By default the system's trust store
+// How the mail clients (SMTP and POP3) judge a server's certificate. By default the system's trust store
 // decides. A pinned SHA-256 fingerprint (the user chose to trust that one certificate, as with
 // a self-signed office server) replaces that judgement: that certificate alone is accepted.
 struct SmtpTlsPolicy
@@ -18,4 +20,14 @@ struct SmtpTlsPolicy
     static QByteArray normalizeFingerprint(const QByteArray& text);
     // Lower-case hex SHA-256 of the certificate's DER form.
     static QByteArray fingerprintOf(const QSslCertificate& certificate);
+
+    // The system refused the certificate: accept it anyway only when it is the pinned one.
+    bool acceptsDespiteErrors(const QSslCertificate& presented) const;
+    // The system accepted the certificate, but another one is pinned for this server.
+    bool refusesPinnedMismatch(const QSslCertificate& presented) const;
+    // The handshake errors as one reason ("a; b"), each said once.
+    static QString reasonsOf(const QList<QSslError>& errors);
+    // What the user is told, with the fingerprint they may choose to trust.
+    static QString describeFailure(const QString& host, int port, const QSslCertificate& presented,
+                                   const QString& why);
 };
