@@ -52,7 +52,9 @@ void FaultSmtpServer::onReadyRead(QTcpSocket* socket)
         ++m_readsInData;
     for (;;) {
         if (m_inData) {
-            if (m_script.dropInData) {
+            const bool drop = m_script.dropInData
+                              || (m_script.dropInDataAfter >= 0 && m_messages.size() >= m_script.dropInDataAfter);
+            if (drop) {
                 if (m_buffer.isEmpty())
                     return; // let the 354 go out first
                 socket->abort();

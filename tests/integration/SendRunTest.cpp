@@ -167,7 +167,8 @@ TEST_F(SendFaultsTest, refusedRecipientsAreListedWithTheServersReply)
 TEST_F(SendFaultsTest, aLineDroppedInTheMiddleKeepsEveryStatusTrue)
 {
     writeDocument(m_doc, 2, 3, 1, {}, u"t"_s);
-    when(2, [this] { m_server.script().dropInData = true; });
+    // Decided by the server itself, so the third message cannot slip through before the drop.
+    m_server.script().dropInDataAfter = 2;
     const Run r = send({m_doc});
     EXPECT_EQ(r.status, SendCommands::exitFailed) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(u"Sending failed\n"_s)) << r.out.toStdString();
