@@ -23,7 +23,7 @@ struct Campaign
     LetterPtr letter;
 };
 
-Campaign campaign(char type, const QByteArray& body)
+Campaign campaign(char type, const QByteArray& body, const QString& subject = u"News for {RECIPIENTNAME}"_s)
 {
     Campaign c;
     for (const auto& definition : BuiltInFields::all)
@@ -46,7 +46,7 @@ Campaign campaign(char type, const QByteArray& body)
     }
     c.letter = Letter::create();
     c.letter->setType(type);
-    c.letter->setSubject(u"News for {RECIPIENTNAME}"_s);
+    c.letter->setSubject(subject);
     c.letter->setBody(body);
     c.letter->representation(); // built once per letter, as in a run
     return c;
@@ -85,6 +85,17 @@ void BM_PlainAsciiLetter(benchmark::State& state)
     run(state, c);
 }
 
+// The sending engine benchmark's large letter: one macro in the greeting and one in the subject.
+void BM_PlainAscii50KbLetter(benchmark::State& state)
+{
+    QString text = u"Dear {RECIPIENTNAME},\n\n"_s;
+    while (text.size() < 50000)
+        text += u"This line of the benchmark letter is plain text of some seventy characters.\n"_s;
+    static const Campaign c =
+        campaign(Letter::TypePlainText, LetterBodyCodec::fromPlainText(text), u"Benchmark for {RECIPIENTNAME}"_s);
+    run(state, c);
+}
+
 void BM_RichLetterWithPictureAndPdf(benchmark::State& state)
 {
     QString html = u"<h1>News for {RECIPIENTNAME}</h1><p>Our shop in <b>{CITY}</b> has new offers.</p>"
@@ -101,6 +112,7 @@ void BM_RichLetterWithPictureAndPdf(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_PlainAsciiLetter)->Iterations(recipientCount)->Repetitions(3);
+BENCHMARK(BM_PlainAscii50KbLetter)->Iterations(recipientCount)->Repetitions(3);
 BENCHMARK(BM_RichLetterWithPictureAndPdf)->Iterations(recipientCount)->Repetitions(3);
 
 int main(int argc, char** argv)
