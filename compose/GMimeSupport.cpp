@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace GMimeSupport {
 
@@ -13,7 +14,11 @@ void ensureInitialized()
     std::call_once(once, [] { g_mime_init(); });
 }
 
-QByteArray serialize(GMimeObject* object, bool crlf)
+namespace {
+
+// Writes the object through GMime with LF line ends and hands the bytes to use.
+template <typename Use>
+void writeUnix(GMimeObject* object, Use use)
 {
     // GMime's own line-end filter goes byte by byte; writing LF and widening the line ends here
     // in one pass is several times faster on messages with large attachments.
@@ -23,11 +28,18 @@ QByteArray serialize(GMimeObject* object, bool crlf)
     g_mime_object_write_to_stream(object, options, stream.get());
     g_mime_format_options_free(options);
     GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream.get()));
-    const char* data = reinterpret_cast<const char*>(bytes->data);
-    const qsizetype size = qsizetype(bytes->len);
-    if (!crlf)
-        return QByteArray(data, size);
-    return toCrlf(data, size);
+    use(reinterpret_cast<const char*>(bytes->data), qsizetype(bytes->len));
+}
+
+} // namespace
+
+QByteArray serialize(GMimeObject* object, bool crlf)
+{
+    QByteArray out;
+    writeUnix(object, [&](const char* data, qsizetype size) {
+        out = crlf ? toCrlf(data, size) : QByteArray(data, size);
+    });
+    return out;
 }
 
 namespace {
@@ -47,7 +59,10 @@ void appendTree(QByteArray& out, GMimeObject* object, GMimeFormatOptions* option
             g_mime_multipart_set_boundary(multipart, nullptr);
         const QByteArray boundary(g_mime_multipart_get_boundary(multipart));
         char* headers = g_mime_object_get_headers(object, options);
-        out += crlf ? toCrlf(headers, qsizetype(strlen(headers))) : QByteArray(headers);
+        if (crlf)
+            appendCrlf(out, headers, qsizetype(strlen(headers)));
+        else
+            out += headers;
         g_free(headers);
         out += newline;
         for (int i = 0; i < g_mime_multipart_get_count(multipart); ++i) {
@@ -58,35 +73,57 @@ void appendTree(QByteArray& out, GMimeObject* object, GMimeFormatOptions* option
         out += "--" + boundary + "--" + newline;
         return;
     }
-    out += serialize(object, crlf);
+    writeUnix(object, [&](const char* data, qsizetype size) {
+        if (crlf)
+            appendCrlf(out, data, size);
+        else
+            out.append(data, size);
+    });
 }
 
 } // namespace
 
 void cacheSerialized(GMimeObject* object)
 {
-    auto* bytes = new QByteArray(serialize(object, true));
-    g_object_set_data_full(G_OBJECT(object), serializedKey, bytes,
+    setSerialized(object, serialize(object, true));
+}
+
+void setSerialized(GMimeObject* object, QByteArray bytes)
+{
+    g_object_set_data_full(G_OBJECT(object), serializedKey, new QByteArray(std::move(bytes)),
                            [](gpointer data) { delete static_cast<QByteArray*>(data); });
 }
 
 QByteArray serializeMessageTree(GMimeObject* object)
 {
     QByteArray out;
+    appendMessageTree(out, object);
+    return out;
+}
+
+void appendMessageTree(QByteArray& out, GMimeObject* object)
+{
     GMimeFormatOptions* options = g_mime_format_options_new();
     g_mime_format_options_set_newline_format(options, GMIME_NEWLINE_FORMAT_UNIX);
     appendTree(out, object, options, true);
     g_mime_format_options_free(options);
-    return out;
 }
 
 QByteArray toCrlf(const char* data, qsizetype size)
 {
+    QByteArray out;
+    appendCrlf(out, data, size);
+    return out;
+}
+
+void appendCrlf(QByteArray& out, const char* data, qsizetype size)
+{
     qsizetype lines = 0;
     for (const char* p = data; (p = static_cast<const char*>(memchr(p, '\n', size_t(data + size - p)))); ++p)
         ++lines;
-    QByteArray out(size + lines, Qt::Uninitialized);
-    char* to = out.data();
+    const qsizetype start = out.size();
+    out.resize(start + size + lines);
+    char* to = out.data() + start;
     const char* from = data;
     const char* end = data + size;
     while (from < end) {
@@ -104,7 +141,6 @@ QByteArray toCrlf(const char* data, qsizetype size)
         from = newline + 1;
     }
     out.truncate(to - out.data());
-    return out;
 }
 
 QByteArray decodedContent(GMimePart* part)

@@ -14,10 +14,17 @@ QByteArray serialize(GMimeObject* object, bool crlf);
 // Keeps the object's CR LF bytes with it, for parts that go unchanged into many messages.
 // Changing the object afterwards is not seen by serializeMessageTree.
 void cacheSerialized(GMimeObject* object);
+// Keeps bytes made elsewhere as the object's CR LF bytes; they must be what
+// serialize(object, true) would give.
+void setSerialized(GMimeObject* object, QByteArray bytes);
 // A part tree as serialize(object, true) writes it, with cached parts copied as they are.
 QByteArray serializeMessageTree(GMimeObject* object);
+// The same bytes appended to out.
+void appendMessageTree(QByteArray& out, GMimeObject* object);
 // The bytes with every LF line end made CR LF (CR LF stays).
 QByteArray toCrlf(const char* data, qsizetype size);
+// The same bytes appended to out.
+void appendCrlf(QByteArray& out, const char* data, qsizetype size);
 // The decoded content of a leaf part (transfer encoding undone), empty when it has none.
 QByteArray decodedContent(GMimePart* part);
 

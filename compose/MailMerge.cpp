@@ -2,13 +2,20 @@
 
 #include "model/StringUtilities.h"
 
+#include <QVarLengthArray>
+
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 MailMerge::MailMerge(const QList<FieldPtr>& fields) : m_fields(fields)
 {
     m_macros.reserve(fields.size());
-    for (const FieldPtr& field : fields)
+    for (const FieldPtr& field : fields) {
         m_macros.append(StringUtilities::stringAsMacroID(field->alias()));
+        if (field->alias().contains(u'{') || field->alias().contains(u'}'))
+            m_singlePass = false;
+    }
 }
 
 QString MailMerge::valueFor(const Field& field, const Group& group, const Recipient& recipient)
@@ -73,8 +80,8 @@ void MailMerge::replaceMacro(QString& text, const QString& macro, const QString&
     text = result;
 }
 
-MergedTexts MailMerge::merge(const Group& group, const Recipient& recipient, const QString& subject,
-                             const QString& text, const QString& html) const
+MergedTexts MailMerge::mergeInTurn(const Group& group, const Recipient& recipient, const QString& subject,
+                                   const QString& text, const QString& html) const
 {
     MergedTexts merged{subject, text, html};
     for (qsizetype i = 0; i < m_fields.size(); ++i) {
@@ -86,6 +93,89 @@ MergedTexts MailMerge::merge(const Group& group, const Recipient& recipient, con
         replaceMacro(merged.subject, macro, value);
         replaceMacro(merged.text, macro, value);
         replaceMacro(merged.html, macro, value);
+    }
+    return merged;
+}
+
+qsizetype MailMerge::macroAt(QStringView text, qsizetype at, qsizetype& close) const
+{
+    close = at + 1;
+    while (close < text.size() && text[close] != u'}' && text[close] != u'{')
+        ++close;
+    if (close == text.size() || text[close] != u'}')
+        return -1;
+    const QStringView candidate = text.sliced(at, close - at + 1);
+    // The first definition wins: a later one with the same macro would find nothing left.
+    for (qsizetype i = 0; i < m_macros.size(); ++i) {
+        if (m_macros[i].size() == candidate.size() && candidate.compare(m_macros[i], Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool MailMerge::findMacros(QStringView text, QList<Occurrence>& found) const
+{
+    // A "{" that is no macro and is followed by a macro before any "}" could, with the value,
+    // become a macro that a later definition replaces: "{RECIPIENT{FROMNAME}NAME}".
+    bool openBrace = false;
+    for (qsizetype at = text.indexOf(u'{'); at >= 0;) {
+        qsizetype close = 0;
+        const qsizetype field = macroAt(text, at, close);
+        if (field >= 0) {
+            if (openBrace)
+                return false;
+            found.append({at, field});
+        }
+        openBrace = field < 0 && close < text.size() && text[close] == u'{';
+        at = close < text.size() && text[close] == u'{' ? close : text.indexOf(u'{', close);
+    }
+    return true;
+}
+
+MergedTexts MailMerge::merge(const Group& group, const Recipient& recipient, const QString& subject,
+                             const QString& text, const QString& html) const
+{
+    if (!m_singlePass)
+        return mergeInTurn(group, recipient, subject, text, html);
+    const QString* texts[] = {&subject, &text, &html};
+    QList<Occurrence> found[3];
+    for (int t = 0; t < 3; ++t) {
+        if (!findMacros(*texts[t], found[t]))
+            return mergeInTurn(group, recipient, subject, text, html);
+    }
+    // Each definition's value once; one with a brace could hold or complete another macro.
+    QVarLengthArray<QString, 16> values(m_fields.size());
+    QVarLengthArray<bool, 16> known(m_fields.size(), false);
+    for (const QList<Occurrence>& occurrences : found) {
+        for (const Occurrence& occurrence : occurrences) {
+            if (known[occurrence.field])
+                continue;
+            known[occurrence.field] = true;
+            QString& value = values[occurrence.field];
+            value = valueFor(*m_fields[occurrence.field], group, recipient);
+            if (value.contains(u'{') || value.contains(u'}'))
+                return mergeInTurn(group, recipient, subject, text, html);
+        }
+    }
+    MergedTexts merged{subject, text, html};
+    QString* results[] = {&merged.subject, &merged.text, &merged.html};
+    for (int t = 0; t < 3; ++t) {
+        if (found[t].isEmpty())
+            continue;
+        const QString& source = *texts[t];
+        qsizetype size = source.size();
+        for (const Occurrence& occurrence : std::as_const(found[t]))
+            size += values[occurrence.field].size() - m_macros[occurrence.field].size();
+        QString result;
+        result.reserve(size);
+        qsizetype from = 0;
+        for (const Occurrence& occurrence : std::as_const(found[t])) {
+            result.append(QStringView(source).sliced(from, occurrence.at - from));
+            result.append(values[occurrence.field]);
+            from = occurrence.at + m_macros[occurrence.field].size();
+        }
+        result.append(QStringView(source).sliced(from));
+        *results[t] = std::move(result);
     }
     return merged;
 }

@@ -16,7 +16,10 @@ struct MergedTexts
 };
 
 // Replaces every "{ALIAS}" macro by the recipient's or group's value, definition after
-// definition in list order, ignoring case, on copies; nothing is escaped.
+// definition in list order, ignoring case, on copies; nothing is escaped. A value may hold a
+// macro of a later definition, which is then replaced too; one of an earlier one stays.
+// Where that order cannot matter (no value or alias with a brace, no macro formed across a
+// replacement), every macro is replaced in a single pass over each text, with the same result.
 class MailMerge
 {
 public:
@@ -33,6 +36,21 @@ public:
     static void replaceMacro(QString& text, const QString& macro, const QString& value);
 
 private:
+    struct Occurrence
+    {
+        qsizetype at;
+        qsizetype field;
+    };
+
+    // The definition whose macro the text at this "{" holds, or -1.
+    qsizetype macroAt(QStringView text, qsizetype at, qsizetype& close) const;
+    // Every macro of the text in order; false when a replacement could make a new macro.
+    bool findMacros(QStringView text, QList<Occurrence>& found) const;
+    MergedTexts mergeInTurn(const Group& group, const Recipient& recipient, const QString& subject,
+                            const QString& text, const QString& html) const;
+
     QList<FieldPtr> m_fields;
     QStringList m_macros;
+    // No alias holds a brace, so that macros cannot overlap and one pass finds them all.
+    bool m_singlePass = true;
 };

@@ -3,6 +3,8 @@
 #include "compose/GMimeSupport.h"
 #include "compose/TextPartEncoding.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -26,10 +28,54 @@ void setContentType(GMimeObject* object, const char* type, const char* subtype)
     g_object_unref(contentType);
 }
 
+GObjectRef<GMimePart> flowedAsciiPart(const QByteArray& wrapped, const char* subtype)
+{
+    GObjectRef<GMimePart> part = partWithContent(wrapped, GMIME_CONTENT_ENCODING_DEFAULT);
+    GMimeContentType* contentType = g_mime_content_type_new("text", subtype);
+    g_mime_content_type_set_parameter(contentType, "charset", "us-ascii");
+    g_mime_content_type_set_parameter(contentType, "format", "flowed");
+    g_mime_object_set_content_type(GMIME_OBJECT(part.get()), contentType);
+    g_object_unref(contentType);
+    return part;
+}
+
+QByteArray flowedAsciiHeaderOf(const char* subtype)
+{
+    // GMime writes a part as its headers, an empty line and the content as it is (the content
+    // has no CR): the bytes of an empty part are the headers for every content.
+    GMimeSupport::ensureInitialized();
+    const GObjectRef<GMimePart> empty = flowedAsciiPart(QByteArray(), subtype);
+    return GMimeSupport::serialize(GMIME_OBJECT(empty.get()), true);
+}
+
+// The CR LF headers and empty line of a flowed us-ascii part, the same for every message.
+QByteArray flowedAsciiHeader(const char* subtype)
+{
+    if (qstrcmp(subtype, "plain") == 0) {
+        static const QByteArray plain = flowedAsciiHeaderOf("plain");
+        return plain;
+    }
+    if (qstrcmp(subtype, "html") == 0) {
+        static const QByteArray html = flowedAsciiHeaderOf("html");
+        return html;
+    }
+    return flowedAsciiHeaderOf(subtype);
+}
+
 } // namespace
 
 GObjectRef<GMimeObject> MimeMessageAssembler::textPart(const QString& original, const char* subtype)
 {
+    if (!original.isNull() && TextPartEncoding::isPlainAscii(original)) {
+        // The wrapping makes every line end LF itself. The part's CR LF bytes are kept with it,
+        // so that they need not go through GMime's writer again.
+        const QByteArray wrapped = TextPartEncoding::wrapFlowed(original);
+        GObjectRef<GMimePart> part = flowedAsciiPart(wrapped, subtype);
+        QByteArray bytes = flowedAsciiHeader(subtype);
+        GMimeSupport::appendCrlf(bytes, wrapped.constData(), wrapped.size());
+        GMimeSupport::setSerialized(GMIME_OBJECT(part.get()), std::move(bytes));
+        return GObjectRef<GMimeObject>::share(GMIME_OBJECT(part.get()));
+    }
     // One line-end convention inside: the message's line ends are made CR LF when it is written.
     QString text = original;
     if (text.contains(u'\r'))
@@ -39,19 +85,12 @@ GObjectRef<GMimeObject> MimeMessageAssembler::textPart(const QString& original, 
         setContentType(GMIME_OBJECT(part.get()), "text", subtype);
         return GObjectRef<GMimeObject>::share(GMIME_OBJECT(part.get()));
     }
+    const QByteArray charset = TextPartEncoding::chooseCharset(text);
+    const GMimeContentEncoding encoding =
+        charset == "iso-2022-jp" ? GMIME_CONTENT_ENCODING_DEFAULT : GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE;
+    GObjectRef<GMimePart> part = partWithContent(TextPartEncoding::encode(text, charset), encoding);
     GMimeContentType* contentType = g_mime_content_type_new("text", subtype);
-    GObjectRef<GMimePart> part;
-    if (TextPartEncoding::isPlainAscii(text)) {
-        part = partWithContent(TextPartEncoding::wrapFlowed(text), GMIME_CONTENT_ENCODING_DEFAULT);
-        g_mime_content_type_set_parameter(contentType, "charset", "us-ascii");
-        g_mime_content_type_set_parameter(contentType, "format", "flowed");
-    } else {
-        const QByteArray charset = TextPartEncoding::chooseCharset(text);
-        const GMimeContentEncoding encoding =
-            charset == "iso-2022-jp" ? GMIME_CONTENT_ENCODING_DEFAULT : GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE;
-        part = partWithContent(TextPartEncoding::encode(text, charset), encoding);
-        g_mime_content_type_set_parameter(contentType, "charset", charset.constData());
-    }
+    g_mime_content_type_set_parameter(contentType, "charset", charset.constData());
     g_mime_object_set_content_type(GMIME_OBJECT(part.get()), contentType);
     g_object_unref(contentType);
     return GObjectRef<GMimeObject>::share(GMIME_OBJECT(part.get()));
@@ -75,6 +114,20 @@ void MimeMessageAssembler::addAttachments(const QList<AttachPtr>& attachments, S
             continue;
         g_mime_multipart_add(to, GMIME_OBJECT(attach->part()));
     }
+}
+
+void MimeMessageAssembler::appendMessageContent(QByteArray& out, const QString& text, const QString& html,
+                                                const QList<AttachPtr>& attachments, quint32 embeddedCount,
+                                                quint32 attachedCount)
+{
+    if (html.isNull() && attachments.isEmpty() && !text.isNull() && TextPartEncoding::isPlainAscii(text)) {
+        out += flowedAsciiHeader("plain");
+        TextPartEncoding::appendFlowed(out, text, true);
+        return;
+    }
+    GMimeSupport::ensureInitialized();
+    const GObjectRef<GMimeObject> content = messageContent(text, html, attachments, embeddedCount, attachedCount);
+    GMimeSupport::appendMessageTree(out, content.get());
 }
 
 GObjectRef<GMimeObject> MimeMessageAssembler::messageContent(const QString& text, const QString& html,

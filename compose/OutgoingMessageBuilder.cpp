@@ -147,11 +147,6 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
     const MergedTexts merged = m_merge.merge(group, recipient, letter.subject(),
                                              readable ? composed->plainText() : QString(),
                                              readable ? composed->html() : QString());
-    static const QList<AttachPtr> none;
-    const GObjectRef<GMimeObject> content = MimeMessageAssembler::messageContent(
-        merged.text, merged.html, readable ? composed->attachments() : none, readable ? composed->embeddedCount() : 0,
-        readable ? composed->attachedCount() : 0);
-
     OutgoingMessage message;
     message.hasBody = readable;
     message.envelopeFrom = cleanAddress(group.fromAddress());
@@ -159,7 +154,7 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
     message.messageId = newMessageId(domainOf(message.envelopeFrom));
 
     QByteArray& out = message.bytes;
-    out.reserve(4096);
+    out.reserve(1024 + merged.text.size() + merged.text.size() / 16 + merged.html.size() + merged.html.size() / 16);
     appendHeader(out, "From", mailbox(group.fromName(), group.fromAddress()));
     appendHeader(out, "To", mailbox(recipient.name(), recipient.address()));
     const QString subject = withoutLineBreaks(merged.subject);
@@ -175,6 +170,10 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
     if (!unsubscribe.isEmpty())
         appendHeader(out, "List-Unsubscribe", "<mailto:" + unsubscribe.toUtf8() + "?subject=unsubscribe>");
     out += "MIME-Version: 1.0\r\n";
-    out += GMimeSupport::serializeMessageTree(content.get());
+    static const QList<AttachPtr> none;
+    MimeMessageAssembler::appendMessageContent(out, merged.text, merged.html,
+                                               readable ? composed->attachments() : none,
+                                               readable ? composed->embeddedCount() : 0,
+                                               readable ? composed->attachedCount() : 0);
     return message;
 }

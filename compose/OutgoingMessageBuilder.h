@@ -40,7 +40,7 @@ struct OutgoingMessage
 // Builds the exact bytes that go to the server for one (group, recipient, letter): mail merge
 // of subject and bodies with the document's field definitions, then MIME assembly. The letter's
 // attachment parts are built once per letter (with its representation) and reused by every
-// message. Main thread only; cheap to keep for a whole sending run.
+// message. One thread at a time (any thread); cheap to keep for a whole sending run.
 class OutgoingMessageBuilder
 {
 public:

@@ -2,8 +2,7 @@
 
 #include "compose/GMimeSupport.h"
 
-#include <QStringList>
-
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -55,10 +54,22 @@ std::optional<QByteArray> convert(const QByteArray& utf8, const char* charset, b
 
 } // namespace
 
-bool isPlainAscii(const QString& text)
+bool isPlainAscii(QStringView text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() > 0x7E)
+    // Blocks without an early exit inside, so that the compiler can test many characters at once.
+    constexpr qsizetype block = 64;
+    const char16_t* p = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    for (; i + block <= size; i += block) {
+        bool wide = false;
+        for (qsizetype k = 0; k < block; ++k)
+            wide |= p[i + k] > 0x7E;
+        if (wide)
+            return false;
+    }
+    for (; i < size; ++i) {
+        if (p[i] > 0x7E)
             return false;
     }
     return true;
@@ -88,38 +99,94 @@ QByteArray encode(const QString& text, const QByteArray& charset)
     return convert(text.toUtf8(), charset.constData(), true).value_or(text.toUtf8());
 }
 
-QByteArray wrapFlowed(const QString& asciiText, int width)
+namespace {
+
+// Writes one output line into out at used (the array is kept larger than what is used, so
+// that most lines need no resize): space-stuffed when it starts with " ", ">" or "From ".
+void emitLine(QByteArray& out, qsizetype& used, const char16_t* line, qsizetype length, bool crlf)
 {
-    QString text = asciiText;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(u'\r', u'\n');
-    QByteArray out;
-    out.reserve(text.size() + text.size() / 32 + 8);
-    auto emit = [&out](QStringView line) {
-        if (line.startsWith(u' ') || line.startsWith(u'>') || line.startsWith(QLatin1String("From ")))
-            out.append(' ');
-        out.append(line.toLatin1());
-        out.append('\n');
+    const bool stuff = length > 0
+                       && (line[0] == u' ' || line[0] == u'>'
+                           || (length >= 5 && line[0] == u'F' && line[1] == u'r' && line[2] == u'o' && line[3] == u'm'
+                               && line[4] == u' '));
+    const qsizetype need = length + 3;
+    if (used + need > out.size())
+        out.resize(std::max(out.size() * 2, used + need));
+    char* to = out.data() + used;
+    if (stuff)
+        *to++ = ' ';
+    for (qsizetype i = 0; i < length; ++i)
+        to[i] = line[i] > 0xFF ? '?' : char(line[i]);
+    to += length;
+    if (crlf)
+        *to++ = '\r';
+    *to++ = '\n';
+    used = to - out.data();
+}
+
+} // namespace
+
+void appendFlowed(QByteArray& out, QStringView asciiText, bool crlf, int width)
+{
+    // One pass over the text: each line is found, trimmed, cut and written as Latin-1 in place.
+    const char16_t* const begin = asciiText.utf16();
+    const qsizetype size = asciiText.size();
+    // The next LF and CR at or after a position, each searched for anew only once passed
+    // (-1: there is none left), so that line ends are found by Qt's vectorised search.
+    qsizetype nextLf = -2;
+    qsizetype nextCr = -2;
+    auto lineEndFrom = [&](qsizetype from) {
+        if (nextLf != -1 && nextLf < from)
+            nextLf = asciiText.indexOf(u'\n', from);
+        if (nextCr != -1 && nextCr < from)
+            nextCr = asciiText.indexOf(u'\r', from);
+        if (nextLf < 0)
+            return nextCr < 0 ? size : nextCr;
+        return nextCr < 0 ? nextLf : std::min(nextLf, nextCr);
     };
-    const QStringList lines = text.split(u'\n');
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        QStringView line(lines[n]);
+    qsizetype used = out.size();
+    out.resize(used + size + size / 16 + 16);
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype eol = lineEndFrom(from);
+        const bool lastLine = eol == size;
         // A trailing space would mark the hard break as soft.
-        while (line.endsWith(u' '))
-            line.chop(1);
-        while (line.size() > width) {
-            // The last space that keeps the line, space included, within the width.
-            qsizetype cut = line.lastIndexOf(u' ', width - 1);
-            if (cut <= 0)
-                cut = line.indexOf(u' ', width);
-            if (cut <= 0)
-                break;
-            emit(line.first(cut + 1));
-            line = line.sliced(cut + 1);
+        const char16_t* line = begin + from;
+        const char16_t* lineEnd = begin + eol;
+        while (lineEnd > line && lineEnd[-1] == u' ')
+            --lineEnd;
+        while (lineEnd - line > width) {
+            // The last space that keeps the line, space included, within the width; else the
+            // first space after it (a word longer than the width stays whole).
+            qsizetype cut = width - 1;
+            while (cut >= 0 && line[cut] != u' ')
+                --cut;
+            if (cut <= 0) {
+                cut = width;
+                while (cut < lineEnd - line && line[cut] != u' ')
+                    ++cut;
+                if (cut == lineEnd - line)
+                    break;
+            }
+            emitLine(out, used, line, cut + 1, crlf);
+            line += cut + 1;
         }
-        if (n + 1 < lines.size() || !line.isEmpty())
-            emit(line);
+        if (!lastLine || line != lineEnd)
+            emitLine(out, used, line, lineEnd - line, crlf);
+        if (lastLine)
+            break;
+        // CR LF, a lone CR and a lone LF each end one line.
+        from = eol + 1;
+        if (begin[eol] == u'\r' && from < size && begin[from] == u'\n')
+            ++from;
     }
+    out.truncate(used);
+}
+
+QByteArray wrapFlowed(QStringView asciiText, int width)
+{
+    QByteArray out;
+    appendFlowed(out, asciiText, false, width);
     return out;
 }
 

@@ -2,20 +2,24 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // How a body text goes into a text part: the charset it needs and its bytes in that charset,
 // and RFC 3676 format=flowed line wrapping for plain ASCII.
 namespace TextPartEncoding {
 
 // True when every character is at most U+007E (the text goes out as flowed us-ascii).
-bool isPlainAscii(const QString& text);
+bool isPlainAscii(QStringView text);
 // The narrowest charset that holds the text: GMime's best single-byte choice, else
 // "iso-2022-jp" when the text fits it, else "utf-8". Lowercase.
 QByteArray chooseCharset(const QString& text);
 // The text in the charset, characters it cannot hold dropped.
 QByteArray encode(const QString& text, const QByteArray& charset);
-// Line ends made "\n", lines wrapped at width with a trailing space at each soft break, trailing
-// spaces of hard breaks removed, lines starting with " ", ">" or "From " space-stuffed.
-QByteArray wrapFlowed(const QString& asciiText, int width = 72);
+// Line ends made "\n", lines wrapped at width (at least 1) with a trailing space at each soft
+// break, trailing spaces of hard breaks removed, lines starting with " ", ">" or "From "
+// space-stuffed. Characters above U+00FF become "?".
+QByteArray wrapFlowed(QStringView asciiText, int width = 72);
+// The same wrapped text appended to out, every line ended by CR LF when crlf is set.
+void appendFlowed(QByteArray& out, QStringView asciiText, bool crlf, int width = 72);
 
 } // namespace TextPartEncoding

@@ -86,4 +86,52 @@ TEST_F(MailMergeTest, EarlierMacroInsideALaterValueStays)
     EXPECT_EQ(merged.subject, u"{RECIPIENTNAME} and Prof."_s);
 }
 
+TEST_F(MailMergeTest, MacroFormedByAValueFollowsTheDefinitionOrder)
+{
+    // A value completes or holds a macro: a later definition replaces it, an earlier one or the
+    // same one does not. (FROMNAME and GROUPNAME come before RECIPIENTNAME, City after it.)
+    struct Case
+    {
+        QString groupName;
+        QString fromName;
+        QString city;
+        QString text;
+        QString merged;
+    };
+    const Case cases[] = {
+        {u"G"_s, u""_s, u"C"_s, u"{RECIPIENT{FROMNAME}NAME}"_s, u"Ann"_s},
+        {u"RECIPIENTNAME"_s, u"F"_s, u"C"_s, u"{{GROUPNAME}}"_s, u"Ann"_s},
+        {u"G"_s, u"F"_s, u"RECIPIENTNAME"_s, u"{{CITY}}"_s, u"{RECIPIENTNAME}"_s},
+        {u"G"_s, u"F"_s, u"{CITY} in {city}"_s, u"{CITY}"_s, u"{CITY} in {city}"_s},
+        {u"G"_s, u"{"_s, u"C"_s, u"{FROMNAME}RECIPIENTNAME} {FROMNAME}TITLE}"_s, u"Ann "_s},
+        {u"G"_s, u"RECIPIENT"_s, u"C"_s, u"{{FROMNAME}NAME} {{CITY}NAME}"_s, u"Ann {CNAME}"_s},
+        {u"G"_s, u"F"_s, u"C"_s, u"{{{RECIPIENTNAME}}{recipientname}{x}"_s, u"{{Ann}Ann{x}"_s},
+        {u"G"_s, u"F"_s, u"C"_s, u"{RecipientName"_s, u"{RecipientName"_s},
+    };
+    for (const Case& c : cases) {
+        m_group->setName(c.groupName);
+        m_group->setFromName(c.fromName);
+        FieldValues values;
+        values.insert(m_city->uid(), c.city);
+        m_recipient->setFields(values);
+        const MergedTexts merged = MailMerge(m_fields).merge(*m_group, *m_recipient, c.text, QString(), c.text);
+        EXPECT_EQ(merged.subject, c.merged) << c.text.toStdString();
+        EXPECT_EQ(merged.html, c.merged);
+    }
+}
+
+TEST_F(MailMergeTest, AliasWithABrace)
+{
+    // "{A}B}" holds the macro of "A}B" and that of "A"; the earlier definition takes it.
+    FieldPtr braced = Field::create();
+    braced->setAlias(u"A}B"_s);
+    braced->setDefa(u"braced"_s);
+    FieldPtr plain = Field::create();
+    plain->setAlias(u"A"_s);
+    plain->setDefa(u"plain"_s);
+    const MergedTexts merged = MailMerge(m_fields + QList<FieldPtr>{braced, plain})
+                                   .merge(*m_group, *m_recipient, u"{A}B} {a} {RECIPIENTNAME}"_s, QString(), QString());
+    EXPECT_EQ(merged.subject, u"braced plain Ann"_s);
+}
+
 } // namespace
