@@ -302,6 +302,35 @@ void MailSenderController::performLoadNextMessage()
     m_transport.deliver(*m_group, *m_recipient, *m_letter);
     if (m_runThrottleEnable)
         ++m_throttleIndex;
+    announceNextMessage();
+}
+
+void MailSenderController::announceNextMessage()
+{
+    // Only when the next message follows without a wait: one built before a delay or a
+    // throttling pause would carry a stale Date.
+    if (!m_isSending || m_isAborting || !m_messageInFlight || m_delay > 0
+        || (m_runThrottleEnable && m_throttleIndex >= m_runThrottleCount))
+        return;
+    // The walk to the next message is the one nextData does; run it and put everything back.
+    const GroupPtr group = m_group;
+    const RecipientPtr recipient = m_recipient;
+    const LetterPtr letter = m_letter;
+    const int groupIx = m_groupIx;
+    const int recipientIx = m_recipientIx;
+    const int letterIx = m_letterIx;
+    const char statusBefore = m_statusBefore;
+    const bool recipientFinished = m_recipientFinished;
+    if (nextData())
+        m_transport.expectNext(m_group, m_recipient, m_letter);
+    m_group = group;
+    m_recipient = recipient;
+    m_letter = letter;
+    m_groupIx = groupIx;
+    m_recipientIx = recipientIx;
+    m_letterIx = letterIx;
+    m_statusBefore = statusBefore;
+    m_recipientFinished = recipientFinished;
 }
 
 void MailSenderController::throttlingTimer()

@@ -84,6 +84,8 @@ private:
     bool nextLetter();
     bool nextRecipientFromGroups();
     bool nextData();
+    // Tells the transport which message follows the current one when it will go out at once.
+    void announceNextMessage();
     void loadNextMessage();
     void performLoadNextMessage();
     void throttlingTimer();

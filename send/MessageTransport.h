@@ -1,8 +1,9 @@
 #pragma once
 
-class Group;
-class Letter;
-class Recipient;
+#include "model/Group.h"
+#include "model/Letter.h"
+#include "model/Recipient.h"
+
 class SMTPSenderDelegate;
 
 // How the sending engine hands over one message: merge, assembly and delivery happen behind it,
@@ -15,6 +16,9 @@ public:
 
     virtual void setDelegate(SMTPSenderDelegate* delegate) = 0;
     virtual void deliver(const Group& group, const Recipient& recipient, const Letter& letter) = 0;
+    // The message expected to follow the one just handed over, so that it can be built while
+    // that one is on the wire. Only a hint: deliver decides what is sent.
+    virtual void expectNext(const GroupPtr& /*group*/, const RecipientPtr& /*recipient*/, const LetterPtr& /*letter*/) {}
     // Ends the current connection without reporting anything.
     virtual void closeConnection() = 0;
 };

@@ -45,6 +45,7 @@ void SMTPSender::deliver(const SmtpEnvelope& envelope)
     if (!m_client) {
         m_client = new SmtpClient(m_settings->host, quint16(m_settings->port), this, this);
         m_client->setTimeout(m_timeoutMs);
+        m_client->setTlsNeeded(m_settings->tlsType != SmtpSettings::TlsNone);
         SmtpTlsPolicy policy;
         policy.trustedFingerprint = m_settings->trustedFingerprint().toLatin1();
         policy.extraCaCertificates = m_extraCaCertificates;
@@ -57,7 +58,7 @@ void SMTPSender::deliver(const SmtpEnvelope& envelope)
     m_messagePending = true;
     m_client->setMessage(m_envelope);
     if (m_client->isConnected())
-        m_client->reset();
+        m_client->resetAndSendMessage();
     else
         m_client->connectInBackground();
 }
@@ -140,6 +141,12 @@ void SMTPSender::transactionResetFailed(SmtpClient* client)
 {
     if (isCurrent(client))
         failSending();
+}
+
+void SMTPSender::messageDataWritten(SmtpClient* client)
+{
+    if (isCurrent(client) && m_messagePending)
+        m_delegate->messageHandedOver();
 }
 
 void SMTPSender::messageSent(SmtpClient* client)

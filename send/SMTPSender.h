@@ -58,6 +58,7 @@ private:
     void authenticationFailed(SmtpClient* client) override;
     void transactionResetCompleted(SmtpClient* client) override;
     void transactionResetFailed(SmtpClient* client) override;
+    void messageDataWritten(SmtpClient* client) override;
     void messageSent(SmtpClient* client) override;
     void messageNotSent(SmtpClient* client) override;
     void connectionLost(SmtpClient* client) override;

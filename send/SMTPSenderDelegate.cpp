@@ -2,3 +2,4 @@
 
 void SMTPSenderDelegate::messageDelivered(const QString&, const SmtpOutcome&) {}
 void SMTPSenderDelegate::sendingFailed(const SmtpOutcome&) {}
+void SMTPSenderDelegate::messageHandedOver() {}

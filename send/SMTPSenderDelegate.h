@@ -17,4 +17,6 @@ public:
     virtual void messageDelivered(const QString& status, const SmtpOutcome& detail);
     // The connection failed; no further message can go over it. At most once per message.
     virtual void sendingFailed(const SmtpOutcome& detail);
+    // The message is written to the connection and its outcome is awaited.
+    virtual void messageHandedOver();
 };

@@ -9,6 +9,8 @@
 #include <QSslSocket>
 #include <QTimer>
 
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -59,6 +61,11 @@ void SmtpClient::setTlsPolicy(const SmtpTlsPolicy& policy)
     m_tlsPolicy.trustedFingerprint = SmtpTlsPolicy::normalizeFingerprint(policy.trustedFingerprint);
 }
 
+void SmtpClient::setTlsNeeded(bool needed)
+{
+    m_tlsNeeded = needed;
+}
+
 void SmtpClient::setClientName(const QString& name)
 {
     m_clientName = name;
@@ -73,23 +80,27 @@ void SmtpClient::connectInBackground()
 {
     if (m_socket)
         closeSocket(false);
-    m_socket = new QSslSocket(this);
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setProtocol(QSsl::TlsV1_2OrLater);
-    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (!m_tlsPolicy.extraCaCertificates.isEmpty())
-        configuration.addCaCertificates(m_tlsPolicy.extraCaCertificates);
-    m_socket->setSslConfiguration(configuration);
-    m_socket->setPeerVerifyName(m_host);
-
-    connect(m_socket, &QSslSocket::connected, this, &SmtpClient::onConnected);
-    connect(m_socket, &QSslSocket::encrypted, this, &SmtpClient::onEncrypted);
-    connect(m_socket, &QSslSocket::readyRead, this, &SmtpClient::onReadyRead);
-    connect(m_socket, &QSslSocket::bytesWritten, this, &SmtpClient::onBytesWritten);
-    connect(m_socket, &QSslSocket::encryptedBytesWritten, this, &SmtpClient::onBytesWritten);
-    connect(m_socket, &QSslSocket::disconnected, this, &SmtpClient::onDisconnected);
-    connect(m_socket, &QSslSocket::errorOccurred, this, &SmtpClient::onSocketError);
-    connect(m_socket, &QSslSocket::sslErrors, this, &SmtpClient::onSslErrors);
+    if (m_tlsNeeded) {
+        auto* socket = new QSslSocket(this);
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setProtocol(QSsl::TlsV1_2OrLater);
+        configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        if (!m_tlsPolicy.extraCaCertificates.isEmpty())
+            configuration.addCaCertificates(m_tlsPolicy.extraCaCertificates);
+        socket->setSslConfiguration(configuration);
+        socket->setPeerVerifyName(m_host);
+        connect(socket, &QSslSocket::encrypted, this, &SmtpClient::onEncrypted);
+        connect(socket, &QSslSocket::encryptedBytesWritten, this, &SmtpClient::onBytesWritten);
+        connect(socket, &QSslSocket::sslErrors, this, &SmtpClient::onSslErrors);
+        m_socket = socket;
+    } else {
+        m_socket = new QTcpSocket(this);
+    }
+    connect(m_socket, &QTcpSocket::connected, this, &SmtpClient::onConnected);
+    connect(m_socket, &QTcpSocket::readyRead, this, &SmtpClient::onReadyRead);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &SmtpClient::onBytesWritten);
+    connect(m_socket, &QTcpSocket::disconnected, this, &SmtpClient::onDisconnected);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, &SmtpClient::onSocketError);
 
     m_step = Step::Connecting;
     m_encrypted = false;
@@ -99,6 +110,9 @@ void SmtpClient::connectInBackground()
     m_lastReply = {};
     m_lastOutcome = {};
     m_extensions.clear();
+    m_pipelined = false;
+    m_messageAfterReset = false;
+    m_heldRefusal.reset();
     armTimeout();
     m_socket->connectToHost(m_host, m_port);
 }
@@ -110,10 +124,11 @@ bool SmtpClient::isConnected() const
 
 bool SmtpClient::startSsl()
 {
-    if (!isConnected() || m_encrypted || m_step != Step::Greeting || !QSslSocket::supportsSsl())
+    QSslSocket* ssl = sslSocket();
+    if (!ssl || !isConnected() || m_encrypted || m_step != Step::Greeting || !QSslSocket::supportsSsl())
         return false;
     m_step = Step::ImplicitTls;
-    m_socket->startClientEncryption();
+    ssl->startClientEncryption();
     return true;
 }
 
@@ -124,7 +139,7 @@ bool SmtpClient::isEncrypted() const
 
 void SmtpClient::startTls()
 {
-    if (!isConnected() || m_step != Step::Idle || m_encrypted) {
+    if (!isConnected() || m_step != Step::Idle || m_encrypted || !sslSocket()) {
         m_lastOutcome = {m_lastReply, u"STARTTLS is not possible on this connection"_s};
         post(&SmtpClientDelegate::messageNotSent);
         return;
@@ -167,25 +182,13 @@ void SmtpClient::sendMessage()
         post(&SmtpClientDelegate::messageNotSent);
         return;
     }
-    QStringList bad;
-    if (!isSafeEnvelopeAddress(m_envelope.from))
-        bad.append(m_envelope.from);
-    for (const QString& recipient : std::as_const(m_envelope.recipients)) {
-        if (recipient.isEmpty() || !isSafeEnvelopeAddress(recipient))
-            bad.append(recipient);
-    }
-    if (!bad.isEmpty() || m_envelope.recipients.isEmpty()) {
-        m_lastOutcome = {{}, m_envelope.recipients.isEmpty()
-                                 ? u"The message has no recipient"_s
-                                 : u"Not a usable e-mail address: \"%1\""_s.arg(bad.first())};
+    const QString problem = envelopeProblem();
+    if (!problem.isEmpty()) {
+        m_lastOutcome = {{}, problem};
         post(&SmtpClientDelegate::messageNotSent);
         return;
     }
-    QByteArray command = "MAIL FROM:<" + m_envelope.from.toUtf8() + '>';
-    if (hasExtension(u"SIZE"_s))
-        command += " SIZE=" + QByteArray::number(m_envelope.data.size());
-    m_nextRecipient = 0;
-    sendCommand(command, Step::MailFrom);
+    startTransaction(false);
 }
 
 void SmtpClient::reset()
@@ -195,7 +198,81 @@ void SmtpClient::reset()
         post(&SmtpClientDelegate::transactionResetFailed);
         return;
     }
+    m_messageAfterReset = false;
+    m_pipelined = false;
     sendCommand("RSET", Step::Rset);
+}
+
+void SmtpClient::resetAndSendMessage()
+{
+    if (!isConnected() || m_step != Step::Idle) {
+        m_lastOutcome = {m_lastReply, u"The connection is not ready for RSET"_s};
+        post(&SmtpClientDelegate::transactionResetFailed);
+        return;
+    }
+    const QString problem = envelopeProblem();
+    if (!problem.isEmpty()) {
+        m_lastOutcome = {{}, problem};
+        post(&SmtpClientDelegate::messageNotSent);
+        return;
+    }
+    startTransaction(true);
+}
+
+QString SmtpClient::envelopeProblem() const
+{
+    if (m_envelope.recipients.isEmpty())
+        return u"The message has no recipient"_s;
+    if (!isSafeEnvelopeAddress(m_envelope.from))
+        return u"Not a usable e-mail address: \"%1\""_s.arg(m_envelope.from);
+    for (const QString& recipient : std::as_const(m_envelope.recipients)) {
+        if (recipient.isEmpty() || !isSafeEnvelopeAddress(recipient))
+            return u"Not a usable e-mail address: \"%1\""_s.arg(recipient);
+    }
+    return {};
+}
+
+QByteArray SmtpClient::mailFromCommand() const
+{
+    QByteArray command = "MAIL FROM:<" + m_envelope.from.toUtf8() + '>';
+    if (hasExtension(u"SIZE"_s))
+        command += " SIZE=" + QByteArray::number(m_envelope.data.size());
+    return command;
+}
+
+void SmtpClient::startTransaction(bool withReset)
+{
+    m_nextRecipient = 0;
+    m_heldRefusal.reset();
+    m_pipelined = hasExtension(u"PIPELINING"_s);
+    if (!m_pipelined) {
+        m_messageAfterReset = withReset;
+        if (withReset)
+            sendCommand("RSET", Step::Rset);
+        else
+            sendCommand(mailFromCommand(), Step::MailFrom);
+        return;
+    }
+    // RFC 2920: everything up to DATA in one group; DATA ends it, since the content may only
+    // follow its 354.
+    m_messageAfterReset = false;
+    QByteArray commands;
+    const auto add = [this, &commands](const QByteArray& command) {
+        if (m_transcript)
+            log(u"C: "_s + QString::fromUtf8(command));
+        commands += command;
+        commands += "\r\n";
+    };
+    if (withReset)
+        add("RSET");
+    add(mailFromCommand());
+    for (const QString& recipient : std::as_const(m_envelope.recipients))
+        add("RCPT TO:<" + recipient.toUtf8() + '>');
+    add("DATA");
+    m_step = withReset ? Step::Rset : Step::MailFrom;
+    armTimeout();
+    m_socket->write(commands);
+    flushSocket();
 }
 
 void SmtpClient::cancelRequest()
@@ -239,6 +316,32 @@ QByteArray SmtpClient::dotStuffed(const QByteArray& data)
     }
     out += ".\r\n";
     return out;
+}
+
+QList<QByteArray> SmtpClient::wireData(const QByteArray& data)
+{
+    const char* const begin = data.constData();
+    const char* const end = begin + data.size();
+    bool transparent = data.isEmpty() || *begin != '.';
+    // Every LF must follow a CR and come before anything but a dot...
+    for (const char* p = begin; transparent && p < end; ++p) {
+        p = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
+        if (!p)
+            break;
+        transparent = p > begin && p[-1] == '\r' && (p + 1 == end || p[1] != '.');
+    }
+    // ... and every CR come before an LF.
+    for (const char* p = begin; transparent && p < end; ++p) {
+        p = static_cast<const char*>(memchr(p, '\r', size_t(end - p)));
+        if (!p)
+            break;
+        transparent = p + 1 < end && p[1] == '\n';
+    }
+    if (!transparent)
+        return {dotStuffed(data)};
+    if (data.isEmpty() || data.endsWith("\r\n"))
+        return {data, QByteArrayLiteral(".\r\n")};
+    return {data, QByteArrayLiteral("\r\n.\r\n")};
 }
 
 QString SmtpClient::defaultClientName(const QHostAddress& localAddress)
@@ -286,7 +389,7 @@ void SmtpClient::onEncrypted()
 {
     if (m_step == Step::Closed)
         return;
-    if (m_tlsPolicy.refusesPinnedMismatch(m_socket->peerCertificate())) {
+    if (m_tlsPolicy.refusesPinnedMismatch(sslSocket()->peerCertificate())) {
         // A valid certificate that is not the pinned one is still refused: the user trusted
         // one certificate for this server, not anyone's.
         fail(&SmtpClientDelegate::connectionTerminated,
@@ -400,8 +503,9 @@ void SmtpClient::onSocketError(QAbstractSocket::SocketError error)
 
 void SmtpClient::onSslErrors(const QList<QSslError>& errors)
 {
-    if (m_tlsPolicy.acceptsDespiteErrors(m_socket->peerCertificate())) {
-        m_socket->ignoreSslErrors(errors);
+    QSslSocket* ssl = sslSocket();
+    if (ssl && m_tlsPolicy.acceptsDespiteErrors(ssl->peerCertificate())) {
+        ssl->ignoreSslErrors(errors);
         return;
     }
     // The handshake now fails; onSocketError reports it with this reason.
@@ -458,7 +562,7 @@ void SmtpClient::handleReply(const SmtpReply& reply)
         if (reply.code == 220) {
             m_step = Step::StartTlsHandshake;
             armTimeout();
-            m_socket->startClientEncryption();
+            sslSocket()->startClientEncryption();
         } else {
             refuse(&SmtpClientDelegate::messageNotSent, u"The server %1 refused STARTTLS"_s.arg(m_host));
         }
@@ -471,17 +575,17 @@ void SmtpClient::handleReply(const SmtpReply& reply)
     case Step::AuthCramResponse:
         handleAuthReply(reply);
         return;
+    case Step::Rset:
     case Step::MailFrom:
     case Step::RcptTo:
     case Step::Data:
+        if (m_pipelined)
+            handlePipelinedReply(reply);
+        else
+            handleTransactionReply(reply);
+        return;
     case Step::DataBody:
         handleTransactionReply(reply);
-        return;
-    case Step::Rset:
-        if (reply.code == 250)
-            finishStep(&SmtpClientDelegate::transactionResetCompleted);
-        else
-            refuse(&SmtpClientDelegate::transactionResetFailed, u"The server %1 refused RSET"_s.arg(m_host));
         return;
     default:
         // An answer nobody asked for (some servers say goodbye before closing); the close that
@@ -541,6 +645,16 @@ void SmtpClient::handleAuthReply(const SmtpReply& reply)
 void SmtpClient::handleTransactionReply(const SmtpReply& reply)
 {
     switch (m_step) {
+    case Step::Rset:
+        if (reply.code != 250) {
+            refuse(&SmtpClientDelegate::transactionResetFailed, u"The server %1 refused RSET"_s.arg(m_host));
+        } else if (m_messageAfterReset) {
+            m_messageAfterReset = false;
+            sendCommand(mailFromCommand(), Step::MailFrom);
+        } else {
+            finishStep(&SmtpClientDelegate::transactionResetCompleted);
+        }
+        return;
     case Step::MailFrom:
         if (reply.codeClass() == 2)
             sendRecipient();
@@ -557,13 +671,7 @@ void SmtpClient::handleTransactionReply(const SmtpReply& reply)
         return;
     case Step::Data:
         if (reply.code == 354) {
-            m_step = Step::DataBody;
-            const QByteArray body = dotStuffed(m_envelope.data);
-            if (m_transcript)
-                log(u"C: <message, %1 bytes>"_s.arg(body.size()));
-            armTimeout();
-            m_socket->write(body);
-            flushSocket();
+            sendBody();
         } else {
             refuse(&SmtpClientDelegate::messageNotSent, u"The server refused to take the message"_s);
         }
@@ -577,6 +685,82 @@ void SmtpClient::handleTransactionReply(const SmtpReply& reply)
     default:
         return;
     }
+}
+
+void SmtpClient::handlePipelinedReply(const SmtpReply& reply)
+{
+    switch (m_step) {
+    case Step::Rset:
+        if (reply.code != 250)
+            holdRefusal(&SmtpClientDelegate::transactionResetFailed, u"The server %1 refused RSET"_s.arg(m_host));
+        m_step = Step::MailFrom;
+        return;
+    case Step::MailFrom:
+        if (reply.codeClass() != 2)
+            holdRefusal(&SmtpClientDelegate::messageNotSent,
+                        u"The server refused the sender address <%1>"_s.arg(m_envelope.from));
+        m_step = Step::RcptTo;
+        return;
+    case Step::RcptTo:
+        if (reply.codeClass() != 2)
+            holdRefusal(&SmtpClientDelegate::messageNotSent, u"The server refused the recipient address <%1>"_s.arg(
+                                                                 m_envelope.recipients.value(m_nextRecipient)));
+        if (++m_nextRecipient >= m_envelope.recipients.size())
+            m_step = Step::Data;
+        return;
+    case Step::Data: {
+        m_pipelined = false;
+        if (!m_heldRefusal) {
+            if (reply.code == 354)
+                sendBody();
+            else
+                refuse(&SmtpClientDelegate::messageNotSent, u"The server refused to take the message"_s);
+            return;
+        }
+        const HeldRefusal held = *m_heldRefusal;
+        m_heldRefusal.reset();
+        if (reply.code == 354) {
+            // The server now waits for the content of a message that must not go out (to the
+            // recipients it did accept): only closing the connection ends that. The next
+            // message connects anew.
+            m_lastOutcome = held.outcome;
+            closeSocket(false);
+            m_step = Step::Closed;
+            log(u"-- "_s + held.outcome.reason + u"; connection closed instead of sending the message"_s);
+            (m_delegate->*held.callback)(this);
+            return;
+        }
+        m_lastOutcome = held.outcome;
+        finishStep(held.callback);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void SmtpClient::holdRefusal(Callback callback, const QString& reason)
+{
+    if (!m_heldRefusal)
+        m_heldRefusal = HeldRefusal{callback, {m_lastReply, reason}};
+}
+
+void SmtpClient::sendBody()
+{
+    m_step = Step::DataBody;
+    const QList<QByteArray> pieces = wireData(m_envelope.data);
+    if (m_transcript) {
+        qsizetype size = 0;
+        for (const QByteArray& piece : pieces)
+            size += piece.size();
+        log(u"C: <message, %1 bytes>"_s.arg(size));
+    }
+    armTimeout();
+    // Written as QByteArrays, the socket keeps the pieces as they are rather than copying them.
+    for (const QByteArray& piece : pieces)
+        m_socket->write(piece);
+    flushSocket();
+    m_delegate->messageDataWritten(this);
 }
 
 void SmtpClient::sendRecipient()
@@ -640,7 +824,7 @@ void SmtpClient::post(Callback callback)
 void SmtpClient::closeSocket(bool polite)
 {
     stopTimeout();
-    QSslSocket* socket = m_socket;
+    QTcpSocket* socket = m_socket;
     m_socket = nullptr;
     if (!socket)
         return;
@@ -672,8 +856,13 @@ QString SmtpClient::clientName() const
 
 QString SmtpClient::describeCertificateFailure(const QString& why) const
 {
-    return SmtpTlsPolicy::describeFailure(m_host, m_port, m_socket ? m_socket->peerCertificate() : QSslCertificate(),
-                                          why);
+    const QSslSocket* ssl = sslSocket();
+    return SmtpTlsPolicy::describeFailure(m_host, m_port, ssl ? ssl->peerCertificate() : QSslCertificate(), why);
+}
+
+QSslSocket* SmtpClient::sslSocket() const
+{
+    return qobject_cast<QSslSocket*>(m_socket);
 }
 
 void SmtpClient::log(const QString& line) const

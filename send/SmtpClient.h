@@ -14,8 +14,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QSslSocket;
+class QTcpSocket;
 class QTimer;
 class SmtpClientDelegate;
 
@@ -24,7 +26,9 @@ class SmtpClientDelegate;
 // delegate, and reports every step back to it: the caller drives encryption, authentication and
 // each transaction from those callbacks. Every command goes to the socket in one write, and the
 // message data with its terminating line in one more, with Nagle's algorithm off, so that no
-// small final write waits for a delayed acknowledgement.
+// small final write waits for a delayed acknowledgement. When the server announces PIPELINING
+// (RFC 2920), a transaction's commands up to DATA go out together and their replies are read in
+// order: two round trips per message instead of four or five.
 class SmtpClient : public QObject
 {
     Q_OBJECT
@@ -41,6 +45,10 @@ public:
     // Connect, read and write time-outs, each restarted by any progress (default 60 s).
     void setTimeout(int milliseconds);
     void setTlsPolicy(const SmtpTlsPolicy& policy);
+    // False when this client will never encrypt (neither SSL nor STARTTLS): the connection then
+    // uses a plain TCP socket, which is much cheaper to set up than a TLS-capable one. True by
+    // default.
+    void setTlsNeeded(bool needed);
     // The name sent with EHLO/HELO; by default this machine's fully qualified name, or an
     // address literal of the connection's local address when it has none.
     void setClientName(const QString& name);
@@ -64,6 +72,10 @@ public:
     void sendMessage();
     // RSET → transactionResetCompleted / transactionResetFailed.
     void reset();
+    // RSET and then the message set with setMessage, as one step: the reset reports only when it
+    // is refused (transactionResetFailed), and the message reports as sendMessage's does. With
+    // PIPELINING, RSET travels in the same write as the transaction's commands.
+    void resetAndSendMessage();
     // Closes the connection at once (with QUIT when no command is under way) and reports
     // requestCancelled.
     void cancelRequest();
@@ -76,6 +88,10 @@ public:
 
     // CR LF line ends, a dot doubled at the start of a line, the terminating "." line.
     static QByteArray dotStuffed(const QByteArray& data);
+    // What goes on the wire for the message data, in pieces: the data itself (shared, not
+    // copied) and the terminating line when it already ends every line with CR LF and starts
+    // none with a dot, as built messages do; otherwise its dot-stuffed copy.
+    static QList<QByteArray> wireData(const QByteArray& data);
     // The client name used when none is set: the fully qualified host name, or an address
     // literal of localAddress.
     static QString defaultClientName(const QHostAddress& localAddress);
@@ -122,6 +138,14 @@ private:
     void handleTransactionReply(const SmtpReply& reply);
     void sendCommand(const QByteArray& command, Step next, const QString& shown = {});
     void sendRecipient();
+    // Why the envelope cannot be sent, or an empty text.
+    QString envelopeProblem() const;
+    QByteArray mailFromCommand() const;
+    void startTransaction(bool withReset);
+    void handlePipelinedReply(const SmtpReply& reply);
+    void holdRefusal(Callback callback, const QString& reason);
+    void sendBody();
+    QSslSocket* sslSocket() const;
     void flushSocket();
     void finishStep(Callback callback);
     void refuse(Callback callback, const QString& reason);
@@ -135,7 +159,8 @@ private:
     QString m_host;
     quint16 m_port;
     SmtpClientDelegate* m_delegate;
-    QSslSocket* m_socket = nullptr;
+    QTcpSocket* m_socket = nullptr;
+    bool m_tlsNeeded = true;
     QTimer* m_timer = nullptr;
     int m_timeoutMs = DefaultTimeoutMs;
     // The step's time limit. Restarting a QTimer for every command and every chunk read or
@@ -161,4 +186,16 @@ private:
     QString m_password;
     SmtpEnvelope m_envelope;
     qsizetype m_nextRecipient = 0;
+    // The message waits for RSET's reply before its commands go out (no PIPELINING).
+    bool m_messageAfterReset = false;
+    // The commands of the current transaction went out together; replies are matched in order.
+    bool m_pipelined = false;
+    // In a pipelined transaction, the first refusal waits until DATA's reply has been read: only
+    // then is the connection back in a state where the next command can follow.
+    struct HeldRefusal
+    {
+        Callback callback = nullptr;
+        SmtpOutcome outcome;
+    };
+    std::optional<HeldRefusal> m_heldRefusal;
 };

@@ -6,6 +6,7 @@ void SmtpClientDelegate::authenticationCompleted(SmtpClient*) {}
 void SmtpClientDelegate::authenticationFailed(SmtpClient*) {}
 void SmtpClientDelegate::transactionResetCompleted(SmtpClient*) {}
 void SmtpClientDelegate::transactionResetFailed(SmtpClient*) {}
+void SmtpClientDelegate::messageDataWritten(SmtpClient*) {}
 void SmtpClientDelegate::messageSent(SmtpClient*) {}
 void SmtpClientDelegate::messageNotSent(SmtpClient*) {}
 void SmtpClientDelegate::connectionLost(SmtpClient*) {}

@@ -16,6 +16,8 @@ public:
     virtual void authenticationFailed(SmtpClient* client);
     virtual void transactionResetCompleted(SmtpClient* client);
     virtual void transactionResetFailed(SmtpClient* client);
+    // The message data is with the socket and its reply is awaited: time to do other work.
+    virtual void messageDataWritten(SmtpClient* client);
     virtual void messageSent(SmtpClient* client);
     virtual void messageNotSent(SmtpClient* client);
     virtual void connectionLost(SmtpClient* client);

@@ -4,12 +4,18 @@
 #include "send/MessageTransport.h"
 #include "send/SMTPSenderDelegate.h"
 
+#include <QElapsedTimer>
+
 #include <memory>
+#include <optional>
 
 class SMTPSender;
 struct SmtpSettings;
 
 // The real transport: the outgoing message builder (merge and MIME assembly) and SMTPSender.
+// While a message is on the wire, the one expected next is built, so that building and the
+// server's work overlap; it is used only when it is the message asked for next, within a second
+// (its Date header stays the time of sending), and dropped when the connection closes.
 class SmtpMessageTransport : public MessageTransport, public SMTPSenderDelegate
 {
 public:
@@ -18,6 +24,7 @@ public:
 
     void setDelegate(SMTPSenderDelegate* delegate) override { m_delegate = delegate; }
     void deliver(const Group& group, const Recipient& recipient, const Letter& letter) override;
+    void expectNext(const GroupPtr& group, const RecipientPtr& recipient, const LetterPtr& letter) override;
     void closeConnection() override;
 
     SMTPSender& sender() { return *m_sender; }
@@ -25,9 +32,25 @@ public:
     // Forwarded to the engine.
     void messageDelivered(const QString& status, const SmtpOutcome& detail) override;
     void sendingFailed(const SmtpOutcome& detail) override;
+    void messageHandedOver() override;
 
 private:
+    struct NextMessage
+    {
+        GroupPtr group;
+        RecipientPtr recipient;
+        LetterPtr letter;
+    };
+    struct PreparedMessage
+    {
+        NextMessage source;
+        OutgoingMessage message;
+        QElapsedTimer age;
+    };
+
     OutgoingMessageBuilder m_builder;
     std::unique_ptr<SMTPSender> m_sender;
     SMTPSenderDelegate* m_delegate = nullptr;
+    std::optional<NextMessage> m_expected;
+    std::optional<PreparedMessage> m_prepared;
 };

@@ -48,6 +48,7 @@ void FaultSmtpServer::onNewConnection()
 void FaultSmtpServer::onReadyRead(QTcpSocket* socket)
 {
     m_buffer += socket->readAll();
+    ++m_reads;
     if (m_inData)
         ++m_readsInData;
     for (;;) {
@@ -89,6 +90,7 @@ void FaultSmtpServer::onReadyRead(QTcpSocket* socket)
 void FaultSmtpServer::handleCommand(QTcpSocket* socket, const QByteArray& line)
 {
     m_commands.append(QString::fromUtf8(line));
+    m_commandReads.append(m_reads);
     if (m_inAuthLogin) {
         // The user name, then the password, of AUTH LOGIN.
         if (m_commands.size() >= 2 && m_commands[m_commands.size() - 2].startsWith(u"AUTH"_s, Qt::CaseInsensitive)) {

@@ -43,6 +43,9 @@ public:
     // Every command line received, in order, over all connections.
     QStringList commands() const { return m_commands; }
     int commandCount(const QString& prefix) const;
+    // For each command of commands(): the number of the read it arrived in (commands sent
+    // together by a pipelining client share one).
+    QList<int> commandReads() const { return m_commandReads; }
     // The raw data of each message taken (dot-stuffed, as on the wire, with the final line).
     QList<QByteArray> messages() const { return m_messages; }
     int connectionCount() const { return m_connections; }
@@ -58,6 +61,8 @@ private:
     QTcpServer* m_server;
     Script m_script;
     QStringList m_commands;
+    QList<int> m_commandReads;
+    int m_reads = 0;
     QList<QByteArray> m_messages;
     QList<int> m_dataReads;
     int m_readsInData = 0;

@@ -41,23 +41,56 @@ protected:
 TEST_F(SmtpFaultsTest, refusedRecipientIsNotDeliveredAndTheNextMessageIs)
 {
     m_server.script().refusedRecipients = {u"nobody@example.test"_s};
-    for (bool reconnect : {true, false}) {
-        m_settings.reconnect = reconnect;
-        m_recorder.events.clear();
-        SMTPSender sender(&m_recorder, &m_settings);
-        deliver(sender, u"nobody@example.test"_s);
-        ASSERT_TRUE(m_recorder.waitForEvents(1));
-        EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Refused);
-        EXPECT_EQ(m_recorder.events[0].detail.reply.code, 550);
-        EXPECT_TRUE(m_recorder.events[0].detail.reason.contains(u"nobody@example.test"_s));
+    for (bool pipelining : {false, true}) {
+        if (pipelining)
+            m_server.script().extensions.append(u"PIPELINING"_s);
+        for (bool reconnect : {true, false}) {
+            SCOPED_TRACE(pipelining ? "pipelining" : "one command at a time");
+            m_settings.reconnect = reconnect;
+            m_recorder.events.clear();
+            SMTPSender sender(&m_recorder, &m_settings);
+            deliver(sender, u"nobody@example.test"_s);
+            ASSERT_TRUE(m_recorder.waitForEvents(1));
+            EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Refused);
+            EXPECT_EQ(m_recorder.events[0].detail.reply.code, 550);
+            EXPECT_TRUE(m_recorder.events[0].detail.reason.contains(u"nobody@example.test"_s));
 
-        deliver(sender);
-        ASSERT_TRUE(m_recorder.waitForEvents(2));
-        EXPECT_EQ(m_recorder.events[1].kind, SenderRecorder::Event::Delivered);
+            deliver(sender);
+            ASSERT_TRUE(m_recorder.waitForEvents(2));
+            EXPECT_EQ(m_recorder.events[1].kind, SenderRecorder::Event::Delivered);
+        }
     }
-    // Without reconnection the second message went over the same connection after RSET.
-    EXPECT_EQ(m_server.connectionCount(), 3);
+    // One command at a time and without reconnection, the second message went over the same
+    // connection after RSET. Pipelined, this server still answered DATA with 354 after refusing
+    // the only recipient: the client closed that connection rather than send the content, and
+    // the next message connected anew.
+    EXPECT_EQ(m_server.connectionCount(), 3 + 4);
     EXPECT_EQ(m_server.commandCount(u"RSET"_s), 1);
+    EXPECT_EQ(m_server.messages().size(), 4);
+}
+
+TEST_F(SmtpFaultsTest, pipeliningServerGetsEachTransactionInOneWrite)
+{
+    m_server.script().extensions.append(u"PIPELINING"_s);
+    m_settings.reconnect = false;
+    SMTPSender sender(&m_recorder, &m_settings);
+    for (int n = 1; n <= 2; ++n) {
+        deliver(sender);
+        ASSERT_TRUE(m_recorder.waitForEvents(n));
+        EXPECT_EQ(m_recorder.events.last().kind, SenderRecorder::Event::Delivered);
+    }
+    const QStringList commands = m_server.commands();
+    const QList<int> reads = m_server.commandReads();
+    const qsizetype rset = commands.indexOf(u"RSET"_s);
+    ASSERT_GT(rset, 0);
+    ASSERT_EQ(commands.size(), rset + 4) << commands.join(u" | "_s).toStdString();
+    EXPECT_TRUE(commands[rset - 3].startsWith(u"MAIL FROM:<sender@example.org> SIZE="_s));
+    EXPECT_EQ(reads[rset - 3], reads[rset - 1]) << "MAIL, RCPT and DATA of the first message";
+    EXPECT_EQ(commands.mid(rset, 4).join(u' ').left(15), u"RSET MAIL FROM:"_s);
+    EXPECT_EQ(commands.last(), u"DATA"_s);
+    EXPECT_EQ(reads[rset], reads[rset + 3]) << "RSET, MAIL, RCPT and DATA of the second message";
+    ASSERT_EQ(m_server.messages().size(), 2);
+    EXPECT_EQ(m_server.messages()[1], "Subject: hello\r\n\r\nbody\r\n.\r\n");
 }
 
 TEST_F(SmtpFaultsTest, dropDuringDataFailsOnce)

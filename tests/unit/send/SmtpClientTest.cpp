@@ -25,8 +25,25 @@ TEST(SmtpClient, dotStuffsAndEndsEveryLineWithCrLf)
         {"a.b\r\n \r\n. ", "a.b\r\n \r\n.. \r\n.\r\n"},
         {"\r\n\r\n", "\r\n\r\n.\r\n"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(SmtpClient::dotStuffed(c.in), c.out) << c.in.toStdString();
+        EXPECT_EQ(SmtpClient::wireData(c.in).join(), c.out) << c.in.toStdString();
+    }
+}
+
+TEST(SmtpClient, wireDataSharesMessagesThatNeedNoStuffing)
+{
+    const QByteArray built = "From: a@b.test\r\n\r\nline one\r\na . not at a line start\r\nlast";
+    const QList<QByteArray> pieces = SmtpClient::wireData(built);
+    ASSERT_EQ(pieces.size(), 2);
+    EXPECT_EQ(pieces[0].constData(), built.constData());
+    EXPECT_EQ(pieces[1], "\r\n.\r\n");
+    for (const QByteArray& needsStuffing : {QByteArray("a\r\n.b\r\n"), QByteArray(".a\r\n"), QByteArray("a\nb\r\n"),
+                                           QByteArray("a\r\rb\r\n"), QByteArray("a\r")}) {
+        const QList<QByteArray> copy = SmtpClient::wireData(needsStuffing);
+        ASSERT_EQ(copy.size(), 1) << needsStuffing.toStdString();
+        EXPECT_EQ(copy[0], SmtpClient::dotStuffed(needsStuffing));
+    }
 }
 
 TEST(SmtpClient, clientNameIsAFullyQualifiedNameOrAnAddressLiteral)
