@@ -68,41 +68,54 @@ QByteArray mailbox(const QString& name, const QString& address)
 }
 
 // One header line, folded at spaces to stay within 78 characters where it can.
-void appendHeader(QByteArray& out, const char* name, const QByteArray& value)
+void appendHeader(QByteArray& out, const char* name, QByteArrayView value)
 {
-    QByteArray line = QByteArray(name) + ": ";
-    qsizetype lineLength = line.size();
-    const QList<QByteArray> words = value.split(' ');
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        if (i > 0) {
-            if (lineLength + 1 + words[i].size() > 78 && lineLength > qsizetype(qstrlen(name)) + 2) {
-                line += "\r\n";
+    const qsizetype nameLength = qsizetype(qstrlen(name));
+    out += name;
+    out += ": ";
+    qsizetype lineLength = nameLength + 2;
+    // Word by word, a word being what lies between single spaces (so it may be empty).
+    for (qsizetype from = 0;;) {
+        const qsizetype space = value.indexOf(' ', from);
+        const QByteArrayView word = value.sliced(from, (space < 0 ? value.size() : space) - from);
+        if (from > 0) {
+            if (lineLength + 1 + word.size() > 78 && lineLength > nameLength + 2) {
+                out += "\r\n";
                 lineLength = 0;
             }
-            line += ' ';
+            out += ' ';
             ++lineLength;
         }
-        line += words[i];
-        lineLength += words[i].size();
+        out += word;
+        lineLength += word.size();
+        if (space < 0)
+            break;
+        from = space + 1;
     }
-    out += line;
     out += "\r\n";
 }
 
-QByteArray dateHeader(const std::optional<QDateTime>& given)
+QByteArray headerLine(const char* name, QByteArrayView value)
 {
+    QByteArray line;
+    appendHeader(line, name, value);
+    return line;
+}
+
+QByteArray dateHeader(qint64 secondsSinceEpoch, std::optional<int> offsetFromUtc)
+{
+    GDateTime* utc = g_date_time_new_from_unix_utc(secondsSinceEpoch);
     GDateTime* local = nullptr;
-    if (given) {
-        GDateTime* utc = g_date_time_new_from_unix_utc(given->toSecsSinceEpoch());
-        GTimeZone* zone = g_time_zone_new_offset(given->offsetFromUtc());
+    if (offsetFromUtc) {
+        GTimeZone* zone = g_time_zone_new_offset(*offsetFromUtc);
         local = g_date_time_to_timezone(utc, zone);
         g_time_zone_unref(zone);
-        g_date_time_unref(utc);
     } else {
         // The zone is looked up once: asking for local time anew reads the zone files each time.
         static GTimeZone* const zone = g_time_zone_new_local();
-        local = g_date_time_new_now(zone);
+        local = g_date_time_to_timezone(utc, zone);
     }
+    g_date_time_unref(utc);
     QByteArray text = takeGString(g_mime_utils_header_format_date(local));
     g_date_time_unref(local);
     return text;
@@ -133,6 +146,39 @@ OutgoingMessageBuilder::OutgoingMessageBuilder(QList<FieldPtr> fields, OutgoingM
     : m_merge(fields), m_options(std::move(options))
 {
     GMimeSupport::ensureInitialized();
+    const QString unsubscribe = cleanAddress(m_options.listUnsubscribeAddress);
+    if (!unsubscribe.isEmpty())
+        m_unsubscribeLine = headerLine("List-Unsubscribe", "<mailto:" + unsubscribe.toUtf8() + "?subject=unsubscribe>");
+}
+
+const OutgoingMessageBuilder::SenderLines& OutgoingMessageBuilder::senderLines(const Group& group) const
+{
+    const QString& name = group.fromName();
+    const QString& address = group.fromAddress();
+    if (m_sender.known && m_sender.name == name && m_sender.name.isNull() == name.isNull() && m_sender.address == address
+        && m_sender.address.isNull() == address.isNull())
+        return m_sender;
+    m_sender.name = name;
+    m_sender.address = address;
+    m_sender.fromLine = headerLine("From", mailbox(name, address));
+    m_sender.envelopeFrom = cleanAddress(address);
+    m_sender.domain = domainOf(m_sender.envelopeFrom);
+    m_sender.known = true;
+    return m_sender;
+}
+
+const QByteArray& OutgoingMessageBuilder::dateLine() const
+{
+    // The header shows whole seconds: every message of the same second has the same line.
+    const qint64 second = m_options.date ? m_options.date->toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
+    if (!m_date.known || m_date.second != second) {
+        const std::optional<int> offset =
+            m_options.date ? std::optional<int>(m_options.date->offsetFromUtc()) : std::nullopt;
+        m_date.line = headerLine("Date", dateHeader(second, offset));
+        m_date.second = second;
+        m_date.known = true;
+    }
+    return m_date.line;
 }
 
 QString OutgoingMessageBuilder::listUnsubscribeAddressSetting()
@@ -147,15 +193,16 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
     const MergedTexts merged = m_merge.merge(group, recipient, letter.subject(),
                                              readable ? composed->plainText() : QString(),
                                              readable ? composed->html() : QString());
+    const SenderLines& sender = senderLines(group);
     OutgoingMessage message;
     message.hasBody = readable;
-    message.envelopeFrom = cleanAddress(group.fromAddress());
+    message.envelopeFrom = sender.envelopeFrom;
     message.envelopeTo = cleanAddress(recipient.address());
-    message.messageId = newMessageId(domainOf(message.envelopeFrom));
+    message.messageId = newMessageId(sender.domain);
 
     QByteArray& out = message.bytes;
     out.reserve(1024 + merged.text.size() + merged.text.size() / 16 + merged.html.size() + merged.html.size() / 16);
-    appendHeader(out, "From", mailbox(group.fromName(), group.fromAddress()));
+    out += sender.fromLine;
     appendHeader(out, "To", mailbox(recipient.name(), recipient.address()));
     const QString subject = withoutLineBreaks(merged.subject);
     if (!subject.trimmed().isEmpty()) {
@@ -164,11 +211,9 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
                                        : takeGString(g_mime_utils_header_encode_text(nullptr, subject.toUtf8().constData(), nullptr));
         appendHeader(out, "Subject", encoded);
     }
-    appendHeader(out, "Date", dateHeader(m_options.date));
+    out += dateLine();
     appendHeader(out, "Message-ID", '<' + message.messageId.toLatin1() + '>');
-    const QString unsubscribe = cleanAddress(m_options.listUnsubscribeAddress);
-    if (!unsubscribe.isEmpty())
-        appendHeader(out, "List-Unsubscribe", "<mailto:" + unsubscribe.toUtf8() + "?subject=unsubscribe>");
+    out += m_unsubscribeLine;
     out += "MIME-Version: 1.0\r\n";
     static const QList<AttachPtr> none;
     MimeMessageAssembler::appendMessageContent(out, merged.text, merged.html,

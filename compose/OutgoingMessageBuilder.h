@@ -53,6 +53,31 @@ public:
     static QString listUnsubscribeAddressSetting();
 
 private:
+    // The From line and envelope sender of the last group: a run sends a group's recipients in
+    // a row. The null name (no phrase) is told apart from the empty one.
+    struct SenderLines
+    {
+        QString name;
+        QString address;
+        bool known = false;
+        QByteArray fromLine;
+        QString envelopeFrom;
+        QByteArray domain;
+    };
+    // The Date line of the last second it was written for (or of the pinned date).
+    struct DateLine
+    {
+        qint64 second = 0;
+        bool known = false;
+        QByteArray line;
+    };
+
+    const SenderLines& senderLines(const Group& group) const;
+    const QByteArray& dateLine() const;
+
     MailMerge m_merge;
     OutgoingMessageOptions m_options;
+    QByteArray m_unsubscribeLine;
+    mutable SenderLines m_sender;
+    mutable DateLine m_date;
 };

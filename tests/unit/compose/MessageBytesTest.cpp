@@ -120,7 +120,8 @@ TEST(MessageBytesTest, PlainLetter)
     letter->setBody(LetterBodyCodec::fromPlainText(u"Dear {RECIPIENTNAME},\n\n"_s + u"this is a line of words. "_s.repeated(4)
                                                    + u"\n> quoted\nFrom {FROMNAME}   \n"_s));
 
-    OutgoingMessage message = OutgoingMessageBuilder(fields, options).build(*group, *recipient, *letter);
+    const OutgoingMessageBuilder builder(fields, options);
+    OutgoingMessage message = builder.build(*group, *recipient, *letter);
     message.bytes.replace(message.messageId.toLatin1(), "ID");
     EXPECT_EQ(message.bytes, "From: \"Sender \\\"The\\\" Name\" <sender@example.org>\r\n"
                              "To: \"Ann Smith\" <ann@example.net>\r\n"
@@ -138,6 +139,16 @@ TEST(MessageBytesTest, PlainLetter)
                              "words. this is a line of words.\r\n"
                              " > quoted\r\n"
                              " From Sender \"The\" Name\r\n");
+
+    // The same builder for other senders: a name left out, then an empty one.
+    const GroupPtr other = Group::create();
+    other->setFromAddress(u"<other@example.org>"_s);
+    const OutgoingMessage withoutName = builder.build(*other, *recipient, *letter);
+    EXPECT_TRUE(withoutName.bytes.startsWith("From: other@example.org\r\nTo: ")) << withoutName.bytes.left(80).toStdString();
+    EXPECT_EQ(withoutName.envelopeFrom, u"other@example.org"_s);
+    other->setFromName(u""_s);
+    EXPECT_TRUE(builder.build(*other, *recipient, *letter).bytes.startsWith("From: \"\" <other@example.org>\r\n"));
+    EXPECT_TRUE(builder.build(*group, *recipient, *letter).bytes.startsWith("From: \"Sender \\\"The\\\" Name\" <sender@example.org>\r\n"));
 }
 
 } // namespace
