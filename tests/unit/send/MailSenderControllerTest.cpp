@@ -80,6 +80,8 @@ TEST_F(MailSenderControllerTest, sendsLettersInnermostGroupByGroup)
             for (int l = 1; l <= 3; ++l)
                 expected.append(u"G%1/g%1r%2@x.test/L%3"_s.arg(g).arg(r).arg(l));
     EXPECT_EQ(m_transport.sent, expected);
+    // Each message but the first was announced while the one before it was under way.
+    EXPECT_EQ(m_transport.announced, expected.mid(1));
     EXPECT_EQ(statusesOf(), u"SSSS"_s);
     ASSERT_TRUE(m_listener.result);
     EXPECT_EQ(m_listener.result->title(), u"Sending completed successfully"_s);
@@ -136,11 +138,13 @@ TEST_F(MailSenderControllerTest, continueAnewAllSentAndNoneSent)
         for (int i = 0; i < 4; ++i)
             recipient(i / 2, i % 2)->setStatus(c.statuses[i]);
         m_transport.sent.clear();
+        m_transport.announced.clear();
         m_listener.asked = 0;
         m_listener.answer = c.answer;
         run();
         EXPECT_EQ(m_listener.asked, c.asked);
         EXPECT_EQ(m_transport.sent.size(), c.messages);
+        EXPECT_EQ(m_transport.announced, m_transport.sent.mid(1)); // sent recipients skipped alike
         EXPECT_EQ(statusesOf(), QString::fromLatin1(c.after));
         EXPECT_FALSE(m_engine.isSending());
     }
@@ -169,6 +173,8 @@ TEST_F(MailSenderControllerTest, throttlingPausesWithTheConnectionClosed)
     EXPECT_EQ(m_transport.sentAt.at(2) - m_transport.sentAt.at(1), 60'000);
     EXPECT_EQ(m_transport.closedBefore.first(), 2);
     EXPECT_EQ(elapsed, 62'000);
+    // Nothing is announced across the pause: it would be built a minute before it is sent.
+    EXPECT_EQ(m_transport.announced, (QStringList{m_transport.sent.at(1), m_transport.sent.at(3)}));
     QStringList pause;
     for (const QString& s : m_listener.statuses)
         if (s.startsWith(u"Paused for throttling"))
@@ -202,6 +208,7 @@ TEST_F(MailSenderControllerTest, theSpeedSetsTheDelayAfterEachOutcome)
     ASSERT_EQ(m_transport.sentAt.size(), 3);
     EXPECT_EQ(m_transport.sentAt.at(1) - m_transport.sentAt.at(0), 500);
     EXPECT_EQ(m_transport.sentAt.at(2) - m_transport.sentAt.at(1), 500);
+    EXPECT_TRUE(m_transport.announced.isEmpty());
 }
 
 TEST_F(MailSenderControllerTest, thirtyThreeRefusalsInARowFailTheRun)

@@ -50,6 +50,11 @@ qint64 FakeSendingClock::runUntilIdle(int limit)
     return m_now - start;
 }
 
+void FakeTransport::expectNext(const GroupPtr& group, const RecipientPtr& recipient, const LetterPtr& letter)
+{
+    announced.append(group->name() + u'/' + recipient->address() + u'/' + letter->subject());
+}
+
 void FakeTransport::deliver(const Group& group, const Recipient& recipient, const Letter& letter)
 {
     const int index = int(sent.size());

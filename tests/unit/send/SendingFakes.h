@@ -48,6 +48,7 @@ public:
     void setDelegate(SMTPSenderDelegate* delegate) override { m_delegate = delegate; }
     void deliver(const Group& group, const Recipient& recipient, const Letter& letter) override;
     void closeConnection() override;
+    void expectNext(const GroupPtr& group, const RecipientPtr& recipient, const LetterPtr& letter) override;
 
     // Answers the message held back with Hold.
     void answerHeld(Reply reply);
@@ -56,6 +57,8 @@ public:
     // "group/recipient address/subject" per message, in order.
     QStringList sent;
     QList<qint64> sentAt;
+    // The messages announced as the next one, in the same form.
+    QStringList announced;
     // Index into sent of the first message after each closeConnection().
     QList<int> closedBefore;
     int closeCount = 0;
