@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace TextPartEncoding {
@@ -103,20 +104,16 @@ namespace {
 
 // Writes one output line into out at used (the array is kept larger than what is used, so
 // that most lines need no resize): space-stuffed when it starts with " ", ">" or "From ".
-void emitLine(QByteArray& out, qsizetype& used, const char16_t* line, qsizetype length, bool crlf)
+void emitLine(QByteArray& out, qsizetype& used, const char* line, qsizetype length, bool crlf)
 {
-    const bool stuff = length > 0
-                       && (line[0] == u' ' || line[0] == u'>'
-                           || (length >= 5 && line[0] == u'F' && line[1] == u'r' && line[2] == u'o' && line[3] == u'm'
-                               && line[4] == u' '));
+    const bool stuff = length > 0 && (line[0] == ' ' || line[0] == '>' || (length >= 5 && memcmp(line, "From ", 5) == 0));
     const qsizetype need = length + 3;
     if (used + need > out.size())
         out.resize(std::max(out.size() * 2, used + need));
     char* to = out.data() + used;
     if (stuff)
         *to++ = ' ';
-    for (qsizetype i = 0; i < length; ++i)
-        to[i] = line[i] > 0xFF ? '?' : char(line[i]);
+    memcpy(to, line, size_t(length));
     to += length;
     if (crlf)
         *to++ = '\r';
@@ -128,18 +125,25 @@ void emitLine(QByteArray& out, qsizetype& used, const char16_t* line, qsizetype 
 
 void appendFlowed(QByteArray& out, QStringView asciiText, bool crlf, int width)
 {
-    // One pass over the text: each line is found, trimmed, cut and written as Latin-1 in place.
-    const char16_t* const begin = asciiText.utf16();
-    const qsizetype size = asciiText.size();
+    // Made Latin-1 in one vectorised pass ("?" stands for a wider character, as it would line by
+    // line, and can neither end nor stuff a line); then each line is found, trimmed, cut and
+    // copied in one pass.
+    const QByteArray latin1 = asciiText.toLatin1();
+    const char* const begin = latin1.constData();
+    const qsizetype size = latin1.size();
     // The next LF and CR at or after a position, each searched for anew only once passed
-    // (-1: there is none left), so that line ends are found by Qt's vectorised search.
+    // (-1: there is none left).
     qsizetype nextLf = -2;
     qsizetype nextCr = -2;
+    auto find = [&](char c, qsizetype from) {
+        const void* at = memchr(begin + from, c, size_t(size - from));
+        return at ? static_cast<const char*>(at) - begin : qsizetype(-1);
+    };
     auto lineEndFrom = [&](qsizetype from) {
         if (nextLf != -1 && nextLf < from)
-            nextLf = asciiText.indexOf(u'\n', from);
+            nextLf = find('\n', from);
         if (nextCr != -1 && nextCr < from)
-            nextCr = asciiText.indexOf(u'\r', from);
+            nextCr = find('\r', from);
         if (nextLf < 0)
             return nextCr < 0 ? size : nextCr;
         return nextCr < 0 ? nextLf : std::min(nextLf, nextCr);
@@ -151,22 +155,21 @@ void appendFlowed(QByteArray& out, QStringView asciiText, bool crlf, int width)
         const qsizetype eol = lineEndFrom(from);
         const bool lastLine = eol == size;
         // A trailing space would mark the hard break as soft.
-        const char16_t* line = begin + from;
-        const char16_t* lineEnd = begin + eol;
-        while (lineEnd > line && lineEnd[-1] == u' ')
+        const char* line = begin + from;
+        const char* lineEnd = begin + eol;
+        while (lineEnd > line && lineEnd[-1] == ' ')
             --lineEnd;
         while (lineEnd - line > width) {
             // The last space that keeps the line, space included, within the width; else the
             // first space after it (a word longer than the width stays whole).
             qsizetype cut = width - 1;
-            while (cut >= 0 && line[cut] != u' ')
+            while (cut >= 0 && line[cut] != ' ')
                 --cut;
             if (cut <= 0) {
-                cut = width;
-                while (cut < lineEnd - line && line[cut] != u' ')
-                    ++cut;
-                if (cut == lineEnd - line)
+                const void* space = memchr(line + width, ' ', size_t(lineEnd - line - width));
+                if (!space)
                     break;
+                cut = static_cast<const char*>(space) - line;
             }
             emitLine(out, used, line, cut + 1, crlf);
             line += cut + 1;
@@ -177,7 +180,7 @@ void appendFlowed(QByteArray& out, QStringView asciiText, bool crlf, int width)
             break;
         // CR LF, a lone CR and a lone LF each end one line.
         from = eol + 1;
-        if (begin[eol] == u'\r' && from < size && begin[from] == u'\n')
+        if (begin[eol] == '\r' && from < size && begin[from] == '\n')
             ++from;
     }
     out.truncate(used);
