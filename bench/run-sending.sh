@@ -2,7 +2,9 @@
 # Sending engine throughput next to its peers, against Postfix's smtp-sink on loopback:
 # the engine (reconnection on and off), smtp-source (one session; a session per message) and a
 # Python smtplib loop (RSET on one connection; a connection per message), for messages of about
-# 2 KB and 50 KB; then the engine's peak memory for a long run.
+# 2 KB and 50 KB; then the engine's peak memory for a long run. The engine pipelines its commands
+# when the server offers it (RFC 2920) and the peers do not, so the engine also runs against a
+# second sink that does not offer PIPELINING: the like-for-like comparison.
 #
 # Usage: bench/run-sending.sh BUILD_DIR [COUNT] [RUNS] [LONG_COUNT]
 set -euo pipefail
@@ -17,9 +19,12 @@ engine=$build/bench/bench_sending_engine
 port=$(( 30000 + RANDOM % 20000 ))
 sink_user=()
 [ "$(id -u)" -eq 0 ] && sink_user=(-u nobody)
+plain_port=$((port + 1))
 smtp-sink "${sink_user[@]}" "127.0.0.1:$port" 512 &
 sink=$!
-trap 'kill $sink 2>/dev/null || true' EXIT
+smtp-sink "${sink_user[@]}" -p "127.0.0.1:$plain_port" 512 &
+plain_sink=$!
+trap 'kill $sink $plain_sink 2>/dev/null || true' EXIT
 sleep 0.5
 
 rate() { sed -n 's/.*rate=\([0-9]*\).*/\1/p'; }
@@ -43,6 +48,8 @@ for size in 2000 50000; do
     echo "== $count messages of about $size bytes (median of $runs)"
     measure "engine, reconnection off" "$engine" "$port" "$count" "$size" off
     measure "engine, reconnection on" "$engine" "$port" "$count" "$size" on
+    measure "engine, no PIPELINING, reconnection off" "$engine" "$plain_port" "$count" "$size" off
+    measure "engine, no PIPELINING, reconnection on" "$engine" "$plain_port" "$count" "$size" on
     measure "smtp-source, one session" source_rate "$size" -d -s 1
     measure "smtp-source, a session per message" source_rate "$size" -s 1
     measure "python smtplib, RSET on one connection" python3 "$here/smtp_python_loop.py" "$port" "$count" "$size" rset
