@@ -128,6 +128,7 @@ void appendFlowed(QByteArray& out, QStringView asciiText, bool crlf, int width)
     // Made Latin-1 in one vectorised pass ("?" stands for a wider character, as it would line by
     // line, and can neither end nor stuff a line); then each line is found, trimmed, cut and
     // copied in one pass.
+    width = std::max(width, 1);
     const QByteArray latin1 = asciiText.toLatin1();
     const char* const begin = latin1.constData();
     const qsizetype size = latin1.size();

@@ -15,9 +15,9 @@ bool isPlainAscii(QStringView text);
 QByteArray chooseCharset(const QString& text);
 // The text in the charset, characters it cannot hold dropped.
 QByteArray encode(const QString& text, const QByteArray& charset);
-// Line ends made "\n", lines wrapped at width (at least 1) with a trailing space at each soft
-// break, trailing spaces of hard breaks removed, lines starting with " ", ">" or "From "
-// space-stuffed. Characters above U+00FF become "?".
+// Line ends made "\n", lines wrapped at width (less than 1 counts as 1) with a trailing space
+// at each soft break, trailing spaces of hard breaks removed, lines starting with " ", ">" or
+// "From " space-stuffed. Characters above U+00FF become "?".
 QByteArray wrapFlowed(QStringView asciiText, int width = 72);
 // The same wrapped text appended to out, every line ended by CR LF when crlf is set.
 void appendFlowed(QByteArray& out, QStringView asciiText, bool crlf, int width = 72);
