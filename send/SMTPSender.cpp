@@ -131,12 +131,6 @@ void SMTPSender::authenticationFailed(SmtpClient* client)
         failSending();
 }
 
-void SMTPSender::transactionResetCompleted(SmtpClient* client)
-{
-    if (isCurrent(client))
-        sendMessage();
-}
-
 void SMTPSender::transactionResetFailed(SmtpClient* client)
 {
     if (isCurrent(client))

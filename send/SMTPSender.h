@@ -21,7 +21,8 @@ struct OutgoingMessage;
 struct SmtpSettings;
 
 // Carries one message at a time from the sending engine to the configured SMTP server: opens or
-// reuses a connection, drives encryption and authentication from the client's callbacks and
+// reuses a connection (RSET and the next transaction as one step of the client), drives
+// encryption and authentication from the client's callbacks and
 // reports each message's outcome to its delegate: delivered, refused (the run goes on) or a
 // failed connection (the run stops), at most one failure per message and nothing after the
 // program closed the connection itself. The settings are read at the moment of use.
@@ -56,7 +57,6 @@ private:
     void serviceInitialized(SmtpClient* client) override;
     void authenticationCompleted(SmtpClient* client) override;
     void authenticationFailed(SmtpClient* client) override;
-    void transactionResetCompleted(SmtpClient* client) override;
     void transactionResetFailed(SmtpClient* client) override;
     void messageDataWritten(SmtpClient* client) override;
     void messageSent(SmtpClient* client) override;

@@ -301,13 +301,23 @@ QByteArray SmtpClient::dotStuffed(const QByteArray& data)
     out.reserve(data.size() + data.size() / 32 + 8);
     const char* p = data.constData();
     const char* const end = p + data.size();
+    const auto find = [end](const char* from, char c) {
+        const void* at = memchr(from, c, size_t(end - from));
+        return at ? static_cast<const char*>(at) : end;
+    };
+    // The next CR and LF are kept between lines, so that text with only one kind of line end
+    // is not searched to its end again for the other on every line.
+    const char* nextCr = find(p, '\r');
+    const char* nextLf = find(p, '\n');
     // Line by line: each line's text is copied in one piece, its end widened to CR LF.
     while (p < end) {
         if (*p == '.')
             out += '.';
-        const char* eol = p;
-        while (eol < end && *eol != '\r' && *eol != '\n')
-            ++eol;
+        if (nextCr < p)
+            nextCr = find(p, '\r');
+        if (nextLf < p)
+            nextLf = find(p, '\n');
+        const char* eol = std::min(nextCr, nextLf);
         out.append(p, eol - p);
         out += "\r\n";
         if (eol < end && *eol == '\r' && eol + 1 < end && eol[1] == '\n')
