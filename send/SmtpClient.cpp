@@ -177,17 +177,6 @@ void SmtpClient::setMessage(const SmtpEnvelope& envelope)
 
 void SmtpClient::sendMessage()
 {
-    if (!isConnected() || m_step != Step::Idle) {
-        m_lastOutcome = {m_lastReply, u"The connection is not ready for a message"_s};
-        post(&SmtpClientDelegate::messageNotSent);
-        return;
-    }
-    const QString problem = envelopeProblem();
-    if (!problem.isEmpty()) {
-        m_lastOutcome = {{}, problem};
-        post(&SmtpClientDelegate::messageNotSent);
-        return;
-    }
     startTransaction(false);
 }
 
@@ -205,17 +194,6 @@ void SmtpClient::reset()
 
 void SmtpClient::resetAndSendMessage()
 {
-    if (!isConnected() || m_step != Step::Idle) {
-        m_lastOutcome = {m_lastReply, u"The connection is not ready for RSET"_s};
-        post(&SmtpClientDelegate::transactionResetFailed);
-        return;
-    }
-    const QString problem = envelopeProblem();
-    if (!problem.isEmpty()) {
-        m_lastOutcome = {{}, problem};
-        post(&SmtpClientDelegate::messageNotSent);
-        return;
-    }
     startTransaction(true);
 }
 
@@ -242,6 +220,18 @@ QByteArray SmtpClient::mailFromCommand() const
 
 void SmtpClient::startTransaction(bool withReset)
 {
+    if (!isConnected() || m_step != Step::Idle) {
+        m_lastOutcome = {m_lastReply, withReset ? u"The connection is not ready for RSET"_s
+                                                : u"The connection is not ready for a message"_s};
+        post(withReset ? &SmtpClientDelegate::transactionResetFailed : &SmtpClientDelegate::messageNotSent);
+        return;
+    }
+    const QString problem = envelopeProblem();
+    if (!problem.isEmpty()) {
+        m_lastOutcome = {{}, problem};
+        post(&SmtpClientDelegate::messageNotSent);
+        return;
+    }
     m_nextRecipient = 0;
     m_heldRefusal.reset();
     m_pipelined = hasExtension(u"PIPELINING"_s);
