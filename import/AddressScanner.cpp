@@ -87,6 +87,21 @@ bool AddressScanner::isAddress(const char* text, int size)
     return true;
 }
 
+QByteArrayView AddressScanner::addressInRun(const char* text, int size)
+{
+    if (isAddress(text, size))
+        return QByteArrayView(text, size);
+    int begin = 0;
+    int end = size;
+    while (begin < end && text[begin] == '.')
+        ++begin;
+    while (end > begin && text[end - 1] == '.')
+        --end;
+    if ((begin > 0 || end < size) && isAddress(text + begin, end - begin))
+        return QByteArrayView(text + begin, end - begin);
+    return {};
+}
+
 namespace {
 
 // One candidate buffer and its counter.
@@ -265,8 +280,11 @@ private:
     // A run of more than 96 address characters yields nothing.
     __attribute__((noinline)) void endCandidate(Candidate& s)
     {
-        if (s.count >= 5 && s.count <= 96 && AddressScanner::isAddress(s.buffer, s.count))
-            m_out.append(QString::fromLatin1(s.buffer, s.count));
+        if (s.count >= 5 && s.count <= 96) {
+            const QByteArrayView address = AddressScanner::addressInRun(s.buffer, s.count);
+            if (!address.isEmpty())
+                m_out.append(QString::fromLatin1(address));
+        }
         s.count = 0;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +38,10 @@ public:
 
     // Whether size lowercase address characters pass the e-mail check (StringUtilities::isValidAsEmail).
     static bool isAddress(const char* text, int size);
+    // The address in a run of (lowercase) address characters: the whole run, or the run without
+    // the dots before and after it that belong to the text around it ("write to ann@x.org." or
+    // "see ...ann@x.org"). Empty when the run holds none.
+    static QByteArrayView addressInRun(const char* text, int size);
 
 private:
     class State;

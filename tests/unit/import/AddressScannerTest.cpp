@@ -62,6 +62,14 @@ TEST(AddressScanner, FindsAddressesInEightBitAndUtf16Text)
         EXPECT_EQ(scan(c.bytes), expected) << c.name;
 }
 
+TEST(AddressScanner, LeavesTheDotsOfTheSurroundingTextOut)
+{
+    EXPECT_EQ(scan("Write to bob@x.org. Or see ...Ann@Example.com... and .eve@y.net.\n"),
+              (QStringList{u"bob@x.org"_s, u"ann@example.com"_s, u"eve@y.net"_s}));
+    // Dots inside stay what they are: still no address.
+    EXPECT_EQ(scan("a..b@x.org bob@x..org bob@x.org.c"), QStringList{});
+}
+
 TEST(AddressScanner, KeepsRunsOfFiveToNinetySixCharacters)
 {
     EXPECT_EQ(scan("a@bc"), QStringList{}); // four characters
@@ -108,8 +116,11 @@ TEST(AddressScanner, FindsTheSameAcrossBlockBoundaries)
         if (StringUtilities::validemailchar(c))
             continue;
         const QByteArray run = bytes.mid(start, i - start).toLower();
-        if (run.size() >= 5 && run.size() <= 96 && AddressScanner::isAddress(run.constData(), int(run.size())))
-            expected.append(QString::fromLatin1(run));
+        if (run.size() >= 5 && run.size() <= 96) {
+            const QByteArrayView address = AddressScanner::addressInRun(run.constData(), int(run.size()));
+            if (!address.isEmpty())
+                expected.append(QString::fromLatin1(address));
+        }
         start = i + 1;
     }
     ASSERT_GT(expected.size(), 1000);
