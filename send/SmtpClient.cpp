@@ -322,26 +322,42 @@ QList<QByteArray> SmtpClient::wireData(const QByteArray& data)
 {
     const char* const begin = data.constData();
     const char* const end = begin + data.size();
-    bool transparent = data.isEmpty() || *begin != '.';
-    // Every LF must follow a CR and come before anything but a dot...
-    for (const char* p = begin; transparent && p < end; ++p) {
-        p = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
-        if (!p)
-            break;
-        transparent = p > begin && p[-1] == '\r' && (p + 1 == end || p[1] != '.');
+    const auto find = [end](const char* from, char c) {
+        return static_cast<const char*>(memchr(from, c, size_t(end - from)));
+    };
+    bool crlf = true;
+    qsizetype dotLines = !data.isEmpty() && *begin == '.' ? 1 : 0;
+    // Every LF must follow a CR...
+    for (const char* p = begin; crlf && (p = find(p, '\n')); ++p) {
+        crlf = p > begin && p[-1] == '\r';
+        if (p + 1 < end && p[1] == '.')
+            ++dotLines;
     }
     // ... and every CR come before an LF.
-    for (const char* p = begin; transparent && p < end; ++p) {
-        p = static_cast<const char*>(memchr(p, '\r', size_t(end - p)));
-        if (!p)
-            break;
-        transparent = p + 1 < end && p[1] == '\n';
-    }
-    if (!transparent)
+    for (const char* p = begin; crlf && (p = find(p, '\r')); ++p)
+        crlf = p + 1 < end && p[1] == '\n';
+    if (!crlf)
         return {dotStuffed(data)};
-    if (data.isEmpty() || data.endsWith("\r\n"))
-        return {data, QByteArrayLiteral(".\r\n")};
-    return {data, QByteArrayLiteral("\r\n.\r\n")};
+    const QByteArray terminator = data.isEmpty() || data.endsWith("\r\n") ? QByteArrayLiteral(".\r\n")
+                                                                          : QByteArrayLiteral("\r\n.\r\n");
+    if (dotLines == 0)
+        return {data, terminator};
+    // Only the dots need doubling: the runs between them are copied whole.
+    QByteArray stuffed(data.size() + dotLines, Qt::Uninitialized);
+    char* to = stuffed.data();
+    const char* from = begin;
+    if (*begin == '.')
+        *to++ = '.';
+    for (const char* p = begin; (p = find(p, '\n')); ++p) {
+        if (p + 1 < end && p[1] == '.') {
+            memcpy(to, from, size_t(p + 1 - from));
+            to += p + 1 - from;
+            *to++ = '.';
+            from = p + 1;
+        }
+    }
+    memcpy(to, from, size_t(end - from));
+    return {stuffed, terminator};
 }
 
 QString SmtpClient::defaultClientName(const QHostAddress& localAddress)

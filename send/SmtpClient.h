@@ -88,9 +88,10 @@ public:
 
     // CR LF line ends, a dot doubled at the start of a line, the terminating "." line.
     static QByteArray dotStuffed(const QByteArray& data);
-    // What goes on the wire for the message data, in pieces: the data itself (shared, not
-    // copied) and the terminating line when it already ends every line with CR LF and starts
-    // none with a dot, as built messages do; otherwise its dot-stuffed copy.
+    // What goes on the wire for the message data, in pieces. Data that already ends every line
+    // with CR LF, as built messages do, goes as it is (shared, not copied) when no line starts
+    // with a dot, or as a copy with those dots doubled, and then the terminating line; other
+    // data as its dot-stuffed copy.
     static QList<QByteArray> wireData(const QByteArray& data);
     // The client name used when none is set: the fully qualified host name, or an address
     // literal of localAddress.

@@ -24,6 +24,8 @@ TEST(SmtpClient, dotStuffsAndEndsEveryLineWithCrLf)
         {"x\r\n.\r\n.y\n..z", "x\r\n..\r\n..y\r\n...z\r\n.\r\n"},
         {"a.b\r\n \r\n. ", "a.b\r\n \r\n.. \r\n.\r\n"},
         {"\r\n\r\n", "\r\n\r\n.\r\n"},
+        {"a\r\n.b\r\n..c", "a\r\n..b\r\n...c\r\n.\r\n"},
+        {".\r\n.", "..\r\n..\r\n.\r\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SmtpClient::dotStuffed(c.in), c.out) << c.in.toStdString();
@@ -41,8 +43,19 @@ TEST(SmtpClient, wireDataSharesMessagesThatNeedNoStuffing)
     for (const QByteArray& needsStuffing : {QByteArray("a\r\n.b\r\n"), QByteArray(".a\r\n"), QByteArray("a\nb\r\n"),
                                            QByteArray("a\r\rb\r\n"), QByteArray("a\r")}) {
         const QList<QByteArray> copy = SmtpClient::wireData(needsStuffing);
-        ASSERT_EQ(copy.size(), 1) << needsStuffing.toStdString();
-        EXPECT_EQ(copy[0], SmtpClient::dotStuffed(needsStuffing));
+        EXPECT_NE(copy[0].constData(), needsStuffing.constData()) << needsStuffing.toStdString();
+        EXPECT_EQ(copy.join(), SmtpClient::dotStuffed(needsStuffing));
+    }
+    // Whatever the mix of dots and line ends, the pieces are the dot-stuffed data.
+    quint32 seed = 99;
+    for (int i = 0; i < 20000; ++i) {
+        QByteArray text;
+        seed = seed * 1103515245u + 12345u;
+        for (int k = int((seed >> 16) % 12); k > 0; --k) {
+            seed = seed * 1103515245u + 12345u;
+            text += QList<QByteArray>{"a", ".", "\r\n", "\r", "\n"}[(seed >> 16) % 5];
+        }
+        ASSERT_EQ(SmtpClient::wireData(text).join(), SmtpClient::dotStuffed(text)) << text.toStdString();
     }
 }
 
