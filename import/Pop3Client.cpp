@@ -1,8 +1,8 @@
 #include "import/Pop3Client.h"
 
 #include "import/Pop3ClientDelegate.h"
+#include "send/SocketFailure.h"
 
-#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTimer>
 
@@ -46,13 +46,7 @@ void Pop3Client::connectInBackground()
     if (m_step != Step::Idle || m_socket)
         return;
     m_socket = new QSslSocket(this);
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setProtocol(QSsl::TlsV1_2OrLater);
-    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (!m_tlsPolicy.extraCaCertificates.isEmpty())
-        configuration.addCaCertificates(m_tlsPolicy.extraCaCertificates);
-    m_socket->setSslConfiguration(configuration);
-    m_socket->setPeerVerifyName(m_host);
+    m_tlsPolicy.configure(m_socket, m_host);
     connect(m_socket, &QSslSocket::connected, this, &Pop3Client::onConnected);
     connect(m_socket, &QSslSocket::encrypted, this, &Pop3Client::onEncrypted);
     connect(m_socket, &QSslSocket::readyRead, this, &Pop3Client::onReadyRead);
@@ -331,24 +325,20 @@ void Pop3Client::onSocketError(QAbstractSocket::SocketError error)
 {
     if (m_step == Step::Closed || !m_socket)
         return;
-    switch (error) {
-    case QAbstractSocket::SslHandshakeFailedError:
-    case QAbstractSocket::SslInternalError:
-    case QAbstractSocket::SslInvalidUserDataError:
-        fail(&Pop3ClientDelegate::connectionTerminated,
-             m_tlsFailureReported ? m_lastError
-                                  : u"The TLS handshake with %1:%2 failed: %3"_s.arg(m_host).arg(m_port).arg(
-                                        m_socket->errorString()));
+    const SocketFailure failure = SocketFailure::of(error, m_host, m_port, m_socket->errorString());
+    switch (failure.kind) {
+    case SocketFailure::Kind::TlsHandshake:
+        // A refused certificate was already described, with its fingerprint.
+        fail(&Pop3ClientDelegate::connectionTerminated, m_tlsFailureReported ? m_lastError : failure.reason);
         return;
-    case QAbstractSocket::RemoteHostClosedError:
-        onDisconnected();
+    case SocketFailure::Kind::ClosedByServer:
+        onDisconnected(); // after QUIT, the close is the expected end
         return;
-    case QAbstractSocket::SocketTimeoutError:
-        fail(&Pop3ClientDelegate::connectionTimedOut, u"The connection to %1:%2 timed out"_s.arg(m_host).arg(m_port));
+    case SocketFailure::Kind::TimedOut:
+        fail(&Pop3ClientDelegate::connectionTimedOut, failure.reason);
         return;
-    default:
-        fail(&Pop3ClientDelegate::connectionLost,
-             u"Connection to %1:%2 failed: %3"_s.arg(m_host).arg(m_port).arg(m_socket->errorString()));
+    case SocketFailure::Kind::Other:
+        fail(&Pop3ClientDelegate::connectionLost, failure.reason);
         return;
     }
 }

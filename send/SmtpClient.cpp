@@ -1,11 +1,11 @@
 #include "send/SmtpClient.h"
 
 #include "send/SmtpClientDelegate.h"
+#include "send/SocketFailure.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QMessageAuthenticationCode>
-#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTimer>
 
@@ -82,13 +82,7 @@ void SmtpClient::connectInBackground()
         closeSocket(false);
     if (m_tlsNeeded) {
         auto* socket = new QSslSocket(this);
-        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.setProtocol(QSsl::TlsV1_2OrLater);
-        configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        if (!m_tlsPolicy.extraCaCertificates.isEmpty())
-            configuration.addCaCertificates(m_tlsPolicy.extraCaCertificates);
-        socket->setSslConfiguration(configuration);
-        socket->setPeerVerifyName(m_host);
+        m_tlsPolicy.configure(socket, m_host);
         connect(socket, &QSslSocket::encrypted, this, &SmtpClient::onEncrypted);
         connect(socket, &QSslSocket::encryptedBytesWritten, this, &SmtpClient::onBytesWritten);
         connect(socket, &QSslSocket::sslErrors, this, &SmtpClient::onSslErrors);
@@ -494,25 +488,18 @@ void SmtpClient::onSocketError(QAbstractSocket::SocketError error)
             Qt::QueuedConnection);
         return;
     }
-    switch (error) {
-    case QAbstractSocket::SslHandshakeFailedError:
-    case QAbstractSocket::SslInternalError:
-    case QAbstractSocket::SslInvalidUserDataError:
-        if (m_tlsFailureReported)
-            fail(&SmtpClientDelegate::connectionTerminated, m_lastOutcome.reason);
-        else
-            fail(&SmtpClientDelegate::connectionTerminated,
-                 u"The TLS handshake with %1:%2 failed: %3"_s.arg(m_host).arg(m_port).arg(m_socket->errorString()));
+    const SocketFailure failure = SocketFailure::of(error, m_host, m_port, m_socket->errorString());
+    switch (failure.kind) {
+    case SocketFailure::Kind::TlsHandshake:
+        // A refused certificate was already described, with its fingerprint.
+        fail(&SmtpClientDelegate::connectionTerminated, m_tlsFailureReported ? m_lastOutcome.reason : failure.reason);
         return;
-    case QAbstractSocket::RemoteHostClosedError:
-        fail(&SmtpClientDelegate::connectionLost, u"The server %1 closed the connection"_s.arg(m_host));
+    case SocketFailure::Kind::TimedOut:
+        fail(&SmtpClientDelegate::connectionTimedOut, failure.reason);
         return;
-    case QAbstractSocket::SocketTimeoutError:
-        fail(&SmtpClientDelegate::connectionTimedOut, u"The connection to %1:%2 timed out"_s.arg(m_host).arg(m_port));
-        return;
-    default:
-        fail(&SmtpClientDelegate::connectionLost,
-             u"Connection to %1:%2 failed: %3"_s.arg(m_host).arg(m_port).arg(m_socket->errorString()));
+    case SocketFailure::Kind::ClosedByServer:
+    case SocketFailure::Kind::Other:
+        fail(&SmtpClientDelegate::connectionLost, failure.reason);
         return;
     }
 }

@@ -1,7 +1,20 @@
 #include "send/SmtpTlsPolicy.h"
 
 #include <QCryptographicHash>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QStringList>
+
+void SmtpTlsPolicy::configure(QSslSocket* socket, const QString& host) const
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setProtocol(QSsl::TlsV1_2OrLater);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!extraCaCertificates.isEmpty())
+        configuration.addCaCertificates(extraCaCertificates);
+    socket->setSslConfiguration(configuration);
+    socket->setPeerVerifyName(host);
+}
 
 QByteArray SmtpTlsPolicy::normalizeFingerprint(const QByteArray& text)
 {

@@ -6,6 +6,8 @@
 #include <QSslError>
 #include <QString>
 
+class QSslSocket;
+
 // How the mail clients (SMTP and POP3) judge a server's certificate. By default the system's trust store
 // decides. A pinned SHA-256 fingerprint (the user chose to trust that one certificate, as with
 // a self-signed office server) replaces that judgement: that certificate alone is accepted.
@@ -21,6 +23,9 @@ struct SmtpTlsPolicy
     // Lower-case hex SHA-256 of the certificate's DER form.
     static QByteArray fingerprintOf(const QSslCertificate& certificate);
 
+    // Sets a socket up to verify host's certificate: TLS 1.2 or later, the system's authorities
+    // and the extra ones.
+    void configure(QSslSocket* socket, const QString& host) const;
     // The system refused the certificate: accept it anyway only when it is the pinned one.
     bool acceptsDespiteErrors(const QSslCertificate& presented) const;
     // The system accepted the certificate, but another one is pinned for this server.
