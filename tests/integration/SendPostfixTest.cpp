@@ -1,10 +1,8 @@
 // letterfall-cli send as its own process against the test Postfix: a campaign read back over
 // Dovecot's POP3 in the order the server took it, and a run killed with SIGKILL and continued.
+#include "CampaignDocument.h"
 #include "MailServerEnvironment.h"
 
-#include "compose/LetterBodyBuilder.h"
-#include "compose/LetterBodyCodec.h"
-#include "model/DataProvider.h"
 #include "send/StatusJournal.h"
 
 #include <gtest/gtest.h>
@@ -20,55 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void writeDocument(const QString& path, int groups, int recipients, int letters, const QString& address,
-                   const QString& marker)
-{
-    installLetterBodies();
-    NotificationCenter center;
-    DataProvider data(center);
-    data.loadData(QString());
-    QList<GroupPtr> list;
-    for (int g = 1; g <= groups; ++g) {
-        GroupPtr group = Group::create();
-        group->setName(u"G%1"_s.arg(g));
-        group->setFromName(u"Sender %1"_s.arg(g));
-        group->setFromAddress(u"sender%1@example.org"_s.arg(g));
-        for (int r = 1; r <= recipients; ++r) {
-            RecipientPtr recipient = Recipient::create();
-            recipient->setName(u"R%1-%2"_s.arg(g).arg(r));
-            recipient->setAddress(address);
-            group->recipients().append(recipient);
-        }
-        list.append(group);
-    }
-    data.setGroups(list);
-    QList<LetterPtr> letterList;
-    for (int l = 1; l <= letters; ++l) {
-        LetterPtr letter = Letter::create();
-        letter->setType(0);
-        letter->setSubject(u"%1 {RECIPIENTNAME} L%2"_s.arg(marker).arg(l));
-        letter->setBody(LetterBodyCodec::fromPlainText(u"Dear {RECIPIENTNAME} of {GROUPNAME}, letter %1.\n"_s.arg(l)));
-        letterList.append(letter);
-    }
-    data.setLetters(letterList);
-    ASSERT_FALSE(data.saveData(path).failed());
-}
-
-// Statuses of the document as the next run will see them: the file plus its journal.
-QString statusesWithJournal(const QString& path)
-{
-    NotificationCenter center;
-    DataProvider data(center);
-    if (data.loadData(path).failed())
-        return u"?"_s;
-    StatusJournal::replay(data, StatusJournal::pathFor(path));
-    QString s;
-    for (const GroupPtr& g : data.groups())
-        for (const RecipientPtr& r : g->recipients())
-            s += QChar::fromLatin1(r->status());
-    return s;
-}
 
 struct Arrived
 {
@@ -151,14 +100,14 @@ protected:
 TEST_F(SendPostfixTest, aCampaignArrivesMergedAndInOrder)
 {
     const QString marker = QUuid::createUuid().toString(QUuid::Id128);
-    writeDocument(m_doc, 2, 2, 3, m_env->value(u"ADDRESS"_s), marker);
+    CampaignDocument::write(m_doc, 2, 2, 3, m_env->value(u"ADDRESS"_s), marker);
     const qint64 offset = m_env->postfixLogSize();
     const auto r = cli({u"send"_s, m_doc, u"--yes"_s});
     ASSERT_EQ(r.first, 0) << r.second.toStdString();
     EXPECT_TRUE(r.second.contains(u"Sending completed successfully\nTotal messages sent: 12\nNumber of recipients: 4\n"
                                   u"Successful recipients: 4\nUnprocessed recipients: 0\nFaulty recipients: 0\n"_s))
         << r.second.toStdString();
-    EXPECT_EQ(statusesWithJournal(m_doc), u"SSSS"_s);
+    EXPECT_EQ(CampaignDocument::statuses(m_doc, true), u"SSSS"_s);
     EXPECT_FALSE(QFile::exists(StatusJournal::pathFor(m_doc)));
 
     const QList<Arrived> arrived = fetch(marker, 12);
@@ -190,7 +139,7 @@ TEST_F(SendPostfixTest, aRunKilledInTheMiddleIsContinuedWithoutSendingTwice)
 {
     const QString marker = QUuid::createUuid().toString(QUuid::Id128);
     const int recipients = 12;
-    writeDocument(m_doc, 1, recipients, 2, m_env->value(u"ADDRESS"_s), marker);
+    CampaignDocument::write(m_doc, 1, recipients, 2, m_env->value(u"ADDRESS"_s), marker);
     const QString journal = StatusJournal::pathFor(m_doc);
     const qint64 start = m_env->postfixLogSize();
 
@@ -212,7 +161,7 @@ TEST_F(SendPostfixTest, aRunKilledInTheMiddleIsContinuedWithoutSendingTwice)
     }
     ::kill(pid_t(first.processId()), SIGKILL);
     first.waitForFinished();
-    const QString afterKill = statusesWithJournal(m_doc);
+    const QString afterKill = CampaignDocument::statuses(m_doc, true);
     ASSERT_TRUE(afterKill.contains(u'S')) << afterKill.toStdString();
     ASSERT_TRUE(afterKill.contains(u'U')) << afterKill.toStdString();
     // Give the first run's last accepted message time to show in the log before the split.
@@ -222,7 +171,7 @@ TEST_F(SendPostfixTest, aRunKilledInTheMiddleIsContinuedWithoutSendingTwice)
     const auto r = cli({u"send"_s, m_doc, u"--continue"_s, u"--yes"_s});
     ASSERT_EQ(r.first, 0) << r.second.toStdString();
     EXPECT_TRUE(r.second.contains(u"recovered"_s)) << r.second.toStdString();
-    EXPECT_EQ(statusesWithJournal(m_doc), QString(recipients, u'S'));
+    EXPECT_EQ(CampaignDocument::statuses(m_doc, true), QString(recipients, u'S'));
     EXPECT_FALSE(QFile::exists(journal));
 
     const QStringList secondIds = acceptedIds(split);
