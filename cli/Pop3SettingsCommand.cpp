@@ -71,7 +71,7 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
     input.password = current.password;
     input.ssl = current.ssl;
     input.deleteMessages = current.deleteMessages;
-    bool readPassword = false;
+    bool passwordOnStdin = false;
     bool keepEncryption = false;
     const auto usage = [&](const QString& message) {
         streams.err << u"letterfall-cli settings pop3: "_s << message << u'\n';
@@ -80,7 +80,7 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& option = arguments.at(i);
         if (option == u"--password-stdin") {
-            readPassword = true;
+            passwordOnStdin = true;
             continue;
         }
         if (option == u"--keep-encryption") {
@@ -110,14 +110,8 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
                 return usage(u"--delete must be on or off"_s);
         }
     }
-    if (readPassword) {
-        QByteArray bytes = env.readStandardInput();
-        const qsizetype end = bytes.indexOf('\n');
-        if (end >= 0)
-            bytes.truncate(end);
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-        input.password = QString::fromUtf8(bytes);
+    if (passwordOnStdin) {
+        input.password = SettingsCommands::readPassword(env);
     }
     if (const auto problem = Pop3SettingsCheck::firstProblem(input, keepEncryption)) {
         streams.err << problem->title << u": "_s << problem->message << u'\n';

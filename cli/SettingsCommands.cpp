@@ -87,7 +87,7 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
     input.password = current.password;
     input.tlsType = current.tlsType;
     input.reconnect = current.reconnect;
-    bool readPassword = false;
+    bool passwordOnStdin = false;
     bool keepEncryption = false;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -99,7 +99,7 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
         };
         std::optional<QString> v;
         if (option == u"--password-stdin") {
-            readPassword = true;
+            passwordOnStdin = true;
             continue;
         }
         if (option == u"--keep-encryption") {
@@ -144,14 +144,8 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
             input.trustedFingerprint = *v;
         }
     }
-    if (readPassword) {
-        QByteArray bytes = env.readStandardInput();
-        const qsizetype end = bytes.indexOf('\n');
-        if (end >= 0)
-            bytes.truncate(end);
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-        input.password = QString::fromUtf8(bytes);
+    if (passwordOnStdin) {
+        input.password = readPassword(env);
     }
 
     if (const auto problem = SmtpSettingsCheck::firstProblem(input, keepEncryption)) {
@@ -174,6 +168,17 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
 }
 
 } // namespace
+
+QString readPassword(const Environment& env)
+{
+    QByteArray bytes = env.readStandardInput();
+    const qsizetype end = bytes.indexOf('\n');
+    if (end >= 0)
+        bytes.truncate(end);
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    return QString::fromUtf8(bytes);
+}
 
 Environment defaultEnvironment()
 {

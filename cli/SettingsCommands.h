@@ -21,6 +21,8 @@ struct Environment
 };
 
 Environment defaultEnvironment();
+// A password given on standard input: its first line, without the line end.
+QString readPassword(const Environment& env);
 CliCommand settings(Environment environment = defaultEnvironment());
 
 } // namespace SettingsCommands
