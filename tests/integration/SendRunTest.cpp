@@ -9,6 +9,7 @@
 #include "cli/SendCommands.h"
 #include "send/SecretStore.h"
 #include "send/StatusJournal.h"
+#include "tests/support/MemorySecretStore.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class NoSecrets : public SecretStore
-{
-public:
-    std::optional<QString> read(const QString&) override { return std::nullopt; }
-    WriteResult write(const QString&, const QString&) override { return {true, u"nowhere"_s, {}}; }
-    bool remove(const QString&) override { return true; }
-};
 
 class SendFaultsTest : public ::testing::Test
 {
@@ -62,7 +55,7 @@ protected:
         SendCommands::Environment env;
         const QString path = m_settingsPath;
         env.settings.settings = [path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); };
-        env.settings.secrets = []() -> std::unique_ptr<SecretStore> { return std::make_unique<NoSecrets>(); };
+        env.settings.secrets = []() -> std::unique_ptr<SecretStore> { return std::make_unique<MemorySecretStore>(); };
         env.stepDelayMs = 0;
         Run r{-1, {}, {}};
         QTextStream out(&r.out), err(&r.err);

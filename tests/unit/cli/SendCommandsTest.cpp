@@ -5,6 +5,7 @@
 #include "send/SecretStore.h"
 #include "send/StatusJournal.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/MemorySecretStore.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,6 @@ using namespace Qt::StringLiterals;
 namespace DB = DocumentBuilder;
 
 namespace {
-
-class NoSecrets : public SecretStore
-{
-public:
-    std::optional<QString> read(const QString&) override { return std::nullopt; }
-    WriteResult write(const QString&, const QString&) override { return {true, u"nowhere"_s, {}}; }
-    bool remove(const QString&) override { return true; }
-};
 
 class SendCommandsTest : public ::testing::Test
 {
@@ -65,7 +58,7 @@ protected:
         SendCommands::Environment env;
         const QString path = m_dir.filePath(u"settings.ini"_s);
         env.settings.settings = [path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); };
-        env.settings.secrets = []() -> std::unique_ptr<SecretStore> { return std::make_unique<NoSecrets>(); };
+        env.settings.secrets = []() -> std::unique_ptr<SecretStore> { return std::make_unique<MemorySecretStore>(); };
         return env;
     }
 
