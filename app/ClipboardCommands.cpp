@@ -118,13 +118,13 @@ bool ClipboardCommands::canPaste() const
     case Target::Tree:
         if (m_controller.tree()->selectedType() == MainTree::GroupsRoot)
             return ClipboardTypes::isGroupInPasteboard(data);
-        return m_controller.tree()->selectedType() == MainTree::GroupItem
-               && !ClipboardTypes::bestPasteType(data, ClipboardTypes::groupPasteTypes()).isEmpty();
+        return m_controller.tree()->selectedType() == MainTree::GroupItem &&
+               !ClipboardTypes::bestPasteType(data, ClipboardTypes::groupPasteTypes()).isEmpty();
     case Target::Groups:
         return !ClipboardTypes::bestPasteType(data, ClipboardTypes::groupPasteTypes()).isEmpty();
     case Target::Recipients:
-        return m_controller.recipientList()->group()
-               && !ClipboardTypes::bestPasteType(data, ClipboardTypes::recipientPasteTypes()).isEmpty();
+        return m_controller.recipientList()->group() &&
+               !ClipboardTypes::bestPasteType(data, ClipboardTypes::recipientPasteTypes()).isEmpty();
     case Target::None:
         break;
     }

@@ -41,10 +41,9 @@ CommandActions::CommandActions(MainController& controller) : QObject(&controller
 
 QStringList CommandActions::toolbarItemIdentifiers()
 {
-    return {u"Import"_s,      u"Export"_s,    u"|"_s,         u"New"_s,         u"Open"_s,     u"Save"_s,
-            u"|"_s,           u"Add Item"_s,  u"Delete Item"_s, u"Edit Item"_s, u"|"_s,        u"Find"_s,
-            u"Find Next"_s,   u"|"_s,         u"Start Sending"_s, u"Attributes"_s, u"Settings"_s, u"|"_s,
-            u"Home"_s,        u"|"_s,         u"Help"_s};
+    return {u"Import"_s,        u"Export"_s,      u"|"_s,         u"New"_s, u"Open"_s, u"Save"_s,      u"|"_s,
+            u"Add Item"_s,      u"Delete Item"_s, u"Edit Item"_s, u"|"_s,   u"Find"_s, u"Find Next"_s, u"|"_s,
+            u"Start Sending"_s, u"Attributes"_s,  u"Settings"_s,  u"|"_s,   u"Home"_s, u"|"_s,         u"Help"_s};
 }
 
 QAction* CommandActions::makeAction(const QString& identifier, const QString& text, const QString& label,
@@ -113,8 +112,7 @@ void CommandActions::buildActions()
 
     // Menu-only commands.
     on(makeAction(u"Save As"_s, u"Save &As..."_s, {}, {}, {}, SaveAsTag), documents, &DocumentCommands::saveFileAs);
-    on(makeAction(u"Revert"_s, u"&Revert to Saved"_s, {}, {}, {}, RevertTag), documents,
-       &DocumentCommands::revertFile);
+    on(makeAction(u"Revert"_s, u"&Revert to Saved"_s, {}, {}, {}, RevertTag), documents, &DocumentCommands::revertFile);
     m_autoOpenAction = makeAction(u"Auto Open"_s, u"Open Last Document at Start"_s, {}, {}, {}, 0);
     m_autoOpenAction->setCheckable(true);
     on(m_autoOpenAction, documents, &DocumentCommands::toggleAutoOpen);

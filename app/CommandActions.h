@@ -53,8 +53,8 @@ public:
     bool validate(QAction* action);
 
 private:
-    QAction* makeAction(const QString& identifier, const QString& text, const QString& label,
-                        const QString& toolTip, const QString& image, int tag);
+    QAction* makeAction(const QString& identifier, const QString& text, const QString& label, const QString& toolTip,
+                        const QString& image, int tag);
     void buildActions();
     void buildMenus();
     void buildToolbar();

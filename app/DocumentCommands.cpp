@@ -50,10 +50,9 @@ void DocumentCommands::loadDocument(const QString& path)
     }
     m_controller.initialize();
     if (result.damaged()) {
-        ModalDialog::inform(m_controller.window(), u"The document is damaged"_s,
-                            u"Only part of the document could be read: records may be missing.\n\n%1"_s.arg(
-                                result.message),
-                            true);
+        ModalDialog::inform(
+            m_controller.window(), u"The document is damaged"_s,
+            u"Only part of the document could be read: records may be missing.\n\n%1"_s.arg(result.message), true);
     }
 }
 

@@ -20,10 +20,9 @@ FieldList::FieldList(DataProvider& store, BXTableView* view, QObject* parent) : 
     view->setColumnWidth(0, 64);
     view->setColumnWidth(1, 200);
     view->setColumnWidth(2, 200);
-    m_subscription = MainThreadObserver::observe(store.notificationCenter(), N::fieldsModifications.toString(), this,
-                                                 [this](const Notification& note) {
-                                                     handleModification(note.userInfo, N::keyField.toString());
-                                                 });
+    m_subscription = MainThreadObserver::observe(
+        store.notificationCenter(), N::fieldsModifications.toString(), this,
+        [this](const Notification& note) { handleModification(note.userInfo, N::keyField.toString()); });
 }
 
 qsizetype FieldList::count() const
@@ -125,7 +124,7 @@ void FieldList::sortByColumn(int column)
         std::stable_sort(fields.begin(), fields.end(),
                          [compare](const FieldPtr& a, const FieldPtr& b) { return ((*a).*compare)(*b) < 0; });
     };
-    static constexpr int (Field::*comparisons[])(const Field&) const = {&Field::compareEnabled, &Field::compareName,
-                                                                         &Field::compareAlias, &Field::compareDefa};
+    static constexpr int (Field::*comparisons[])(const Field&)
+        const = {&Field::compareEnabled, &Field::compareName, &Field::compareAlias, &Field::compareDefa};
     sortBy(comparisons[std::clamp(column, 0, 3)]);
 }

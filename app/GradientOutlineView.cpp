@@ -91,8 +91,7 @@ bool GradientOutlineView::event(QEvent* event)
     return QTreeView::event(event);
 }
 
-void GradientOutlineView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
-                                  const QModelIndex& index) const
+void GradientOutlineView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (!m_usesGradientSelection || !selectionModel() || !selectionModel()->isSelected(index)) {
         QTreeView::drawRow(painter, option, index);
@@ -111,8 +110,8 @@ void GradientOutlineView::paintGradient(QPainter* painter, QRect rect) const
     const bool active = isSelectionActive();
     const QColor topLine = active ? QColor(128, 198, 241) : QColor::fromRgbF(0.86f, 0.86f, 0.86f);
     const QColor bottomLine = active ? QColor(55, 110, 215) : QColor::fromRgbF(0.783f, 0.783f, 0.783f);
-    const QColor start = active ? QColor::fromRgbF(134 / 255.f, 204 / 255.f, 0.98015875f)
-                                : QColor::fromRgbF(0.87f, 0.87f, 0.87f);
+    const QColor start =
+        active ? QColor::fromRgbF(134 / 255.f, 204 / 255.f, 0.98015875f) : QColor::fromRgbF(0.87f, 0.87f, 0.87f);
     const QColor end = active ? QColor(70, 125, 235) : QColor::fromRgbF(0.792f, 0.792f, 0.792f);
 
     painter->fillRect(rect, topLine);

@@ -37,7 +37,8 @@ void ImageAndTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     textRect.translate(0, -1);
     painter->setFont(opt.font);
     // The model decides the colour, selected rows included (the tree's selection is a gradient).
-    QColor colour = opt.palette.color((opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
+    QColor colour =
+        opt.palette.color((opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
     if (const QVariant foreground = index.data(Qt::ForegroundRole); foreground.isValid())
         colour = qvariant_cast<QBrush>(foreground).color();
     painter->setPen(colour);

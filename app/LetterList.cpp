@@ -16,10 +16,9 @@ LetterList::LetterList(DataProvider& store, BXTableView* view, QObject* parent) 
     view->setObjectName(u"letterTableView"_s);
     view->setModel(this); // here, once the rows can be counted
     view->setColumnWidth(0, 64);
-    m_subscription = MainThreadObserver::observe(store.notificationCenter(), N::lettersModifications.toString(), this,
-                                                 [this](const Notification& note) {
-                                                     handleModification(note.userInfo, N::keyLetter.toString());
-                                                 });
+    m_subscription = MainThreadObserver::observe(
+        store.notificationCenter(), N::lettersModifications.toString(), this,
+        [this](const Notification& note) { handleModification(note.userInfo, N::keyLetter.toString()); });
 }
 
 qsizetype LetterList::count() const

@@ -194,8 +194,8 @@ bool ListDragDrop::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (m_pressView == view && (mouse->buttons() & Qt::LeftButton)
-            && (mouse->position().toPoint() - m_pressPosition).manhattanLength() >= QApplication::startDragDistance()) {
+        if (m_pressView == view && (mouse->buttons() & Qt::LeftButton) &&
+            (mouse->position().toPoint() - m_pressPosition).manhattanLength() >= QApplication::startDragDistance()) {
             m_pressView = nullptr;
             startDrag(view);
             return true;

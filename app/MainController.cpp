@@ -60,10 +60,9 @@ MainController::MainController(NotificationCenter& center, QObject* parent) : QO
         });
     }
 
-    m_groupSubscription = MainThreadObserver::observe(center, N::groupsModifications.toString(), this,
-                                                      [this](const Notification& note) {
-                                                          handleGroupsModification(note);
-                                                      });
+    m_groupSubscription =
+        MainThreadObserver::observe(center, N::groupsModifications.toString(), this,
+                                    [this](const Notification& note) { handleGroupsModification(note); });
     for (QStringView name : {N::recipientsModifications, N::lettersModifications, N::fieldsModifications}) {
         m_statusSubscriptions.push_back(MainThreadObserver::observe(
             center, name.toString(), this, [this](const Notification&) { updateStatusBar(); }));

@@ -71,7 +71,8 @@ bool RecordCommands::canDelete() const
 
 bool RecordCommands::canEdit() const
 {
-    return m_controller.isMainWindowKey() && (canEditGroup() || canEditRecipient() || canEditField() || canEditLetter());
+    return m_controller.isMainWindowKey() &&
+           (canEditGroup() || canEditRecipient() || canEditField() || canEditLetter());
 }
 
 QString RecordCommands::itemString() const

@@ -93,7 +93,8 @@ void ServiceCommands::startSending()
         u"In the SMTP account setup window you will need to:"_s,
         u" - enter a valid SMTP server host name or IP address;"_s,
         u" - enter a correct port number for your SMTP server;"_s, u" - select one of the authentication mechanisms;"_s,
-        u" - enter your user name and password if applicable;"_s, u" - select an encryption method that works for you."_s,
+        u" - enter your user name and password if applicable;"_s,
+        u" - select an encryption method that works for you."_s,
         u"Make sure you enter the outgoing server settings correctly, including User Name and Password, if required"_s,
         u"by your ISP. Give your ISP a call for details (if you do not know your User Name and Password)."_s);
     // The text keeps its carriage returns; the label shows them as line breaks.

@@ -1,6 +1,6 @@
 #include "app/AppIcons.h"
-#include "app/MainController.h"
 #include "app/DocumentCommands.h"
+#include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 #include "compose/LetterBodyBuilder.h"

@@ -102,10 +102,11 @@ void BM_RichLetterWithPictureAndPdf(benchmark::State& state)
                    "<p><img src=\"photo.png\"></p>"_s;
     for (int i = 0; i < 12; ++i)
         html += u"<p>Our offers this week are <i>better than ever</i>, and there is something for everyone.</p>"_s;
-    static const Campaign c = campaign(
-        Letter::TypeRichText,
-        LetterBodyCodec::fromHtml(html, {LetterBodyCodec::NamedFile{u"photo.png"_s, randomBytes(50 * 1024), true},
-                                         LetterBodyCodec::NamedFile{u"catalogue.pdf"_s, randomBytes(200 * 1024), false}}));
+    static const Campaign c =
+        campaign(Letter::TypeRichText,
+                 LetterBodyCodec::fromHtml(
+                     html, {LetterBodyCodec::NamedFile{u"photo.png"_s, randomBytes(50 * 1024), true},
+                            LetterBodyCodec::NamedFile{u"catalogue.pdf"_s, randomBytes(200 * 1024), false}}));
     run(state, c);
 }
 

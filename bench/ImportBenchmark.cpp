@@ -30,8 +30,9 @@ double cpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-const char* const words[] = {"lorem", "ipsum", "dolor", "sit", "amet", "consectetur", "adipiscing", "elit", "sed",
-                             "do", "eiusmod", "tempor", "incididunt", "ut", "labore", "et", "dolore", "magna"};
+const char* const words[] = {"lorem",      "ipsum", "dolor",  "sit", "amet",    "consectetur",
+                             "adipiscing", "elit",  "sed",    "do",  "eiusmod", "tempor",
+                             "incididunt", "ut",    "labore", "et",  "dolore",  "magna"};
 
 QByteArray textBlock(QRandomGenerator& random, qsizetype size, int& serial)
 {
@@ -155,8 +156,8 @@ int parse(int megabytes)
     int i = 0;
     while (csv.size() < qsizetype(megabytes) * 1024 * 1024) {
         csv += "\"user" + QByteArray::number(i) + "@example.com\",\"First" + QByteArray::number(i % 977) +
-               " Last\",\"" + words[random.bounded(int(std::size(words)))] + " street " +
-               QByteArray::number(i % 300) + "\",\"Zoë Ünïcode\",\"+1 555 " + QByteArray::number(i % 10000) + "\"\r\n";
+               " Last\",\"" + words[random.bounded(int(std::size(words)))] + " street " + QByteArray::number(i % 300) +
+               "\",\"Zoë Ünïcode\",\"+1 555 " + QByteArray::number(i % 10000) + "\"\r\n";
         ++i;
     }
     DelimitedTextOptions options;

@@ -43,7 +43,6 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-
 bool createDocument(const QString& path, int count)
 {
     DataProvider writer;
@@ -72,8 +71,7 @@ int loadOnly(const QString& path)
     timer.start();
     if (!store.loadData(path).ok())
         return 1;
-    std::printf("load without window: %lld ms, memory added %.0f MB\n", timer.elapsed(),
-                residentMegabytes() - before);
+    std::printf("load without window: %lld ms, memory added %.0f MB\n", timer.elapsed(), residentMegabytes() - before);
     return 0;
 }
 

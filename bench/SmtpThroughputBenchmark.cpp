@@ -24,9 +24,7 @@ class Driver : public SMTPSenderDelegate
 {
 public:
     Driver(const SmtpSettings* settings, const QString& to, int count)
-        : m_sender(this, settings)
-        , m_to(to)
-        , m_count(count)
+        : m_sender(this, settings), m_to(to), m_count(count)
     {
     }
 
@@ -59,9 +57,9 @@ private:
             return;
         }
         ++m_sent;
-        const QByteArray data = "From: <bench@example.org>\r\nTo: <" + m_to.toUtf8() + ">\r\nSubject: bench "
-            + QByteArray::number(m_sent) + "\r\nMessage-ID: <bench-" + QByteArray::number(m_sent)
-            + "@letterfall.test>\r\n\r\nA small message.\r\n";
+        const QByteArray data = "From: <bench@example.org>\r\nTo: <" + m_to.toUtf8() + ">\r\nSubject: bench " +
+                                QByteArray::number(m_sent) + "\r\nMessage-ID: <bench-" + QByteArray::number(m_sent) +
+                                "@letterfall.test>\r\n\r\nA small message.\r\n";
         m_sender.deliver(SmtpEnvelope{u"bench@example.org"_s, {m_to}, data});
     }
 

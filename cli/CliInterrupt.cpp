@@ -21,8 +21,7 @@ void onSignal(int)
 } // namespace
 
 CliInterrupt::CliInterrupt(std::function<void()> onInterrupt, QObject* parent)
-    : QObject(parent)
-    , m_onInterrupt(std::move(onInterrupt))
+    : QObject(parent), m_onInterrupt(std::move(onInterrupt))
 {
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;

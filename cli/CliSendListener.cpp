@@ -7,10 +7,7 @@ using namespace Qt::StringLiterals;
 
 CliSendListener::CliSendListener(CliStreams& streams, CliDocumentSession& session, StatusJournal& journal,
                                  int saveEvery)
-    : m_streams(streams)
-    , m_session(session)
-    , m_journal(journal)
-    , m_saveEvery(saveEvery)
+    : m_streams(streams), m_session(session), m_journal(journal), m_saveEvery(saveEvery)
 {
 }
 
@@ -78,10 +75,12 @@ void CliSendListener::messageCompleted(int index, int total)
     QString left = u"--:--"_s;
     if (rate > 0) {
         const qint64 seconds = qint64((total - index) / rate);
-        left = u"%1:%2"_s.arg(qlonglong(seconds / 60), 2, 10, QChar(u'0')).arg(qlonglong(seconds % 60), 2, 10, QChar(u'0'));
+        left = u"%1:%2"_s.arg(qlonglong(seconds / 60), 2, 10, QChar(u'0'))
+                   .arg(qlonglong(seconds % 60), 2, 10, QChar(u'0'));
     }
-    m_streams.err << u"\r\x1b[K"_s
-                  << u"Message %1 of %2  %3 msg/s  about %4 left"_s.arg(index).arg(total).arg(rate, 0, 'f', 1).arg(left);
+    m_streams.err
+        << u"\r\x1b[K"_s
+        << u"Message %1 of %2  %3 msg/s  about %4 left"_s.arg(index).arg(total).arg(rate, 0, 'f', 1).arg(left);
     m_streams.err.flush();
     m_lineShown = true;
 }

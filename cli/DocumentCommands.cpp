@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-
 using namespace Qt::StringLiterals;
 
 namespace DocumentCommands {
@@ -50,8 +49,8 @@ QString fieldType(char type)
 
 // Reads the document named by the single positional argument. Returns the exit status to end
 // with on failure, or -1 to go on (with *damaged set when the file was read only in part).
-int readDocument(const QStringList& arguments, const QString& command, CliStreams& streams,
-                 DocumentContents& contents, bool* damaged)
+int readDocument(const QStringList& arguments, const QString& command, CliStreams& streams, DocumentContents& contents,
+                 bool* damaged)
 {
     if (arguments.size() != 1 || arguments.first().startsWith(u'-')) {
         streams.err << u"Usage: letterfall-cli %1 DOC\n"_s.arg(command);
@@ -99,10 +98,10 @@ int runInfo(const QStringList& arguments, CliStreams& streams)
     }
     out << u"Fields: %1\n"_s.arg(contents.fields.size());
     for (const FieldPtr& field : std::as_const(contents.fields)) {
-        out << u"  %1 {%2}  %3, uid %4%5%6\n"_s.arg(display(field->name()), field->alias(), fieldType(field->type()),
-                                                    field->uid(),
-                                                    field->defa().isNull() ? QString() : u", default "_s + display(field->defa()),
-                                                    field->enabled() ? QString() : u" (disabled)"_s);
+        out << u"  %1 {%2}  %3, uid %4%5%6\n"_s.arg(
+            display(field->name()), field->alias(), fieldType(field->type()), field->uid(),
+            field->defa().isNull() ? QString() : u", default "_s + display(field->defa()),
+            field->enabled() ? QString() : u" (disabled)"_s);
     }
     return damaged ? CliExit::damagedInput : CliExit::success;
 }

@@ -162,7 +162,7 @@ QJsonObject toJson(const DocumentContents& contents)
         json.insert(u"type"_s, int(letter->type()));
         json.insert(u"subject"_s, stringValue(letter->subject()));
         json.insert(u"body"_s, letter->body().isNull() ? QJsonValue(QJsonValue::Null)
-                                                        : QJsonValue(QString::fromLatin1(letter->body().toBase64())));
+                                                       : QJsonValue(QString::fromLatin1(letter->body().toBase64())));
         json.insert(u"enabled"_s, letter->enabled());
         // What the body turns into; read-only, "create" ignores it.
         if (const QJsonObject derived = LetterContentJson::derived(*letter); !derived.isEmpty())
@@ -218,7 +218,8 @@ bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* erro
         letter->setSubject(reader.string(object, u"subject"_s, where));
         const QString body = reader.string(object, u"body"_s, where);
         if (!body.isNull()) {
-            const auto decoded = QByteArray::fromBase64Encoding(body.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            const auto decoded =
+                QByteArray::fromBase64Encoding(body.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded)
                 reader.fail(u"%1: “body” is not valid base64"_s.arg(where));
             else if (!decoded.decoded.isEmpty())

@@ -168,7 +168,8 @@ int runImportText(const QStringList& arguments, CliStreams& streams)
             options.encoding = arguments.at(++i);
             options.detectEncoding = false;
             if (!TextEncodings::contains(options.encoding))
-                return session.fail(u"unknown encoding “%1”; “letterfall-cli encodings” lists them"_s.arg(options.encoding));
+                return session.fail(
+                    u"unknown encoding “%1”; “letterfall-cli encodings” lists them"_s.arg(options.encoding));
         } else if (argument == u"--columns"_s && hasValue) {
             columns = arguments.at(++i);
         } else if (argument == u"--preview"_s) {
@@ -305,7 +306,8 @@ int runExport(const QStringList& arguments, CliStreams& streams)
             return session.fail(u"unexpected argument “%1”; see “letterfall-cli export --help”"_s.arg(argument));
     }
     if (document.isEmpty() || groupName.isEmpty() || out.isEmpty() || csv == tab)
-        return session.fail(u"usage: letterfall-cli export DOC --group NAME (--csv | --tab) OUT [--enabled] [--disabled]"_s);
+        return session.fail(
+            u"usage: letterfall-cli export DOC --group NAME (--csv | --tab) OUT [--enabled] [--disabled]"_s);
     if (!session.open(document, false))
         return CliExit::usageOrIoError;
     const GroupPtr group = session.group(groupName);

@@ -26,14 +26,15 @@ bool readFiles(const QJsonValue& value, const QString& where, QList<LetterBodyCo
         const QJsonValue name = object.value(u"name"_s);
         const QJsonValue data = object.value(u"data"_s);
         const QJsonValue picture = object.value(u"picture"_s);
-        if (!array.at(i).isObject() || !name.isString() || name.toString().isEmpty() || !data.isString()
-            || !(picture.isUndefined() || picture.isBool())) {
-            *error = u"%1 must be an object with “name” (text), “data” (base64) and optionally “picture” (true or false)"_s
-                         .arg(fileWhere);
+        if (!array.at(i).isObject() || !name.isString() || name.toString().isEmpty() || !data.isString() ||
+            !(picture.isUndefined() || picture.isBool())) {
+            *error =
+                u"%1 must be an object with “name” (text), “data” (base64) and optionally “picture” (true or false)"_s
+                    .arg(fileWhere);
             return false;
         }
-        const auto decoded = QByteArray::fromBase64Encoding(data.toString().toLatin1(),
-                                                            QByteArray::AbortOnBase64DecodingErrors);
+        const auto decoded =
+            QByteArray::fromBase64Encoding(data.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded) {
             *error = u"%1: “data” is not valid base64"_s.arg(fileWhere);
             return false;

@@ -15,9 +15,8 @@ namespace PreviewCommand {
 
 namespace {
 
-const QString usage =
-    u"Usage: letterfall-cli preview DOC (--out DIR | --mbox FILE) [--group NAME] [--limit N]\n"
-    "                              [--list-unsubscribe ADDRESS]\n"_s;
+const QString usage = u"Usage: letterfall-cli preview DOC (--out DIR | --mbox FILE) [--group NAME] [--limit N]\n"
+                      "                              [--list-unsubscribe ADDRESS]\n"_s;
 
 struct Options
 {
@@ -86,8 +85,8 @@ QString safePiece(const QString& text)
 {
     QString piece;
     for (const QChar c : text) {
-        const bool keep = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.'
-                          || c == u'@' || c == u'+' || c == u'-';
+        const bool keep = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                          c == u'.' || c == u'@' || c == u'+' || c == u'-';
         piece += keep ? c : u'_';
     }
     while (piece.startsWith(u'.'))
@@ -99,8 +98,9 @@ QString safePiece(const QString& text)
 // mboxrd: LF line ends, "From " lines (after any ">") quoted with one more ">".
 QByteArray mboxEntry(const OutgoingMessage& message, const QDateTime& when)
 {
-    QByteArray entry = "From " + (message.envelopeFrom.isEmpty() ? QByteArray("MAILER-DAEMON") : message.envelopeFrom.toUtf8())
-                       + ' ' + QLocale::c().toString(when.toUTC(), u"ddd MMM d hh:mm:ss yyyy"_s).toLatin1() + '\n';
+    QByteArray entry = "From " +
+                       (message.envelopeFrom.isEmpty() ? QByteArray("MAILER-DAEMON") : message.envelopeFrom.toUtf8()) +
+                       ' ' + QLocale::c().toString(when.toUTC(), u"ddd MMM d hh:mm:ss yyyy"_s).toLatin1() + '\n';
     QByteArray body = message.bytes;
     body.replace("\r\n", "\n");
     for (const QByteArray& line : body.split('\n')) {
@@ -138,10 +138,9 @@ int runPreview(const QStringList& arguments, CliStreams& streams)
         streams.err << u"warning: %1\n"_s.arg(result.message);
     BuiltInFields::addMissing(contents.fields);
 
-    if (options.groupGiven
-        && std::none_of(contents.groups.begin(), contents.groups.end(), [&](const GroupPtr& g) {
-               return g->enabled() && g->name() == options.group;
-           })) {
+    if (options.groupGiven && std::none_of(contents.groups.begin(), contents.groups.end(), [&](const GroupPtr& g) {
+            return g->enabled() && g->name() == options.group;
+        })) {
         streams.err << u"letterfall-cli preview: the document has no enabled group named “%1”\n"_s.arg(options.group);
         return CliExit::usageOrIoError;
     }
@@ -186,8 +185,8 @@ int runPreview(const QStringList& arguments, CliStreams& streams)
                                              .arg(safePiece(group->name()), safePiece(recipient->address()),
                                                   safePiece(letter->subject()));
                     QSaveFile file(QDir(options.outDir).filePath(name));
-                    if (!file.open(QIODevice::WriteOnly) || file.write(message.bytes) != message.bytes.size()
-                        || !file.commit()) {
+                    if (!file.open(QIODevice::WriteOnly) || file.write(message.bytes) != message.bytes.size() ||
+                        !file.commit()) {
                         streams.err << u"letterfall-cli preview: cannot write “%1”: %2\n"_s.arg(file.fileName(),
                                                                                                 file.errorString());
                         return CliExit::usageOrIoError;
@@ -203,7 +202,7 @@ int runPreview(const QStringList& arguments, CliStreams& streams)
         return CliExit::usageOrIoError;
     }
     streams.out << u"%1 message(s) written to %2\n"_s.arg(count).arg(options.outDir.isEmpty() ? options.mboxPath
-                                                                                             : options.outDir);
+                                                                                              : options.outDir);
     if (unreadable)
         streams.err << u"warning: a letter's body could not be read; its messages have an empty text\n"_s;
     return result.damaged() || unreadable ? CliExit::damagedInput : CliExit::success;
@@ -215,15 +214,15 @@ CliCommand preview()
 {
     return {u"preview"_s, u"Write the messages a run would send to .eml files or an mbox"_s,
             usage + u"\n"
-            "Merges every enabled letter for every enabled recipient of every enabled group, in\n"
-            "sending order, and writes each message exactly as it would go to the server: one\n"
-            "numbered .eml file each into DIR (group, recipient and subject in the name), or all\n"
-            "of them into one mbox FILE. No server is needed.\n"
-            "  --group NAME               only the enabled group of that name\n"
-            "  --limit N                  at most N messages\n"
-            "  --list-unsubscribe ADDRESS add List-Unsubscribe: <mailto:ADDRESS?subject=unsubscribe>\n"
-            "                             (default: the setting listUnsubscribeAddress; \"\" for none)\n"
-            "Exit status: 0 success, 1 the document or a letter body is damaged, 2 error.\n"_s,
+                    "Merges every enabled letter for every enabled recipient of every enabled group, in\n"
+                    "sending order, and writes each message exactly as it would go to the server: one\n"
+                    "numbered .eml file each into DIR (group, recipient and subject in the name), or all\n"
+                    "of them into one mbox FILE. No server is needed.\n"
+                    "  --group NAME               only the enabled group of that name\n"
+                    "  --limit N                  at most N messages\n"
+                    "  --list-unsubscribe ADDRESS add List-Unsubscribe: <mailto:ADDRESS?subject=unsubscribe>\n"
+                    "                             (default: the setting listUnsubscribeAddress; \"\" for none)\n"
+                    "Exit status: 0 success, 1 the document or a letter body is damaged, 2 error.\n"_s,
             runPreview};
 }
 

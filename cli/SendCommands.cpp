@@ -185,8 +185,9 @@ bool recover(CliDocumentSession& session, StatusJournal& journal, const QString&
     session.streams().err << u"letterfall-cli %1: recovered %2 status(es) of an interrupted run from “%3”\n"_s.arg(
         command, QString::number(replay.applied), journal.path());
     if (replay.skipped > 0)
-        session.streams().err << u"letterfall-cli %1: %2 journal line(s) did not match the document and were ignored\n"_s
-                                     .arg(command, QString::number(replay.skipped));
+        session.streams().err
+            << u"letterfall-cli %1: %2 journal line(s) did not match the document and were ignored\n"_s.arg(
+                   command, QString::number(replay.skipped));
     if (!session.save())
         return false;
     QString error;
@@ -234,7 +235,8 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     }
 
     if (env.stdinIsTerminal && env.stderrIsTerminal && !o->yes && env.readLine) {
-        streams.err << u"Send “%1” through %2? [y/N] "_s.arg(o->document, SendingOptionsStore::smtpInfo(smtpStore.current()));
+        streams.err << u"Send “%1” through %2? [y/N] "_s.arg(o->document,
+                                                             SendingOptionsStore::smtpInfo(smtpStore.current()));
         streams.err.flush();
         const std::optional<QString> line = env.readLine();
         const QString answer = line ? line->trimmed().toLower() : QString();

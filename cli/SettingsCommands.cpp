@@ -106,8 +106,8 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
             keepEncryption = true;
             continue;
         }
-        if (option != u"--host" && option != u"--port" && option != u"--tls" && option != u"--auth"
-            && option != u"--user" && option != u"--reconnect" && option != u"--trust-fingerprint") {
+        if (option != u"--host" && option != u"--port" && option != u"--tls" && option != u"--auth" &&
+            option != u"--user" && option != u"--reconnect" && option != u"--trust-fingerprint") {
             streams.err << u"letterfall-cli settings smtp: unknown option “%1”\n"_s.arg(option);
             return CliExit::usageOrIoError;
         }
@@ -152,7 +152,8 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
         streams.err << problem->title << u": "_s << problem->message << u'\n';
         if (problem->isWarning)
             streams.err << u"Give --tls %1 to enable it, or --keep-encryption to leave %2.\n"_s.arg(
-                problem->suggestedTlsType == 1 ? u"ssl"_s : u"starttls"_s, SmtpSettings::tlsTypeStringValue(input.tlsType));
+                problem->suggestedTlsType == 1 ? u"ssl"_s : u"starttls"_s,
+                SmtpSettings::tlsTypeStringValue(input.tlsType));
         return CliExit::usageOrIoError;
     }
     const SecretStore::WriteResult result = store.save(input);

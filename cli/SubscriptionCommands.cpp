@@ -349,8 +349,8 @@ int runAddressBook(const QStringList& arguments, const Environment& env, CliStre
 
 CliCommand subscribe(Environment environment)
 {
-    return {u"subscribe"_s, u"apply subscribe/unsubscribe requests and bounces from the POP3 mailbox"_s,
-            SubscribeHelp, [env = std::move(environment)](const QStringList& arguments, CliStreams& streams) {
+    return {u"subscribe"_s, u"apply subscribe/unsubscribe requests and bounces from the POP3 mailbox"_s, SubscribeHelp,
+            [env = std::move(environment)](const QStringList& arguments, CliStreams& streams) {
                 return runSubscribe(arguments, env, streams);
             }};
 }

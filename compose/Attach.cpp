@@ -34,9 +34,10 @@ void Attach::setPart()
         encoded.append(base64.constData() + i, std::min<qsizetype>(76, base64.size() - i));
         encoded.append('\n');
     }
-    GObjectRef<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(
-        reinterpret_cast<const char*>(encoded.constData()), gsize(encoded.size())));
-    GObjectRef<GMimeDataWrapper> wrapper(g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_BASE64));
+    GObjectRef<GMimeStream> stream(
+        g_mime_stream_mem_new_with_buffer(reinterpret_cast<const char*>(encoded.constData()), gsize(encoded.size())));
+    GObjectRef<GMimeDataWrapper> wrapper(
+        g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_BASE64));
     g_mime_part_set_content(m_part.get(), wrapper.get());
     g_mime_part_set_content_encoding(m_part.get(), GMIME_CONTENT_ENCODING_BASE64);
     GMimeSupport::cacheSerialized(GMIME_OBJECT(m_part.get()));

@@ -17,8 +17,7 @@ void ensureInitialized()
 namespace {
 
 // Writes the object through GMime with LF line ends and hands the bytes to use.
-template <typename Use>
-void writeUnix(GMimeObject* object, Use use)
+template <typename Use> void writeUnix(GMimeObject* object, Use use)
 {
     // GMime's own line-end filter goes byte by byte; writing LF and widening the line ends here
     // in one pass is several times faster on messages with large attachments.
@@ -36,9 +35,8 @@ void writeUnix(GMimeObject* object, Use use)
 QByteArray serialize(GMimeObject* object, bool crlf)
 {
     QByteArray out;
-    writeUnix(object, [&](const char* data, qsizetype size) {
-        out = crlf ? toCrlf(data, size) : QByteArray(data, size);
-    });
+    writeUnix(object,
+              [&](const char* data, qsizetype size) { out = crlf ? toCrlf(data, size) : QByteArray(data, size); });
     return out;
 }
 

@@ -5,8 +5,7 @@
 #include <utility>
 
 // Owns one reference to a GObject (GMime parts, streams, messages) and drops it when destroyed.
-template <typename T>
-class GObjectRef
+template <typename T> class GObjectRef
 {
 public:
     GObjectRef() = default;

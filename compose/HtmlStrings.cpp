@@ -71,11 +71,11 @@ bool isAsciiLetter(QChar c)
 const QStringList& lineBreakTags()
 {
     static const QStringList tags = {
-        u"<BR"_s, u"<P"_s, u"</P"_s, u"<UL"_s, u"</UL"_s, u"<OL"_s, u"</OL"_s, u"<DL"_s, u"</DL"_s,
-        u"<DIR"_s, u"</DIR"_s, u"<DT"_s, u"<DD"_s, u"<MENU"_s, u"</MENU"_s, u"<SELECT"_s, u"</SELECT"_s,
-        u"<OPTGROUP"_s, u"</OPTGROUP"_s, u"<BQ"_s, u"</BQ"_s, u"<BLOCKQUOTE"_s, u"</BLOCKQUOTE"_s,
-        u"<OPTION"_s, u"<LI"_s, u"<TR"_s, u"<TABLE"_s, u"</TABLE"_s, u"<CODE"_s, u"</CODE"_s,
-        u"<PRE"_s, u"</PRE"_s, u"<HR"_s};
+        u"<BR"_s,         u"<P"_s,           u"</P"_s,      u"<UL"_s,       u"</UL"_s,       u"<OL"_s,    u"</OL"_s,
+        u"<DL"_s,         u"</DL"_s,         u"<DIR"_s,     u"</DIR"_s,     u"<DT"_s,        u"<DD"_s,    u"<MENU"_s,
+        u"</MENU"_s,      u"<SELECT"_s,      u"</SELECT"_s, u"<OPTGROUP"_s, u"</OPTGROUP"_s, u"<BQ"_s,    u"</BQ"_s,
+        u"<BLOCKQUOTE"_s, u"</BLOCKQUOTE"_s, u"<OPTION"_s,  u"<LI"_s,       u"<TR"_s,        u"<TABLE"_s, u"</TABLE"_s,
+        u"<CODE"_s,       u"</CODE"_s,       u"<PRE"_s,     u"</PRE"_s,     u"<HR"_s};
     return tags;
 }
 

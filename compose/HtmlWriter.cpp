@@ -22,18 +22,33 @@ QString escaped(const QString& text)
     QChar previous;
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case u'&': out += u"&amp;"_s; break;
-        case u'<': out += u"&lt;"_s; break;
-        case u'>': out += u"&gt;"_s; break;
-        case u'"': out += u"&quot;"_s; break;
-        case 0x2028: out += u"<br>"_s; break;
-        case 0x00A0: out += u"&nbsp;"_s; break;
+        case u'&':
+            out += u"&amp;"_s;
+            break;
+        case u'<':
+            out += u"&lt;"_s;
+            break;
+        case u'>':
+            out += u"&gt;"_s;
+            break;
+        case u'"':
+            out += u"&quot;"_s;
+            break;
+        case 0x2028:
+            out += u"<br>"_s;
+            break;
+        case 0x00A0:
+            out += u"&nbsp;"_s;
+            break;
         case u' ':
             // Mail programs collapse runs of spaces; keep them as typed.
             out += previous == u' ' ? u"&nbsp;"_s : u" "_s;
             break;
-        case u'\t': out += u"&nbsp;&nbsp;&nbsp;&nbsp;"_s; break;
-        default: out += c;
+        case u'\t':
+            out += u"&nbsp;&nbsp;&nbsp;&nbsp;"_s;
+            break;
+        default:
+            out += c;
         }
         previous = c;
     }
@@ -51,7 +66,10 @@ QString colour(const QColor& colour)
 {
     if (colour.alpha() == 255)
         return colour.name(QColor::HexRgb);
-    return u"rgba(%1,%2,%3,%4)"_s.arg(colour.red()).arg(colour.green()).arg(colour.blue()).arg(colour.alphaF(), 0, 'f', 2);
+    return u"rgba(%1,%2,%3,%4)"_s.arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(colour.alphaF(), 0, 'f', 2);
 }
 
 // Qt's generic family names as CSS knows them.
@@ -90,14 +108,15 @@ QString charStyle(const QTextCharFormat& format, const QFont& defaultFont)
         static constexpr qreal factors[] = {0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4};
         const qreal base = defaultFont.pointSizeF() > 0 ? defaultFont.pointSizeF() : 12.0;
         style += u"font-size:%1pt;"_s.arg(base * factors[std::clamp(adjustment, -2, 4) + 2]);
-    } else if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0
-               && format.fontPointSize() != defaultFont.pointSizeF()) {
+    } else if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0 &&
+               format.fontPointSize() != defaultFont.pointSizeF()) {
         style += u"font-size:%1pt;"_s.arg(format.fontPointSize());
     } else if (format.hasProperty(QTextFormat::FontPixelSize) && format.intProperty(QTextFormat::FontPixelSize) > 0) {
         style += u"font-size:%1px;"_s.arg(format.intProperty(QTextFormat::FontPixelSize));
     }
     if (format.hasProperty(QTextFormat::FontWeight) && format.fontWeight() != QFont::Normal)
-        style += u"font-weight:%1;"_s.arg(format.fontWeight() >= QFont::Bold ? u"bold"_s : QString::number(format.fontWeight()));
+        style += u"font-weight:%1;"_s.arg(format.fontWeight() >= QFont::Bold ? u"bold"_s
+                                                                             : QString::number(format.fontWeight()));
     if (format.fontItalic())
         style += u"font-style:italic;"_s;
     QStringList decorations;
@@ -114,9 +133,14 @@ QString charStyle(const QTextCharFormat& format, const QFont& defaultFont)
     if (format.background().style() != Qt::NoBrush)
         style += u"background-color:"_s + colour(format.background().color()) + u';';
     switch (format.verticalAlignment()) {
-    case QTextCharFormat::AlignSuperScript: style += u"vertical-align:super;font-size:smaller;"_s; break;
-    case QTextCharFormat::AlignSubScript: style += u"vertical-align:sub;font-size:smaller;"_s; break;
-    default: break;
+    case QTextCharFormat::AlignSuperScript:
+        style += u"vertical-align:super;font-size:smaller;"_s;
+        break;
+    case QTextCharFormat::AlignSubScript:
+        style += u"vertical-align:sub;font-size:smaller;"_s;
+        break;
+    default:
+        break;
     }
     return style;
 }
@@ -159,21 +183,30 @@ QString blockStyle(const QTextBlockFormat& format, const QTextDocument& document
 QString listTag(const QTextListFormat& format)
 {
     return format.style() <= QTextListFormat::ListDisc && format.style() >= QTextListFormat::ListSquare ? u"ul"_s
-                                                                                                       : u"ol"_s;
+                                                                                                        : u"ol"_s;
 }
 
 QString listStyleType(QTextListFormat::Style style)
 {
     switch (style) {
-    case QTextListFormat::ListDisc: return u"disc"_s;
-    case QTextListFormat::ListCircle: return u"circle"_s;
-    case QTextListFormat::ListSquare: return u"square"_s;
-    case QTextListFormat::ListDecimal: return u"decimal"_s;
-    case QTextListFormat::ListLowerAlpha: return u"lower-alpha"_s;
-    case QTextListFormat::ListUpperAlpha: return u"upper-alpha"_s;
-    case QTextListFormat::ListLowerRoman: return u"lower-roman"_s;
-    case QTextListFormat::ListUpperRoman: return u"upper-roman"_s;
-    default: return u"disc"_s;
+    case QTextListFormat::ListDisc:
+        return u"disc"_s;
+    case QTextListFormat::ListCircle:
+        return u"circle"_s;
+    case QTextListFormat::ListSquare:
+        return u"square"_s;
+    case QTextListFormat::ListDecimal:
+        return u"decimal"_s;
+    case QTextListFormat::ListLowerAlpha:
+        return u"lower-alpha"_s;
+    case QTextListFormat::ListUpperAlpha:
+        return u"upper-alpha"_s;
+    case QTextListFormat::ListLowerRoman:
+        return u"lower-roman"_s;
+    case QTextListFormat::ListUpperRoman:
+        return u"upper-roman"_s;
+    default:
+        return u"disc"_s;
     }
 }
 
@@ -189,8 +222,8 @@ QString HtmlWriter::write()
     // The text's default font on the outermost element, so that the mail program does not use
     // its own; spans then name only what differs from it.
     const QFont font = m_document.defaultFont();
-    QString style = u"font-family:"_s + fontFamilies(font.families().isEmpty() ? QStringList{font.family()} : font.families())
-                    + u';';
+    QString style = u"font-family:"_s +
+                    fontFamilies(font.families().isEmpty() ? QStringList{font.family()} : font.families()) + u';';
     if (font.pointSizeF() > 0)
         style += u"font-size:%1pt;"_s.arg(font.pointSizeF());
     else if (font.pixelSize() > 0)

@@ -111,7 +111,8 @@ QList<LetterBodyBuilder::ProjectFile> LetterBodyBuilder::extractDecompsForFileTy
     return files;
 }
 
-void LetterBodyBuilder::setBodyRepresentationsForTextTypes(ComposedLetter& letter, char type, const QTextDocument& document)
+void LetterBodyBuilder::setBodyRepresentationsForTextTypes(ComposedLetter& letter, char type,
+                                                           const QTextDocument& document)
 {
     QString html;
     if (type != Letter::TypePlainText) {
@@ -167,11 +168,13 @@ void LetterBodyBuilder::setBodyRepresentationsForHtmlType(ComposedLetter& letter
     }
     QList<ProjectFile> projectFiles = htmlFiles;
     for (const ProjectFile& file : extractDecompsForFileTypes(document, {u"js"_s, u"css"_s})) {
-        if (std::none_of(projectFiles.begin(), projectFiles.end(), [&](const ProjectFile& f) { return f.name == file.name; }))
+        if (std::none_of(projectFiles.begin(), projectFiles.end(),
+                         [&](const ProjectFile& f) { return f.name == file.name; }))
             projectFiles.append(file);
     }
     auto isProjectFile = [&](const QString& name) {
-        return std::any_of(projectFiles.begin(), projectFiles.end(), [&](const ProjectFile& f) { return f.name == name; });
+        return std::any_of(projectFiles.begin(), projectFiles.end(),
+                           [&](const ProjectFile& f) { return f.name == name; });
     };
 
     QHash<QString, QString> idsByName;

@@ -30,9 +30,10 @@ GMimePart* newPart(const QString& contentType, const QByteArray& content, GMimeC
     GMimePart* part = g_mime_part_new();
     g_mime_object_set_content_type(GMIME_OBJECT(part), type);
     g_object_unref(type);
-    GObjectRef<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(
-        reinterpret_cast<const char*>(content.constData()), gsize(content.size())));
-    GObjectRef<GMimeDataWrapper> wrapper(g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_DEFAULT));
+    GObjectRef<GMimeStream> stream(
+        g_mime_stream_mem_new_with_buffer(reinterpret_cast<const char*>(content.constData()), gsize(content.size())));
+    GObjectRef<GMimeDataWrapper> wrapper(
+        g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_DEFAULT));
     g_mime_part_set_content(part, wrapper.get());
     g_mime_part_set_content_encoding(part, encoding);
     return part;
@@ -148,8 +149,8 @@ std::unique_ptr<QTextDocument> LetterBodyCodec::read(const QByteArray& body, QSt
         return nullptr;
     }
     GMimeHeaderList* headers = g_mime_object_get_header_list(object.get());
-    if (g_mime_header_list_get_count(headers) < 1
-        || qstricmp(g_mime_header_get_name(g_mime_header_list_get_header_at(headers, 0)), formatHeader) != 0) {
+    if (g_mime_header_list_get_count(headers) < 1 ||
+        qstricmp(g_mime_header_get_name(g_mime_header_list_get_header_at(headers, 0)), formatHeader) != 0) {
         fail(error, u"The body does not start with the %1 header."_s.arg(QString::fromLatin1(formatHeader)));
         return nullptr;
     }
@@ -167,11 +168,13 @@ std::unique_ptr<QTextDocument> LetterBodyCodec::read(const QByteArray& body, QSt
     }
     GMimeMultipart* related = GMIME_MULTIPART(object.get());
     GMimeObject* rootObject = g_mime_multipart_get_part(related, 0);
-    if (!GMIME_IS_PART(rootObject) || !g_mime_content_type_is_type(g_mime_object_get_content_type(rootObject), "text", "html")) {
+    if (!GMIME_IS_PART(rootObject) ||
+        !g_mime_content_type_is_type(g_mime_object_get_content_type(rootObject), "text", "html")) {
         fail(error, u"The body's first part is not HTML."_s);
         return nullptr;
     }
-    const std::optional<QString> html = StringUtilities::initWithData(GMimeSupport::decodedContent(GMIME_PART(rootObject)));
+    const std::optional<QString> html =
+        StringUtilities::initWithData(GMimeSupport::decodedContent(GMIME_PART(rootObject)));
     if (!html) {
         fail(error, u"The body's styled text is not valid UTF-8."_s);
         return nullptr;
@@ -259,7 +262,8 @@ QByteArray LetterBodyCodec::fromHtml(const QString& html, const QList<NamedFile>
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (placed[i])
             continue;
-        StyledText::insertAttachment(cursor, {StringUtilities::stringByAppendingVerticalTab(files[i].name), files[i].data},
+        StyledText::insertAttachment(cursor,
+                                     {StringUtilities::stringByAppendingVerticalTab(files[i].name), files[i].data},
                                      false, u"cid:"_s + HtmlStrings::cidString());
     }
     return write(*document);
@@ -270,8 +274,8 @@ QByteArray LetterBodyCodec::fromFiles(const QList<NamedFile>& files)
     auto document = newDocument();
     QTextCursor cursor(document.get());
     for (const NamedFile& file : files) {
-        StyledText::insertAttachment(cursor, {StringUtilities::stringByAppendingVerticalTab(file.name), file.data}, false,
-                                     u"cid:"_s + HtmlStrings::cidString());
+        StyledText::insertAttachment(cursor, {StringUtilities::stringByAppendingVerticalTab(file.name), file.data},
+                                     false, u"cid:"_s + HtmlStrings::cidString());
     }
     return write(*document);
 }

@@ -46,8 +46,8 @@ private:
     qsizetype macroAt(QStringView text, qsizetype at, qsizetype& close) const;
     // Every macro of the text in order; false when a replacement could make a new macro.
     bool findMacros(QStringView text, QList<Occurrence>& found) const;
-    MergedTexts mergeInTurn(const Group& group, const Recipient& recipient, const QString& subject,
-                            const QString& text, const QString& html) const;
+    MergedTexts mergeInTurn(const Group& group, const Recipient& recipient, const QString& subject, const QString& text,
+                            const QString& html) const;
 
     QList<FieldPtr> m_fields;
     QStringList m_macros;

@@ -12,9 +12,10 @@ namespace {
 GObjectRef<GMimePart> partWithContent(const QByteArray& content, GMimeContentEncoding encoding)
 {
     GObjectRef<GMimePart> part(g_mime_part_new());
-    GObjectRef<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(
-        reinterpret_cast<const char*>(content.constData()), gsize(content.size())));
-    GObjectRef<GMimeDataWrapper> wrapper(g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_DEFAULT));
+    GObjectRef<GMimeStream> stream(
+        g_mime_stream_mem_new_with_buffer(reinterpret_cast<const char*>(content.constData()), gsize(content.size())));
+    GObjectRef<GMimeDataWrapper> wrapper(
+        g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_DEFAULT));
     g_mime_part_set_content(part.get(), wrapper.get());
     if (encoding != GMIME_CONTENT_ENCODING_DEFAULT)
         g_mime_part_set_content_encoding(part.get(), encoding);
@@ -109,8 +110,8 @@ GObjectRef<GMimeMultipart> MimeMessageAssembler::multipart(const char* subtype, 
 void MimeMessageAssembler::addAttachments(const QList<AttachPtr>& attachments, Selection selection, GMimeMultipart* to)
 {
     for (const AttachPtr& attach : attachments) {
-        if ((selection == Selection::Embedded && !attach->isEmbedded())
-            || (selection == Selection::Attached && attach->isEmbedded()))
+        if ((selection == Selection::Embedded && !attach->isEmbedded()) ||
+            (selection == Selection::Attached && attach->isEmbedded()))
             continue;
         g_mime_multipart_add(to, GMIME_OBJECT(attach->part()));
     }
@@ -131,8 +132,8 @@ void MimeMessageAssembler::appendMessageContent(QByteArray& out, const QString& 
 }
 
 GObjectRef<GMimeObject> MimeMessageAssembler::messageContent(const QString& text, const QString& html,
-                                                             const QList<AttachPtr>& attachments,
-                                                             quint32 embeddedCount, quint32 attachedCount)
+                                                             const QList<AttachPtr>& attachments, quint32 embeddedCount,
+                                                             quint32 attachedCount)
 {
     GMimeSupport::ensureInitialized();
     const GObjectRef<GMimeObject> textBody = textPart(text, "plain");

@@ -27,8 +27,7 @@ public:
     // The same content appended to out as GMimeSupport::serializeMessageTree writes it. A
     // lone plain-ASCII text part is written directly, without building GMime objects.
     static void appendMessageContent(QByteArray& out, const QString& text, const QString& html,
-                                     const QList<AttachPtr>& attachments, quint32 embeddedCount,
-                                     quint32 attachedCount);
+                                     const QList<AttachPtr>& attachments, quint32 embeddedCount, quint32 attachedCount);
 
     // A text part of the subtype ("plain", "html"): flowed us-ascii when every character is at
     // most U+007E, else the narrowest charset with quoted-printable (none for iso-2022-jp).

@@ -124,8 +124,8 @@ QByteArray dateHeader(qint64 secondsSinceEpoch, std::optional<int> offsetFromUtc
 // A unique id: the time in milliseconds and 64 random bits, at the sender's domain.
 QString newMessageId(const QByteArray& domain)
 {
-    const QByteArray unique = QByteArray::number(QDateTime::currentMSecsSinceEpoch(), 36) + '.'
-                              + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    const QByteArray unique = QByteArray::number(QDateTime::currentMSecsSinceEpoch(), 36) + '.' +
+                              QByteArray::number(QRandomGenerator::system()->generate64(), 36);
     return QString::fromLatin1(unique.toUpper() + '@' + domain);
 }
 
@@ -155,8 +155,8 @@ const OutgoingMessageBuilder::SenderLines& OutgoingMessageBuilder::senderLines(c
 {
     const QString& name = group.fromName();
     const QString& address = group.fromAddress();
-    if (m_sender.known && m_sender.name == name && m_sender.name.isNull() == name.isNull() && m_sender.address == address
-        && m_sender.address.isNull() == address.isNull())
+    if (m_sender.known && m_sender.name == name && m_sender.name.isNull() == name.isNull() &&
+        m_sender.address == address && m_sender.address.isNull() == address.isNull())
         return m_sender;
     m_sender.name = name;
     m_sender.address = address;
@@ -186,13 +186,14 @@ QString OutgoingMessageBuilder::listUnsubscribeAddressSetting()
     return QSettings().value(u"listUnsubscribeAddress"_s).toString().trimmed();
 }
 
-OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipient& recipient, const Letter& letter) const
+OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipient& recipient,
+                                              const Letter& letter) const
 {
     const auto composed = std::dynamic_pointer_cast<const ComposedLetter>(letter.representation());
     const bool readable = composed && composed->readError().isEmpty();
-    const MergedTexts merged = m_merge.merge(group, recipient, letter.subject(),
-                                             readable ? composed->plainText() : QString(),
-                                             readable ? composed->html() : QString());
+    const MergedTexts merged =
+        m_merge.merge(group, recipient, letter.subject(), readable ? composed->plainText() : QString(),
+                      readable ? composed->html() : QString());
     const SenderLines& sender = senderLines(group);
     OutgoingMessage message;
     message.hasBody = readable;
@@ -206,9 +207,10 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
     appendHeader(out, "To", mailbox(recipient.name(), recipient.address()));
     const QString subject = withoutLineBreaks(merged.subject);
     if (!subject.trimmed().isEmpty()) {
-        const QByteArray encoded = isPrintableAscii(subject)
-                                       ? subject.toLatin1()
-                                       : takeGString(g_mime_utils_header_encode_text(nullptr, subject.toUtf8().constData(), nullptr));
+        const QByteArray encoded =
+            isPrintableAscii(subject)
+                ? subject.toLatin1()
+                : takeGString(g_mime_utils_header_encode_text(nullptr, subject.toUtf8().constData(), nullptr));
         appendHeader(out, "Subject", encoded);
     }
     out += dateLine();
@@ -216,8 +218,7 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
     out += m_unsubscribeLine;
     out += "MIME-Version: 1.0\r\n";
     static const QList<AttachPtr> none;
-    MimeMessageAssembler::appendMessageContent(out, merged.text, merged.html,
-                                               readable ? composed->attachments() : none,
+    MimeMessageAssembler::appendMessageContent(out, merged.text, merged.html, readable ? composed->attachments() : none,
                                                readable ? composed->embeddedCount() : 0,
                                                readable ? composed->attachedCount() : 0);
     return message;

@@ -106,7 +106,8 @@ namespace {
 // that most lines need no resize): space-stuffed when it starts with " ", ">" or "From ".
 void emitLine(QByteArray& out, qsizetype& used, const char* line, qsizetype length, bool crlf)
 {
-    const bool stuff = length > 0 && (line[0] == ' ' || line[0] == '>' || (length >= 5 && memcmp(line, "From ", 5) == 0));
+    const bool stuff =
+        length > 0 && (line[0] == ' ' || line[0] == '>' || (length >= 5 && memcmp(line, "From ", 5) == 0));
     const qsizetype need = length + 3;
     if (used + need > out.size())
         out.resize(std::max(out.size() * 2, used + need));

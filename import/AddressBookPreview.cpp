@@ -115,8 +115,7 @@ QString AddressBookPreview::fullName(const VCardContact& person)
 }
 
 AddressBookPreview::Result AddressBookPreview::reloadABPreview(const AddressBook& book,
-                                                               const ImportGroups& importGroups,
-                                                               const Options& options)
+                                                               const ImportGroups& importGroups, const Options& options)
 {
     Result result;
     result.routing.groupAllInOne = options.groupAllInOne;

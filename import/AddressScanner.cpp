@@ -109,8 +109,8 @@ struct Candidate
 {
     char buffer[bufferSize];
     int count = 0;
-    quint64 last = 0;    // wide scanners: stream index of the last character added
-    bool hasAt = false;  // byte scanner: the run so far holds an "@"
+    quint64 last = 0;   // wide scanners: stream index of the last character added
+    bool hasAt = false; // byte scanner: the run so far holds an "@"
 };
 
 // Byte -> the address character it stands for (ASCII capitals folded), or 0 for a separator.
@@ -298,9 +298,7 @@ private:
     unsigned char m_head[2] = {1, 1}; // the first two bytes
 };
 
-AddressScanner::AddressScanner(RunProgress* progress) : m_progress(progress)
-{
-}
+AddressScanner::AddressScanner(RunProgress* progress) : m_progress(progress) {}
 
 bool AddressScanner::cancelled() const
 {
@@ -354,7 +352,9 @@ void AddressScanner::getEmailsFromDirectory(const QString& path)
     QList<bool> isRegular;
     QSet<QPair<quint64, quint64>> visited;
     QStringList pending{path};
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat(QFile::encodeName(path).constData(), &info) == 0)
         visited.insert({quint64(info.st_dev), quint64(info.st_ino)});
     while (!pending.isEmpty() && !cancelled()) {

@@ -4,8 +4,6 @@
 
 #include <QStringDecoder>
 
-
-
 namespace CharsetDecoder {
 
 namespace {
@@ -49,8 +47,8 @@ std::optional<QString> decode(const QByteArray& bytes, const QByteArray& charset
         return decodeLatin1(bytes);
     // Names must stay plain: ICU also accepts option suffixes after a comma.
     for (char c : name) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.'
-                           || c == ':';
+        const bool plain =
+            (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == ':';
         if (!plain)
             return std::nullopt;
     }

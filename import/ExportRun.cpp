@@ -2,9 +2,7 @@
 
 using namespace Qt::StringLiterals;
 
-ExportRun::ExportRun(QObject* parent) : QObject(parent), m_progress(u"Exporting"_s, u" to [%1]"_s)
-{
-}
+ExportRun::ExportRun(QObject* parent) : QObject(parent), m_progress(u"Exporting"_s, u" to [%1]"_s) {}
 
 ExportRun::~ExportRun()
 {
@@ -32,10 +30,10 @@ bool ExportRun::start(GroupPtr group, QList<FieldPtr> fields, ExportOptions opti
     m_thread.reset();
     m_progress.clearCancel();
     m_result = {};
-    m_thread.reset(QThread::create([this, group = std::move(group), fields = std::move(fields), options,
-                                    path = std::move(path)] {
-        m_result = RecipientExporter::exportGroup(*group, fields, options, path, &m_progress);
-    }));
+    m_thread.reset(
+        QThread::create([this, group = std::move(group), fields = std::move(fields), options, path = std::move(path)] {
+            m_result = RecipientExporter::exportGroup(*group, fields, options, path, &m_progress);
+        }));
     connect(m_thread.get(), &QThread::finished, this, &ExportRun::finished);
     m_thread->start();
     return true;

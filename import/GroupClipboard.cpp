@@ -77,8 +77,8 @@ QList<GroupPtr> GroupClipboard::read(const QMimeData* data)
     if (ClipboardTypes::bestPasteType(data, ClipboardTypes::groupPasteTypes()) != ClipboardTypes::Groups)
         return result;
     Positions positions;
-    const bool ours = !m_copiedGroups.isEmpty() && decode(data->data(ClipboardTypes::Groups), &positions)
-                      && positions.process == QCoreApplication::applicationPid() && positions.token == m_copyToken;
+    const bool ours = !m_copiedGroups.isEmpty() && decode(data->data(ClipboardTypes::Groups), &positions) &&
+                      positions.process == QCoreApplication::applicationPid() && positions.token == m_copyToken;
     if (ours) {
         for (qint32 index : std::as_const(positions.indexes)) {
             if (index < 0 || index >= m_copiedGroups.size())

@@ -79,8 +79,9 @@ void ImportMerge::removeScheduled(const GroupPtr& group)
 void ImportMerge::mergeWithRecipientList(const GroupPtr& group, QStringList addresses)
 {
     m_progress.resetProgress(u"Sorting recipient list"_s, m_fileName);
-    std::stable_sort(addresses.begin(), addresses.end(),
-                     [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(addresses.begin(), addresses.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
     m_progress.setProgress(50, 100, 1);
     sortRecipients(group);
     m_progress.completeProgress();

@@ -1,8 +1,6 @@
 #include "import/ImportPreviewModel.h"
 
-ImportPreviewModel::ImportPreviewModel(QObject* parent) : QAbstractTableModel(parent)
-{
-}
+ImportPreviewModel::ImportPreviewModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ImportPreviewModel::setRows(ImportRowList rows, int widestRow, const QList<FieldPtr>& fields)
 {

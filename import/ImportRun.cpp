@@ -63,9 +63,7 @@ bool ImportRun::start(ImportRequest request)
     m_thread.reset();
     m_progress.clearCancel();
     m_result = {};
-    m_thread.reset(QThread::create([this, request = std::move(request)]() mutable {
-        m_result = work(request);
-    }));
+    m_thread.reset(QThread::create([this, request = std::move(request)]() mutable { m_result = work(request); }));
     connect(m_thread.get(), &QThread::finished, this, &ImportRun::finished);
     m_thread->start();
     return true;
@@ -136,8 +134,8 @@ ImportResult ImportRun::work(ImportRequest& request)
         if (QThread::currentThread() == thread())
             m_document.insertGroup(group, index);
         else
-            QMetaObject::invokeMethod(this, [&] { m_document.insertGroup(group, index); },
-                                      Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [&] { m_document.insertGroup(group, index); }, Qt::BlockingQueuedConnection);
     });
 
     if (request.source == ImportRequest::Source::Rows) {
@@ -154,8 +152,8 @@ ImportResult ImportRun::work(ImportRequest& request)
         }
         if (!scanner.array().isEmpty() && !m_progress.needToTerminate()) {
             GroupPtr group = request.group;
-            const bool adds = request.operation == ImportOperation::Import ||
-                              request.operation == ImportOperation::Subscribe;
+            const bool adds =
+                request.operation == ImportOperation::Import || request.operation == ImportOperation::Subscribe;
             if (!group && adds && !request.createGroupName.isEmpty()) {
                 group = Group::create();
                 group->setName(request.createGroupName);

@@ -18,13 +18,13 @@ QString enrichedToPlainText(const QString& enriched)
         text.remove(start, close < 0 ? 7 : close + 8 - start);
     }
     static const QStringList commands = {
-        u"<bigger>"_s,   u"</bigger>"_s,   u"<bold>"_s,       u"</bold>"_s,       u"<color>"_s,     u"</color>"_s,
-        u"<fixed>"_s,    u"</fixed>"_s,    u"<fontfamily>"_s, u"</fontfamily>"_s, u"<italic>"_s,    u"</italic>"_s,
-        u"<smaller>"_s,  u"</smaller>"_s,  u"<underline>"_s,  u"</underline>"_s,  u"<center>"_s,    u"</center>"_s,
-        u"<flushleft>"_s, u"</flushleft>"_s, u"<flushright>"_s, u"</flushright>"_s, u"<in>"_s,      u"</in>"_s,
-        u"<left>"_s,     u"</left>"_s,     u"<nofill>"_s,     u"</nofill>"_s,     u"<out>"_s,       u"</out>"_s,
-        u"<paraindent>"_s, u"</paraindent>"_s, u"<right>"_s,  u"</right>"_s,      u"<excerpt>"_s,   u"</excerpt>"_s,
-        u"<lang>"_s,     u"</lang>"_s,
+        u"<bigger>"_s,     u"</bigger>"_s,     u"<bold>"_s,       u"</bold>"_s,       u"<color>"_s,   u"</color>"_s,
+        u"<fixed>"_s,      u"</fixed>"_s,      u"<fontfamily>"_s, u"</fontfamily>"_s, u"<italic>"_s,  u"</italic>"_s,
+        u"<smaller>"_s,    u"</smaller>"_s,    u"<underline>"_s,  u"</underline>"_s,  u"<center>"_s,  u"</center>"_s,
+        u"<flushleft>"_s,  u"</flushleft>"_s,  u"<flushright>"_s, u"</flushright>"_s, u"<in>"_s,      u"</in>"_s,
+        u"<left>"_s,       u"</left>"_s,       u"<nofill>"_s,     u"</nofill>"_s,     u"<out>"_s,     u"</out>"_s,
+        u"<paraindent>"_s, u"</paraindent>"_s, u"<right>"_s,      u"</right>"_s,      u"<excerpt>"_s, u"</excerpt>"_s,
+        u"<lang>"_s,       u"</lang>"_s,
     };
     for (const QString& command : commands)
         text.remove(command);
@@ -201,11 +201,11 @@ QString rtfToPlainText(const QByteArray& rtf)
         if (i < size && rtf.at(i) == ' ')
             ++i;
         State& state = stack.last();
-        static const QList<QByteArray> destinations = {"fonttbl", "colortbl", "stylesheet", "info", "pict",
-                                                       "object", "header", "footer", "headerl", "headerr",
-                                                       "footerl", "footerr", "listtable", "listoverridetable",
-                                                       "themedata", "datastore", "xmlnstbl", "rsidtbl",
-                                                       "generator", "fldinst", "filetbl", "revtbl"};
+        static const QList<QByteArray> destinations = {
+            "fonttbl",   "colortbl",  "stylesheet", "info",    "pict",      "object",    "header",
+            "footer",    "headerl",   "headerr",    "footerl", "footerr",   "listtable", "listoverridetable",
+            "themedata", "datastore", "xmlnstbl",   "rsidtbl", "generator", "fldinst",   "filetbl",
+            "revtbl"};
         if (destinations.contains(word)) {
             state.skip = true;
         } else if (word == "ansicpg" && hasNumber) {

@@ -55,8 +55,8 @@ QString format(const QString& name, const QString& address)
     GMimeSupport::ensureInitialized();
     const QByteArray nameUtf8 = name.toUtf8();
     const QByteArray addressUtf8 = address.toUtf8();
-    InternetAddress* mailbox = internet_address_mailbox_new(name.isEmpty() ? nullptr : nameUtf8.constData(),
-                                                            addressUtf8.constData());
+    InternetAddress* mailbox =
+        internet_address_mailbox_new(name.isEmpty() ? nullptr : nameUtf8.constData(), addressUtf8.constData());
     // Not encoded: the clipboard carries UTF-8, and readers want the name as written.
     char* text = internet_address_to_string(mailbox, nullptr, FALSE);
     const QString result = QString::fromUtf8(text);

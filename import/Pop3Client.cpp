@@ -9,11 +9,7 @@
 using namespace Qt::StringLiterals;
 
 Pop3Client::Pop3Client(const QString& host, quint16 port, Pop3ClientDelegate* delegate, QObject* parent)
-    : QObject(parent)
-    , m_host(host)
-    , m_port(port)
-    , m_delegate(delegate)
-    , m_timer(new QTimer(this))
+    : QObject(parent), m_host(host), m_port(port), m_delegate(delegate), m_timer(new QTimer(this))
 {
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &Pop3Client::onTimeout);
@@ -50,7 +46,10 @@ void Pop3Client::connectInBackground()
     connect(m_socket, &QSslSocket::connected, this, &Pop3Client::onConnected);
     connect(m_socket, &QSslSocket::encrypted, this, &Pop3Client::onEncrypted);
     connect(m_socket, &QSslSocket::readyRead, this, &Pop3Client::onReadyRead);
-    connect(m_socket, &QSslSocket::bytesWritten, this, [this] { if (m_timer->isActive()) restartTimer(); });
+    connect(m_socket, &QSslSocket::bytesWritten, this, [this] {
+        if (m_timer->isActive())
+            restartTimer();
+    });
     connect(m_socket, &QSslSocket::disconnected, this, &Pop3Client::onDisconnected);
     connect(m_socket, &QSslSocket::errorOccurred, this, &Pop3Client::onSocketError);
     connect(m_socket, &QSslSocket::sslErrors, this, &Pop3Client::onSslErrors);

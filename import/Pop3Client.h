@@ -71,7 +71,20 @@ public:
     const QList<int>& deletedMessages() const { return m_deleted; }
 
 private:
-    enum class Step { Idle, Connecting, ImplicitTls, Greeting, User, Pass, Stat, RetrStatus, RetrData, Dele, Quit, Closed };
+    enum class Step {
+        Idle,
+        Connecting,
+        ImplicitTls,
+        Greeting,
+        User,
+        Pass,
+        Stat,
+        RetrStatus,
+        RetrData,
+        Dele,
+        Quit,
+        Closed
+    };
     using Callback = void (Pop3ClientDelegate::*)(Pop3Client*);
 
     void onConnected();

@@ -9,9 +9,7 @@
 using namespace Qt::StringLiterals;
 
 Pop3Reader::Pop3Reader(Pop3Settings settings, SubscriptionKeywords keywords, QObject* parent)
-    : QObject(parent)
-    , m_settings(std::move(settings))
-    , m_keywords(std::move(keywords))
+    : QObject(parent), m_settings(std::move(settings)), m_keywords(std::move(keywords))
 {
 }
 
@@ -58,7 +56,8 @@ void Pop3Reader::abort()
 {
     m_abortRequested.store(true);
     // Wakes the session's thread at once.
-    QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [] {}, Qt::QueuedConnection);
 }
 
 void Pop3Reader::setStatus(int status)

@@ -19,8 +19,8 @@ Pop3SettingsProblem error(Pop3SettingsProblem::Field field, const QString& field
     return problem;
 }
 
-Pop3SettingsProblem encryptionWarning(const QString& message, const QString& defaultButton,
-                                      const QString& otherButton, bool suggestedSsl)
+Pop3SettingsProblem encryptionWarning(const QString& message, const QString& defaultButton, const QString& otherButton,
+                                      bool suggestedSsl)
 {
     Pop3SettingsProblem problem;
     problem.field = Pop3SettingsProblem::Field::Encryption;
@@ -58,8 +58,7 @@ QString Pop3SettingsCheck::portWarning(const QString& port, bool ssl)
     return {};
 }
 
-std::optional<Pop3SettingsProblem> Pop3SettingsCheck::firstProblem(const Pop3SettingsInput& input,
-                                                                   bool forceAcceptPort)
+std::optional<Pop3SettingsProblem> Pop3SettingsCheck::firstProblem(const Pop3SettingsInput& input, bool forceAcceptPort)
 {
     using Field = Pop3SettingsProblem::Field;
     const QString host = input.host.trimmed();

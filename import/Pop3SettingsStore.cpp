@@ -22,9 +22,7 @@ const QString TrustedKey = u"smtpTrustedCertificates"_s;
 } // namespace
 
 Pop3SettingsStore::Pop3SettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center)
-    : m_settings(settings)
-    , m_secrets(secrets)
-    , m_center(center)
+    : m_settings(settings), m_secrets(secrets), m_center(center)
 {
 }
 
@@ -64,7 +62,8 @@ SecretStore::WriteResult Pop3SettingsStore::save(const Pop3SettingsInput& input)
     if (!input.trustedFingerprint.isEmpty()) {
         // The SMTP store keeps the shared list of trusted certificates.
         SmtpSettingsStore trust(m_settings, m_secrets, nullptr);
-        trust.setTrustedFingerprint(host, port, input.trustedFingerprint == u"-" ? QString() : input.trustedFingerprint);
+        trust.setTrustedFingerprint(host, port,
+                                    input.trustedFingerprint == u"-" ? QString() : input.trustedFingerprint);
     }
     load();
     return stored;

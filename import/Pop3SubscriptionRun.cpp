@@ -84,7 +84,8 @@ void Pop3SubscriptionRun::insertGroup(const GroupPtr& group, qsizetype index)
     if (QThread::currentThread() == thread())
         m_document.insertGroup(group, index);
     else
-        QMetaObject::invokeMethod(this, [&] { m_document.insertGroup(group, index); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [&] { m_document.insertGroup(group, index); }, Qt::BlockingQueuedConnection);
 }
 
 Pop3SubscriptionResult Pop3SubscriptionRun::work(const Pop3SubscriptionRequest& request)
@@ -98,8 +99,9 @@ Pop3SubscriptionResult Pop3SubscriptionRun::work(const Pop3SubscriptionRequest& 
         Pop3Reader reader(request.settings, request.keywords);
         reader.setExtraCaCertificates(request.extraCaCertificates);
         reader.setTimeout(request.timeoutMs);
-        connect(&reader, &Pop3Reader::receivedMessage, &reader,
-                [this](int current, int total) { m_progress.setProgress(current, total, 1); }, Qt::DirectConnection);
+        connect(
+            &reader, &Pop3Reader::receivedMessage, &reader,
+            [this](int current, int total) { m_progress.setProgress(current, total, 1); }, Qt::DirectConnection);
         {
             QMutexLocker locker(&m_readerLock);
             m_reader = &reader;

@@ -54,8 +54,8 @@ QString leafText(GMimeObject* object)
         return {};
     // A delivery report names the failed recipients in its machine-readable part, often only
     // there: it is read as the text it is, or a bounce would unsubscribe nobody but the daemon.
-    const bool deliveryStatus = g_mime_content_type_is_type(type, "message", "delivery-status")
-                                || g_mime_content_type_is_type(type, "message", "global-delivery-status");
+    const bool deliveryStatus = g_mime_content_type_is_type(type, "message", "delivery-status") ||
+                                g_mime_content_type_is_type(type, "message", "global-delivery-status");
     if (!deliveryStatus && !g_mime_content_type_is_type(type, "text", "*"))
         return {};
     GMimePart* part = GMIME_PART(object);
@@ -123,8 +123,9 @@ QString RequestAnalyzer::messageText(const QByteArray& rawMessage, QString* name
         // GMime descends into every nested multipart and attached message: deep nesting would
         // cost stack, so such a message is read for its headers only.
         const QByteArray lowered = rawMessage.toLower();
-        if (countOccurrences(lowered, "boundary", MaxBoundaries) + countOccurrences(lowered, "message/", MaxBoundaries)
-            > MaxBoundaries)
+        if (countOccurrences(lowered, "boundary", MaxBoundaries) +
+                countOccurrences(lowered, "message/", MaxBoundaries) >
+            MaxBoundaries)
             data = headerSection(rawMessage);
     }
     GObjectRef<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(data.constData(), size_t(data.size())));
@@ -147,11 +148,12 @@ QString RequestAnalyzer::messageText(const QByteArray& rawMessage, QString* name
                              : nullptr;
             }
             if (sender) {
-                name = StringUtilities::stringByRemovingQuotes(QString::fromUtf8(internet_address_get_name(sender)),
-                                                               u'"');
+                name =
+                    StringUtilities::stringByRemovingQuotes(QString::fromUtf8(internet_address_get_name(sender)), u'"');
                 if (INTERNET_ADDRESS_IS_MAILBOX(sender))
                     address = StringUtilities::stringByRemovingQuotes(
-                        QString::fromUtf8(internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(sender))).toLower(),
+                        QString::fromUtf8(internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(sender)))
+                            .toLower(),
                         u'"');
             }
         }
@@ -261,8 +263,8 @@ QStringList RequestAnalyzer::getEmailsFromString(const QString& text)
         char16_t u = c.unicode();
         if (u >= u'A' && u <= u'Z')
             u = char16_t(u - u'A' + u'a');
-        const bool member = (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'_' || u == u'-' ||
-                            u == u'.' || u == u'@';
+        const bool member =
+            (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'_' || u == u'-' || u == u'.' || u == u'@';
         if (member) {
             if (candidate.size() < MaxAddressLength)
                 candidate.append(QChar(u));

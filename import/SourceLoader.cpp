@@ -89,7 +89,8 @@ SourceData SourceLoader::download(const QUrl& url, const DownloadLimits& limits,
     result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString shown = url.toDisplayString();
     if (tooLarge) {
-        result.error = u"The file at %1 is larger than the limit of %2 MB"_s.arg(shown).arg(limits.maxBytes / (1024 * 1024));
+        result.error =
+            u"The file at %1 is larger than the limit of %2 MB"_s.arg(shown).arg(limits.maxBytes / (1024 * 1024));
     } else if (aborted) {
         result.error = u"The download of %1 was cancelled"_s.arg(shown);
     } else if (result.httpStatus >= 400) {
@@ -105,7 +106,8 @@ SourceData SourceLoader::download(const QUrl& url, const DownloadLimits& limits,
     } else {
         result.bytes.append(reply->readAll());
         if (result.bytes.size() > limits.maxBytes)
-            result.error = u"The file at %1 is larger than the limit of %2 MB"_s.arg(shown).arg(limits.maxBytes / (1024 * 1024));
+            result.error =
+                u"The file at %1 is larger than the limit of %2 MB"_s.arg(shown).arg(limits.maxBytes / (1024 * 1024));
     }
     if (!result.error.isEmpty())
         result.bytes.clear();

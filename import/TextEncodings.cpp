@@ -146,7 +146,7 @@ std::optional<QString> decodeWithConverter(const QByteArray& bytes, const QByteA
 {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UConverter, void (*)(UConverter*)> converter(ucnv_open(converterName.constData(), &status),
-                                                                   ucnv_close);
+                                                                 ucnv_close);
     if (U_FAILURE(status) || !converter)
         return std::nullopt;
     ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
@@ -158,8 +158,8 @@ std::optional<QString> decodeWithConverter(const QByteArray& bytes, const QByteA
     UChar* target = reinterpret_cast<UChar*>(text.data());
     UChar* const targetStart = target;
     const char* source = bytes.constData();
-    ucnv_toUnicode(converter.get(), &target, targetStart + text.size(), &source, source + bytes.size(), nullptr,
-                   true, &status);
+    ucnv_toUnicode(converter.get(), &target, targetStart + text.size(), &source, source + bytes.size(), nullptr, true,
+                   &status);
     if (U_FAILURE(status))
         return std::nullopt;
     text.truncate(target - targetStart);

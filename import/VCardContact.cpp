@@ -47,8 +47,8 @@ QString VCardContact::uid() const
 
 bool VCardContact::isGroup() const
 {
-    return primaryText(u"KIND"_s).compare(u"group"_s, Qt::CaseInsensitive) == 0
-           || primaryText(u"X-ADDRESSBOOKSERVER-KIND"_s).compare(u"group"_s, Qt::CaseInsensitive) == 0;
+    return primaryText(u"KIND"_s).compare(u"group"_s, Qt::CaseInsensitive) == 0 ||
+           primaryText(u"X-ADDRESSBOOKSERVER-KIND"_s).compare(u"group"_s, Qt::CaseInsensitive) == 0;
 }
 
 QString VCardContact::formattedName() const

@@ -42,8 +42,8 @@ private:
     int m_fd = -1;
     QString m_path;
     std::vector<unsigned char> m_buffer;
-    size_t m_start = 0;   // first unread byte in the buffer
-    size_t m_end = 0;     // one past the last valid byte in the buffer
+    size_t m_start = 0; // first unread byte in the buffer
+    size_t m_end = 0;   // one past the last valid byte in the buffer
     qint64 m_fileSize = 0;
     qint64 m_fileRead = 0; // bytes taken from the file into the buffer so far
     qint64 m_consumed = 0; // bytes handed out by read()

@@ -60,8 +60,8 @@ bool BXOutputStream::initWithFileName(const QString& path, Mode mode)
         // mkstemp creates the file readable by its owner only; give the document the mode of
         // the file it replaces, or what a plain create would have given it.
         struct stat existing;
-        const mode_t mode = ::stat(target.constData(), &existing) == 0 ? (existing.st_mode & 07777)
-                                                                       : (0666 & ~currentUmask());
+        const mode_t mode =
+            ::stat(target.constData(), &existing) == 0 ? (existing.st_mode & 07777) : (0666 & ~currentUmask());
         ::fchmod(m_fd, mode);
     }
     m_buffer.resize(defaultBufferSize);

@@ -28,8 +28,8 @@ void addMissing(QList<FieldPtr>& fields)
     qsizetype inserted = 0;
     for (const Definition& definition : all) {
         const QStringView uid(definition.uid);
-        const bool present = std::any_of(fields.cbegin(), fields.cend(),
-                                         [&](const FieldPtr& field) { return field->uid() == uid; });
+        const bool present =
+            std::any_of(fields.cbegin(), fields.cend(), [&](const FieldPtr& field) { return field->uid() == uid; });
         if (!present)
             fields.insert(inserted++, makeField(definition));
     }

@@ -90,8 +90,7 @@ QVariantMap info(qsizetype index)
     return {{N::keyIndex.toString(), QVariant::fromValue(qlonglong(index))}};
 }
 
-template <typename Ptr>
-QVariantMap info(qsizetype index, QStringView key, const Ptr& record)
+template <typename Ptr> QVariantMap info(qsizetype index, QStringView key, const Ptr& record)
 {
     QVariantMap map = info(index);
     map.insert(key.toString(), QVariant::fromValue(record));

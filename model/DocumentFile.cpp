@@ -11,8 +11,7 @@ namespace DocumentFile {
 
 namespace {
 
-template <typename Record>
-void writeBlock(BXOutputStream& stream, const Record& record)
+template <typename Record> void writeBlock(BXOutputStream& stream, const Record& record)
 {
     const quint32 size = record.encodeDataToBuffer(nullptr);
     unsigned char* block = stream.allocateWriteBlock(size + blockHeaderSize);

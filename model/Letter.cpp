@@ -3,7 +3,6 @@
 #include "model/RecordCodec.h"
 #include "model/RecordComparison.h"
 
-
 using namespace RecordCodec;
 
 LetterRepresentation::~LetterRepresentation() = default;

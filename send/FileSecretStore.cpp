@@ -10,10 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-FileSecretStore::FileSecretStore(QString path)
-    : m_path(std::move(path))
-{
-}
+FileSecretStore::FileSecretStore(QString path) : m_path(std::move(path)) {}
 
 QString FileSecretStore::defaultPath()
 {

@@ -11,10 +11,7 @@ using namespace Qt::StringLiterals;
 
 MailSenderController::MailSenderController(DataProvider& data, MessageTransport& transport, SendingClock& clock,
                                            SendingListener& listener)
-    : m_data(data)
-    , m_transport(transport)
-    , m_clock(clock)
-    , m_listener(listener)
+    : m_data(data), m_transport(transport), m_clock(clock), m_listener(listener)
 {
     m_transport.setDelegate(this);
 }
@@ -175,8 +172,8 @@ void MailSenderController::resetCounts()
             continue;
         }
         for (const RecipientPtr& recipient : group->recipients()) {
-            if (recipient->enabled()
-                && (recipient->status() == Recipient::StatusFailed || recipient->status() == Recipient::StatusSent)) {
+            if (recipient->enabled() &&
+                (recipient->status() == Recipient::StatusFailed || recipient->status() == Recipient::StatusSent)) {
                 recipient->setStatus(Recipient::StatusNotSent);
                 if (!changed) {
                     changed = true;
@@ -309,8 +306,8 @@ void MailSenderController::announceNextMessage()
 {
     // Only when the next message follows without a wait: one built before a delay or a
     // throttling pause would carry a stale Date.
-    if (!m_isSending || m_isAborting || !m_messageInFlight || m_delay > 0
-        || (m_runThrottleEnable && m_throttleIndex >= m_runThrottleCount))
+    if (!m_isSending || m_isAborting || !m_messageInFlight || m_delay > 0 ||
+        (m_runThrottleEnable && m_throttleIndex >= m_runThrottleCount))
         return;
     // The walk to the next message is the one nextData does; run it and put everything back.
     const GroupPtr group = m_group;

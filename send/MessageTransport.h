@@ -18,7 +18,9 @@ public:
     virtual void deliver(const Group& group, const Recipient& recipient, const Letter& letter) = 0;
     // The message expected to follow the one just handed over, so that it can be built while
     // that one is on the wire. Only a hint: deliver decides what is sent.
-    virtual void expectNext(const GroupPtr& /*group*/, const RecipientPtr& /*recipient*/, const LetterPtr& /*letter*/) {}
+    virtual void expectNext(const GroupPtr& /*group*/, const RecipientPtr& /*recipient*/, const LetterPtr& /*letter*/)
+    {
+    }
     // Ends the current connection without reporting anything.
     virtual void closeConnection() = 0;
 };

@@ -2,8 +2,7 @@
 
 #include <QTimer>
 
-QtSendingClock::QtSendingClock(QObject* parent)
-    : QObject(parent)
+QtSendingClock::QtSendingClock(QObject* parent) : QObject(parent)
 {
     m_elapsed.start();
 }

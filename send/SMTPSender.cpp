@@ -8,10 +8,7 @@
 using namespace Qt::StringLiterals;
 
 SMTPSender::SMTPSender(SMTPSenderDelegate* delegate, const SmtpSettings* settings, QObject* parent)
-    : QObject(parent)
-    , m_delegate(delegate)
-    , m_settings(settings)
-    , m_timeoutMs(SmtpClient::DefaultTimeoutMs)
+    : QObject(parent), m_delegate(delegate), m_settings(settings), m_timeoutMs(SmtpClient::DefaultTimeoutMs)
 {
 }
 

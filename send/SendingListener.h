@@ -33,13 +33,20 @@ public:
     virtual void nothingToSend() {}
 
     // One more outcome: index of total.
-    virtual void messageCompleted(int index, int total) { Q_UNUSED(index); Q_UNUSED(total); }
+    virtual void messageCompleted(int index, int total)
+    {
+        Q_UNUSED(index);
+        Q_UNUSED(total);
+    }
     // A recipient has had all its letters in this run and keeps status for good; what a front
     // end writes ahead to survive a crash.
     virtual void recipientSettled(const GroupPtr& group, int groupIndex, const RecipientPtr& recipient,
                                   int recipientIndex)
     {
-        Q_UNUSED(group); Q_UNUSED(groupIndex); Q_UNUSED(recipient); Q_UNUSED(recipientIndex);
+        Q_UNUSED(group);
+        Q_UNUSED(groupIndex);
+        Q_UNUSED(recipient);
+        Q_UNUSED(recipientIndex);
     }
     // The recipient list should be redrawn (statuses changed in bulk).
     virtual void recipientsChanged() {}

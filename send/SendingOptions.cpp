@@ -56,9 +56,7 @@ QStringList SendingOptions::keywords(const QString& list)
 }
 
 SendingOptionsStore::SendingOptionsStore(QSettings* settings, NotificationCenter* center, MailSenderController* engine)
-    : m_settings(settings)
-    , m_center(center)
-    , m_engine(engine)
+    : m_settings(settings), m_center(center), m_engine(engine)
 {
 }
 

@@ -34,11 +34,7 @@ bool isSafeEnvelopeAddress(const QString& address)
 } // namespace
 
 SmtpClient::SmtpClient(const QString& host, quint16 port, SmtpClientDelegate* delegate, QObject* parent)
-    : QObject(parent)
-    , m_host(host)
-    , m_port(port)
-    , m_delegate(delegate)
-    , m_timer(new QTimer(this))
+    : QObject(parent), m_host(host), m_port(port), m_delegate(delegate), m_timer(new QTimer(this))
 {
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &SmtpClient::onTimeout);
@@ -332,8 +328,8 @@ QList<QByteArray> SmtpClient::wireData(const QByteArray& data)
         crlf = p + 1 < end && p[1] == '\n';
     if (!crlf)
         return {dotStuffed(data)};
-    const QByteArray terminator = data.isEmpty() || data.endsWith("\r\n") ? QByteArrayLiteral(".\r\n")
-                                                                          : QByteArrayLiteral("\r\n.\r\n");
+    const QByteArray terminator =
+        data.isEmpty() || data.endsWith("\r\n") ? QByteArrayLiteral(".\r\n") : QByteArrayLiteral("\r\n.\r\n");
     if (dotLines == 0)
         return {data, terminator};
     // Only the dots need doubling: the runs between them are copied whole.
@@ -443,8 +439,8 @@ void SmtpClient::onReadyRead()
         bool ok = line.size() >= 3;
         const int code = ok ? line.left(3).toInt(&ok) : 0;
         const char separator = line.size() > 3 ? line[3] : ' ';
-        if (!ok || code < 100 || code > 599 || (separator != ' ' && separator != '-')
-            || (m_partialReply.code != 0 && m_partialReply.code != code)) {
+        if (!ok || code < 100 || code > 599 || (separator != ' ' && separator != '-') ||
+            (m_partialReply.code != 0 && m_partialReply.code != code)) {
             fail(&SmtpClientDelegate::connectionTerminated, u"The server sent something that is not an SMTP reply"_s);
             return;
         }
@@ -472,7 +468,12 @@ void SmtpClient::onDisconnected()
         return;
     if (m_flushing) {
         QMetaObject::invokeMethod(
-            this, [this, socket = m_socket] { if (socket == m_socket) onDisconnected(); }, Qt::QueuedConnection);
+            this,
+            [this, socket = m_socket] {
+                if (socket == m_socket)
+                    onDisconnected();
+            },
+            Qt::QueuedConnection);
         return;
     }
     fail(&SmtpClientDelegate::connectionLost, u"The server %1 closed the connection"_s.arg(m_host));
@@ -484,7 +485,11 @@ void SmtpClient::onSocketError(QAbstractSocket::SocketError error)
         return;
     if (m_flushing) {
         QMetaObject::invokeMethod(
-            this, [this, error, socket = m_socket] { if (socket == m_socket) onSocketError(error); },
+            this,
+            [this, error, socket = m_socket] {
+                if (socket == m_socket)
+                    onSocketError(error);
+            },
             Qt::QueuedConnection);
         return;
     }

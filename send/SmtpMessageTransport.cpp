@@ -6,8 +6,7 @@
 
 SmtpMessageTransport::SmtpMessageTransport(const SmtpSettings* settings, QList<FieldPtr> fields,
                                            OutgoingMessageOptions options)
-    : m_builder(std::move(fields), std::move(options))
-    , m_sender(std::make_unique<SMTPSender>(this, settings))
+    : m_builder(std::move(fields), std::move(options)), m_sender(std::make_unique<SMTPSender>(this, settings))
 {
 }
 
@@ -23,8 +22,8 @@ void SmtpMessageTransport::deliver(const Group& group, const Recipient& recipien
 {
     std::optional<PreparedMessage> prepared = std::exchange(m_prepared, std::nullopt);
     m_expected.reset();
-    if (prepared && prepared->source.group.get() == &group && prepared->source.recipient.get() == &recipient
-        && prepared->source.letter.get() == &letter && !prepared->age.hasExpired(PreparedMessageLifetimeMs)) {
+    if (prepared && prepared->source.group.get() == &group && prepared->source.recipient.get() == &recipient &&
+        prepared->source.letter.get() == &letter && !prepared->age.hasExpired(PreparedMessageLifetimeMs)) {
         m_sender->deliver(prepared->message);
         return;
     }
@@ -47,7 +46,8 @@ void SmtpMessageTransport::messageHandedOver()
 {
     if (!m_expected || !m_expected->group || !m_expected->recipient || !m_expected->letter)
         return;
-    PreparedMessage prepared{*m_expected, m_builder.build(*m_expected->group, *m_expected->recipient, *m_expected->letter), {}};
+    PreparedMessage prepared{
+        *m_expected, m_builder.build(*m_expected->group, *m_expected->recipient, *m_expected->letter), {}};
     prepared.age.start();
     m_prepared = std::move(prepared);
     m_expected.reset();

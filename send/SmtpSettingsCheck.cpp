@@ -28,9 +28,10 @@ SmtpSettingsProblem portWarning(int standardPort, int suggested, const QString& 
     problem.field = SmtpSettingsProblem::Field::Encryption;
     problem.isWarning = true;
     problem.title = u"Warning for field \"Encryption\""_s;
-    problem.message = u"You selected the standard %1 port %2 for your SMTP server but did not enable %1 encryption option!"_s
-                          .arg(name)
-                          .arg(standardPort);
+    problem.message =
+        u"You selected the standard %1 port %2 for your SMTP server but did not enable %1 encryption option!"_s
+            .arg(name)
+            .arg(standardPort);
     problem.defaultButton = u"Enable %1"_s.arg(name);
     problem.otherButton = u"Leave %1"_s.arg(SmtpSettings::tlsTypeStringValue(currentTls));
     problem.cancelButton = u"Cancel"_s;
@@ -45,16 +46,14 @@ QString SmtpSettingsCheck::trimmed(const QString& text)
     return text.trimmed();
 }
 
-std::optional<SmtpSettingsProblem> SmtpSettingsCheck::firstProblem(const SmtpSettingsInput& input,
-                                                                   bool forceAcceptPort)
+std::optional<SmtpSettingsProblem> SmtpSettingsCheck::firstProblem(const SmtpSettingsInput& input, bool forceAcceptPort)
 {
     using Field = SmtpSettingsProblem::Field;
     const QString host = trimmed(input.host);
     if (host.isEmpty())
         return error(Field::Host, u"Host"_s, MandatoryMessage);
     if (!StringUtilities::isValidHost(host))
-        return error(Field::Host, u"Host"_s,
-                     u"This field %1!"_s.arg(TextFormatter::hostFormatter()->description()));
+        return error(Field::Host, u"Host"_s, u"This field %1!"_s.arg(TextFormatter::hostFormatter()->description()));
 
     const QString port = trimmed(input.port);
     if (port.isEmpty())

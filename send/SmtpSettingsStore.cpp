@@ -25,9 +25,7 @@ const QString TrustedKey = u"smtpTrustedCertificates"_s;
 } // namespace
 
 SmtpSettingsStore::SmtpSettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center)
-    : m_settings(settings)
-    , m_secrets(secrets)
-    , m_center(center)
+    : m_settings(settings), m_secrets(secrets), m_center(center)
 {
 }
 

@@ -33,6 +33,5 @@ struct SmtpTlsPolicy
     // The handshake errors as one reason ("a; b"), each said once.
     static QString reasonsOf(const QList<QSslError>& errors);
     // What the user is told, with the fingerprint they may choose to trust.
-    static QString describeFailure(const QString& host, int port, const QSslCertificate& presented,
-                                   const QString& why);
+    static QString describeFailure(const QString& host, int port, const QSslCertificate& presented, const QString& why);
 };

@@ -29,10 +29,7 @@ bool syncDirectoryOf(const QString& path)
 
 } // namespace
 
-StatusJournal::StatusJournal(const QString& documentPath)
-    : m_file(pathFor(documentPath))
-{
-}
+StatusJournal::StatusJournal(const QString& documentPath) : m_file(pathFor(documentPath)) {}
 
 StatusJournal::~StatusJournal() = default;
 
@@ -58,8 +55,8 @@ bool StatusJournal::openForAppend(QString* error)
     }
     if (fresh) {
         // The journal's own name must survive a power cut too.
-        if (m_file.write(Header) != Header.size() || !m_file.flush() || ::fdatasync(m_file.handle()) != 0
-            || !syncDirectoryOf(m_file.fileName())) {
+        if (m_file.write(Header) != Header.size() || !m_file.flush() || ::fdatasync(m_file.handle()) != 0 ||
+            !syncDirectoryOf(m_file.fileName())) {
             if (error)
                 *error = u"cannot write the status journal “%1”"_s.arg(m_file.fileName());
             m_file.close();
@@ -138,9 +135,8 @@ StatusJournal::Replay StatusJournal::replay(DataProvider& document, const QStrin
         const int g = parts.at(1).toInt(&okGroup);
         const int r = parts.at(2).toInt(&okRecipient);
         const QString address = QString::fromUtf8(QByteArray::fromPercentEncoding(parts.at(3)));
-        if ((status != 'S' && status != 'F') || !okGroup || !okRecipient || g < 0 || g >= groups.size()
-            || r < 0 || r >= groups.at(g)->recipients().size()
-            || groups.at(g)->recipients().at(r)->address() != address) {
+        if ((status != 'S' && status != 'F') || !okGroup || !okRecipient || g < 0 || g >= groups.size() || r < 0 ||
+            r >= groups.at(g)->recipients().size() || groups.at(g)->recipients().at(r)->address() != address) {
             ++result.skipped;
             continue;
         }

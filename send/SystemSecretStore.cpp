@@ -24,8 +24,7 @@ QKeychain::Error runJob(QKeychain::Job& job)
 } // namespace
 
 SystemSecretStore::SystemSecretStore(QString service, QString fallbackPath)
-    : m_service(std::move(service))
-    , m_file(std::move(fallbackPath))
+    : m_service(std::move(service)), m_file(std::move(fallbackPath))
 {
 }
 

@@ -65,8 +65,8 @@ void fillDocument(DataProvider& store)
         recipient->setEnabled(enabled);
         store.groups().first()->recipients().append(recipient);
     }
-    for (const QString& subject :
-         {u"Spring concert: tickets now available"_s, u"Rehearsal schedule for May"_s, u"Thank you for your support"_s}) {
+    for (const QString& subject : {u"Spring concert: tickets now available"_s, u"Rehearsal schedule for May"_s,
+                                   u"Thank you for your support"_s}) {
         auto letter = Letter::create();
         letter->setSubject(subject);
         letter->setEnabled(subject != u"Thank you for your support");
@@ -100,36 +100,46 @@ int main(int argc, char** argv)
     controller.window()->setWindowTitle(u"Harbour Choir.lfd"_s);
 
     auto step = [&](auto body, int delay) { QTimer::singleShot(delay, &app, body); };
-    step([&] {
-        controller.actions()->validateAll();
-        save(controller.window(), folder, u"main-window-groups.png"_s);
-        controller.tree()->setSelectedObject({MainTree::GroupItem, controller.store().groups().first()});
-        controller.selectView(controller.recipientList()->view());
-        controller.recipientList()->setSelectedIndex(3);
-    }, 300);
-    step([&] {
-        controller.actions()->validateAll();
-        save(controller.window(), folder, u"main-window-recipients.png"_s);
-        controller.tree()->setSelectedObject({MainTree::MessagesRoot, nullptr});
-        controller.selectView(controller.letterList()->view());
-    }, 600);
-    step([&] {
-        controller.actions()->validateAll();
-        save(controller.window(), folder, u"main-window-letters.png"_s);
-        controller.tree()->setSelectedObject({MainTree::FieldsRoot, nullptr});
-        controller.selectView(controller.fieldList()->view());
-    }, 900);
-    step([&] {
-        controller.actions()->validateAll();
-        save(controller.window(), folder, u"main-window-fields.png"_s);
-        const GroupPtr group = controller.store().groups().first();
-        controller.fieldEditor()->editRecipient(group->recipients().at(3), group, 3);
-    }, 1200);
-    step([&] {
-        save(controller.fieldEditor(), folder, u"record-editor.png"_s);
-        controller.fieldEditor()->cancelPressed();
-        ModalDialog::answerNext(ModalDialog::Left); // closing the window: Don't Save
-        app.quit();
-    }, 1500);
+    step(
+        [&] {
+            controller.actions()->validateAll();
+            save(controller.window(), folder, u"main-window-groups.png"_s);
+            controller.tree()->setSelectedObject({MainTree::GroupItem, controller.store().groups().first()});
+            controller.selectView(controller.recipientList()->view());
+            controller.recipientList()->setSelectedIndex(3);
+        },
+        300);
+    step(
+        [&] {
+            controller.actions()->validateAll();
+            save(controller.window(), folder, u"main-window-recipients.png"_s);
+            controller.tree()->setSelectedObject({MainTree::MessagesRoot, nullptr});
+            controller.selectView(controller.letterList()->view());
+        },
+        600);
+    step(
+        [&] {
+            controller.actions()->validateAll();
+            save(controller.window(), folder, u"main-window-letters.png"_s);
+            controller.tree()->setSelectedObject({MainTree::FieldsRoot, nullptr});
+            controller.selectView(controller.fieldList()->view());
+        },
+        900);
+    step(
+        [&] {
+            controller.actions()->validateAll();
+            save(controller.window(), folder, u"main-window-fields.png"_s);
+            const GroupPtr group = controller.store().groups().first();
+            controller.fieldEditor()->editRecipient(group->recipients().at(3), group, 3);
+        },
+        1200);
+    step(
+        [&] {
+            save(controller.fieldEditor(), folder, u"record-editor.png"_s);
+            controller.fieldEditor()->cancelPressed();
+            ModalDialog::answerNext(ModalDialog::Left); // closing the window: Don't Save
+            app.quit();
+        },
+        1500);
     return app.exec();
 }

@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QEvent>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -45,8 +45,7 @@ QString objectNameForKey(const FormRow& row)
     return row.fieldName() + u"LineEdit"_s;
 }
 
-template <typename Ptr>
-bool listHolds(const QList<Ptr>& list, const QString& key, const QString& value)
+template <typename Ptr> bool listHolds(const QList<Ptr>& list, const QString& key, const QString& value)
 {
     return DataProvider::findData(value, key, list, true) != nullptr;
 }
@@ -174,7 +173,8 @@ void FieldEditorController::editGroup(const GroupPtr& existing, qsizetype index)
             m_store.modifyGroup(group, m_index);
     };
     showForm(u"group"_s,
-             m_adding ? u"Add a new group of recipients to the list"_s : u"Edit an existing selected group of recipients"_s,
+             m_adding ? u"Add a new group of recipients to the list"_s
+                      : u"Edit an existing selected group of recipients"_s,
              u"Default values are taken from the default values of Fields"_s);
 }
 

@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace CampaignDocument {
 
-void write(const QString& path, int groups, int recipients, int letters, const QString& address,
-           const QString& marker, const QString& statuses)
+void write(const QString& path, int groups, int recipients, int letters, const QString& address, const QString& marker,
+           const QString& statuses)
 {
     installLetterBodies();
     NotificationCenter center;

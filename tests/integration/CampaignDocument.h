@@ -11,8 +11,8 @@ namespace CampaignDocument {
 // Every recipient gets address, or "r<g>-<r>@example.test" when it is empty; statuses ("S", "F",
 // "U", one per recipient in order) are given to the first recipients. Fails the test when the
 // document cannot be saved.
-void write(const QString& path, int groups, int recipients, int letters, const QString& address,
-           const QString& marker, const QString& statuses = {});
+void write(const QString& path, int groups, int recipients, int letters, const QString& address, const QString& marker,
+           const QString& statuses = {});
 
 // The recipients' statuses in order, as stored; with the journal beside the document applied
 // when withJournal (what the next run will see). "?" when the document cannot be read.

@@ -6,9 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-FaultSmtpServer::FaultSmtpServer(QObject* parent)
-    : QObject(parent)
-    , m_server(new QTcpServer(this))
+FaultSmtpServer::FaultSmtpServer(QObject* parent) : QObject(parent), m_server(new QTcpServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &FaultSmtpServer::onNewConnection);
 }
@@ -53,8 +51,8 @@ void FaultSmtpServer::onReadyRead(QTcpSocket* socket)
         ++m_readsInData;
     for (;;) {
         if (m_inData) {
-            const bool drop = m_script.dropInData
-                              || (m_script.dropInDataAfter >= 0 && m_messages.size() >= m_script.dropInDataAfter);
+            const bool drop =
+                m_script.dropInData || (m_script.dropInDataAfter >= 0 && m_messages.size() >= m_script.dropInDataAfter);
             if (drop) {
                 if (m_buffer.isEmpty())
                     return; // let the 354 go out first
@@ -97,7 +95,8 @@ void FaultSmtpServer::handleCommand(QTcpSocket* socket, const QByteArray& line)
             reply(socket, "334 UGFzc3dvcmQ6");
         } else {
             m_inAuthLogin = false;
-            reply(socket, m_script.refuseAuth ? "535 5.7.8 Authentication failed" : "235 2.7.0 Authentication successful");
+            reply(socket,
+                  m_script.refuseAuth ? "535 5.7.8 Authentication failed" : "235 2.7.0 Authentication successful");
         }
         return;
     }

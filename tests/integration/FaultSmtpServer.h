@@ -21,13 +21,13 @@ class FaultSmtpServer : public QObject
 public:
     struct Script
     {
-        bool silent = false;           // never send a greeting
+        bool silent = false; // never send a greeting
         int greetingCode = 220;
-        bool refuseEhlo = false;       // 502 to EHLO (HELO then works)
-        bool refuseAuth = false;       // 535 to every AUTH
-        bool dropInData = false;       // close the connection once message data arrives
-        int dropInDataAfter = -1;      // the same, once this many messages were taken (-1: never)
-        bool terminateAtMail = false;  // 421 to MAIL FROM, then close
+        bool refuseEhlo = false;        // 502 to EHLO (HELO then works)
+        bool refuseAuth = false;        // 535 to every AUTH
+        bool dropInData = false;        // close the connection once message data arrives
+        int dropInDataAfter = -1;       // the same, once this many messages were taken (-1: never)
+        bool terminateAtMail = false;   // 421 to MAIL FROM, then close
         bool closeAfterMessage = false; // close the connection once a message was taken
         QSet<QString> refusedRecipients;
         QStringList extensions = {QStringLiteral("SIZE 10240000"), QStringLiteral("STARTTLS"),

@@ -23,8 +23,8 @@ public:
         m_socket.connectToHostEncrypted(u"127.0.0.1"_s, quint16(env.port(u"POP3S_PORT"_s)));
         if (!m_socket.waitForEncrypted(10'000))
             return false;
-        return line().startsWith("+OK") && command("USER " + env.value(u"USER"_s).toUtf8()).startsWith("+OK")
-            && command("PASS " + env.value(u"PASSWORD"_s).toUtf8()).startsWith("+OK");
+        return line().startsWith("+OK") && command("USER " + env.value(u"USER"_s).toUtf8()).startsWith("+OK") &&
+               command("PASS " + env.value(u"PASSWORD"_s).toUtf8()).startsWith("+OK");
     }
 
     QByteArray command(const QByteArray& text)

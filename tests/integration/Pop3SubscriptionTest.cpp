@@ -5,18 +5,18 @@
 #include "cli/SubscriptionCommands.h"
 #include "import/Pop3SettingsStore.h"
 #include "import/Pop3SubscriptionRun.h"
-#include "model/DocumentFile.h"
-#include "send/SecretStore.h"
 #include "model/DataProvider.h"
+#include "model/DocumentFile.h"
 #include "model/NotificationCenter.h"
+#include "send/SecretStore.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -30,8 +30,8 @@ namespace {
 
 QByteArray mail(const QByteArray& from, const QByteArray& subject, const QByteArray& body)
 {
-    return "From: " + from + "\r\nTo: list@example.test\r\nSubject: " + subject
-           + "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + body + "\r\n";
+    return "From: " + from + "\r\nTo: list@example.test\r\nSubject: " + subject +
+           "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + body + "\r\n";
 }
 
 // The crafted requests: fields in braces, a group name, a lower-case key, "Please unsubscribe
@@ -268,13 +268,11 @@ TEST_F(Pop3SubscriptionTest, SessionFailuresChangeNothing)
              r.settings.ssl = true;
              r.settings.port = m_env->port(u"POP3_PORT"_s);
          }},
-        {"certificate not trusted",
-         [](auto& r) {
-             r.extraCaCertificates.clear();
-         }},
+        {"certificate not trusted", [](auto& r) { r.extraCaCertificates.clear(); }},
         {"another certificate pinned",
          [](auto& r) {
-             r.settings.trustedFingerprints.insert(u"127.0.0.1:"_s + QString::number(r.settings.port), QString(64, u'0'));
+             r.settings.trustedFingerprints.insert(u"127.0.0.1:"_s + QString::number(r.settings.port),
+                                                   QString(64, u'0'));
          }},
     };
     for (const Case& c : cases) {

@@ -34,9 +34,9 @@ protected:
         m_env = MailServerEnvironment::load();
         if (!m_env)
             GTEST_SKIP() << "The test mail servers are not running (they need root; run through ctest).";
-        const auto r = cli({u"settings"_s, u"smtp"_s, u"--host"_s, u"127.0.0.1"_s, u"--port"_s,
-                            m_env->value(u"SMTP_PORT"_s), u"--tls"_s, u"none"_s, u"--auth"_s, u"NONE"_s,
-                            u"--reconnect"_s, u"off"_s});
+        const auto r =
+            cli({u"settings"_s, u"smtp"_s, u"--host"_s, u"127.0.0.1"_s, u"--port"_s, m_env->value(u"SMTP_PORT"_s),
+                 u"--tls"_s, u"none"_s, u"--auth"_s, u"NONE"_s, u"--reconnect"_s, u"off"_s});
         ASSERT_EQ(r.first, 0) << r.second.toStdString();
     }
 
@@ -79,7 +79,8 @@ protected:
         static const QRegularExpression subject(u"^Subject: \\S+ (R\\d+-\\d+ L\\d+)\\r$"_s,
                                                 QRegularExpression::MultilineOption);
         static const QRegularExpression id(u"^Message-ID: <([^>]+)>\\r$"_s,
-                                           QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+                                           QRegularExpression::MultilineOption |
+                                               QRegularExpression::CaseInsensitiveOption);
         for (int i = 0; i < count; ++i) {
             const std::optional<QByteArray> message = m_env->fetchMessage(marker.toUtf8());
             if (!message)
@@ -145,8 +146,8 @@ TEST_F(SendPostfixTest, aRunKilledInTheMiddleIsContinuedWithoutSendingTwice)
 
     QProcess first;
     first.setProcessEnvironment(environment());
-    first.start(QString::fromUtf8(LETTERFALL_CLI_PATH), {u"send"_s, m_doc, u"--yes"_s, u"--delay"_s, u"0.1"_s,
-                                                          u"--save-every"_s, u"2"_s});
+    first.start(QString::fromUtf8(LETTERFALL_CLI_PATH),
+                {u"send"_s, m_doc, u"--yes"_s, u"--delay"_s, u"0.1"_s, u"--save-every"_s, u"2"_s});
     ASSERT_TRUE(first.waitForStarted());
     // Kill it once a few recipients are settled, somewhere between two saves.
     QElapsedTimer waited;

@@ -29,19 +29,27 @@ QByteArray uniqueMarker()
 QByteArray testMessage(const QByteArray& marker, const QString& to)
 {
     return "From: \"Sender, Test\" <sender@example.org>\r\n"
-           "To: <" + to.toUtf8() + ">\r\n"
-           "Subject: Test " + marker + "\r\n"
+           "To: <" +
+           to.toUtf8() +
+           ">\r\n"
+           "Subject: Test " +
+           marker +
+           "\r\n"
            "Date: Sun, 13 Dec 2026 14:00:00 +0000\r\n"
-           "Message-ID: <" + marker + "@letterfall.test>\r\n"
+           "Message-ID: <" +
+           marker +
+           "@letterfall.test>\r\n"
            "MIME-Version: 1.0\r\n"
            "Content-Type: text/plain; charset=utf-8\r\n"
            "Content-Transfer-Encoding: 8bit\r\n"
            "\r\n"
-           "Gr\xc3\xbc\xc3\x9f" "e aus K\xc3\xb6ln\r\n"
+           "Gr\xc3\xbc\xc3\x9f"
+           "e aus K\xc3\xb6ln\r\n"
            ".a line that starts with a dot\r\n"
            "..two dots\r\n"
-           ".\r\n"
-           + QByteArray(900, 'x') + "\r\n"
+           ".\r\n" +
+           QByteArray(900, 'x') +
+           "\r\n"
            "end\r\n";
 }
 
@@ -115,7 +123,8 @@ class SmtpServersModeTest : public SmtpServersTest, public ::testing::WithParamI
 TEST_P(SmtpServersModeTest, deliversTheMessageByteForByte)
 {
     const Mode mode = GetParam();
-    const SmtpSettings s = settings(QString::fromLatin1(mode.portKey), mode.tlsType, QString::fromLatin1(mode.authType));
+    const SmtpSettings s =
+        settings(QString::fromLatin1(mode.portKey), mode.tlsType, QString::fromLatin1(mode.authType));
     SenderRecorder recorder;
     Transcript transcript; // outlives the sender, which still logs its QUIT when destroyed
     SMTPSender sender(&recorder, &s);
@@ -260,7 +269,8 @@ TEST_F(SmtpServersTest, builtLetterArrivesAsComposed)
     sender.setExtraCaCertificates(m_env->caCertificates());
     const OutgoingMessage built = sender.deliverTo(OutgoingMessageBuilder(fields), *group, *recipient, *letter);
     ASSERT_TRUE(recorder.waitForEvents(1));
-    ASSERT_EQ(recorder.events[0].kind, SenderRecorder::Event::Delivered) << recorder.events[0].detail.describe().toStdString();
+    ASSERT_EQ(recorder.events[0].kind, SenderRecorder::Event::Delivered)
+        << recorder.events[0].detail.describe().toStdString();
     ASSERT_FALSE(built.messageId.isEmpty());
 
     const std::optional<QByteArray> arrived = m_env->fetchMessage(built.messageId.toUtf8());

@@ -1,11 +1,11 @@
 // Cut, Copy and Paste of groups and recipients in the real main window, through the Edit menu's
 // actions and the system clipboard (in-process on the offscreen platform).
 #include "app/BXTableView.h"
+#include "app/ClipboardCommands.h"
 #include "app/CommandActions.h"
 #include "app/DocumentCommands.h"
 #include "app/GradientOutlineView.h"
 #include "app/GroupList.h"
-#include "app/ClipboardCommands.h"
 #include "app/ListDragDrop.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
@@ -226,12 +226,12 @@ void MainWindowClipboardTest::pastedTextAddsEachNewAddressOnce_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("after");
-    QTest::newRow("the same address twice") << u"dan@example.org\ndan@example.org\n"_s
-                                            << QStringList{u"ann.lee@example.org"_s, u"dan@example.org"_s,
-                                                           u"bob@example.org"_s, u"carol@example.org"_s};
-    QTest::newRow("an address the group holds") << u"Write to bob@example.org"_s
-                                                 << QStringList{u"ann.lee@example.org"_s, u"bob@example.org"_s,
-                                                                u"carol@example.org"_s};
+    QTest::newRow("the same address twice")
+        << u"dan@example.org\ndan@example.org\n"_s
+        << QStringList{u"ann.lee@example.org"_s, u"dan@example.org"_s, u"bob@example.org"_s, u"carol@example.org"_s};
+    QTest::newRow("an address the group holds")
+        << u"Write to bob@example.org"_s
+        << QStringList{u"ann.lee@example.org"_s, u"bob@example.org"_s, u"carol@example.org"_s};
     QTest::newRow("no address at all") << u"nothing to see here"_s
                                        << QStringList{u"ann.lee@example.org"_s, u"bob@example.org"_s,
                                                       u"carol@example.org"_s};
@@ -458,8 +458,8 @@ void MainWindowClipboardTest::dropsFromOtherProgramsAreCopiedIn()
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &drop);
     QVERIFY(drop.isAccepted());
-    QCOMPARE(addressesOf(0),
-             (QStringList{u"dan@example.org"_s, u"ann.lee@example.org"_s, u"bob@example.org"_s, u"carol@example.org"_s}));
+    QCOMPARE(addressesOf(0), (QStringList{u"dan@example.org"_s, u"ann.lee@example.org"_s, u"bob@example.org"_s,
+                                          u"carol@example.org"_s}));
 
     // Onto a row of the list is refused (recipients go between rows).
     const QPointF middle = first.center();

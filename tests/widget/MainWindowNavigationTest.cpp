@@ -25,11 +25,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
-#include <QUrl>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -210,8 +210,8 @@ void MainWindowNavigationTest::commandTitlesFollowTheFocusedView()
     QFETCH(QString, kind);
     startWithDocument();
     MainTree* tree = m_controller->tree();
-    tree->setSelectedObject({treeType, treeType == MainTree::GroupItem ? m_controller->store().groups().first()
-                                                                       : GroupPtr()});
+    tree->setSelectedObject(
+        {treeType, treeType == MainTree::GroupItem ? m_controller->store().groups().first() : GroupPtr()});
     if (view == u"tree")
         focus(tree->view());
     else if (view == u"list")
@@ -289,7 +289,9 @@ void MainWindowNavigationTest::recipientColoursFollowStatus()
     startWithDocument();
     m_controller->tree()->setSelectedObject({MainTree::GroupItem, m_controller->store().groups().first()});
     RecipientListModel* list = m_controller->recipientList();
-    auto colour = [list](int row, int column) { return list->data(list->index(row, column), Qt::ForegroundRole).value<QColor>(); };
+    auto colour = [list](int row, int column) {
+        return list->data(list->index(row, column), Qt::ForegroundRole).value<QColor>();
+    };
     QCOMPARE(colour(0, 1), QColor::fromRgbF(0, 0, 0));
     QCOMPARE(colour(1, 1), QColor::fromRgbF(0, 0.5f, 0));
     QCOMPARE(colour(2, 1), QColor::fromRgbF(0.8f, 0, 0));
@@ -421,7 +423,7 @@ void MainWindowNavigationTest::deleteRemovesSelectedRecordAndKeepsASelection()
     letters->setSelectedIndex(1);
     action(u"Delete Item"_s)->trigger();
     QCOMPARE(m_controller->store().letters().size(), 1);
-    QCOMPARE(letters->selectedIndex(), 0); // the row above the removed last one
+    QCOMPARE(letters->selectedIndex(), 0);   // the row above the removed last one
     QVERIFY(ModalDialog::shown().isEmpty()); // no confirmation
 
     m_controller->tree()->setSelectedObject({MainTree::GroupsRoot, nullptr});

@@ -1,9 +1,9 @@
 // letterfall-cli info, dump and create, run in-process.
 #include "cli/CliApplication.h"
-#include "tests/unit/cli/CliRunner.h"
 #include "model/DocumentFile.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/TestFiles.h"
+#include "tests/unit/cli/CliRunner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // letterfall-cli import, scan, export and encodings, run in-process.
-#include "cli/CliApplication.h"
-#include "tests/unit/cli/CliRunner.h"
 #include "cli/ImportCommands.h"
+#include "cli/CliApplication.h"
 #include "import/ColumnMapping.h"
 #include "model/DocumentFile.h"
 #include "tests/support/TestFiles.h"
+#include "tests/unit/cli/CliRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +32,12 @@ protected:
 
 TEST_F(ImportCommandsTest, ImportsCreatesTheGroupSavesAndExports)
 {
-    ASSERT_TRUE(TestFiles::writeAll(path(u"in.csv"_s), "Name;Email\nAnn;ann@example.com\nBob;BOB@example.org\nx;bad\n"));
+    ASSERT_TRUE(
+        TestFiles::writeAll(path(u"in.csv"_s), "Name;Email\nAnn;ann@example.com\nBob;BOB@example.org\nx;bad\n"));
     const QString doc = path(u"doc.lfd"_s);
-    CliRun run = runCli({u"import"_s, doc, u"--group"_s, u"Friends"_s, u"--file"_s, path(u"in.csv"_s),
-                         u"--semicolon"_s, u"--columns"_s, u"email=2,name=1"_s, u"--create-groups"_s,
-                         u"--from-address"_s, u"me@example.com"_s});
+    CliRun run =
+        runCli({u"import"_s, doc, u"--group"_s, u"Friends"_s, u"--file"_s, path(u"in.csv"_s), u"--semicolon"_s,
+                u"--columns"_s, u"email=2,name=1"_s, u"--create-groups"_s, u"--from-address"_s, u"me@example.com"_s});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, u"Importing completed successfully\nThe total number of processed records is: 2\n"_s);
     DocumentContents contents = read(u"doc.lfd"_s);
@@ -64,8 +65,8 @@ TEST_F(ImportCommandsTest, ImportsCreatesTheGroupSavesAndExports)
 TEST_F(ImportCommandsTest, PreviewPrintsRowsUnderTheirColumns)
 {
     ASSERT_TRUE(TestFiles::writeAll(path(u"in.txt"_s), "a@x.com\tAnn\tmore\n"));
-    const CliRun run = runCli({u"import"_s, path(u"none.lfd"_s), u"--group"_s, u"G"_s, u"--file"_s, path(u"in.txt"_s),
-                               u"--preview"_s});
+    const CliRun run = runCli(
+        {u"import"_s, path(u"none.lfd"_s), u"--group"_s, u"G"_s, u"--file"_s, path(u"in.txt"_s), u"--preview"_s});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, u"Email address\tRecipient name\t(Ignore field)\na@x.com\tAnn\tmore\n"_s);
 }

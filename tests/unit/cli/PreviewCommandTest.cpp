@@ -1,8 +1,8 @@
 // letterfall-cli preview and the letter "content"/"derived" JSON keys, run in-process.
 #include "cli/CliApplication.h"
-#include "tests/unit/cli/CliRunner.h"
 #include "compose/LetterBodyBuilder.h"
 #include "tests/support/TestFiles.h"
+#include "tests/unit/cli/CliRunner.h"
 
 #include <gtest/gtest.h>
 

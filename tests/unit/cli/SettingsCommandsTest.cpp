@@ -16,10 +16,7 @@ namespace {
 class SharedMemorySecrets : public SecretStore
 {
 public:
-    explicit SharedMemorySecrets(QMap<QString, QString>* secrets)
-        : m_secrets(secrets)
-    {
-    }
+    explicit SharedMemorySecrets(QMap<QString, QString>* secrets) : m_secrets(secrets) {}
     std::optional<QString> read(const QString& key) override
     {
         if (!m_secrets->contains(key))
@@ -52,7 +49,9 @@ protected:
         SettingsCommands::Environment env;
         const QString path = m_dir.filePath(u"settings.ini"_s);
         env.settings = [path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); };
-        env.secrets = [this]() -> std::unique_ptr<SecretStore> { return std::make_unique<SharedMemorySecrets>(&m_secrets); };
+        env.secrets = [this]() -> std::unique_ptr<SecretStore> {
+            return std::make_unique<SharedMemorySecrets>(&m_secrets);
+        };
         env.readStandardInput = [input] { return input; };
         Run r{-1, {}, {}};
         QTextStream out(&r.out), err(&r.err);
@@ -89,8 +88,8 @@ TEST_F(SettingsCommandsTest, storesCheckedSettingsAndShowsThemWithoutThePassword
     const Run shown = run({u"show"_s});
     ASSERT_EQ(shown.status, 0);
     EXPECT_EQ(shown.out, u"Host: mail.example.org\nPort: 587\nEncryption: TLS\nAuthentication: LOGIN\nUser: me\n"
-                         u"Password: set\nReconnect for every message: off\nTrusted certificate: "_s
-                             + QString(64, u'c') + u"\nConfigured: yes\n"_s);
+                         u"Password: set\nReconnect for every message: off\nTrusted certificate: "_s +
+                             QString(64, u'c') + u"\nConfigured: yes\n"_s);
     EXPECT_FALSE(shown.out.contains(u"Top-Secret"_s));
 
     // Options not given keep their values.

@@ -1,6 +1,6 @@
 // letterfall-cli addressbook, subscribe and settings pop3, run in-process over temporary files.
-#include "cli/SettingsCommands.h"
 #include "cli/SubscriptionCommands.h"
+#include "cli/SettingsCommands.h"
 #include "model/DocumentFile.h"
 #include "send/SecretStore.h"
 #include "tests/support/TestFiles.h"
@@ -124,8 +124,7 @@ TEST_F(SubscriptionCommandsTest, AddressBookPreviewsThenCreatesGroupsAndSaves)
     created.sort();
     EXPECT_EQ(created, (QStringList{u"Friends"_s, u"Work_Team"_s}));
 
-    r = addressBook({doc, u"--group"_s, u"Main"_s, u"--book"_s, path(u"book.vcf"_s), u"--only-groups"_s,
-                     u"Enemies"_s});
+    r = addressBook({doc, u"--group"_s, u"Main"_s, u"--book"_s, path(u"book.vcf"_s), u"--only-groups"_s, u"Enemies"_s});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.contains(u"“Friends”"_s)) << r.err.toStdString();
     r = addressBook({doc, u"--group"_s, u"Main"_s, u"--book"_s, path(u"book.vcf"_s), u"--create-groups"_s});
@@ -135,9 +134,9 @@ TEST_F(SubscriptionCommandsTest, AddressBookPreviewsThenCreatesGroupsAndSaves)
 
 TEST_F(SubscriptionCommandsTest, Pop3SettingsAreCheckedStoredAndShown)
 {
-    Run r = run(SettingsCommands::settings(environment("secret\n")),
-                {u"pop3"_s, u"--host"_s, u"mail.x.org"_s, u"--port"_s, u"995"_s, u"--user"_s, u"ann"_s,
-                 u"--password-stdin"_s});
+    Run r = run(
+        SettingsCommands::settings(environment("secret\n")),
+        {u"pop3"_s, u"--host"_s, u"mail.x.org"_s, u"--port"_s, u"995"_s, u"--user"_s, u"ann"_s, u"--password-stdin"_s});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.startsWith(u"Warning for field \"Encryption\""_s)) << r.err.toStdString();
     r = run(SettingsCommands::settings(environment("secret\n")),

@@ -49,7 +49,8 @@ TEST(HtmlWriterTest, WritesEveryStyleInlineWithoutDocumentElements)
     };
     for (const QString& piece : expected)
         EXPECT_TRUE(html.contains(piece)) << piece.toStdString() << "\n" << html.toStdString();
-    for (const QString& element : {u"<!DOCTYPE"_s, u"<html"_s, u"<head"_s, u"<body"_s, u"<p>"_s, u"<p "_s, u"<?xml"_s, u"<style"_s})
+    for (const QString& element :
+         {u"<!DOCTYPE"_s, u"<html"_s, u"<head"_s, u"<body"_s, u"<p>"_s, u"<p "_s, u"<?xml"_s, u"<style"_s})
         EXPECT_FALSE(html.contains(element, Qt::CaseInsensitive)) << element.toStdString();
 }
 
@@ -61,7 +62,8 @@ TEST(HtmlWriterTest, PicturesAreFileUrlsAndIconsAreObjects)
     StyledText::insertAttachment(cursor, {u"folder/photo 1.png"_s, "png"}, true, u"cid:a"_s);
     StyledText::insertAttachment(cursor, {u"manual.pdf\v"_s, "pdf"}, false, u"cid:b"_s);
     const QString html = HtmlWriter(document).write();
-    EXPECT_TRUE(html.contains(u"see &nbsp;two&nbsp;&nbsp;&nbsp;&nbsp;spaces &amp; &quot;quotes&quot; "_s)) << html.toStdString();
+    EXPECT_TRUE(html.contains(u"see &nbsp;two&nbsp;&nbsp;&nbsp;&nbsp;spaces &amp; &quot;quotes&quot; "_s))
+        << html.toStdString();
     EXPECT_TRUE(html.contains(u"<img src=\"file:///photo 1.png\""_s)) << html.toStdString();
     EXPECT_TRUE(html.contains(u"<object data=\"file:///manual.pdf\"></object>"_s)) << html.toStdString();
 }

@@ -90,8 +90,13 @@ TEST(LetterBodyTest, DamagedBodiesGiveNoStyledTextAndSaySo)
     QByteArray notHtml = "X-Letterfall-Body: 1\nContent-Type: multipart/related; boundary=b\n\n--b\n"
                          "Content-Type: image/png\n\nxxx\n--b--\n";
     const QList<QByteArray> damaged = {
-        QByteArray("\x01\x02\x03garbage", 10), newer, notFirst, badUtf8, notHtml,
-        QByteArray("X-Letterfall-Body: 1\n\n"), QByteArray(2000, '\0'),
+        QByteArray("\x01\x02\x03garbage", 10),
+        newer,
+        notFirst,
+        badUtf8,
+        notHtml,
+        QByteArray("X-Letterfall-Body: 1\n\n"),
+        QByteArray(2000, '\0'),
     };
     for (const QByteArray& body : damaged) {
         QString error;
@@ -129,27 +134,64 @@ TEST(LetterBodyTest, TextTypesSplitFilesIntoEmbeddedAndAttached)
         quint32 attached;
     };
     const Case cases[] = {
-        {"plain text with a picture", Letter::TypePlainText,
+        {"plain text with a picture",
+         Letter::TypePlainText,
          LetterBodyCodec::fromHtml(u"<p>Hi <img src=\"logo.png\"></p>"_s, {NamedFile{u"logo.png"_s, logo, true}}),
-         u"Hi "_s, false, {u"logo.png"_s}, 0, 1},
-        {"plain text without files", Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"Just text"_s),
-         u"Just text"_s, false, {}, 0, 0},
-        {"rich text with an inline picture", Letter::TypeRichText,
+         u"Hi "_s,
+         false,
+         {u"logo.png"_s},
+         0,
+         1},
+        {"plain text without files",
+         Letter::TypePlainText,
+         LetterBodyCodec::fromPlainText(u"Just text"_s),
+         u"Just text"_s,
+         false,
+         {},
+         0,
+         0},
+        {"rich text with an inline picture",
+         Letter::TypeRichText,
          LetterBodyCodec::fromHtml(u"<p>Hi <img src=\"logo.png\"></p>"_s, {NamedFile{u"logo.png"_s, logo, true}}),
-         u"Hi "_s, true, {u"logo.png+cid"_s}, 1, 0},
-        {"rich text with a picture and an icon file", Letter::TypeRichText,
+         u"Hi "_s,
+         true,
+         {u"logo.png+cid"_s},
+         1,
+         0},
+        {"rich text with a picture and an icon file",
+         Letter::TypeRichText,
          LetterBodyCodec::fromHtml(u"<p>Hi <img src=\"logo.png\"></p>"_s,
                                    {NamedFile{u"logo.png"_s, logo, true}, NamedFile{u"terms.pdf"_s, "pdf", false}}),
-         u"Hi "_s, true, {u"logo.png+cid"_s, u"terms.pdf"_s}, 1, 1},
-        {"rich text holding only a picture", Letter::TypeRichText,
+         u"Hi "_s,
+         true,
+         {u"logo.png+cid"_s, u"terms.pdf"_s},
+         1,
+         1},
+        {"rich text holding only a picture",
+         Letter::TypeRichText,
          LetterBodyCodec::fromHtml(u"<img src=\"logo.png\">"_s, {NamedFile{u"logo.png"_s, logo, true}}),
-         u"(empty)"_s, false, {u"logo.png"_s}, 0, 1},
-        {"the same picture twice", Letter::TypeRichText,
+         u"(empty)"_s,
+         false,
+         {u"logo.png"_s},
+         0,
+         1},
+        {"the same picture twice",
+         Letter::TypeRichText,
          LetterBodyCodec::fromHtml(u"<p><img src=\"logo.png\">a<img src=\"logo.png\"></p>"_s,
                                    {NamedFile{u"logo.png"_s, logo, true}, NamedFile{u"logo.png"_s, logo, true}}),
-         u"a"_s, true, {u"logo.png+cid"_s}, 1, 0},
-        {"rich text without files", Letter::TypeRichText, LetterBodyCodec::fromHtml(u"<p>Plain <i>styled</i></p>"_s, {}),
-         u"Plain styled"_s, true, {}, 0, 0},
+         u"a"_s,
+         true,
+         {u"logo.png+cid"_s},
+         1,
+         0},
+        {"rich text without files",
+         Letter::TypeRichText,
+         LetterBodyCodec::fromHtml(u"<p>Plain <i>styled</i></p>"_s, {}),
+         u"Plain styled"_s,
+         true,
+         {},
+         0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,9 +209,9 @@ TEST(LetterBodyTest, TextTypesSplitFilesIntoEmbeddedAndAttached)
 
 TEST(LetterBodyTest, InlinePictureIsReferredToByItsContentId)
 {
-    const auto letter = compose(Letter::TypeRichText,
-                                LetterBodyCodec::fromHtml(u"<p>Hi <img src=\"logo.png\"></p>"_s,
-                                                          {NamedFile{u"logo.png"_s, png(Qt::green), true}}));
+    const auto letter =
+        compose(Letter::TypeRichText, LetterBodyCodec::fromHtml(u"<p>Hi <img src=\"logo.png\"></p>"_s,
+                                                                {NamedFile{u"logo.png"_s, png(Qt::green), true}}));
     ASSERT_TRUE(letter && letter->attachments().size() == 1);
     const QString id = letter->attachments().first()->cid();
     static const QRegularExpression form(u"^[0-9a-f-]{36}@local$"_s);
@@ -218,7 +260,7 @@ TEST(LetterBodyTest, HtmlProjectRewritesReferencesToContentIds)
         EXPECT_TRUE(html.contains(u"src=\"cid:"_s + idOf(*letter, u"my photo.jpg"_s) + u'"'));
         EXPECT_TRUE(html.contains(u"href=\"cid:"_s + idOf(*letter, u"style.css"_s) + u'"'));
         EXPECT_TRUE(html.contains(u"src=\"other file.gif\""_s)); // not ours: written back with a space
-        EXPECT_EQ(letter->plainText(), u"News   \nSee you"_s); // each picture leaves a space
+        EXPECT_EQ(letter->plainText(), u"News   \nSee you"_s);   // each picture leaves a space
 
         const AttachPtr css = letter->attachments()[expected.indexOf(u"style.css+cid"_s)];
         EXPECT_EQ(css->attachment().contents,
@@ -229,13 +271,15 @@ TEST(LetterBodyTest, HtmlProjectRewritesReferencesToContentIds)
 TEST(LetterBodyTest, HtmlProjectFilesInUtf16AndUndecodableOnes)
 {
     QStringEncoder utf16(QStringConverter::Utf16LE);
-    const QByteArray index = QByteArray("\xff\xfe", 2) + QByteArray(utf16.encode(u"<p>Grüße <img src=\"a.png\"></p>"_s));
-    const QByteArray styleUtf16 = QByteArray("\xff\xfe", 2) + QByteArray(utf16.encode(u"/* é */ p { background: url(a.png) }"_s));
-    const auto letter = compose(Letter::TypeHtmlProject,
-                                LetterBodyCodec::fromFiles({{u"index.htm"_s, index, false},
-                                                            {u"a.png"_s, png(Qt::black), false},
-                                                            {u"style.css"_s, styleUtf16, false},
-                                                            {u"broken.js"_s, "\xc3\x28 bad utf-8", false}}));
+    const QByteArray index =
+        QByteArray("\xff\xfe", 2) + QByteArray(utf16.encode(u"<p>Grüße <img src=\"a.png\"></p>"_s));
+    const QByteArray styleUtf16 =
+        QByteArray("\xff\xfe", 2) + QByteArray(utf16.encode(u"/* é */ p { background: url(a.png) }"_s));
+    const auto letter =
+        compose(Letter::TypeHtmlProject, LetterBodyCodec::fromFiles({{u"index.htm"_s, index, false},
+                                                                     {u"a.png"_s, png(Qt::black), false},
+                                                                     {u"style.css"_s, styleUtf16, false},
+                                                                     {u"broken.js"_s, "\xc3\x28 bad utf-8", false}}));
     ASSERT_TRUE(letter);
     EXPECT_EQ(letter->plainText(), u"Grüße"_s);
     EXPECT_TRUE(letter->html().contains(u"cid:"_s + idOf(*letter, u"a.png"_s)));
@@ -249,8 +293,9 @@ TEST(LetterBodyTest, HtmlProjectFilesInUtf16AndUndecodableOnes)
 
 TEST(LetterBodyTest, HtmlProjectWithoutHtmlFileGoesOutAsPlainText)
 {
-    const auto letter = compose(Letter::TypeHtmlProject,
-                                LetterBodyCodec::fromFiles({{u"a.png"_s, png(Qt::black), false}, {u"b.css"_s, "p{}", false}}));
+    const auto letter =
+        compose(Letter::TypeHtmlProject,
+                LetterBodyCodec::fromFiles({{u"a.png"_s, png(Qt::black), false}, {u"b.css"_s, "p{}", false}}));
     ASSERT_TRUE(letter);
     EXPECT_TRUE(letter->html().isNull());
     EXPECT_EQ(letter->plainText(), u"(empty)"_s);

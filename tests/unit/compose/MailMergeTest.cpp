@@ -48,10 +48,10 @@ TEST_F(MailMergeTest, ReplacesMacrosFromRecordsValuesAndDefaults)
     const std::pair<QString, QString> cases[] = {
         {u"Hello {RecipientName}"_s, u"Hello Ann"_s},
         {u"{recipientaddress} via {FROMNAME} <{FromAddress}>"_s, u"ann@example.net via The Club <club@example.org>"_s},
-        {u"{CITY}"_s, u"Springfield"_s},                 // no entry: the default
+        {u"{CITY}"_s, u"Springfield"_s},                    // no entry: the default
         {u"{TITLE} {title}"_s, u"<b>Dr.</b> <b>Dr.</b>"_s}, // markup goes in unescaped
         {u"{UNKNOWN} stays"_s, u"{UNKNOWN} stays"_s},
-        {u"{GROUPNAME}"_s, u"Members of Ann"_s},           // a later definition fills an earlier value
+        {u"{GROUPNAME}"_s, u"Members of Ann"_s}, // a later definition fills an earlier value
         {u"{{RECIPIENTNAME}}"_s, u"{Ann}"_s},
         {QString(), QString()},
     };

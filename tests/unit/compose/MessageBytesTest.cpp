@@ -34,12 +34,15 @@ TEST(MessageBytesTest, FlowedWrapping)
          "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy\n"},
         {"73, the space 72nd", x.repeated(71) + u" y"_s, 72, x.repeated(71).toLatin1() + " \ny\n"},
         {"73, the space 73rd", x.repeated(72) + u" y"_s, 72, x.repeated(72).toLatin1() + " \ny\n"},
-        {"no space before the width", x.repeated(80) + u" tail words"_s, 72, x.repeated(80).toLatin1() + " \ntail words\n"},
+        {"no space before the width", x.repeated(80) + u" tail words"_s, 72,
+         x.repeated(80).toLatin1() + " \ntail words\n"},
         {"one long word", x.repeated(90), 72, x.repeated(90).toLatin1() + '\n'},
         {"leading space, quote, From", u" indented\n>quoted\nFrom here\nFrom\nfrom x\n"_s, 72,
          "  indented\n >quoted\n From here\nFrom\nfrom x\n"},
-        {"continuations that need stuffing", words + u"From the start\n"_s + words + u">quoted\n"_s + x.repeated(71) + u"  two spaces"_s,
-         72, words.toLatin1() + "\n From the start\n" + words.toLatin1() + "\n >quoted\n" + x.repeated(71).toLatin1() + " \n  two spaces\n"},
+        {"continuations that need stuffing",
+         words + u"From the start\n"_s + words + u">quoted\n"_s + x.repeated(71) + u"  two spaces"_s, 72,
+         words.toLatin1() + "\n From the start\n" + words.toLatin1() + "\n >quoted\n" + x.repeated(71).toLatin1() +
+             " \n  two spaces\n"},
         {"leading space and no room", u' ' + x.repeated(80) + u" y"_s, 72, "  " + x.repeated(80).toLatin1() + " \ny\n"},
         {"CR LF, lone CR, CR CR LF, LF CR", u"a\r\nb\rc\r\r\nd\n\re"_s, 72, "a\nb\nc\n\nd\n\ne\n"},
         {"trailing spaces", u"hard   \nlast  "_s, 72, "hard\nlast\n"},
@@ -83,10 +86,12 @@ TEST(MessageBytesTest, TextContent)
          "Content-Type: text/plain; charset=us-ascii; format=flowed\r\n\r\nHello,\r\nsecond line\r\n >q\r\n"},
         {"plain and HTML", text, u"<b>x {  }</b>\r\nsecond"_s,
          "Content-Type: multipart/alternative; boundary=\"BOUNDARY\"\r\n\r\n"
-         "--BOUNDARY\r\nContent-Type: text/plain; charset=us-ascii; format=flowed\r\n\r\nHello,\r\nsecond line\r\n >q\r\n\r\n"
+         "--BOUNDARY\r\nContent-Type: text/plain; charset=us-ascii; format=flowed\r\n\r\nHello,\r\nsecond line\r\n "
+         ">q\r\n\r\n"
          "--BOUNDARY\r\nContent-Type: text/html; charset=us-ascii; format=flowed\r\n\r\n<b>x {  }</b>\r\nsecond\r\n\r\n"
          "--BOUNDARY--\r\n"},
-        {"no text", QString(), QString(), "Content-Type: text/plain\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"},
+        {"no text", QString(), QString(),
+         "Content-Type: text/plain\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"},
         {"empty text", u""_s, QString(), "Content-Type: text/plain; charset=us-ascii; format=flowed\r\n\r\n"},
     };
     for (const Case& c : cases) {
@@ -117,8 +122,9 @@ TEST(MessageBytesTest, PlainLetter)
     const LetterPtr letter = Letter::create();
     letter->setType(Letter::TypePlainText);
     letter->setSubject(u"A subject for {RECIPIENTNAME} that is long enough to be folded  at a space somewhere"_s);
-    letter->setBody(LetterBodyCodec::fromPlainText(u"Dear {RECIPIENTNAME},\n\n"_s + u"this is a line of words. "_s.repeated(4)
-                                                   + u"\n> quoted\nFrom {FROMNAME}   \n"_s));
+    letter->setBody(LetterBodyCodec::fromPlainText(u"Dear {RECIPIENTNAME},\n\n"_s +
+                                                   u"this is a line of words. "_s.repeated(4) +
+                                                   u"\n> quoted\nFrom {FROMNAME}   \n"_s));
 
     const OutgoingMessageBuilder builder(fields, options);
     OutgoingMessage message = builder.build(*group, *recipient, *letter);
@@ -144,11 +150,13 @@ TEST(MessageBytesTest, PlainLetter)
     const GroupPtr other = Group::create();
     other->setFromAddress(u"<other@example.org>"_s);
     const OutgoingMessage withoutName = builder.build(*other, *recipient, *letter);
-    EXPECT_TRUE(withoutName.bytes.startsWith("From: other@example.org\r\nTo: ")) << withoutName.bytes.left(80).toStdString();
+    EXPECT_TRUE(withoutName.bytes.startsWith("From: other@example.org\r\nTo: "))
+        << withoutName.bytes.left(80).toStdString();
     EXPECT_EQ(withoutName.envelopeFrom, u"other@example.org"_s);
     other->setFromName(u""_s);
     EXPECT_TRUE(builder.build(*other, *recipient, *letter).bytes.startsWith("From: \"\" <other@example.org>\r\n"));
-    EXPECT_TRUE(builder.build(*group, *recipient, *letter).bytes.startsWith("From: \"Sender \\\"The\\\" Name\" <sender@example.org>\r\n"));
+    EXPECT_TRUE(builder.build(*group, *recipient, *letter)
+                    .bytes.startsWith("From: \"Sender \\\"The\\\" Name\" <sender@example.org>\r\n"));
 }
 
 } // namespace

@@ -16,9 +16,9 @@ QString gmimeShape(const QByteArray& message, QStringList* warnings = nullptr);
 
 struct PythonView
 {
-    bool ok = false;      // python3 ran and parsed
-    QString error;        // why not
-    QJsonObject message;  // shape, defects, headers, parts (see the script)
+    bool ok = false;     // python3 ran and parsed
+    QString error;       // why not
+    QJsonObject message; // shape, defects, headers, parts (see the script)
 };
 // One view per message, in order.
 QList<PythonView> pythonViews(const QList<QByteArray>& messages);

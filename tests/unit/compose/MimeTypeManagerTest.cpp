@@ -28,19 +28,18 @@ protected:
 
 TEST_F(MimeTypeManagerTest, LooksUpSystemFileBuiltInTableAndFallback)
 {
-    ASSERT_TRUE(TestFiles::writeAll(path(u"mime.types"_s),
-                                    "# comment line\n"
-                                    "application/x-test-pdf pdf\n"
-                                    "image/x-portable  pnx ppx\n"
-                                    "text/x-weird\tWRD\n"
-                                    "noextensions\n"));
+    ASSERT_TRUE(TestFiles::writeAll(path(u"mime.types"_s), "# comment line\n"
+                                                           "application/x-test-pdf pdf\n"
+                                                           "image/x-portable  pnx ppx\n"
+                                                           "text/x-weird\tWRD\n"
+                                                           "noextensions\n"));
     MimeTypeManager manager(path(u"mime.types"_s), path(u"user/Mime-Types"_s));
     const std::pair<QString, QString> cases[] = {
         {u"JPG"_s, u"image/jpeg"_s},
-        {u"pdf"_s, u"application/pdf"_s},        // the built-in table wins over the system file
+        {u"pdf"_s, u"application/pdf"_s}, // the built-in table wins over the system file
         {u"bmp"_s, u"application/octet-stream"_s},
-        {u"wrd"_s, u"text/x-weird"_s},           // keys are lowercased
-        {u"ppx"_s, u"image/x-portable"_s},       // after a run of spaces, pieces still count
+        {u"wrd"_s, u"text/x-weird"_s},     // keys are lowercased
+        {u"ppx"_s, u"image/x-portable"_s}, // after a run of spaces, pieces still count
         {u"css"_s, u"text/css"_s},
     };
     for (const auto& [extension, type] : cases) {
@@ -92,8 +91,8 @@ TEST_F(MimeTypeManagerTest, VersionZeroEntriesDropTheirExtraTextAndRenumberTheAc
     QDataStream stream(&file);
     stream.setVersion(QDataStream::Qt_6_0);
     stream << quint32(0x4C464D54) << quint32(1) << quint32(1);
-    stream << qint32(0) << u"text/x-old"_s << u"old"_s << u"Old"_s << qint32(0) << qint32(1) << u"cmd"_s
-           << u"dropped"_s << QImage();
+    stream << qint32(0) << u"text/x-old"_s << u"old"_s << u"Old"_s << qint32(0) << qint32(1) << u"cmd"_s << u"dropped"_s
+           << QImage();
     file.close();
     MimeTypeManager manager(path(u"none"_s), path(u"Mime-Types"_s));
     ASSERT_EQ(manager.mimeTypes().size(), 1);

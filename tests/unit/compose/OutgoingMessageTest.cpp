@@ -1,7 +1,7 @@
+#include "compose/GMimeSupport.h"
 #include "compose/LetterBodyBuilder.h"
 #include "compose/LetterBodyCodec.h"
 #include "compose/MimeMessageAssembler.h"
-#include "compose/GMimeSupport.h"
 #include "compose/OutgoingMessageBuilder.h"
 #include "compose/TextPartEncoding.h"
 #include "model/BuiltInFields.h"
@@ -87,7 +87,8 @@ TEST_F(OutgoingMessageTest, TreeFollowsWhatTheLetterHolds)
     const NamedFile logo{u"logo.png"_s, picture, true};
     const NamedFile pdf{u"terms.pdf"_s, "%PDF-1.4 terms", false};
     const QList<NamedFile> projectFiles = {
-        {u"index.html"_s, "<html><body><img src=\"logo.png\"><link href=\"style.css\">Hi {RECIPIENTNAME}</body></html>", false},
+        {u"index.html"_s, "<html><body><img src=\"logo.png\"><link href=\"style.css\">Hi {RECIPIENTNAME}</body></html>",
+         false},
         {u"logo.png"_s, picture, false},
         {u"style.css"_s, "p { color: red }", false},
     };
@@ -103,7 +104,8 @@ TEST_F(OutgoingMessageTest, TreeFollowsWhatTheLetterHolds)
          u"text/plain"_s},
         {"plain text with a file", letter(Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"See file"_s, {pdf})),
          u"multipart/mixed[text/plain,application/pdf]"_s},
-        {"plain text with a picture", letter(Letter::TypePlainText, LetterBodyCodec::fromHtml(u"<img src=\"logo.png\">x"_s, {logo})),
+        {"plain text with a picture",
+         letter(Letter::TypePlainText, LetterBodyCodec::fromHtml(u"<img src=\"logo.png\">x"_s, {logo})),
          u"multipart/mixed[text/plain,image/png]"_s},
         {"rich text", letter(Letter::TypeRichText, LetterBodyCodec::fromHtml(u"<b>Dear</b> {RECIPIENTNAME}"_s, {})),
          alternative},
@@ -134,7 +136,8 @@ TEST_F(OutgoingMessageTest, TreeFollowsWhatTheLetterHolds)
         ASSERT_TRUE(views[i].ok) << views[i].error.toStdString();
         const QJsonObject& view = views[i].message;
         EXPECT_EQ(view.value(u"shape"_s).toString(), cases[i].shape);
-        EXPECT_TRUE(view.value(u"defects"_s).toArray().isEmpty()) << QJsonDocument(view.value(u"defects"_s).toArray()).toJson().toStdString();
+        EXPECT_TRUE(view.value(u"defects"_s).toArray().isEmpty())
+            << QJsonDocument(view.value(u"defects"_s).toArray()).toJson().toStdString();
         EXPECT_TRUE(view.value(u"crlf"_s).toBool());
         EXPECT_TRUE(view.value(u"lines_ok"_s).toBool());
 
@@ -144,8 +147,9 @@ TEST_F(OutgoingMessageTest, TreeFollowsWhatTheLetterHolds)
         for (const QJsonValue& value : view.value(u"parts"_s).toArray()) {
             const QJsonObject part = value.toObject();
             const QString type = part.value(u"type"_s).toString();
-            const bool bodyText = (type == u"text/plain"_s || type == u"text/html"_s) && part.value(u"cid"_s).toString().isEmpty()
-                                  && part.value(u"disposition"_s).toString().isEmpty();
+            const bool bodyText = (type == u"text/plain"_s || type == u"text/html"_s) &&
+                                  part.value(u"cid"_s).toString().isEmpty() &&
+                                  part.value(u"disposition"_s).toString().isEmpty();
             if (type.startsWith(u"multipart/"_s) || bodyText)
                 continue;
             EXPECT_EQ(part.value(u"cte"_s).toString(), u"base64"_s);
@@ -221,7 +225,8 @@ TEST_F(OutgoingMessageTest, FlowedTextWrapsAt72AndUnwrapsToTheOriginal)
     for (QByteArray line : wrapped.split('\n')) {
         if (line.isEmpty())
             continue;
-        EXPECT_LE(line.size(), line.size() > 80 ? 91 : 73) << line.toStdString(); // a word longer than the width stays whole
+        EXPECT_LE(line.size(), line.size() > 80 ? 91 : 73)
+            << line.toStdString(); // a word longer than the width stays whole
         if (line.startsWith(' '))
             line.remove(0, 1); // space-stuffing
         unwrapped += QString::fromLatin1(line);
@@ -248,10 +253,18 @@ TEST_F(OutgoingMessageTest, AddressHeadersQuoteNamesAndNothingStartsANewHeaderLi
          "To: \"Ann Smith\" <ann@example.net>"},
         {"no recipient name", u"Sender Name"_s, QString(), u"Hi"_s, {}, "To: ann@example.net"},
         {"empty recipient name", u"Sender Name"_s, u""_s, u"Hi"_s, {}, "To: \"\" <ann@example.net>"},
-        {"quote and backslash", u"Joe \"Q\" \\ Public"_s, u"x\", evil@attacker.example, \"y"_s, u"Hi"_s,
-         "From: \"Joe \\\"Q\\\" \\\\ Public\" <sender@example.org>", {}},
-        {"line breaks", u"Sender\r\nBcc: victim@example.com"_s, u"Ann\nX-Injected: 1"_s,
-         u"Sale\r\nBcc: victim@example.com\r\n\r\nbody"_s, {}, {}},
+        {"quote and backslash",
+         u"Joe \"Q\" \\ Public"_s,
+         u"x\", evil@attacker.example, \"y"_s,
+         u"Hi"_s,
+         "From: \"Joe \\\"Q\\\" \\\\ Public\" <sender@example.org>",
+         {}},
+        {"line breaks",
+         u"Sender\r\nBcc: victim@example.com"_s,
+         u"Ann\nX-Injected: 1"_s,
+         u"Sale\r\nBcc: victim@example.com\r\n\r\nbody"_s,
+         {},
+         {}},
         {"not ASCII", u"Jürgen Müller, GmbH"_s, u"Заказчик \"Один\""_s, u"Grüße an {RECIPIENTNAME}"_s, {}, {}},
         {"blank subject", u"S"_s, u"A"_s, u"   "_s, {}, {}},
     };
@@ -259,7 +272,8 @@ TEST_F(OutgoingMessageTest, AddressHeadersQuoteNamesAndNothingStartsANewHeaderLi
     for (const Case& c : cases) {
         m_group->setFromName(c.fromName);
         m_recipient->setName(c.toName);
-        messages.append(build(*letter(Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"Body"_s), c.subject)).bytes);
+        messages.append(
+            build(*letter(Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"Body"_s), c.subject)).bytes);
     }
     const auto views = MessageInspector::pythonViews(messages);
     for (qsizetype i = 0; i < messages.size(); ++i) {
@@ -325,9 +339,9 @@ TEST_F(OutgoingMessageTest, DateMessageIdAndListUnsubscribe)
 
 TEST_F(OutgoingMessageTest, MessagesOfOneLetterShareItsAttachmentPartsAndMergeFreshCopies)
 {
-    const LetterPtr rich = letter(Letter::TypeRichText,
-                                  LetterBodyCodec::fromHtml(u"Dear {RECIPIENTNAME} <img src=\"logo.png\">"_s,
-                                                            {NamedFile{u"logo.png"_s, png(), true}}));
+    const LetterPtr rich =
+        letter(Letter::TypeRichText, LetterBodyCodec::fromHtml(u"Dear {RECIPIENTNAME} <img src=\"logo.png\">"_s,
+                                                               {NamedFile{u"logo.png"_s, png(), true}}));
     const OutgoingMessage first = build(*rich);
     m_recipient->setName(u"Bob"_s);
     const OutgoingMessage second = build(*rich);
@@ -360,13 +374,16 @@ TEST_F(OutgoingMessageTest, CountsDecideOnlyAmongTheRowsWithAnHtmlBody)
         {u"<b>x</b>"_s, {}, 2, 0, alternative},
         {u"<b>x</b>"_s, both, 1, 0, u"multipart/related["_s + alternative + u",image/png]"_s},
         {u"<b>x</b>"_s, both, 0, 1, u"multipart/mixed["_s + alternative + u",application/pdf]"_s},
-        {u"<b>x</b>"_s, both, 1, 1, u"multipart/mixed[multipart/related["_s + alternative + u",image/png],application/pdf]"_s},
-        {u"<b>x</b>"_s, both, 0, 0, u"multipart/mixed[multipart/related["_s + alternative + u",image/png],application/pdf]"_s},
+        {u"<b>x</b>"_s, both, 1, 1,
+         u"multipart/mixed[multipart/related["_s + alternative + u",image/png],application/pdf]"_s},
+        {u"<b>x</b>"_s, both, 0, 0,
+         u"multipart/mixed[multipart/related["_s + alternative + u",image/png],application/pdf]"_s},
     };
     for (const Case& c : cases) {
         const GObjectRef<GMimeObject> tree =
             MimeMessageAssembler::messageContent(u"x"_s, c.html, c.attachments, c.embeddedCount, c.attachedCount);
-        const QByteArray message = "From: a@example.org\r\nMIME-Version: 1.0\r\n" + GMimeSupport::serializeMessageTree(tree.get());
+        const QByteArray message =
+            "From: a@example.org\r\nMIME-Version: 1.0\r\n" + GMimeSupport::serializeMessageTree(tree.get());
         EXPECT_EQ(MessageInspector::gmimeShape(message), c.shape);
     }
 }

@@ -78,7 +78,8 @@ TEST(CorpusCsv, EncodingsAreDetectedByMarkOnly)
     parseCorpus(dir, {"thunderbird-utf16le-bom.csv", false, false, true, Q::None, {}, 0, 0, 0, {}}, &used);
     EXPECT_EQ(used, TextEncodings::utf16DisplayName());
     // Shift_JIS has no mark: read as UTF-8 it does not decode, so it gives no rows.
-    const ParsedText sjis = parseCorpus(dir, {"thunderbird-shiftjis.csv", false, false, true, Q::None, {}, 0, 0, 0, {}}, &used);
+    const ParsedText sjis =
+        parseCorpus(dir, {"thunderbird-shiftjis.csv", false, false, true, Q::None, {}, 0, 0, 0, {}}, &used);
     EXPECT_EQ(used, TextEncodings::utf8DisplayName());
     EXPECT_FALSE(sjis.decoded);
     EXPECT_TRUE(sjis.rows.isEmpty());
@@ -89,7 +90,8 @@ TEST(CorpusCsv, GoogleExportMergesWithTheAddressColumnMoved)
     const QString dir = TestFiles::corpusDir();
     if (dir.isEmpty())
         GTEST_SKIP() << "the shared corpus is not beside the checkout";
-    const ParsedText parsed = parseCorpus(dir, {"horde-gmail-legacy.csv", false, false, true, Q::None, {}, 0, 0, 0, {}});
+    const ParsedText parsed =
+        parseCorpus(dir, {"horde-gmail-legacy.csv", false, false, true, Q::None, {}, 0, 0, 0, {}});
     NotificationCenter center;
     DataProvider document(center);
     GroupPtr group = Group::create();

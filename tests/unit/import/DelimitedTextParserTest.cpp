@@ -1,5 +1,5 @@
-#include "import/ColumnMapping.h"
 #include "import/DelimitedTextParser.h"
+#include "import/ColumnMapping.h"
 #include "import/ImportPreviewModel.h"
 #include "import/TextEncodings.h"
 
@@ -44,13 +44,19 @@ TEST(DelimitedTextParser, SplitsAsTheRulesSay)
         {"trailing delimiter", u"a,b,"_s, options(false, false, true), {{u"a"_s, u"b"_s, u""_s}}},
         {"one comma", u","_s, options(false, false, true), {{u""_s, u""_s}}},
         {"consecutive at end", u"a,,"_s, options(false, false, true, true), {{u"a"_s, u""_s}}},
-        {"quoted with comma", q + u"a,b"_s + q + u","_s + q + u"c"_s + q, options(false, false, true, false, Q::Quote),
+        {"quoted with comma",
+         q + u"a,b"_s + q + u","_s + q + u"c"_s + q,
+         options(false, false, true, false, Q::Quote),
          {{u"a,b"_s, u"c"_s}}},
-        {"unquoted first field runs on", u"x,"_s + q + u"c"_s + q, options(false, false, true, false, Q::Quote),
+        {"unquoted first field runs on",
+         u"x,"_s + q + u"c"_s + q,
+         options(false, false, true, false, Q::Quote),
          {{u"x,\"c"_s}}},
         {"spaces around quotes", u"  \"John\"  "_s, options(false, false, true, false, Q::Quote), {{u"John"_s}}},
         {"doubled quotes", u"\"\"John\"\""_s, options(false, false, true, false, Q::Quote), {{u"John"_s}}},
-        {"doubled qualifier inside stays", u"\"a\"\"b\""_s, options(false, false, true, false, Q::Quote),
+        {"doubled qualifier inside stays",
+         u"\"a\"\"b\""_s,
+         options(false, false, true, false, Q::Quote),
          {{u"a\"\"b"_s}}},
         {"apostrophe", u"'a,b','c'"_s, options(false, false, true, false, Q::Apostrophe), {{u"a,b"_s, u"c"_s}}},
         {"tab splits, angle brackets dropped", u"<a>\tb%{}"_s, options(true, false, false), {{u"a"_s, u"b"_s}}},

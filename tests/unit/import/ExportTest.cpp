@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -64,11 +64,17 @@ TEST(RecipientExporter, WritesTheFileFormat)
         int count;
     };
     const Case cases[] = {
-        {"CSV both", true, {true, false, true, true},
-         u"\"ann@x.com\",\"Ann, \"A\"\",\"Paris\"\n\"bob@x.com\",\"\",\"\"\n"_s, 2},
+        {"CSV both",
+         true,
+         {true, false, true, true},
+         u"\"ann@x.com\",\"Ann, \"A\"\",\"Paris\"\n\"bob@x.com\",\"\",\"\"\n"_s,
+         2},
         {"TAB enabled only", true, {false, true, true, false}, u"ann@x.com\tAnn, \"A\"\tParis\n"_s, 1},
-        {"CSV without user fields", false, {true, false, true, true},
-         u"\"ann@x.com\",\"Ann, \"A\"\"\n\"bob@x.com\",\"\"\n"_s, 2},
+        {"CSV without user fields",
+         false,
+         {true, false, true, true},
+         u"\"ann@x.com\",\"Ann, \"A\"\"\n\"bob@x.com\",\"\"\n"_s,
+         2},
     };
     for (const Case& c : cases) {
         ExportFixture f(c.withCity);
@@ -82,7 +88,8 @@ TEST(RecipientExporter, WritesTheFileFormat)
 TEST(RecipientExporter, NothingEligibleLeavesOnlyTheMark)
 {
     ExportFixture f;
-    const ExportResult result = RecipientExporter::exportGroup(*f.group, f.fields, {false, true, false, false}, f.path());
+    const ExportResult result =
+        RecipientExporter::exportGroup(*f.group, f.fields, {false, true, false, false}, f.path());
     EXPECT_EQ(result.outcome, ExportResult::Outcome::NothingToExport);
     EXPECT_EQ(result.title(), u"Nothing to export"_s);
     EXPECT_EQ(TestFiles::readAll(f.path()), QByteArray("\xFE\xFF", 2));

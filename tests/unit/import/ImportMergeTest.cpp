@@ -62,8 +62,8 @@ TEST(ImportMerge, AddressListCountsEveryOperation)
     };
     // The group holds on@x.com (enabled) and off@x.com (disabled); the list brings each twice (once
     // in capitals) and new@x.com.
-    const QStringList list{u"ON@x.com"_s, u"on@x.com"_s, u"off@x.com"_s, u"new@x.com"_s, u"new@x.com"_s,
-                           u"off@x.com"_s};
+    const QStringList list{u"ON@x.com"_s,  u"on@x.com"_s,  u"off@x.com"_s,
+                           u"new@x.com"_s, u"new@x.com"_s, u"off@x.com"_s};
     const Case cases[] = {
         {ImportOperation::Import, 1, {u"off@x.com"_s, u"on@x.com"_s, u"new@x.com"_s}, {false, true, true}},
         {ImportOperation::Subscribe, 2, {u"off@x.com"_s, u"on@x.com"_s, u"new@x.com"_s}, {true, true, true}},
@@ -91,12 +91,11 @@ TEST(ImportMerge, RowsUpdateNamesAndFieldsAndCountOncePerRow)
     Fixture f({recipient(u"Old@x.com"_s, true, u"Old name"_s), recipient(u"zed@x.com"_s, false)});
     const ColumnMapping mapping = mappingFor(3, {city});
     ImportRowList rows{
-        {u"new@x.com"_s, u"Ann"_s, u"Paris"_s},
-        {u"new@x.com"_s, u"Ann"_s, u"Paris"_s},  // same again: nothing more
-        {u"NEW@x.com"_s, u"Anne"_s, u""_s},      // another name: a second change, city kept
-        {u"old@X.com"_s, u""_s, u""_s},          // exists, empty name: nothing
-        {u"not an address"_s, u"X"_s, u"Y"_s},   // passed over
-        {u"zed@x.com"_s, u""_s, u"Rome"_s},      // a field value only
+        {u"new@x.com"_s, u"Ann"_s, u"Paris"_s}, {u"new@x.com"_s, u"Ann"_s, u"Paris"_s}, // same again: nothing more
+        {u"NEW@x.com"_s, u"Anne"_s, u""_s},    // another name: a second change, city kept
+        {u"old@X.com"_s, u""_s, u""_s},        // exists, empty name: nothing
+        {u"not an address"_s, u"X"_s, u"Y"_s}, // passed over
+        {u"zed@x.com"_s, u""_s, u"Rome"_s},    // a field value only
     };
     ImportMerge merge(f.document, ImportOperation::Import, f.progress);
     merge.importPreFormatted(f.group, rows, mapping, {});
@@ -144,8 +143,8 @@ TEST(ImportMerge, TakesAddressesFromTheColumnMovedToPositionZero)
     mapping.moveLeft(2);
     mapping.moveLeft(1);
     ImportMerge merge(f.document, ImportOperation::Import, f.progress);
-    merge.importPreFormatted(f.group, {{u"Ann"_s, u"-"_s, u"-"_s, u"b@x.com"_s}, {u"Bob"_s, u"-"_s, u"-"_s, u"a@x.com"_s}},
-                             mapping, {});
+    merge.importPreFormatted(
+        f.group, {{u"Ann"_s, u"-"_s, u"-"_s, u"b@x.com"_s}, {u"Bob"_s, u"-"_s, u"-"_s, u"a@x.com"_s}}, mapping, {});
     EXPECT_EQ(f.addresses(), (QStringList{u"a@x.com"_s, u"b@x.com"_s}));
     EXPECT_EQ(f.group->recipients().at(1)->name(), u"Ann"_s);
 }
@@ -157,12 +156,12 @@ TEST(ImportMerge, RoutesRowsAndCreatesGroupsThroughTheStore)
     other->setName(u"Other"_s);
     f.document.groups().append(other);
     QStringList inserted;
-    auto subscription = f.center.addObserver(ModelNotifications::groupsModifications.toString(),
-                                             [&](const Notification& n) {
-                                                 if (n.userInfo.value(ModelNotifications::keyOperation.toString()) ==
-                                                     ModelNotifications::inserted.toString())
-                                                     inserted.append(u"x"_s);
-                                             });
+    auto subscription =
+        f.center.addObserver(ModelNotifications::groupsModifications.toString(), [&](const Notification& n) {
+            if (n.userInfo.value(ModelNotifications::keyOperation.toString()) ==
+                ModelNotifications::inserted.toString())
+                inserted.append(u"x"_s);
+        });
     const ImportRow ann{u"ann@x.com"_s, u"Ann"_s};
     const ImportRow bob{u"bob@x.com"_s, u"Bob"_s};
     const ImportRow cy{u"cy@x.com"_s, u"Cy"_s};
@@ -203,8 +202,8 @@ TEST(ImportMerge, RoutesRowsAndCreatesGroupsThroughTheStore)
 
 TEST(RecipientIndex, FindsOnlyWithinTheFirstCharacterRange)
 {
-    RecipientList list{recipient(u""_s), recipient(u"Ann@x.com"_s), recipient(u"ann@x.com"_s), recipient(u"bob@x.com"_s),
-                       recipient(u"émile@x.com"_s)};
+    RecipientList list{recipient(u""_s), recipient(u"Ann@x.com"_s), recipient(u"ann@x.com"_s),
+                       recipient(u"bob@x.com"_s), recipient(u"émile@x.com"_s)};
     RecipientIndex index;
     index.build(list);
     EXPECT_EQ(index.find(u"ANN@X.COM"_s), 1);

@@ -137,9 +137,8 @@ TEST(Pop3Client, FetchesUnstuffsTruncatesDeletesAndQuits)
     EXPECT_LE(recorder.messages.at(1).size(), 1024 * 1024);
     EXPECT_TRUE(recorder.messages.at(1).startsWith("Subject: big\r\n"));
     // Every DELE went out before the next RETR, and the session ended with QUIT.
-    EXPECT_EQ(server.commands,
-              (QList<QByteArray>{"USER u", "PASS p", "STAT", "RETR 1", "DELE 1", "RETR 2", "DELE 2", "RETR 3",
-                                 "DELE 3", "QUIT"}));
+    EXPECT_EQ(server.commands, (QList<QByteArray>{"USER u", "PASS p", "STAT", "RETR 1", "DELE 1", "RETR 2", "DELE 2",
+                                                  "RETR 3", "DELE 3", "QUIT"}));
     EXPECT_EQ(client.deletedMessages(), (QList<int>{1, 2, 3}));
 }
 
@@ -152,18 +151,18 @@ TEST(Pop3Client, FailuresEndTheSession)
         QByteArray event;
     };
     const QList<Case> cases = {
-        {"refused password", [](const QByteArray& c) -> QByteArray {
+        {"refused password",
+         [](const QByteArray& c) -> QByteArray {
              return c.startsWith("PASS") ? "-ERR [AUTH] Authentication failed.\r\n" : "+OK\r\n";
-         }, "auth failed"},
-        {"not a POP3 reply", [](const QByteArray& c) -> QByteArray {
-             return c == "STAT" ? "220 smtp here\r\n" : "+OK\r\n";
-         }, "terminated"},
-        {"endless reply line", [](const QByteArray& c) -> QByteArray {
-             return c == "STAT" ? "+OK " + QByteArray(200'000, '9') : "+OK\r\n";
-         }, "terminated"},
-        {"server goes away", [](const QByteArray& c) -> QByteArray {
-             return c == "STAT" ? "CLOSE" : "+OK\r\n";
-         }, "lost"},
+         },
+         "auth failed"},
+        {"not a POP3 reply",
+         [](const QByteArray& c) -> QByteArray { return c == "STAT" ? "220 smtp here\r\n" : "+OK\r\n"; }, "terminated"},
+        {"endless reply line",
+         [](const QByteArray& c) -> QByteArray { return c == "STAT" ? "+OK " + QByteArray(200'000, '9') : "+OK\r\n"; },
+         "terminated"},
+        {"server goes away", [](const QByteArray& c) -> QByteArray { return c == "STAT" ? "CLOSE" : "+OK\r\n"; },
+         "lost"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

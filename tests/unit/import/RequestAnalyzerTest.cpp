@@ -1,5 +1,5 @@
-#include "import/MailText.h"
 #include "import/RequestAnalyzer.h"
+#include "import/MailText.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -19,8 +19,8 @@ SubscriptionKeywords defaults()
 QByteArray mail(const QByteArray& from, const QByteArray& subject, const QByteArray& body,
                 const QByteArray& contentType = "text/plain; charset=utf-8")
 {
-    return "From: " + from + "\r\nTo: list@example.org\r\nSubject: " + subject + "\r\nMIME-Version: 1.0\r\n"
-           + "Content-Type: " + contentType + "\r\n\r\n" + body;
+    return "From: " + from + "\r\nTo: list@example.org\r\nSubject: " + subject + "\r\nMIME-Version: 1.0\r\n" +
+           "Content-Type: " + contentType + "\r\n\r\n" + body;
 }
 
 } // namespace
@@ -94,8 +94,7 @@ TEST(RequestAnalyzer, TextOfParts)
         QString expectedBody;
     };
     const QList<Case> cases = {
-        {"8bit without charset is Latin-1", "text/plain", "Content-Transfer-Encoding: 8bit\r\n", "caf\xE9",
-         u"café"_s},
+        {"8bit without charset is Latin-1", "text/plain", "Content-Transfer-Encoding: 8bit\r\n", "caf\xE9", u"café"_s},
         {"declared charset", "text/plain; charset=koi8-r", "Content-Transfer-Encoding: 8bit\r\n", "\xF0\xD2\xC9",
          u"При"_s},
         {"undecodable UTF-8 falls back to Latin-1", "text/plain; charset=utf-8", "", "a\xFFz", u"a\u00FFz"_s},
@@ -113,8 +112,8 @@ TEST(RequestAnalyzer, TextOfParts)
         SCOPED_TRACE(c.what);
         QString name;
         const QString text = RequestAnalyzer::messageText(
-            "From: a@x.org\r\nSubject: s\r\nMIME-Version: 1.0\r\nContent-Type: " + c.contentType + "\r\n" + c.headers
-                + "\r\n" + c.body,
+            "From: a@x.org\r\nSubject: s\r\nMIME-Version: 1.0\r\nContent-Type: " + c.contentType + "\r\n" + c.headers +
+                "\r\n" + c.body,
             &name);
         EXPECT_EQ(text, u"s\n=\n"_s + c.expectedBody + u"\n=\n\n=\na@x.org"_s);
     }
@@ -132,8 +131,7 @@ TEST(RequestAnalyzer, FlowedJoinsWithinTheLineLimit)
               QByteArray("> a b\nc \n-- \nsig\n"));
     EXPECT_EQ(MailText::unwrapFlowed("one \r\ntwo\r\n", true), QByteArray("onetwo\n"));
     const QByteArray word(50, 'w');
-    EXPECT_EQ(MailText::unwrapFlowed(word + " \r\n" + word + " \r\nend\r\n", false),
-              word + " \n" + word + " end\n");
+    EXPECT_EQ(MailText::unwrapFlowed(word + " \r\n" + word + " \r\nend\r\n", false), word + " \n" + word + " end\n");
 }
 
 TEST(RequestAnalyzer, EnrichedUnfolding)
@@ -147,8 +145,8 @@ TEST(RequestAnalyzer, HostileMessages)
 {
     QByteArray deep = "From: a@x.org\r\nSubject: subscribe\r\nMIME-Version: 1.0\r\n";
     for (int i = 0; i < 20000; ++i)
-        deep += "Content-Type: multipart/mixed; boundary=\"b" + QByteArray::number(i) + "\"\r\n\r\n--b"
-                + QByteArray::number(i) + "\r\n";
+        deep += "Content-Type: multipart/mixed; boundary=\"b" + QByteArray::number(i) + "\"\r\n\r\n--b" +
+                QByteArray::number(i) + "\r\n";
     const auto deepRequest = RequestAnalyzer::analyze(deep, defaults());
     ASSERT_TRUE(deepRequest); // still a request through its subject
     EXPECT_EQ(deepRequest->fields.value(u"RECIPIENTADDRESS"_s), u"a@x.org"_s);
@@ -212,11 +210,11 @@ TEST(RequestAnalyzer, CorpusMessagesAndBounces)
         EXPECT_TRUE(request->emailList.contains(it.value())) << request->emailList.join(u' ').toStdString();
     }
     // The HTML-only and enriched corpus messages give readable text.
-    const QString html = RequestAnalyzer::messageText(
-        TestFiles::readAll(corpus + u"/mime/hunny-m2003-eudora-html-only.eml"_s));
+    const QString html =
+        RequestAnalyzer::messageText(TestFiles::readAll(corpus + u"/mime/hunny-m2003-eudora-html-only.eml"_s));
     EXPECT_FALSE(html.contains(u"<html"_s, Qt::CaseInsensitive));
-    const QString enriched = RequestAnalyzer::messageText(
-        TestFiles::readAll(corpus + u"/mime/applemail-alternative-flowed-enriched.eml"_s));
+    const QString enriched =
+        RequestAnalyzer::messageText(TestFiles::readAll(corpus + u"/mime/applemail-alternative-flowed-enriched.eml"_s));
     EXPECT_FALSE(enriched.contains(u"<bold>"_s));
     // Auto-replies and receipts carry no keyword of the default lists.
     for (const QString& file : {u"sisimai-rfc3834-01-vacation.eml"_s, u"mimekit-mdn-disposition-notification.eml"_s})

@@ -1,5 +1,5 @@
-#include "import/ImportRun.h"
 #include "import/SourceLoader.h"
+#include "import/ImportRun.h"
 #include "model/DataProvider.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "import/AddressBook.h"
 #include "import/VCardReader.h"
+#include "import/AddressBook.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
@@ -54,7 +54,8 @@ TEST(VCardReaderTest, ReadsNamesAndPrimaryAddressAcrossVersionsAndSpellings)
          "begin:vcard\rversion:2.1\rn:Geiser;Ian\remail;internet:i@x.org\remail;pref;internet:p@x.org\rend:vcard\r",
          u"Ian"_s, u"Geiser"_s, u"p@x.org"_s},
         {"folding inside the address and inside a UTF-8 sequence",
-         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:M\xC3\r\n \xBCller;J\r\n\too;;;\r\nEMAIL:john.\r\n doe@ibm.com\r\nEND:VCARD\r\n",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:M\xC3\r\n \xBCller;J\r\n\too;;;\r\nEMAIL:john.\r\n "
+         "doe@ibm.com\r\nEND:VCARD\r\n",
          u"Joo"_s, u"Müller"_s, u"john.doe@ibm.com"_s},
         {"quoted-printable with soft breaks and a CHARSET",
          "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=\r\nM=C3=BC=\r\nller;Jo\r\n"
@@ -71,8 +72,8 @@ TEST(VCardReaderTest, ReadsNamesAndPrimaryAddressAcrossVersionsAndSpellings)
          "END:VCARD\n",
          u"Al, Jr"_s, u"Smith;Jones"_s, u"al@x.org"_s},
         {"no VERSION and a broken line without colon",
-         "BEGIN:VCARD\nFN\nN:Ximian;Hello;;;\nEMAIL;INTERNET:hello@ximian.com\nEND:VCARD\n", u"Hello"_s,
-         u"Ximian"_s, u"hello@ximian.com"_s},
+         "BEGIN:VCARD\nFN\nN:Ximian;Hello;;;\nEMAIL;INTERNET:hello@ximian.com\nEND:VCARD\n", u"Hello"_s, u"Ximian"_s,
+         u"hello@ximian.com"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,12 +100,12 @@ TEST(VCardReaderTest, ReadsUtf16WithAndWithoutMark)
 
 TEST(VCardReaderTest, DamagedCardsDoNotCostTheOthers)
 {
-    const QByteArray data = "BEGIN:VCARD\nVERSION:3.0\nEMAIL:first@x.org\n"        // never ends
+    const QByteArray data = "BEGIN:VCARD\nVERSION:3.0\nEMAIL:first@x.org\n" // never ends
                             "BEGIN:VCARD\nVERSION:3.0\n\x01\x02garbage\n;;;:\nEMAIL:second@x.org\nEND:VCARD\n"
-                            "END:VCARD\n"                                           // stray
+                            "END:VCARD\n" // stray
                             "BEGIN:VCARD\nVERSION:2.1\nAGENT:\nBEGIN:VCARD\nEMAIL:agent@x.org\nEND:VCARD\n"
                             "EMAIL:third@x.org\nEND:VCARD\n"
-                            "BEGIN:VCARD\nEMAIL:fourth@x.org";                     // cut off
+                            "BEGIN:VCARD\nEMAIL:fourth@x.org"; // cut off
     const QList<VCardContact> contacts = VCardReader::read(data);
     EXPECT_EQ(allEmails(contacts),
               (QSet<QString>{u"first@x.org"_s, u"second@x.org"_s, u"third@x.org"_s, u"fourth@x.org"_s}));
@@ -198,7 +199,7 @@ TEST(VCardReaderTest, CorpusCardsKeepEveryAddress)
     EXPECT_EQ(primaryOf(u"kcontacts-testfullvcard-v4.vcf"_s), u"detective@sherlockholmes.com"_s);
     EXPECT_EQ(primaryOf(u"vcard4android-allfields-v3.vcf"_s), u"private@example.com"_s);
     EXPECT_EQ(VCardReader::read(TestFiles::readAll(dir.filePath(u"roundcube-utf16be-nobom.vcf"_s))).size(), 1);
-    const AddressBook apple = AddressBook::fromContacts(
-        VCardReader::read(TestFiles::readAll(dir.filePath(u"ccs-apple-group.vcf"_s))));
+    const AddressBook apple =
+        AddressBook::fromContacts(VCardReader::read(TestFiles::readAll(dir.filePath(u"ccs-apple-group.vcf"_s))));
     EXPECT_EQ(apple.groupNames(), QStringList{u"Shared Group"_s});
 }

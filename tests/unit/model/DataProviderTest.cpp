@@ -1,6 +1,6 @@
 // The document store: loading and saving, built-in fields, editing notifications, lookups.
-#include "model/BuiltInFields.h"
 #include "model/DataProvider.h"
+#include "model/BuiltInFields.h"
 #include "model/DocumentFile.h"
 #include "model/ModelNotifications.h"
 #include "tests/support/DocumentBuilder.h"
@@ -26,8 +26,8 @@ QStringList uids(const QList<FieldPtr>& fields)
     return result;
 }
 
-const QStringList builtInUids = {u"group.name"_s, u"group.fromname"_s, u"group.fromaddress"_s,
-                                 u"recipient.address"_s, u"recipient.name"_s};
+const QStringList builtInUids = {u"group.name"_s, u"group.fromname"_s, u"group.fromaddress"_s, u"recipient.address"_s,
+                                 u"recipient.name"_s};
 
 class DataProviderTest : public ::testing::Test
 {
@@ -78,15 +78,15 @@ TEST_F(DataProviderTest, MissingBuiltInFieldsGoToTheHeadInTableOrder)
     partial = {custom, full.fields.at(0), full.fields.at(2), full.fields.at(3)}; // lacks fromname and name
 
     ASSERT_TRUE(store.loadData(writeFields(partial)).ok());
-    EXPECT_EQ(uids(store.customFields()), QStringList({u"group.fromname"_s, u"recipient.name"_s, custom->uid(),
-                                                       u"group.name"_s, u"group.fromaddress"_s,
-                                                       u"recipient.address"_s}));
+    EXPECT_EQ(uids(store.customFields()),
+              QStringList({u"group.fromname"_s, u"recipient.name"_s, custom->uid(), u"group.name"_s,
+                           u"group.fromaddress"_s, u"recipient.address"_s}));
 
     ASSERT_TRUE(store.loadData(writeFields({custom})).ok());
     EXPECT_EQ(uids(store.customFields()), builtInUids + QStringList({custom->uid()}));
 
-    QList<FieldPtr> shuffled = {full.fields.at(4), custom, full.fields.at(1), full.fields.at(0), full.fields.at(3),
-                                full.fields.at(2)};
+    QList<FieldPtr> shuffled = {full.fields.at(4), custom,           full.fields.at(1), full.fields.at(0),
+                                full.fields.at(3), full.fields.at(2)};
     ASSERT_TRUE(store.loadData(writeFields(shuffled)).ok());
     EXPECT_EQ(uids(store.customFields()), uids(shuffled)) << "all present: nothing added, nothing moved";
 }
@@ -109,12 +109,17 @@ TEST_F(DataProviderTest, EveryEditPostsBeforeAndAfterThenMarksModified)
     });
 
     const QList<std::function<void()>> edits = {
-        [&] { store.insertGroup(g, 0); },        [&] { store.modifyGroup(g, 0); },
-        [&] { store.insertRecipient(r, g, 0); }, [&] { store.modifyRecipient(r, g, 0); },
+        [&] { store.insertGroup(g, 0); },
+        [&] { store.modifyGroup(g, 0); },
+        [&] { store.insertRecipient(r, g, 0); },
+        [&] { store.modifyRecipient(r, g, 0); },
         [&] { store.removeRecipientInGroup(g, 0); },
-        [&] { store.insertLetter(l, 0); },       [&] { store.modifyLetter(l, 0); },
-        [&] { store.removeLetterAtIndex(0); },   [&] { store.insertField(f, 5); },
-        [&] { store.modifyField(f, 5); },        [&] { store.removeFieldAtIndex(5); },
+        [&] { store.insertLetter(l, 0); },
+        [&] { store.modifyLetter(l, 0); },
+        [&] { store.removeLetterAtIndex(0); },
+        [&] { store.insertField(f, 5); },
+        [&] { store.modifyField(f, 5); },
+        [&] { store.removeFieldAtIndex(5); },
         [&] { store.removeGroupAtIndex(0); },
     };
     const QString scratch = dir.filePath(u"scratch.lfd"_s);

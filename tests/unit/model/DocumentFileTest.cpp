@@ -1,6 +1,6 @@
 // The document file: exact bytes, round trips, and damaged or unwritable files.
-#include "model/BuiltInFields.h"
 #include "model/DocumentFile.h"
+#include "model/BuiltInFields.h"
 #include "model/RecordCodec.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/TestFiles.h"
@@ -78,7 +78,12 @@ TEST_F(DocumentFileTest, GroupIsWrittenAsTheTwentyBytesOfTheWorkedExample)
 {
     DocumentContents doc;
     doc.groups.append(group(u"A"_s));
-    const QByteArray expected = QByteArray::fromHex("10000000" "47" "020000004100" "00000000" "00000000" "01");
+    const QByteArray expected = QByteArray::fromHex("10000000"
+                                                    "47"
+                                                    "020000004100"
+                                                    "00000000"
+                                                    "00000000"
+                                                    "01");
     EXPECT_EQ(written(doc), expected);
 }
 
@@ -95,7 +100,8 @@ TEST_F(DocumentFileTest, NewDocumentIsExactlyFiveBuiltInFieldBlocks)
     EXPECT_TRUE(back.letters.isEmpty());
     qsizetype offset = 0;
     for (int i = 0; i < 5; ++i) {
-        const quint32 length = RecordCodec::getdatasize(reinterpret_cast<const unsigned char*>(bytes.constData()) + offset);
+        const quint32 length =
+            RecordCodec::getdatasize(reinterpret_cast<const unsigned char*>(bytes.constData()) + offset);
         EXPECT_EQ(bytes.at(offset + 4), 'F');
         offset += 4 + length;
         EXPECT_EQ(back.fields.at(i)->uid(), QString::fromUtf16(BuiltInFields::all[size_t(i)].uid));
@@ -191,19 +197,35 @@ TEST_F(DocumentFileTest, BlockLayouts)
     const QList<LayoutCase> cases = {
         {"letter between recipients keeps both in the group",
          groupBlock(u"A"_s) + recipientBlock(u"x@a.aa"_s) + letterBlock + recipientBlock(u"y@a.aa"_s),
-         {u"A:x@a.aa,y@a.aa"_s}, 1, false},
-        {"recipient before any group is dropped",
-         recipientBlock(u"lost@a.aa"_s) + groupBlock(u"A"_s) + recipientBlock(u"kept@a.aa"_s), {u"A:kept@a.aa"_s}, 0,
+         {u"A:x@a.aa,y@a.aa"_s},
+         1,
          false},
-        {"unknown tag is skipped", groupBlock(u"A"_s) + unknownBlock + recipientBlock(u"x@a.aa"_s), {u"A:x@a.aa"_s}, 0,
+        {"recipient before any group is dropped",
+         recipientBlock(u"lost@a.aa"_s) + groupBlock(u"A"_s) + recipientBlock(u"kept@a.aa"_s),
+         {u"A:kept@a.aa"_s},
+         0,
+         false},
+        {"unknown tag is skipped",
+         groupBlock(u"A"_s) + unknownBlock + recipientBlock(u"x@a.aa"_s),
+         {u"A:x@a.aa"_s},
+         0,
          false},
         {"zero length ends reading", groupBlock(u"A"_s) + le32(0) + groupBlock(u"B"_s), {u"A:"_s}, 0, true},
         {"length past the end of the file drops the block",
-         groupBlock(u"A"_s) + le32(1000) + "Gshort", {u"A:"_s}, 0, true},
+         groupBlock(u"A"_s) + le32(1000) + "Gshort",
+         {u"A:"_s},
+         0,
+         true},
         {"string count past the block drops the block",
-         groupBlock(u"A"_s) + block("R" + le32(0x7fffffff) + "ab") + recipientBlock(u"x@a.aa"_s), {u"A:"_s}, 0, true},
+         groupBlock(u"A"_s) + block("R" + le32(0x7fffffff) + "ab") + recipientBlock(u"x@a.aa"_s),
+         {u"A:"_s},
+         0,
+         true},
         {"dictionary count past the block drops the block",
-         groupBlock(u"A"_s) + block("R" + le32(0) + le32(0) + le32(0xffffffff) + "U\x01"), {u"A:"_s}, 0, true},
+         groupBlock(u"A"_s) + block("R" + le32(0) + le32(0) + le32(0xffffffff) + "U\x01"),
+         {u"A:"_s},
+         0,
+         true},
         {"end inside a length", groupBlock(u"A"_s) + QByteArray("\x05\x00", 2), {u"A:"_s}, 0, true},
     };
     for (const LayoutCase& c : cases) {
@@ -253,8 +275,8 @@ TEST_F(DocumentFileTest, TruncationAtEveryOffsetKeepsCompleteRecordsAndReportsDa
         qsizetype records = back.groups.size() + back.letters.size() + back.fields.size();
         for (const GroupPtr& g : back.groups)
             records += g->recipients().size();
-        const qsizetype complete = std::count_if(boundaries.cbegin(), boundaries.cend(),
-                                                 [&](qsizetype b) { return b > 0 && b <= cut; });
+        const qsizetype complete =
+            std::count_if(boundaries.cbegin(), boundaries.cend(), [&](qsizetype b) { return b > 0 && b <= cut; });
         EXPECT_EQ(records, complete);
     }
 }

@@ -127,8 +127,7 @@ TEST_F(MailSenderControllerTest, continueAnewAllSentAndNoneSent)
     };
     const Case cases[] = {
         {"SFUU", SendingListener::Continue, 1, 3, "SSSS"}, // only the three not sent
-        {"SFUU", SendingListener::Anew, 1, 4, "SSSS"},
-        {"SFUU", SendingListener::Cancel, 1, 0, "SFUU"},
+        {"SFUU", SendingListener::Anew, 1, 4, "SSSS"},     {"SFUU", SendingListener::Cancel, 1, 0, "SFUU"},
         {"SSSS", SendingListener::Cancel, 0, 4, "SSSS"}, // all sent: anew without asking
         {"FFUU", SendingListener::Cancel, 0, 4, "SSSS"}, // none sent: all without asking
     };
@@ -188,7 +187,8 @@ TEST_F(MailSenderControllerTest, throttlingPausesWithTheConnectionClosed)
 
 TEST_F(MailSenderControllerTest, aCountOrPauseOfZeroSwitchesThrottlingOff)
 {
-    for (const SendingStartValues& v : {SendingStartValues{100, true, 2, 0, 5}, SendingStartValues{100, true, 2, 5, 0}}) {
+    for (const SendingStartValues& v :
+         {SendingStartValues{100, true, 2, 0, 5}, SendingStartValues{100, true, 2, 5, 0}}) {
         makeDocument(1, 3, 1);
         m_engine.startSending(v);
         EXPECT_FALSE(m_engine.throttlingEnabled());

@@ -1,6 +1,6 @@
 // The options: keys and defaults, the keyword checks, the throttling rule and the SMTP summary.
-#include "model/NotificationCenter.h"
 #include "send/SendingOptions.h"
+#include "model/NotificationCenter.h"
 #include "send/SmtpSettings.h"
 
 #include <gtest/gtest.h>

@@ -41,7 +41,7 @@ TEST(SmtpClient, wireDataSharesMessagesThatNeedNoStuffing)
     EXPECT_EQ(pieces[0].constData(), built.constData());
     EXPECT_EQ(pieces[1], "\r\n.\r\n");
     for (const QByteArray& needsStuffing : {QByteArray("a\r\n.b\r\n"), QByteArray(".a\r\n"), QByteArray("a\nb\r\n"),
-                                           QByteArray("a\r\rb\r\n"), QByteArray("a\r")}) {
+                                            QByteArray("a\r\rb\r\n"), QByteArray("a\r")}) {
         const QList<QByteArray> copy = SmtpClient::wireData(needsStuffing);
         EXPECT_NE(copy[0].constData(), needsStuffing.constData()) << needsStuffing.toStdString();
         EXPECT_EQ(copy.join(), SmtpClient::dotStuffed(needsStuffing));

@@ -42,19 +42,26 @@ TEST(SmtpSettingsCheck, reportsTheFirstErrorWithItsExactWords)
          u"Error in field \"Host\""_s, u"This field contains an invalid host name!"_s},
         {"empty port", [](SmtpSettingsInput& i) { i.port = u""_s; }, Field::Port, u"Error in field \"Port\""_s,
          mandatory},
-        {"port too big", [](SmtpSettingsInput& i) { i.port = u"65536"_s; }, Field::Port,
-         u"Error in field \"Port\""_s, u"Port number can not be more than 65535"_s},
+        {"port too big", [](SmtpSettingsInput& i) { i.port = u"65536"_s; }, Field::Port, u"Error in field \"Port\""_s,
+         u"Port number can not be more than 65535"_s},
         {"port far too big", [](SmtpSettingsInput& i) { i.port = u"99999999999999999999999"_s; }, Field::Port,
          u"Error in field \"Port\""_s, u"Port number can not be more than 65535"_s},
         {"empty user", [](SmtpSettingsInput& i) { i.user = u" "_s; }, Field::User, u"Error in field \"User\""_s,
          mandatoryAuth},
-        {"LOGIN without password", [](SmtpSettingsInput& i) { i.authType = u"LOGIN"_s; i.password.clear(); },
+        {"LOGIN without password",
+         [](SmtpSettingsInput& i) {
+             i.authType = u"LOGIN"_s;
+             i.password.clear();
+         },
          Field::Password, u"Error in field \"Password\""_s, mandatoryAuth},
-        {"host before port", [](SmtpSettingsInput& i) { i.host.clear(); i.port.clear(); }, Field::Host,
-         u"Error in field \"Host\""_s, mandatory},
+        {"host before port",
+         [](SmtpSettingsInput& i) {
+             i.host.clear();
+             i.port.clear();
+         },
+         Field::Host, u"Error in field \"Host\""_s, mandatory},
         {"bad fingerprint", [](SmtpSettingsInput& i) { i.trustedFingerprint = u"abc"_s; }, Field::Fingerprint,
-         u"Error in field \"Fingerprint\""_s,
-         u"This field must hold a SHA-256 fingerprint (64 hexadecimal digits)!"_s},
+         u"Error in field \"Fingerprint\""_s, u"This field must hold a SHA-256 fingerprint (64 hexadecimal digits)!"_s},
     };
     for (const Case& c : cases) {
         SmtpSettingsInput input = valid();

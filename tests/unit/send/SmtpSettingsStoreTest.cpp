@@ -20,8 +20,8 @@ class SmtpSettingsStoreTest : public ::testing::Test
 {
 protected:
     SmtpSettingsStoreTest()
-        : m_settings(m_dir.filePath(u"settings.ini"_s), QSettings::IniFormat)
-        , m_store(&m_settings, &m_secrets, &m_center)
+        : m_settings(m_dir.filePath(u"settings.ini"_s), QSettings::IniFormat),
+          m_store(&m_settings, &m_secrets, &m_center)
     {
     }
 
@@ -134,8 +134,9 @@ TEST(FileSecretStore, keepsSecretsInAFileOnlyTheUserCanRead)
     EXPECT_TRUE(result.storeDescription.contains(path));
     ASSERT_TRUE(store.write(u"pop3Password"_s, u"other"_s).ok);
 
-    const QFileDevice::Permissions groupAndOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions groupAndOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                    QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                    QFileDevice::WriteOther | QFileDevice::ExeOther;
     EXPECT_FALSE(QFileInfo(path).permissions() & groupAndOthers);
     EXPECT_TRUE(QFileInfo(path).permissions() & QFileDevice::ReadOwner);
     EXPECT_EQ(store.read(u"smtpPassword"_s), u"p\u00e4ss=word\nwith lines"_s);

@@ -1,6 +1,6 @@
 // The write-ahead status journal: what it writes, what a replay applies and what it refuses.
-#include "model/DataProvider.h"
 #include "send/StatusJournal.h"
+#include "model/DataProvider.h"
 #include "tests/support/DocumentBuilder.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ TEST_F(StatusJournalTest, replayAppliesMatchingEntriesAndIgnoresTheRest)
     ASSERT_TRUE(journal.append(0, 1, u"a2@x.test"_s, 'S'));
     ASSERT_TRUE(journal.append(1, 0, u"b 1;%\t@x.test"_s, 'F'));
     ASSERT_TRUE(journal.append(0, 0, u"someone-else@x.test"_s, 'S')); // the document changed since
-    ASSERT_TRUE(journal.append(5, 0, u"a1@x.test"_s, 'S'));          // no such group
+    ASSERT_TRUE(journal.append(5, 0, u"a1@x.test"_s, 'S'));           // no such group
     {
         // A crash in the middle of writing a line.
         QFile file(journal.path());
