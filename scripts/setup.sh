@@ -9,7 +9,7 @@ packages=(
     libgl-dev libglx-dev
     libgmime-3.0-dev qtkeychain-qt6-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev ripgrep
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     openssl ca-certificates
     postfix dovecot-core dovecot-pop3d
     xvfb xauth

@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+bash scripts/check-format.sh
 
 build=${LETTERFALL_BUILD_DIR:-build}
 jobs=$(nproc)
