@@ -1,6 +1,6 @@
 #include "cli/DocumentCommands.h"
 
-#include "cli/DocumentJson.h"
+#include "compose/DocumentJson.h"
 #include "model/BuiltInFields.h"
 #include "model/DocumentFile.h"
 

@@ -1,6 +1,6 @@
-#include "cli/DocumentJson.h"
+#include "compose/DocumentJson.h"
 
-#include "cli/LetterContentJson.h"
+#include "compose/LetterContentJson.h"
 
 #include <QJsonArray>
 #include <QJsonValue>

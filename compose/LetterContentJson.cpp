@@ -1,4 +1,4 @@
-#include "cli/LetterContentJson.h"
+#include "compose/LetterContentJson.h"
 
 #include "compose/ComposedLetter.h"
 #include "compose/LetterBodyCodec.h"
