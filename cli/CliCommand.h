@@ -21,7 +21,8 @@ inline constexpr int usageOrIoError = 2;
 } // namespace CliExit
 
 // One sub-command of letterfall-cli: its name, a one-line summary for the overview, its full
-// help text, and what it does with its arguments (the words after its name).
+// help text (CliCommandLine::helpText() of the declaration its run parses with), and what it
+// does with its arguments (the words after its name).
 struct CliCommand
 {
     QString name;

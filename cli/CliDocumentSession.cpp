@@ -36,6 +36,24 @@ bool CliDocumentSession::open(const QString& path, bool allowMissing)
     return true;
 }
 
+bool CliDocumentSession::openToRead(const QString& path)
+{
+    m_path = path;
+    if (!QFileInfo::exists(path)) {
+        fail(u"“%1” does not exist"_s.arg(path));
+        return false;
+    }
+    const DocumentResult result = m_document.loadData(path);
+    if (result.failed()) {
+        fail(result.message);
+        return false;
+    }
+    m_damaged = result.damaged();
+    if (m_damaged)
+        m_streams.err << u"warning: %1\n"_s.arg(result.message);
+    return true;
+}
+
 GroupPtr CliDocumentSession::group(const QString& name) const
 {
     return DataProvider::findData(name, u"name", m_document.groups(), false);

@@ -7,8 +7,9 @@
 
 class RunProgress;
 
-// What the import, scan and export commands share: opening the document, finding a group,
-// showing a run's progress on a terminal and saving the document when something changed.
+// What the commands that work on a document share: opening it through the document store (so
+// that every command sees what loading adds, such as the built-in field definitions), finding a
+// group, showing a run's progress on a terminal and saving the document when something changed.
 class CliDocumentSession
 {
 public:
@@ -17,6 +18,11 @@ public:
     // Opens path; a missing file is an error unless allowMissing (a new, empty document then).
     // A damaged document is refused: writing it back would lose what could not be read.
     bool open(const QString& path, bool allowMissing);
+    // Opens path for a command that only reads it: a damaged document is read as far as it goes
+    // after a warning on standard error, and damaged() is then true (the command ends with
+    // damagedInput). A missing file is an error.
+    bool openToRead(const QString& path);
+    bool damaged() const { return m_damaged; }
     DataProvider& document() { return m_document; }
     // The group named exactly name, or null.
     GroupPtr group(const QString& name) const;
@@ -39,4 +45,5 @@ private:
     QString m_path;
     bool m_terminal = false;
     bool m_progressShown = false;
+    bool m_damaged = false;
 };

@@ -1,8 +1,10 @@
 #include "cli/DocumentCommands.h"
 
+#include "cli/CliCommandLine.h"
+#include "cli/CliDocumentSession.h"
+#include "cli/CliOptions.h"
 #include "compose/DocumentJson.h"
-#include "model/BuiltInFields.h"
-#include "model/DocumentFile.h"
+#include "model/DataProvider.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -47,35 +49,54 @@ QString fieldType(char type)
     }
 }
 
-// Reads the document named by the single positional argument. Returns the exit status to end
-// with on failure, or -1 to go on (with *damaged set when the file was read only in part).
-int readDocument(const QStringList& arguments, const QString& command, CliStreams& streams, DocumentContents& contents,
-                 bool* damaged)
+CliCommandLine infoLine()
 {
-    if (arguments.size() != 1 || arguments.first().startsWith(u'-')) {
-        streams.err << u"Usage: letterfall-cli %1 DOC\n"_s.arg(command);
-        return CliExit::usageOrIoError;
-    }
-    const DocumentResult result = DocumentFile::read(arguments.first(), contents);
-    if (result.failed()) {
-        streams.err << u"letterfall-cli %1: %2\n"_s.arg(command, result.message);
-        return CliExit::usageOrIoError;
-    }
-    *damaged = result.damaged();
-    if (result.damaged())
-        streams.err << u"warning: %1\n"_s.arg(result.message);
-    return -1;
+    CliCommandLine line(u"info"_s, u"Shows the groups of DOC with their recipient counts (all, enabled, sent, failed), "
+                                   "its letters (type, subject, enabled) and its field definitions."_s);
+    line.argument(CliOptions::Document, CliOptions::documentDescription());
+    line.epilogue(u"Exit status: 0 success, 1 the file is damaged (what could be read is shown), 2 error."_s);
+    return line;
+}
+
+CliCommandLine dumpLine()
+{
+    CliCommandLine line(u"dump"_s, u"Prints the whole document as JSON on standard output (schema in docs/cli.md)."_s);
+    line.argument(CliOptions::Document, CliOptions::documentDescription());
+    line.epilogue(u"Exit status: 0 success, 1 the file is damaged (what could be read is printed), 2 error."_s);
+    return line;
+}
+
+QCommandLineOption fromJsonOption()
+{
+    return QCommandLineOption(u"from-json"_s,
+                              u"the JSON to write, in the schema that “dump” prints; - reads it from standard input"_s,
+                              u"FILE|-"_s);
+}
+
+CliCommandLine createLine()
+{
+    CliCommandLine line(u"create"_s, u"Writes DOC from JSON in the schema that “dump” prints. Unknown keys are "
+                                     "ignored; missing built-in field definitions are added. An existing DOC is "
+                                     "replaced only once the new one is complete."_s);
+    line.argument(CliOptions::Document, CliOptions::documentDescription());
+    line.add(fromJsonOption());
+    line.synopsis(u"DOC --from-json FILE|-"_s);
+    line.epilogue(u"Exit status: 0 success, 2 error."_s);
+    return line;
 }
 
 int runInfo(const QStringList& arguments, CliStreams& streams)
 {
-    DocumentContents contents;
-    bool damaged = false;
-    if (const int status = readDocument(arguments, u"info"_s, streams, contents, &damaged); status >= 0)
-        return status;
+    CliCommandLine line = infoLine();
+    if (!line.parse(arguments, streams))
+        return CliExit::usageOrIoError;
+    CliDocumentSession session(line.command(), streams);
+    if (!session.openToRead(line.argumentValue(CliOptions::Document)))
+        return CliExit::usageOrIoError;
+    const DocumentContents& contents = session.document().contents();
 
     QTextStream& out = streams.out;
-    out << u"Document: %1\n"_s.arg(arguments.first());
+    out << u"Document: %1\n"_s.arg(line.argumentValue(CliOptions::Document));
     out << u"Groups: %1\n"_s.arg(contents.groups.size());
     for (const GroupPtr& group : std::as_const(contents.groups)) {
         qsizetype enabled = 0, sent = 0, failed = 0;
@@ -103,41 +124,31 @@ int runInfo(const QStringList& arguments, CliStreams& streams)
             field->defa().isNull() ? QString() : u", default "_s + display(field->defa()),
             field->enabled() ? QString() : u" (disabled)"_s);
     }
-    return damaged ? CliExit::damagedInput : CliExit::success;
+    return session.damaged() ? CliExit::damagedInput : CliExit::success;
 }
 
 int runDump(const QStringList& arguments, CliStreams& streams)
 {
-    DocumentContents contents;
-    bool damaged = false;
-    if (const int status = readDocument(arguments, u"dump"_s, streams, contents, &damaged); status >= 0)
-        return status;
-    streams.out << QString::fromUtf8(QJsonDocument(DocumentJson::toJson(contents)).toJson(QJsonDocument::Indented));
-    return damaged ? CliExit::damagedInput : CliExit::success;
+    CliCommandLine line = dumpLine();
+    if (!line.parse(arguments, streams))
+        return CliExit::usageOrIoError;
+    CliDocumentSession session(line.command(), streams);
+    if (!session.openToRead(line.argumentValue(CliOptions::Document)))
+        return CliExit::usageOrIoError;
+    const QJsonObject json = DocumentJson::toJson(session.document().contents());
+    streams.out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
+    return session.damaged() ? CliExit::damagedInput : CliExit::success;
 }
 
 int runCreate(const QStringList& arguments, CliStreams& streams)
 {
-    const QString usage = u"Usage: letterfall-cli create DOC --from-json FILE|-\n"_s;
-    QString documentPath;
-    QString jsonPath;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (argument == u"--from-json"_s && i + 1 < arguments.size()) {
-            jsonPath = arguments.at(++i);
-        } else if (argument.startsWith(u"--from-json="_s)) {
-            jsonPath = argument.mid(12);
-        } else if (!argument.startsWith(u'-') && documentPath.isEmpty()) {
-            documentPath = argument;
-        } else {
-            streams.err << usage;
-            return CliExit::usageOrIoError;
-        }
-    }
-    if (documentPath.isEmpty() || jsonPath.isEmpty()) {
-        streams.err << usage;
+    CliCommandLine line = createLine();
+    if (!line.parse(arguments, streams))
         return CliExit::usageOrIoError;
-    }
+    if (!line.isSet(fromJsonOption()))
+        return line.usageError(streams, u"--from-json FILE|- is required"_s);
+    const QString documentPath = line.argumentValue(CliOptions::Document);
+    const QString jsonPath = line.value(fromJsonOption());
 
     QFile input;
     const bool opened = jsonPath == u"-"_s ? input.open(stdin, QIODevice::ReadOnly)
@@ -163,8 +174,14 @@ int runCreate(const QStringList& arguments, CliStreams& streams)
         streams.err << u"letterfall-cli create: %1: %2\n"_s.arg(source, error);
         return CliExit::usageOrIoError;
     }
-    BuiltInFields::addMissing(contents.fields);
-    const DocumentResult result = DocumentFile::write(documentPath, contents);
+    // Through the document store, which adds the missing built-in definitions as opening does.
+    NotificationCenter center;
+    DataProvider document(center);
+    document.setGroups(std::move(contents.groups));
+    document.setLetters(std::move(contents.letters));
+    document.setCustomFields(std::move(contents.fields));
+    document.addPermanentFields();
+    const DocumentResult result = document.saveData(documentPath);
     if (result.failed()) {
         streams.err << u"letterfall-cli create: %1\n"_s.arg(result.message);
         return CliExit::usageOrIoError;
@@ -176,32 +193,17 @@ int runCreate(const QStringList& arguments, CliStreams& streams)
 
 CliCommand info()
 {
-    return {u"info"_s, u"Show a document's groups, letters and fields"_s,
-            u"Usage: letterfall-cli info DOC\n\n"
-            "Shows the groups of DOC with their recipient counts (all, enabled, sent, failed),\n"
-            "its letters (type, subject, enabled) and its field definitions.\n"
-            "Exit status: 0 success, 1 the file is damaged (what could be read is shown), 2 error.\n"_s,
-            runInfo};
+    return {u"info"_s, u"Show a document's groups, letters and fields"_s, infoLine().helpText(), runInfo};
 }
 
 CliCommand dump()
 {
-    return {u"dump"_s, u"Print a document as JSON"_s,
-            u"Usage: letterfall-cli dump DOC\n\n"
-            "Prints the whole document as JSON on standard output (schema in docs/cli.md).\n"
-            "Exit status: 0 success, 1 the file is damaged (what could be read is printed), 2 error.\n"_s,
-            runDump};
+    return {u"dump"_s, u"Print a document as JSON"_s, dumpLine().helpText(), runDump};
 }
 
 CliCommand create()
 {
-    return {u"create"_s, u"Write a document from JSON"_s,
-            u"Usage: letterfall-cli create DOC --from-json FILE|-\n\n"
-            "Writes DOC from JSON in the schema that “dump” prints (read from FILE, or from\n"
-            "standard input with -). Unknown keys are ignored; missing built-in field\n"
-            "definitions are added. An existing DOC is replaced only once the new one is complete.\n"
-            "Exit status: 0 success, 2 error.\n"_s,
-            runCreate};
+    return {u"create"_s, u"Write a document from JSON"_s, createLine().helpText(), runCreate};
 }
 
 } // namespace DocumentCommands

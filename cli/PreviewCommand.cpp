@@ -1,13 +1,16 @@
 #include "cli/PreviewCommand.h"
 
+#include "cli/CliCommandLine.h"
+#include "cli/CliDocumentSession.h"
+#include "cli/CliOptions.h"
 #include "compose/LetterBodyBuilder.h"
 #include "compose/OutgoingMessageBuilder.h"
-#include "model/BuiltInFields.h"
-#include "model/DocumentFile.h"
 
 #include <QDir>
 #include <QLocale>
 #include <QSaveFile>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -15,69 +18,48 @@ namespace PreviewCommand {
 
 namespace {
 
-const QString usage = u"Usage: letterfall-cli preview DOC (--out DIR | --mbox FILE) [--group NAME] [--limit N]\n"
-                      "                              [--list-unsubscribe ADDRESS]\n"_s;
-
-struct Options
+QCommandLineOption outOption()
 {
-    QString document;
-    QString outDir;
-    QString mboxPath;
-    QString group;
-    bool groupGiven = false;
-    qint64 limit = -1;
-    QString listUnsubscribe;
-    bool listUnsubscribeGiven = false;
-};
+    return QCommandLineOption(u"out"_s,
+                              u"one numbered .eml file per message into DIR (group, recipient and subject "
+                              "in the name)"_s,
+                              u"DIR"_s);
+}
 
-bool parse(const QStringList& arguments, Options& options, QString& error)
+QCommandLineOption mboxOption()
 {
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        auto value = [&](QString& into) {
-            if (i + 1 >= arguments.size()) {
-                error = u"%1 needs a value"_s.arg(argument);
-                return false;
-            }
-            into = arguments.at(++i);
-            return true;
-        };
-        if (argument == u"--out"_s) {
-            if (!value(options.outDir))
-                return false;
-        } else if (argument == u"--mbox"_s) {
-            if (!value(options.mboxPath))
-                return false;
-        } else if (argument == u"--group"_s) {
-            if (!value(options.group))
-                return false;
-            options.groupGiven = true;
-        } else if (argument == u"--limit"_s) {
-            QString text;
-            if (!value(text))
-                return false;
-            bool ok = false;
-            options.limit = text.toLongLong(&ok);
-            if (!ok || options.limit < 0) {
-                error = u"--limit needs a number of 0 or more, not “%1”"_s.arg(text);
-                return false;
-            }
-        } else if (argument == u"--list-unsubscribe"_s) {
-            if (!value(options.listUnsubscribe))
-                return false;
-            options.listUnsubscribeGiven = true;
-        } else if (!argument.startsWith(u'-') && options.document.isEmpty()) {
-            options.document = argument;
-        } else {
-            error = u"unexpected argument “%1”"_s.arg(argument);
-            return false;
-        }
-    }
-    if (options.document.isEmpty())
-        error = u"no document given"_s;
-    else if (options.outDir.isEmpty() == options.mboxPath.isEmpty())
-        error = u"give exactly one of --out DIR and --mbox FILE"_s;
-    return error.isEmpty();
+    return QCommandLineOption(u"mbox"_s, u"all messages into one mbox FILE"_s, u"FILE"_s);
+}
+
+QCommandLineOption limitOption()
+{
+    return QCommandLineOption(u"limit"_s, u"at most N messages"_s, u"N"_s);
+}
+
+QCommandLineOption listUnsubscribeOption()
+{
+    return QCommandLineOption(u"list-unsubscribe"_s,
+                              u"add List-Unsubscribe: <mailto:ADDRESS?subject=unsubscribe> (default: the setting "
+                              "listUnsubscribeAddress; \"\" for none)"_s,
+                              u"ADDRESS"_s);
+}
+
+QCommandLineOption groupOption()
+{
+    return CliOptions::group(u"only the enabled group of that name"_s);
+}
+
+CliCommandLine previewLine()
+{
+    CliCommandLine line(u"preview"_s,
+                        u"Merges every enabled letter for every enabled recipient of every enabled group, in sending "
+                        "order, and writes each message exactly as it would go to the server: one .eml file each "
+                        "into DIR, or all of them into one mbox FILE. No server is needed."_s);
+    line.argument(CliOptions::Document, CliOptions::documentDescription());
+    line.add({outOption(), mboxOption(), groupOption(), limitOption(), listUnsubscribeOption()});
+    line.synopsis(u"DOC (--out DIR | --mbox FILE) [--group NAME] [--limit N] [--list-unsubscribe ADDRESS]"_s);
+    line.epilogue(u"Exit status: 0 success, 1 the document or a letter body is damaged, 2 error."_s);
+    return line;
 }
 
 // A file-name piece made of letters, digits and ".@+-" only, at most 40 characters.
@@ -119,72 +101,76 @@ QByteArray mboxEntry(const OutgoingMessage& message, const QDateTime& when)
 
 int runPreview(const QStringList& arguments, CliStreams& streams)
 {
-    Options options;
-    QString error;
-    if (!parse(arguments, options, error)) {
-        streams.err << u"letterfall-cli preview: %1\n"_s.arg(error) << usage;
+    CliCommandLine line = previewLine();
+    if (!line.parse(arguments, streams))
         return CliExit::usageOrIoError;
+    const QString outDir = line.value(outOption());
+    const QString mboxPath = line.value(mboxOption());
+    if (line.isSet(outOption()) == line.isSet(mboxOption()) || (outDir.isEmpty() && mboxPath.isEmpty()))
+        return line.usageError(streams, u"give exactly one of --out DIR and --mbox FILE"_s);
+    qint64 limit = -1;
+    if (line.isSet(limitOption())) {
+        const std::optional<qint64> n = line.number(limitOption(), 0, std::numeric_limits<qint64>::max(), streams);
+        if (!n)
+            return CliExit::usageOrIoError;
+        limit = *n;
     }
+    const bool groupGiven = line.isSet(groupOption());
+    const QString groupName = line.value(groupOption());
     if (!Letter::representationBuilder())
         installLetterBodies();
 
-    DocumentContents contents;
-    const DocumentResult result = DocumentFile::read(options.document, contents);
-    if (result.failed()) {
-        streams.err << u"letterfall-cli preview: %1\n"_s.arg(result.message);
+    // The same document store as a sending run: the messages are merged with the same field
+    // definitions, built-in ones included, as send would merge them.
+    CliDocumentSession session(line.command(), streams);
+    if (!session.openToRead(line.argumentValue(CliOptions::Document)))
         return CliExit::usageOrIoError;
-    }
-    if (result.damaged())
-        streams.err << u"warning: %1\n"_s.arg(result.message);
-    BuiltInFields::addMissing(contents.fields);
+    const DataProvider& document = session.document();
 
-    if (options.groupGiven && std::none_of(contents.groups.begin(), contents.groups.end(), [&](const GroupPtr& g) {
-            return g->enabled() && g->name() == options.group;
-        })) {
-        streams.err << u"letterfall-cli preview: the document has no enabled group named “%1”\n"_s.arg(options.group);
-        return CliExit::usageOrIoError;
-    }
+    if (groupGiven && std::none_of(document.groups().begin(), document.groups().end(),
+                                   [&](const GroupPtr& g) { return g->enabled() && g->name() == groupName; }))
+        return line.fail(streams, u"the document has no enabled group named “%1”"_s.arg(groupName));
 
     OutgoingMessageOptions messageOptions;
-    messageOptions.listUnsubscribeAddress = options.listUnsubscribeGiven
-                                                ? options.listUnsubscribe.trimmed()
+    messageOptions.listUnsubscribeAddress = line.isSet(listUnsubscribeOption())
+                                                ? line.value(listUnsubscribeOption()).trimmed()
                                                 : OutgoingMessageBuilder::listUnsubscribeAddressSetting();
     const QDateTime now = QDateTime::currentDateTime();
     messageOptions.date = now;
-    const OutgoingMessageBuilder builder(contents.fields, messageOptions);
+    const OutgoingMessageBuilder builder(document.customFields(), messageOptions);
 
-    if (!options.outDir.isEmpty() && !QDir().mkpath(options.outDir)) {
-        streams.err << u"letterfall-cli preview: cannot create the folder “%1”\n"_s.arg(options.outDir);
+    if (!outDir.isEmpty() && !QDir().mkpath(outDir)) {
+        streams.err << u"letterfall-cli preview: cannot create the folder “%1”\n"_s.arg(outDir);
         return CliExit::usageOrIoError;
     }
-    QSaveFile mbox(options.mboxPath);
-    if (!options.mboxPath.isEmpty() && !mbox.open(QIODevice::WriteOnly)) {
-        streams.err << u"letterfall-cli preview: cannot write “%1”: %2\n"_s.arg(options.mboxPath, mbox.errorString());
+    QSaveFile mbox(mboxPath);
+    if (!mboxPath.isEmpty() && !mbox.open(QIODevice::WriteOnly)) {
+        streams.err << u"letterfall-cli preview: cannot write “%1”: %2\n"_s.arg(mboxPath, mbox.errorString());
         return CliExit::usageOrIoError;
     }
 
     qint64 count = 0;
     bool unreadable = false;
-    for (const GroupPtr& group : std::as_const(contents.groups)) {
-        if (!group->enabled() || (options.groupGiven && group->name() != options.group))
+    for (const GroupPtr& group : document.groups()) {
+        if (!group->enabled() || (groupGiven && group->name() != groupName))
             continue;
         for (const RecipientPtr& recipient : group->recipients()) {
             if (!recipient->enabled())
                 continue;
-            for (const LetterPtr& letter : std::as_const(contents.letters)) {
+            for (const LetterPtr& letter : document.letters()) {
                 if (!letter->enabled())
                     continue;
-                if (options.limit >= 0 && count >= options.limit)
+                if (limit >= 0 && count >= limit)
                     break;
                 const OutgoingMessage message = builder.build(*group, *recipient, *letter);
                 if (!message.hasBody && !letter->body().isEmpty())
                     unreadable = true;
                 ++count;
-                if (!options.outDir.isEmpty()) {
+                if (!outDir.isEmpty()) {
                     const QString name = u"%1-%2-%3-%4.eml"_s.arg(count, 5, 10, QChar(u'0'))
                                              .arg(safePiece(group->name()), safePiece(recipient->address()),
                                                   safePiece(letter->subject()));
-                    QSaveFile file(QDir(options.outDir).filePath(name));
+                    QSaveFile file(QDir(outDir).filePath(name));
                     if (!file.open(QIODevice::WriteOnly) || file.write(message.bytes) != message.bytes.size() ||
                         !file.commit()) {
                         streams.err << u"letterfall-cli preview: cannot write “%1”: %2\n"_s.arg(file.fileName(),
@@ -197,32 +183,21 @@ int runPreview(const QStringList& arguments, CliStreams& streams)
             }
         }
     }
-    if (!options.mboxPath.isEmpty() && !mbox.commit()) {
-        streams.err << u"letterfall-cli preview: cannot write “%1”: %2\n"_s.arg(options.mboxPath, mbox.errorString());
+    if (!mboxPath.isEmpty() && !mbox.commit()) {
+        streams.err << u"letterfall-cli preview: cannot write “%1”: %2\n"_s.arg(mboxPath, mbox.errorString());
         return CliExit::usageOrIoError;
     }
-    streams.out << u"%1 message(s) written to %2\n"_s.arg(count).arg(options.outDir.isEmpty() ? options.mboxPath
-                                                                                              : options.outDir);
+    streams.out << u"%1 message(s) written to %2\n"_s.arg(count).arg(outDir.isEmpty() ? mboxPath : outDir);
     if (unreadable)
         streams.err << u"warning: a letter's body could not be read; its messages have an empty text\n"_s;
-    return result.damaged() || unreadable ? CliExit::damagedInput : CliExit::success;
+    return session.damaged() || unreadable ? CliExit::damagedInput : CliExit::success;
 }
 
 } // namespace
 
 CliCommand preview()
 {
-    return {u"preview"_s, u"Write the messages a run would send to .eml files or an mbox"_s,
-            usage + u"\n"
-                    "Merges every enabled letter for every enabled recipient of every enabled group, in\n"
-                    "sending order, and writes each message exactly as it would go to the server: one\n"
-                    "numbered .eml file each into DIR (group, recipient and subject in the name), or all\n"
-                    "of them into one mbox FILE. No server is needed.\n"
-                    "  --group NAME               only the enabled group of that name\n"
-                    "  --limit N                  at most N messages\n"
-                    "  --list-unsubscribe ADDRESS add List-Unsubscribe: <mailto:ADDRESS?subject=unsubscribe>\n"
-                    "                             (default: the setting listUnsubscribeAddress; \"\" for none)\n"
-                    "Exit status: 0 success, 1 the document or a letter body is damaged, 2 error.\n"_s,
+    return {u"preview"_s, u"Write the messages a run would send to .eml files or an mbox"_s, previewLine().helpText(),
             runPreview};
 }
 

@@ -111,7 +111,7 @@ TEST_F(DocumentCommandsTest, ExitStatusesAndErrors)
     const QList<Case> cases = {
         {{u"info"_s, damaged}, 1, u"warning: "_s},
         {{u"dump"_s, damaged}, 1, u"damaged"_s},
-        {{u"info"_s, path(u"missing.lfd"_s)}, 2, u"missing.lfd”: No such file or directory"_s},
+        {{u"info"_s, path(u"missing.lfd"_s)}, 2, u"missing.lfd” does not exist"_s},
         {{u"info"_s}, 2, u"Usage: letterfall-cli info DOC"_s},
         {{u"frobnicate"_s}, 2, u"unknown command “frobnicate”"_s},
         {{}, 2, u"Usage: letterfall-cli COMMAND"_s},

@@ -1,6 +1,8 @@
 // letterfall-cli preview and the letter "content"/"derived" JSON keys, run in-process.
 #include "cli/CliApplication.h"
+#include "compose/DocumentJson.h"
 #include "compose/LetterBodyBuilder.h"
+#include "model/DocumentFile.h"
 #include "tests/support/TestFiles.h"
 #include "tests/unit/cli/CliRunner.h"
 
@@ -89,6 +91,42 @@ TEST_F(PreviewCommandTest, WritesAnMboxWithGroupLimitAndListUnsubscribe)
     EXPECT_TRUE(mbox.contains("\n From the club\n")); // space-stuffed by format=flowed, so no separator
     EXPECT_EQ(mbox.count("List-Unsubscribe: <mailto:off@example.org?subject=unsubscribe>\n"), 2);
     EXPECT_FALSE(mbox.contains('\r'));
+}
+
+// A file without the built-in field definitions (as another program may write it) is opened
+// the way the desktop program and send open it: the definitions are added, so dump and info show
+// them and preview merges {RECIPIENTNAME} and {GROUPNAME} as a run would.
+TEST_F(PreviewCommandTest, EveryCommandSeesWhatOpeningTheDocumentAdds)
+{
+    DocumentContents contents;
+    QString error;
+    ASSERT_TRUE(DocumentJson::fromJson(QJsonDocument::fromJson(R"({
+        "groups": [{"name": "Club", "fromAddress": "club@example.org",
+                    "recipients": [{"name": "Ann", "address": "ann@example.net"}]}],
+        "letters": [{"subject": "For {RECIPIENTNAME} of {GROUPNAME}", "content": {"text": "Dear {RECIPIENTNAME} in {CITY}"}}],
+        "fields": [{"name": "City", "alias": "CITY", "uid": "K", "defa": "Nowhere"}]})")
+                                           .object(),
+                                       contents, &error))
+        << error.toStdString();
+    ASSERT_EQ(contents.fields.size(), 1);
+    const QString bare = path(u"bare.lfd"_s);
+    ASSERT_TRUE(DocumentFile::write(bare, contents).ok());
+
+    const CliRun dump = runCli({u"dump"_s, bare});
+    ASSERT_EQ(dump.status, 0) << dump.err.toStdString();
+    const QJsonArray fields = QJsonDocument::fromJson(dump.out.toUtf8()).object().value(u"fields"_s).toArray();
+    ASSERT_EQ(fields.size(), 6);
+    EXPECT_EQ(fields[0].toObject().value(u"uid"_s).toString(), u"group.name"_s);
+    EXPECT_EQ(fields[5].toObject().value(u"uid"_s).toString(), u"K"_s);
+
+    const CliRun info = runCli({u"info"_s, bare});
+    EXPECT_TRUE(info.out.contains(u"Fields: 6\n"_s)) << info.out.toStdString();
+
+    const CliRun preview = runCli({u"preview"_s, bare, u"--mbox"_s, path(u"bare.mbox"_s)});
+    ASSERT_EQ(preview.status, 0) << preview.err.toStdString();
+    const QByteArray mbox = TestFiles::readAll(path(u"bare.mbox"_s));
+    EXPECT_TRUE(mbox.contains("Subject: For Ann of Club\n")) << mbox.toStdString();
+    EXPECT_TRUE(mbox.contains("Dear Ann in Nowhere\n")) << mbox.toStdString();
 }
 
 TEST_F(PreviewCommandTest, RefusesBadArguments)

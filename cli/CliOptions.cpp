@@ -1,0 +1,84 @@
+#include "cli/CliOptions.h"
+
+using namespace Qt::StringLiterals;
+
+namespace CliOptions {
+
+QString documentDescription()
+{
+    return u"the Letterfall document (.lfd)"_s;
+}
+
+QCommandLineOption group(const QString& description)
+{
+    return QCommandLineOption(u"group"_s, description, u"NAME"_s);
+}
+
+QCommandLineOption createGroups(const QString& description)
+{
+    return QCommandLineOption(u"create-groups"_s, description);
+}
+
+QCommandLineOption fromAddress()
+{
+    return QCommandLineOption(u"from-address"_s, u"the sender address of a group created by --create-groups"_s,
+                              u"A"_s);
+}
+
+QCommandLineOption fromName()
+{
+    return QCommandLineOption(u"from-name"_s, u"the sender name of a group created by --create-groups"_s, u"N"_s);
+}
+
+QCommandLineOption oneGroup()
+{
+    return QCommandLineOption(u"one-group"_s, u"what names a group the document lacks goes to --group (the default)"_s);
+}
+
+QCommandLineOption operation()
+{
+    return QCommandLineOption(u"op"_s,
+                              u"import (the default), subscribe, unsubscribe (disable) or remove the recipients"_s,
+                              u"import|subscribe|unsubscribe|remove"_s);
+}
+
+QCommandLineOption preview(const QString& description)
+{
+    return QCommandLineOption(u"preview"_s, description);
+}
+
+QCommandLineOption host()
+{
+    return QCommandLineOption(u"host"_s, u"the server's host name or address"_s, u"H"_s);
+}
+
+QCommandLineOption port()
+{
+    return QCommandLineOption(u"port"_s, u"the server's port"_s, u"P"_s);
+}
+
+QCommandLineOption user()
+{
+    return QCommandLineOption(u"user"_s, u"the user name to log in with"_s, u"U"_s);
+}
+
+QCommandLineOption passwordStdin(const QString& description)
+{
+    return QCommandLineOption(u"password-stdin"_s, description);
+}
+
+QCommandLineOption trustFingerprint()
+{
+    return QCommandLineOption(u"trust-fingerprint"_s,
+                              u"trust exactly the server certificate with this SHA-256 fingerprint (as a failed "
+                              "connection shows it) for this host and port; \"-\" goes back to the system's trust "
+                              "store"_s,
+                              u"SHA256|-"_s);
+}
+
+QCommandLineOption keepEncryption(const QString& description)
+{
+    return QCommandLineOption(u"keep-encryption"_s, description);
+}
+
+} // namespace CliOptions
