@@ -100,6 +100,9 @@ void CliSendListener::recipientSettled(const GroupPtr&, int groupIndex, const Re
             m_cancel();
         return;
     }
+    // The engine marks the document modified only with its batched change notices; after an
+    // intermediate save the last few statuses would otherwise miss the final save.
+    m_session.document().setToModified();
     if (m_saveEvery > 0 && ++m_settledSinceSave >= m_saveEvery) {
         m_settledSinceSave = 0;
         // Between two recipients every status in memory is settled: the document can be saved

@@ -250,14 +250,16 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     BuiltInFields::addMissing(fields);
     OutgoingMessageOptions messageOptions;
     messageOptions.listUnsubscribeAddress = OutgoingMessageBuilder::listUnsubscribeAddressSetting();
-    SmtpMessageTransport transport(&smtpStore.current(), fields, messageOptions);
+    std::unique_ptr<MessageTransport> transport =
+        env.transport ? env.transport()
+                      : std::make_unique<SmtpMessageTransport>(&smtpStore.current(), fields, messageOptions);
     QtSendingClock clock;
     CliSendListener listener(streams, session, journal, o->saveEvery);
     listener.setAnswer(o->answer);
     listener.setTerminal(env.stderrIsTerminal);
     if (env.stdinIsTerminal && env.readLine)
         listener.setAsk(env.readLine);
-    MailSenderController engine(session.document(), transport, clock, listener);
+    MailSenderController engine(session.document(), *transport, clock, listener);
     engine.setStepDelays(env.stepDelayMs, env.stepDelayMs);
     listener.setCancel([&engine] { engine.cancelPressed(); });
 

@@ -4,7 +4,10 @@
 #include "cli/SettingsCommands.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class MessageTransport;
 
 // send and reset: a whole sending run of a document without a window, and resetting every
 // delivery status, with the statuses written back safely (see docs/cli.md).
@@ -22,6 +25,9 @@ struct Environment
     std::function<std::optional<QString>()> readLine;
     // Waits before the first message and before the summary (the engine's one second each).
     int stepDelayMs = 1000;
+    // The transport a run sends through; empty: SMTP with the stored settings. Tests put a
+    // fake server here.
+    std::function<std::unique_ptr<MessageTransport>()> transport;
 };
 
 Environment defaultEnvironment();

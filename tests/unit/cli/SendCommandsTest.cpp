@@ -1,11 +1,14 @@
 // letterfall-cli send and reset without a server: argument checks, an incomplete SMTP account,
-// reset, and the journal of an interrupted run replayed before anything else.
+// reset, the journal of an interrupted run replayed before anything else, and whole runs over a
+// fake transport: what reaches the journal and when the document is saved.
 #include "cli/SendCommands.h"
 #include "model/DataProvider.h"
+#include "send/QtSendingClock.h"
 #include "send/SecretStore.h"
 #include "send/StatusJournal.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/MemorySecretStore.h"
+#include "tests/support/send/SendingFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -68,10 +71,71 @@ protected:
         DataProvider data(center);
         data.loadData(m_doc);
         QString s;
-        for (const RecipientPtr& r : data.groups().first()->recipients())
-            s += QChar::fromLatin1(r->status());
+        for (const GroupPtr& g : data.groups())
+            for (const RecipientPtr& r : g->recipients())
+                s += QChar::fromLatin1(r->status());
         return s;
     }
+
+    // A complete SMTP account and a fake server that answers with reply, on the event loop.
+    SendCommands::Environment fakeServerEnvironment(std::function<FakeTransport::Reply(int, const Recipient&)> reply)
+    {
+        SendCommands::Environment env = environment();
+        QSettings settings(m_dir.filePath(u"settings.ini"_s), QSettings::IniFormat);
+        settings.setValue(u"smtpHost"_s, u"127.0.0.1"_s);
+        settings.setValue(u"authType"_s, u"NONE"_s);
+        settings.sync();
+        env.stepDelayMs = 0;
+        env.transport = [this, reply]() -> std::unique_ptr<MessageTransport> {
+            auto transport = std::make_unique<FakeTransport>(m_transportClock);
+            transport->reply = reply;
+            return transport;
+        };
+        return env;
+    }
+
+    // Groups of recipients "<group letter><n>@x.test" with the given statuses; a lowercase
+    // letter marks a disabled recipient.
+    void writeDocument(const QStringList& groups, int letters)
+    {
+        NotificationCenter center;
+        DataProvider data(center);
+        data.loadData(QString());
+        QList<GroupPtr> list;
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            GroupPtr group = DB::group(u"G%1"_s.arg(g + 1), u"From"_s, u"from@x.test"_s);
+            for (qsizetype r = 0; r < groups.at(g).size(); ++r) {
+                const QChar c = groups.at(g).at(r);
+                RecipientPtr recipient = DB::recipient(u"%1%2@x.test"_s.arg(QChar(char16_t(u'a' + g))).arg(r + 1));
+                recipient->setStatus(char(c.toUpper().toLatin1()));
+                recipient->setEnabled(c.isUpper());
+                group->recipients().append(recipient);
+            }
+            list.append(group);
+        }
+        data.setGroups(list);
+        QList<LetterPtr> letterList;
+        for (int l = 1; l <= letters; ++l)
+            letterList.append(DB::letter(u"L%1"_s.arg(l), 0));
+        data.setLetters(letterList);
+        ASSERT_FALSE(data.saveData(m_doc).failed());
+    }
+
+    // The journal's entries as "status group recipient".
+    QStringList journalEntries() const
+    {
+        QFile file(StatusJournal::pathFor(m_doc));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList entries;
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        for (qsizetype i = 1; i < lines.size(); ++i) // the first line is the header
+            if (!lines.at(i).isEmpty())
+                entries.append(QString::fromUtf8(lines.at(i).split('\t').mid(0, 3).join(' ')));
+        return entries;
+    }
+
+    QtSendingClock m_transportClock;
 
     QTemporaryDir m_dir;
     QString m_doc = m_dir.filePath(u"c.lfd"_s);
@@ -119,4 +183,63 @@ TEST_F(SendCommandsTest, resetClearsEveryStatusAndReplaysAJournalFirst)
     r = run(SendCommands::reset(environment()), {m_doc});
     EXPECT_EQ(r.out, u"Reset 0 status(es).\n"_s);
     EXPECT_EQ(QFileInfo(m_doc).lastModified(), saved); // nothing changed, nothing written
+}
+
+TEST_F(SendCommandsTest, saveEveryNSavesAfterExactlyNSettledRecipients)
+{
+    const struct
+    {
+        int saveEvery;
+        int letters;
+    } cases[] = {{1, 1}, {2, 1}, {3, 2}, {0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "--save-every " << c.saveEvery << ", " << c.letters << " letter(s)");
+        writeDocument({u"UUUUUUU"_s}, c.letters);
+        // Before each message the document on the disk holds the statuses of the last multiple
+        // of N recipients settled so far, no more and no fewer.
+        QStringList seen, expected;
+        const auto reply = [&](int message, const Recipient&) {
+            const int settled = message / c.letters;
+            const int saved = c.saveEvery > 0 ? settled / c.saveEvery * c.saveEvery : 0;
+            seen.append(statuses());
+            expected.append(QString(saved, u'S') + QString(7 - saved, u'U'));
+            return FakeTransport::Accept;
+        };
+        const Run r = run(SendCommands::send(fakeServerEnvironment(reply)),
+                          {m_doc, u"--save-every"_s, QString::number(c.saveEvery)});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(seen.size(), 7 * c.letters);
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(statuses(), u"SSSSSSS"_s);
+        EXPECT_FALSE(QFile::exists(StatusJournal::pathFor(m_doc)));
+    }
+}
+
+TEST_F(SendCommandsTest, everySettledRecipientReachesTheJournalWithItsOwnOutcome)
+{
+    // Two letters each; a recipient's status is its last letter's outcome. b2 was sent before
+    // (Continue skips it) and a2 is disabled (and keeps its status), so the positions are the
+    // document's, not the run's.
+    writeDocument({u"UsU"_s, u"USU"_s}, 2);
+    //                       a1    a3    b1    b3
+    const QString pattern = u"ARRAAARR"_s;
+    const QStringList settled = {u"F 0 0"_s, u"S 0 2"_s, u"S 1 0"_s, u"F 1 2"_s};
+    QStringList seen, expected;
+    const auto reply = [&](int message, const Recipient&) {
+        seen.append(journalEntries().join(u", "));
+        expected.append(settled.mid(0, message / 2).join(u", "));
+        return pattern.at(message) == u'A' ? FakeTransport::Accept : FakeTransport::Refuse;
+    };
+    const Run r =
+        run(SendCommands::send(fakeServerEnvironment(reply)), {m_doc, u"--continue"_s, u"--save-every"_s, u"0"_s});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(statuses(), u"FSSSSF"_s);
+    EXPECT_TRUE(r.out.startsWith(u"Sending completed successfully\nTotal messages sent: 8\nNumber of recipients: 5\n"
+                                 u"Successful recipients: 3\nUnprocessed recipients: 0\nFaulty recipients: 2\n"_s))
+        << r.out.toStdString();
+    const qsizetype a1 = r.out.indexOf(u"Failed: a1@x.test (G1)"_s);
+    const qsizetype b3 = r.out.indexOf(u"Failed: b3@x.test (G2)"_s);
+    EXPECT_TRUE(a1 >= 0 && b3 > a1) << r.out.toStdString();
+    EXPECT_FALSE(QFile::exists(StatusJournal::pathFor(m_doc)));
 }

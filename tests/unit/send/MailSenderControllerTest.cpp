@@ -1,6 +1,6 @@
 // The sending engine with a fake transport and clock: order, counts, statuses, throttling,
 // delay, refusals, cancel and the texts the front ends show.
-#include "SendingFakes.h"
+#include "tests/support/send/SendingFakes.h"
 
 #include "model/DataProvider.h"
 #include "send/MailSenderController.h"
@@ -365,4 +365,145 @@ TEST_F(MailSenderControllerTest, resetMarksTheDocumentModifiedOnlyWhenAStatusCha
     EXPECT_TRUE(m_data.fileIsModified());
     EXPECT_EQ(statusesOf(), u"UUU"_s);
     EXPECT_TRUE(m_listener.prompts.contains(u"Resetting attributes:"_s));
+}
+
+namespace {
+
+// Replies by message index from a pattern of 'A' (accept), 'R' (refuse) and 'F' (fail the
+// connection); messages past its end are accepted.
+std::function<FakeTransport::Reply(int, const Recipient&)> replies(const QString& pattern)
+{
+    return [pattern](int i, const Recipient&) {
+        const QChar c = i < pattern.size() ? pattern.at(i) : u'A';
+        return c == u'R' ? FakeTransport::Refuse : c == u'F' ? FakeTransport::Fail : FakeTransport::Accept;
+    };
+}
+
+} // namespace
+
+TEST_F(MailSenderControllerTest, onlyRefusalsInARowFailTheRun)
+{
+    const QString streak(MailSenderController::MaxConsecutiveErrors, u'R');
+    const struct
+    {
+        const char* name;
+        int recipients;
+        int letters;
+        QString pattern;
+        int messages; // handed to the transport
+        bool failed;
+        int index; // outcomes counted
+    } cases[] = {
+        // An accepted message between two streaks of 32 starts the count again.
+        {"streak, accepted, streak", 70, 1, streak + u'A' + streak, 70, false, 70},
+        // The 33rd refusal in a row after an acceptance ends the run.
+        {"streak, accepted, longer streak", 70, 1, streak + u'A' + streak + u'R', 66, true, 65},
+        // The streak counts messages, not recipients: 17 recipients with two letters each.
+        {"streak across letters", 20, 2, QString(40, u'R'), 33, true, 32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeDocument(1, c.recipients, c.letters);
+        m_transport.sent.clear();
+        m_listener.result.reset();
+        m_transport.reply = replies(c.pattern);
+        run();
+        EXPECT_EQ(m_transport.sent.size(), c.messages);
+        ASSERT_TRUE(m_listener.result);
+        EXPECT_EQ(m_listener.result->failed, c.failed);
+        EXPECT_EQ(m_listener.result->index, c.index);
+        EXPECT_EQ(m_listener.statuses.last(), c.failed ? u"Failed"_s : u"Finished"_s);
+    }
+}
+
+TEST_F(MailSenderControllerTest, mixedOutcomesSettleEachRecipientInOrderWithItsOwnStatus)
+{
+    // Two letters each; a recipient's status is the outcome of its last letter, and a refusal
+    // changes neither the order nor the letters the next recipients get.
+    makeDocument(2, 3, 2);
+    recipient(1, 1)->setEnabled(false);
+    //                         g1r1 g1r2 g1r3 g2r1 g2r3
+    m_transport.reply = replies(u"AA"
+                                u"RA"
+                                u"AR"
+                                u"RR"
+                                u"RA"_s);
+    run();
+    QStringList expected;
+    for (const char* who : {"G1/g1r1", "G1/g1r2", "G1/g1r3", "G2/g2r1", "G2/g2r3"})
+        for (int l = 1; l <= 2; ++l)
+            expected.append(u"%1@x.test/L%2"_s.arg(QString::fromLatin1(who)).arg(l));
+    EXPECT_EQ(m_transport.sent, expected);
+    EXPECT_EQ(m_listener.settled, (QStringList{u"g1r1@x.test:S"_s, u"g1r2@x.test:S"_s, u"g1r3@x.test:F"_s,
+                                               u"g2r1@x.test:F"_s, u"g2r3@x.test:S"_s}));
+    EXPECT_EQ(m_listener.settledAt, (QStringList{u"0/0"_s, u"0/1"_s, u"0/2"_s, u"1/0"_s, u"1/2"_s}));
+    EXPECT_EQ(statusesOf(), u"SSFFUS"_s);
+    ASSERT_TRUE(m_listener.result);
+    EXPECT_FALSE(m_listener.result->failed);
+    EXPECT_EQ(m_listener.result->index, 10);
+    EXPECT_EQ(m_listener.result->counts.sent, 3);
+    EXPECT_EQ(m_listener.result->counts.failed, 2);
+    // Only the recipients left failed are listed, in document order; g1r2's first refusal is
+    // forgotten once its last letter went through.
+    QStringList failures;
+    for (const SendingRunResult::Failure& f : m_listener.result->failures)
+        failures.append(f.address);
+    EXPECT_EQ(failures, (QStringList{u"g1r3@x.test"_s, u"g2r1@x.test"_s}));
+    EXPECT_EQ(m_listener.statuses.at(m_listener.statuses.size() - 3), u"Delivering message [10 of 10]"_s);
+}
+
+TEST_F(MailSenderControllerTest, continueAfterAMixedRunSendsEveryLetterToTheOthersOnly)
+{
+    makeDocument(1, 4, 2);
+    m_transport.reply = replies(u"AARRAAAR"_s);
+    run();
+    ASSERT_EQ(statusesOf(), u"SFSF"_s);
+
+    m_transport.sent.clear();
+    m_listener.settled.clear();
+    m_listener.settledAt.clear();
+    m_listener.asked = 0;
+    m_listener.answer = SendingListener::Continue;
+    m_transport.reply = replies(QString());
+    run();
+    EXPECT_EQ(m_listener.asked, 1);
+    EXPECT_EQ(m_transport.sent, (QStringList{u"G1/g1r2@x.test/L1"_s, u"G1/g1r2@x.test/L2"_s, u"G1/g1r4@x.test/L1"_s,
+                                             u"G1/g1r4@x.test/L2"_s}));
+    EXPECT_EQ(m_listener.settledAt, (QStringList{u"0/1"_s, u"0/3"_s}));
+    EXPECT_EQ(statusesOf(), u"SSSS"_s);
+    ASSERT_TRUE(m_listener.result);
+    EXPECT_EQ(m_listener.result->index, 4);
+    EXPECT_EQ(m_listener.result->counts.sent, 4);
+}
+
+TEST_F(MailSenderControllerTest, throttlingCountsMessagesWhateverTheirOutcome)
+{
+    const struct
+    {
+        int recipients;
+        int letters;
+        int count;
+        QString pattern;
+        QList<int> closedBefore; // the last one is the end of the run
+    } cases[] = {
+        {5, 1, 2, u"ARRAA"_s, {2, 4, 5}},
+        {3, 2, 4, u"RARAAR"_s, {4, 6}},
+        {3, 2, 1, u"RRRRRR"_s, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern.toStdString());
+        makeDocument(1, c.recipients, c.letters);
+        m_transport.sent.clear();
+        m_transport.sentAt.clear();
+        m_transport.closedBefore.clear();
+        m_transport.reply = replies(c.pattern);
+        m_engine.startSending({double(MailSenderController::SpeedMaximum), true, 0, c.count, 3});
+        m_clock.runUntilIdle();
+        EXPECT_EQ(m_transport.sent.size(), c.recipients * c.letters);
+        EXPECT_EQ(m_transport.closedBefore, c.closedBefore);
+        // Three seconds with the connection closed before each message after a pause.
+        for (int before : c.closedBefore)
+            if (before < m_transport.sentAt.size())
+                EXPECT_EQ(m_transport.sentAt.at(before) - m_transport.sentAt.at(before - 1), 3000);
+    }
 }

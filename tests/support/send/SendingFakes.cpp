@@ -1,4 +1,4 @@
-#include "SendingFakes.h"
+#include "tests/support/send/SendingFakes.h"
 
 #include "model/Group.h"
 #include "model/Letter.h"

@@ -37,13 +37,14 @@ private:
 };
 
 // A transport that answers every message itself (on the next turn of the clock) with what the
-// test's reply function says, and records what went out and when.
+// test's reply function says, and records what went out and when. With the real clock it
+// answers on the next turn of the event loop.
 class FakeTransport : public MessageTransport
 {
 public:
     enum Reply { Accept, Refuse, Fail, Hold };
 
-    explicit FakeTransport(FakeSendingClock& clock) : m_clock(clock) {}
+    explicit FakeTransport(SendingClock& clock) : m_clock(clock) {}
 
     void setDelegate(SMTPSenderDelegate* delegate) override { m_delegate = delegate; }
     void deliver(const Group& group, const Recipient& recipient, const Letter& letter) override;
@@ -66,7 +67,7 @@ public:
 private:
     void answer(Reply reply);
 
-    FakeSendingClock& m_clock;
+    SendingClock& m_clock;
     SMTPSenderDelegate* m_delegate = nullptr;
     int m_generation = 0;
 };
@@ -83,9 +84,10 @@ public:
         return answer;
     }
     void nothingToSend() override { ++nothing; }
-    void recipientSettled(const GroupPtr&, int, const RecipientPtr& recipient, int) override
+    void recipientSettled(const GroupPtr&, int groupIndex, const RecipientPtr& recipient, int recipientIndex) override
     {
         settled.append(recipient->address() + u':' + QChar::fromLatin1(recipient->status()));
+        settledAt.append(QString::number(groupIndex) + u'/' + QString::number(recipientIndex));
     }
     void sendingComplete(const SendingRunResult& r) override { result = r; }
     void runEnded() override { ++ended; }
@@ -93,7 +95,9 @@ public:
     QStringList prompts;
     QStringList statuses;
     QList<qint64> statusTimes;
+    // "address:status" of each settled recipient, and "group/recipient" positions beside it.
     QStringList settled;
+    QStringList settledAt;
     Operation answer = Continue;
     int asked = 0;
     int nothing = 0;
