@@ -1,6 +1,7 @@
 #include "cli/CliApplication.h"
 
 #include "cli/DocumentCommands.h"
+#include "cli/ExportCommands.h"
 #include "cli/ImportCommands.h"
 #include "cli/PreviewCommand.h"
 #include "cli/SendCommands.h"
@@ -16,8 +17,8 @@ CliApplication::CliApplication()
     m_commands.append(DocumentCommands::create());
     m_commands.append(ImportCommands::importText());
     m_commands.append(ImportCommands::scan());
-    m_commands.append(ImportCommands::exportGroup());
-    m_commands.append(ImportCommands::encodings());
+    m_commands.append(ExportCommands::exportGroup());
+    m_commands.append(ExportCommands::encodings());
     m_commands.append(PreviewCommand::preview());
     m_commands.append(SettingsCommands::settings());
     m_commands.append(SendCommands::send());

@@ -173,8 +173,8 @@ bool CliCommandLine::parse(const QStringList& arguments, CliStreams& streams)
     // The first word is taken as the program's name.
     if (!m_parser->parse(QStringList{u"letterfall-cli"_s} + arguments)) {
         const QStringList unknown = m_parser->unknownOptionNames();
-        usageError(streams, unknown.isEmpty() ? m_parser->errorText()
-                                              : u"unknown option “%1”"_s.arg(dashed(unknown.first())));
+        usageError(streams,
+                   unknown.isEmpty() ? m_parser->errorText() : u"unknown option “%1”"_s.arg(dashed(unknown.first())));
         return false;
     }
     m_positional = m_parser->positionalArguments();
@@ -235,9 +235,8 @@ std::optional<qint64> CliCommandLine::number(const QCommandLineOption& option, q
     const qint64 n = text.trimmed().toLongLong(&ok);
     if (ok && n >= minimum && n <= maximum)
         return n;
-    const QString range = maximum == std::numeric_limits<qint64>::max()
-                              ? u"of %1 or more"_s.arg(minimum)
-                              : u"from %1 to %2"_s.arg(minimum).arg(maximum);
+    const QString range = maximum == std::numeric_limits<qint64>::max() ? u"of %1 or more"_s.arg(minimum)
+                                                                        : u"from %1 to %2"_s.arg(minimum).arg(maximum);
     fail(streams, u"%1 takes a whole number %2, not “%3”"_s.arg(spelling(option), range, text));
     return std::nullopt;
 }
@@ -248,9 +247,9 @@ std::optional<QString> CliCommandLine::choice(const QCommandLineOption& option, 
     const QString text = value(option);
     if (choices.contains(text))
         return text;
-    const QString list = choices.size() < 2 ? choices.join(QString())
-                                            : choices.mid(0, choices.size() - 1).join(u", "_s) + u" or "_s +
-                                                  choices.last();
+    const QString list = choices.size() < 2
+                             ? choices.join(QString())
+                             : choices.mid(0, choices.size() - 1).join(u", "_s) + u" or "_s + choices.last();
     fail(streams, u"%1 must be %2"_s.arg(spelling(option), list));
     return std::nullopt;
 }
@@ -272,8 +271,7 @@ int CliCommandLine::fail(CliStreams& streams, const QString& message) const
 int CliCommandLine::usageError(CliStreams& streams, const QString& message) const
 {
     fail(streams, message);
-    streams.err << usageLine() << u'\n'
-                << u"Run “letterfall-cli %1 --help” for its options.\n"_s.arg(m_command);
+    streams.err << usageLine() << u'\n' << u"Run “letterfall-cli %1 --help” for its options.\n"_s.arg(m_command);
     return CliExit::usageOrIoError;
 }
 

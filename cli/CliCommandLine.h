@@ -19,12 +19,11 @@ class QCommandLineParser;
 class CliCommandLine
 {
 public:
-    enum class Arity
-    {
-        Required,        // exactly one
-        Optional,        // none or one
-        OneOrMore,       // takes the rest, at least one
-        Any,             // takes the rest, maybe none
+    enum class Arity {
+        Required,  // exactly one
+        Optional,  // none or one
+        OneOrMore, // takes the rest, at least one
+        Any,       // takes the rest, maybe none
     };
 
     // command: the words after "letterfall-cli" ("info", "settings smtp"). description: what the

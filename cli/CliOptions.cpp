@@ -21,8 +21,7 @@ QCommandLineOption createGroups(const QString& description)
 
 QCommandLineOption fromAddress()
 {
-    return QCommandLineOption(u"from-address"_s, u"the sender address of a group created by --create-groups"_s,
-                              u"A"_s);
+    return QCommandLineOption(u"from-address"_s, u"the sender address of a group created by --create-groups"_s, u"A"_s);
 }
 
 QCommandLineOption fromName()

@@ -2,7 +2,6 @@
 
 #include "cli/CliDocumentSession.h"
 #include "import/DelimitedTextParser.h"
-#include "import/ExportRun.h"
 #include "import/ImportRun.h"
 #include "import/SourceLoader.h"
 #include "import/TextEncodings.h"
@@ -281,69 +280,6 @@ int runScan(const QStringList& arguments, CliStreams& streams)
     return runImport(session, std::move(request));
 }
 
-int runExport(const QStringList& arguments, CliStreams& streams)
-{
-    CliDocumentSession session(u"export"_s, streams);
-    QString document, groupName, out;
-    bool csv = false, tab = false, enabled = false, disabled = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (argument == u"--group"_s && i + 1 < arguments.size())
-            groupName = arguments.at(++i);
-        else if (argument == u"--csv"_s)
-            csv = true;
-        else if (argument == u"--tab"_s)
-            tab = true;
-        else if (argument == u"--enabled"_s)
-            enabled = true;
-        else if (argument == u"--disabled"_s)
-            disabled = true;
-        else if (!argument.startsWith(u'-') && document.isEmpty())
-            document = argument;
-        else if (!argument.startsWith(u'-') && out.isEmpty())
-            out = argument;
-        else
-            return session.fail(u"unexpected argument “%1”; see “letterfall-cli export --help”"_s.arg(argument));
-    }
-    if (document.isEmpty() || groupName.isEmpty() || out.isEmpty() || csv == tab)
-        return session.fail(
-            u"usage: letterfall-cli export DOC --group NAME (--csv | --tab) OUT [--enabled] [--disabled]"_s);
-    if (!session.open(document, false))
-        return CliExit::usageOrIoError;
-    const GroupPtr group = session.group(groupName);
-    if (!group)
-        return session.fail(u"the document has no group named “%1”"_s.arg(groupName));
-
-    ExportOptions options;
-    options.csv = csv;
-    options.tab = tab;
-    options.enabled = enabled || !disabled;
-    options.disabled = disabled || !enabled;
-    ExportRun run;
-    session.showProgress(run.progress());
-    QEventLoop loop;
-    QObject::connect(&run, &ExportRun::finished, &loop, &QEventLoop::quit);
-    run.start(group, session.document().customFields(), options, out);
-    loop.exec();
-    session.endProgress();
-    const ExportResult result = run.result();
-    if (result.outcome == ExportResult::Outcome::Failed)
-        return session.fail(result.error);
-    streams.out << result.title() << u'\n' << result.message() << u'\n';
-    return CliExit::success;
-}
-
-int runEncodings(const QStringList& arguments, CliStreams& streams)
-{
-    if (!arguments.isEmpty()) {
-        streams.err << u"Usage: letterfall-cli encodings\n"_s;
-        return CliExit::usageOrIoError;
-    }
-    for (const QString& name : TextEncodings::displayNames())
-        streams.out << name << u'\n';
-    return CliExit::success;
-}
-
 } // namespace
 
 bool applyColumns(const QString& list, ColumnMapping& mapping, QString* error)
@@ -421,24 +357,6 @@ CliCommand scan()
             "to the group NAME of DOC. Files that cannot be opened are skipped with a warning.\n"
             "Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error.\n"_s,
             runScan};
-}
-
-CliCommand exportGroup()
-{
-    return {u"export"_s, u"Export a group's recipients to CSV or TAB text"_s,
-            u"Usage: letterfall-cli export DOC --group NAME (--csv | --tab) OUT [--enabled] [--disabled]\n\n"
-            "Writes the recipients of group NAME to OUT in UTF-16 (big-endian, with byte-order mark):\n"
-            "address, name and the custom field values, one line each. --enabled and --disabled choose\n"
-            "which recipients go out (both when neither is given). OUT is replaced only once complete.\n"
-            "Exit status: 0 success, 1 the document is damaged, 2 error.\n"_s,
-            runExport};
-}
-
-CliCommand encodings()
-{
-    return {u"encodings"_s, u"List the text encodings import can read"_s,
-            u"Usage: letterfall-cli encodings\n\nLists the encodings for “import --encoding”, by display name.\n"_s,
-            runEncodings};
 }
 
 } // namespace ImportCommands

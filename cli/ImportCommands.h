@@ -4,14 +4,11 @@
 
 class ColumnMapping;
 
-// import, scan, export and encodings: recipients in from delimited text or any files, and out
-// to CSV or TAB text.
+// import and scan: recipients in from delimited text or any files.
 namespace ImportCommands {
 
 CliCommand importText();
 CliCommand scan();
-CliCommand exportGroup();
-CliCommand encodings();
 
 // Applies a --columns list to mapping (see docs/cli-import.md); false with *error when the list
 // names a target or column that does not exist.

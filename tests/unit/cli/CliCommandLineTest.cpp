@@ -1,7 +1,7 @@
 // The shared argument layer: what QCommandLineParser accepts, the errors said our way, and the
 // help generated from the declarations.
-#include "cli/CliApplication.h"
 #include "cli/CliCommandLine.h"
+#include "cli/CliApplication.h"
 #include "cli/CliOptions.h"
 
 #include <gtest/gtest.h>
@@ -56,11 +56,15 @@ TEST(CliCommandLineTest, ParsesOptionsAnywhereAndInEitherSpelling)
     };
     const QList<Case> cases = {
         {{u"d.lfd"_s, u"--group"_s, u"G"_s}, {u"d.lfd"_s}, u"G"_s, false},
-        {{u"--group=G H"_s, u"d.lfd"_s, u"a"_s, u"--create-groups"_s, u"b"_s}, {u"d.lfd"_s, u"a"_s, u"b"_s}, u"G H"_s,
+        {{u"--group=G H"_s, u"d.lfd"_s, u"a"_s, u"--create-groups"_s, u"b"_s},
+         {u"d.lfd"_s, u"a"_s, u"b"_s},
+         u"G H"_s,
          true},
         // A value that looks like an option is still the value; after "--" nothing is an option.
-        {{u"d.lfd"_s, u"--group"_s, u"-x"_s, u"--"_s, u"--create-groups"_s}, {u"d.lfd"_s, u"--create-groups"_s},
-         u"-x"_s, false},
+        {{u"d.lfd"_s, u"--group"_s, u"-x"_s, u"--"_s, u"--create-groups"_s},
+         {u"d.lfd"_s, u"--create-groups"_s},
+         u"-x"_s,
+         false},
         {{u"-"_s}, {u"-"_s}, QString(), false},
     };
     for (const Case& c : cases) {
@@ -118,7 +122,8 @@ TEST(CliCommandLineTest, HelpIsMadeFromTheDeclarations)
         EXPECT_LE(line.size(), 96) << line.toStdString();
 
     // Every command's --help is its declaration's, with its own usage line.
-    for (const CliCommand& command : CliApplication().commands()) {
+    const CliApplication application;
+    for (const CliCommand& command : application.commands()) {
         SCOPED_TRACE(command.name.toStdString());
         EXPECT_TRUE(command.help.contains(u"Usage:"_s));
         EXPECT_TRUE(command.help.contains(u"letterfall-cli "_s + command.name));

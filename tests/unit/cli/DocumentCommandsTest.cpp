@@ -119,6 +119,12 @@ TEST_F(DocumentCommandsTest, ExitStatusesAndErrors)
         {{u"create"_s, path(u"x.lfd"_s), u"--from-json"_s, notJson}, 2, u"not a document in JSON"_s},
         {{u"create"_s, path(u"x.lfd"_s)}, 2, u"Usage: letterfall-cli create"_s},
         {{u"create"_s, path(u"no/dir/x.lfd"_s), u"--from-json"_s, path(u"missing.json"_s)}, 2, u"missing.json"_s},
+        {{u"export"_s, damaged, u"--group"_s, u"Friends"_s, u"--csv"_s, path(u"out.csv"_s)}, 1, u"warning: "_s},
+        {{u"export"_s, doc, u"--group"_s, u"Friends"_s, u"--csv"_s, u"--tab"_s, path(u"out.csv"_s)},
+         2,
+         u"give exactly one of --csv and --tab"_s},
+        {{u"export"_s, doc, u"--csv"_s}, 2, u"OUT is missing"_s},
+        {{u"encodings"_s, u"x"_s}, 2, u"unexpected argument “x”"_s},
         {{u"info"_s, u"--help"_s}, 0, QString()},
         {{u"--help"_s}, 0, QString()},
     };

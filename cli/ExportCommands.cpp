@@ -1,0 +1,125 @@
+#include "cli/ExportCommands.h"
+
+#include "cli/CliCommandLine.h"
+#include "cli/CliDocumentSession.h"
+#include "cli/CliOptions.h"
+#include "import/ExportRun.h"
+#include "import/TextEncodings.h"
+
+#include <QEventLoop>
+
+using namespace Qt::StringLiterals;
+
+namespace ExportCommands {
+
+namespace {
+
+QCommandLineOption groupOption()
+{
+    return CliOptions::group(u"the group whose recipients are written"_s);
+}
+
+QCommandLineOption csvOption()
+{
+    return QCommandLineOption(u"csv"_s, u"comma-separated values"_s);
+}
+
+QCommandLineOption tabOption()
+{
+    return QCommandLineOption(u"tab"_s, u"tab-separated values"_s);
+}
+
+QCommandLineOption enabledOption()
+{
+    return QCommandLineOption(u"enabled"_s, u"write the enabled recipients"_s);
+}
+
+QCommandLineOption disabledOption()
+{
+    return QCommandLineOption(u"disabled"_s, u"write the disabled recipients"_s);
+}
+
+CliCommandLine exportLine()
+{
+    CliCommandLine line(u"export"_s, u"Writes the recipients of group NAME to OUT in UTF-16 (big-endian, with "
+                                     "byte-order mark): address, name and the custom field values, one line each. "
+                                     "--enabled and --disabled choose which recipients go out (both when neither is "
+                                     "given). OUT is replaced only once complete."_s);
+    line.argument(CliOptions::Document, CliOptions::documentDescription());
+    line.argument(u"OUT"_s, u"the text file to write"_s);
+    line.add({groupOption(), csvOption(), tabOption(), enabledOption(), disabledOption()});
+    line.synopsis(u"DOC --group NAME (--csv | --tab) OUT [--enabled] [--disabled]"_s);
+    line.epilogue(u"Exit status: 0 success, 1 the document is damaged, 2 error."_s);
+    return line;
+}
+
+int runExport(const QStringList& arguments, CliStreams& streams)
+{
+    CliCommandLine line = exportLine();
+    if (!line.parse(arguments, streams))
+        return CliExit::usageOrIoError;
+    const bool csv = line.isSet(csvOption());
+    const bool tab = line.isSet(tabOption());
+    if (!line.isSet(groupOption()))
+        return line.usageError(streams, u"--group NAME is required"_s);
+    if (csv == tab)
+        return line.usageError(streams, u"give exactly one of --csv and --tab"_s);
+
+    CliDocumentSession session(line.command(), streams);
+    // Export only reads: a damaged document gives what could be read, after a warning.
+    if (!session.openToRead(line.argumentValue(CliOptions::Document)))
+        return CliExit::usageOrIoError;
+    const QString groupName = line.value(groupOption());
+    const GroupPtr group = session.group(groupName);
+    if (!group)
+        return session.fail(u"the document has no group named “%1”"_s.arg(groupName));
+
+    const bool enabled = line.isSet(enabledOption());
+    const bool disabled = line.isSet(disabledOption());
+    ExportOptions options;
+    options.csv = csv;
+    options.tab = tab;
+    options.enabled = enabled || !disabled;
+    options.disabled = disabled || !enabled;
+    ExportRun run;
+    session.showProgress(run.progress());
+    QEventLoop loop;
+    QObject::connect(&run, &ExportRun::finished, &loop, &QEventLoop::quit);
+    run.start(group, session.document().customFields(), options, line.argumentValue(u"OUT"_s));
+    loop.exec();
+    session.endProgress();
+    const ExportResult result = run.result();
+    if (result.outcome == ExportResult::Outcome::Failed)
+        return session.fail(result.error);
+    streams.out << result.title() << u'\n' << result.message() << u'\n';
+    return session.damaged() ? CliExit::damagedInput : CliExit::success;
+}
+
+CliCommandLine encodingsLine()
+{
+    return CliCommandLine(u"encodings"_s, u"Lists the encodings for “import --encoding”, by display name."_s);
+}
+
+int runEncodings(const QStringList& arguments, CliStreams& streams)
+{
+    CliCommandLine line = encodingsLine();
+    if (!line.parse(arguments, streams))
+        return CliExit::usageOrIoError;
+    for (const QString& name : TextEncodings::displayNames())
+        streams.out << name << u'\n';
+    return CliExit::success;
+}
+
+} // namespace
+
+CliCommand exportGroup()
+{
+    return {u"export"_s, u"Export a group's recipients to CSV or TAB text"_s, exportLine().helpText(), runExport};
+}
+
+CliCommand encodings()
+{
+    return {u"encodings"_s, u"List the text encodings import can read"_s, encodingsLine().helpText(), runEncodings};
+}
+
+} // namespace ExportCommands
