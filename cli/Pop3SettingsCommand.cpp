@@ -1,5 +1,8 @@
 #include "cli/Pop3SettingsCommand.h"
 
+#include "cli/CliCommandLine.h"
+#include "cli/CliOptions.h"
+
 #include "import/Pop3SettingsCheck.h"
 #include "import/Pop3SettingsStore.h"
 #include "model/NotificationCenter.h"
@@ -10,32 +13,39 @@ using namespace Qt::StringLiterals;
 
 namespace Pop3SettingsCommand {
 
-const QString Help = uR"(Usage:
-  letterfall-cli settings pop3 [--host H] [--port P] [--ssl on|off] [--user U] [--password-stdin]
-                               [--delete on|off] [--trust-fingerprint SHA256|-] [--keep-encryption]
-
-Without options it prints the POP3 mailbox the subscribe command reads (never the password).
-Options change it: those not given keep their stored values. The settings are checked as in the
-POP3 settings dialog; nothing is stored when a check fails.
-  --password-stdin     read the password from standard input (one line); it goes to the same
-                       place as the SMTP password (the system keyring, or a private file)
-  --delete on          delete the messages that were requests from the server
-  --trust-fingerprint  trust exactly the server certificate with this SHA-256 fingerprint;
-                       "-" goes back to the system's trust store
-  --keep-encryption    keep port 995 without SSL or port 110 with SSL instead of being warned
-)"_s;
-
 namespace {
 
-bool parseOnOff(const QString& text, bool* value)
+QCommandLineOption sslOption()
 {
-    if (text == u"on")
-        *value = true;
-    else if (text == u"off")
-        *value = false;
-    else
-        return false;
-    return true;
+    return QCommandLineOption(u"ssl"_s, u"connect with TLS from the start"_s, u"on|off"_s);
+}
+
+QCommandLineOption deleteOption()
+{
+    return QCommandLineOption(u"delete"_s, u"on: delete the messages that were requests from the server"_s,
+                              u"on|off"_s);
+}
+
+QCommandLineOption passwordStdinOption()
+{
+    return CliOptions::passwordStdin(u"read the password from standard input (one line); it goes to the same place "
+                                     "as the SMTP password (the system keyring, or a private file)"_s);
+}
+
+QCommandLineOption keepEncryptionOption()
+{
+    return CliOptions::keepEncryption(u"keep port 995 without SSL or port 110 with SSL instead of being warned"_s);
+}
+
+CliCommandLine pop3Line()
+{
+    CliCommandLine line(u"settings pop3"_s,
+                        u"Without options it prints the POP3 mailbox the subscribe command reads (never the "
+                        "password). Options change it: those not given keep their stored values. The settings are "
+                        "checked as in the POP3 settings dialog; nothing is stored when a check fails."_s);
+    line.add({CliOptions::host(), CliOptions::port(), sslOption(), CliOptions::user(), passwordStdinOption(),
+              deleteOption(), CliOptions::trustFingerprint(), keepEncryptionOption()});
+    return line;
 }
 
 int show(Pop3SettingsStore& store, CliStreams& streams)
@@ -53,8 +63,17 @@ int show(Pop3SettingsStore& store, CliStreams& streams)
 
 } // namespace
 
+QString help()
+{
+    return pop3Line().helpText();
+}
+
 int run(const QStringList& arguments, const SettingsCommands::Environment& env, CliStreams& streams)
 {
+    CliCommandLine line = pop3Line();
+    if (!line.parse(arguments, streams))
+        return CliExit::usageOrIoError;
+
     const std::unique_ptr<QSettings> settings = env.settings();
     const std::unique_ptr<SecretStore> secrets = env.secrets();
     NotificationCenter center;
@@ -71,48 +90,25 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
     input.password = current.password;
     input.ssl = current.ssl;
     input.deleteMessages = current.deleteMessages;
-    bool passwordOnStdin = false;
-    bool keepEncryption = false;
-    const auto usage = [&](const QString& message) {
-        streams.err << u"letterfall-cli settings pop3: "_s << message << u'\n';
-        return CliExit::usageOrIoError;
-    };
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& option = arguments.at(i);
-        if (option == u"--password-stdin") {
-            passwordOnStdin = true;
+    if (line.isSet(CliOptions::host()))
+        input.host = line.value(CliOptions::host());
+    if (line.isSet(CliOptions::port()))
+        input.port = line.value(CliOptions::port());
+    if (line.isSet(CliOptions::user()))
+        input.user = line.value(CliOptions::user());
+    if (line.isSet(CliOptions::trustFingerprint()))
+        input.trustedFingerprint = line.value(CliOptions::trustFingerprint());
+    for (const auto& [option, value] : {std::pair{sslOption(), &input.ssl}, {deleteOption(), &input.deleteMessages}}) {
+        if (!line.isSet(option))
             continue;
-        }
-        if (option == u"--keep-encryption") {
-            keepEncryption = true;
-            continue;
-        }
-        static const QStringList withValue = {u"--host"_s, u"--port"_s,   u"--ssl"_s,
-                                              u"--user"_s, u"--delete"_s, u"--trust-fingerprint"_s};
-        if (!withValue.contains(option))
-            return usage(u"unknown option “%1”"_s.arg(option));
-        if (i + 1 >= arguments.size())
-            return usage(u"%1 needs a value"_s.arg(option));
-        const QString value = arguments.at(++i);
-        if (option == u"--host") {
-            input.host = value;
-        } else if (option == u"--port") {
-            input.port = value;
-        } else if (option == u"--user") {
-            input.user = value;
-        } else if (option == u"--trust-fingerprint") {
-            input.trustedFingerprint = value;
-        } else if (option == u"--ssl") {
-            if (!parseOnOff(value, &input.ssl))
-                return usage(u"--ssl must be on or off"_s);
-        } else if (option == u"--delete") {
-            if (!parseOnOff(value, &input.deleteMessages))
-                return usage(u"--delete must be on or off"_s);
-        }
+        const std::optional<bool> on = line.onOff(option, streams);
+        if (!on)
+            return CliExit::usageOrIoError;
+        *value = *on;
     }
-    if (passwordOnStdin) {
+    if (line.isSet(passwordStdinOption()))
         input.password = SettingsCommands::readPassword(env);
-    }
+    const bool keepEncryption = line.isSet(keepEncryptionOption());
     if (const auto problem = Pop3SettingsCheck::firstProblem(input, keepEncryption)) {
         streams.err << problem->title << u": "_s << problem->message << u'\n';
         if (problem->isWarning)
@@ -122,8 +118,7 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
     }
     const SecretStore::WriteResult result = store.save(input);
     if (!result.ok) {
-        streams.err << u"letterfall-cli settings pop3: the password could not be stored: %1\n"_s.arg(result.error);
-        return CliExit::usageOrIoError;
+        return line.fail(streams, u"the password could not be stored: %1"_s.arg(result.error));
     }
     streams.out << u"POP3 settings saved: "_s << store.pop3Info() << u'.';
     if (!store.current().password.isEmpty())

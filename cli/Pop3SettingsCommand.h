@@ -7,7 +7,8 @@
 // same rules and words as the POP3 settings dialog; the password goes to the secret store.
 namespace Pop3SettingsCommand {
 
-extern const QString Help;
+// Its --help, generated from the options it parses.
+QString help();
 int run(const QStringList& arguments, const SettingsCommands::Environment& environment, CliStreams& streams);
 
 } // namespace Pop3SettingsCommand

@@ -1,5 +1,7 @@
 #include "cli/SettingsCommands.h"
 
+#include "cli/CliCommandLine.h"
+#include "cli/CliOptions.h"
 #include "cli/Pop3SettingsCommand.h"
 
 #include "model/NotificationCenter.h"
@@ -18,24 +20,48 @@ namespace SettingsCommands {
 
 namespace {
 
-const QString Help = uR"(Usage:
-  letterfall-cli settings smtp [--host H] [--port P] [--tls none|ssl|starttls]
-                               [--auth NONE|PLAIN|LOGIN|CRAM-MD5] [--user U] [--password-stdin]
-                               [--reconnect on|off] [--trust-fingerprint SHA256|-]
-                               [--keep-encryption]
-  letterfall-cli settings show
+QCommandLineOption tlsOption()
+{
+    return QCommandLineOption(u"tls"_s, u"the encryption: none, ssl (implicit TLS) or starttls"_s,
+                              u"none|ssl|starttls"_s);
+}
 
-settings smtp changes the SMTP account: options not given keep their stored values. The
-settings are checked as in the settings dialog; nothing is stored when a check fails.
-  --password-stdin     read the password from standard input (one line); it goes to the
-                       system keyring, or where none runs to a file only you can read
-  --trust-fingerprint  trust exactly the server certificate with this SHA-256 fingerprint
-                       (as shown by a failed connection); "-" goes back to the system's
-                       trust store
-  --keep-encryption    keep an unusual pair of port and encryption (465 without SSL, 587
-                       without TLS) instead of being warned about it
-settings show prints the SMTP account (never the password).
-)"_s;
+QCommandLineOption authOption()
+{
+    return QCommandLineOption(u"auth"_s, u"the authentication method"_s, u"NONE|PLAIN|LOGIN|CRAM-MD5"_s);
+}
+
+QCommandLineOption reconnectOption()
+{
+    return QCommandLineOption(u"reconnect"_s, u"open a new connection for every message"_s, u"on|off"_s);
+}
+
+QCommandLineOption passwordStdinOption()
+{
+    return CliOptions::passwordStdin(u"read the password from standard input (one line); it goes to the system "
+                                     "keyring, or where none runs to a file only you can read"_s);
+}
+
+QCommandLineOption keepEncryptionOption()
+{
+    return CliOptions::keepEncryption(u"keep an unusual pair of port and encryption (465 without SSL, 587 without "
+                                      "TLS) instead of being warned about it"_s);
+}
+
+CliCommandLine smtpLine()
+{
+    CliCommandLine line(u"settings smtp"_s,
+                        u"Changes the SMTP account: options not given keep their stored values. The settings are "
+                        "checked as in the settings dialog; nothing is stored when a check fails."_s);
+    line.add({CliOptions::host(), CliOptions::port(), tlsOption(), authOption(), CliOptions::user(),
+              passwordStdinOption(), reconnectOption(), CliOptions::trustFingerprint(), keepEncryptionOption()});
+    return line;
+}
+
+CliCommandLine showLine()
+{
+    return CliCommandLine(u"settings show"_s, u"Prints the SMTP account (never the password)."_s);
+}
 
 bool parseTls(const QString& text, int* tls)
 {
@@ -72,6 +98,10 @@ int show(const Environment& env, CliStreams& streams)
 
 int smtp(const QStringList& arguments, const Environment& env, CliStreams& streams)
 {
+    CliCommandLine line = smtpLine();
+    if (!line.parse(arguments, streams))
+        return CliExit::usageOrIoError;
+
     const std::unique_ptr<QSettings> settings = env.settings();
     const std::unique_ptr<SecretStore> secrets = env.secrets();
     NotificationCenter center;
@@ -87,66 +117,32 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
     input.password = current.password;
     input.tlsType = current.tlsType;
     input.reconnect = current.reconnect;
-    bool passwordOnStdin = false;
-    bool keepEncryption = false;
 
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& option = arguments.at(i);
-        const auto value = [&]() -> std::optional<QString> {
-            if (i + 1 >= arguments.size())
-                return std::nullopt;
-            return arguments.at(++i);
-        };
-        std::optional<QString> v;
-        if (option == u"--password-stdin") {
-            passwordOnStdin = true;
-            continue;
-        }
-        if (option == u"--keep-encryption") {
-            keepEncryption = true;
-            continue;
-        }
-        if (option != u"--host" && option != u"--port" && option != u"--tls" && option != u"--auth" &&
-            option != u"--user" && option != u"--reconnect" && option != u"--trust-fingerprint") {
-            streams.err << u"letterfall-cli settings smtp: unknown option “%1”\n"_s.arg(option);
-            return CliExit::usageOrIoError;
-        }
-        v = value();
-        if (!v) {
-            streams.err << u"letterfall-cli settings smtp: %1 needs a value\n"_s.arg(option);
-            return CliExit::usageOrIoError;
-        }
-        if (option == u"--host") {
-            input.host = *v;
-        } else if (option == u"--port") {
-            input.port = *v;
-        } else if (option == u"--tls") {
-            if (!parseTls(*v, &input.tlsType)) {
-                streams.err << u"letterfall-cli settings smtp: --tls must be none, ssl or starttls\n"_s;
-                return CliExit::usageOrIoError;
-            }
-        } else if (option == u"--auth") {
-            const QString name = v->toUpper();
-            if (name != u"NONE" && name != u"PLAIN" && name != u"LOGIN" && name != u"CRAM-MD5") {
-                streams.err << u"letterfall-cli settings smtp: --auth must be NONE, PLAIN, LOGIN or CRAM-MD5\n"_s;
-                return CliExit::usageOrIoError;
-            }
-            input.authType = name;
-        } else if (option == u"--user") {
-            input.user = *v;
-        } else if (option == u"--reconnect") {
-            if (*v != u"on" && *v != u"off") {
-                streams.err << u"letterfall-cli settings smtp: --reconnect must be on or off\n"_s;
-                return CliExit::usageOrIoError;
-            }
-            input.reconnect = *v == u"on";
-        } else if (option == u"--trust-fingerprint") {
-            input.trustedFingerprint = *v;
-        }
+    if (line.isSet(CliOptions::host()))
+        input.host = line.value(CliOptions::host());
+    if (line.isSet(CliOptions::port()))
+        input.port = line.value(CliOptions::port());
+    if (line.isSet(tlsOption()) && !parseTls(line.value(tlsOption()), &input.tlsType))
+        return line.fail(streams, u"--tls must be none, ssl or starttls"_s);
+    if (line.isSet(authOption())) {
+        const QString name = line.value(authOption()).toUpper();
+        if (name != u"NONE" && name != u"PLAIN" && name != u"LOGIN" && name != u"CRAM-MD5")
+            return line.fail(streams, u"--auth must be NONE, PLAIN, LOGIN or CRAM-MD5"_s);
+        input.authType = name;
     }
-    if (passwordOnStdin) {
+    if (line.isSet(CliOptions::user()))
+        input.user = line.value(CliOptions::user());
+    if (line.isSet(reconnectOption())) {
+        const std::optional<bool> reconnect = line.onOff(reconnectOption(), streams);
+        if (!reconnect)
+            return CliExit::usageOrIoError;
+        input.reconnect = *reconnect;
+    }
+    if (line.isSet(CliOptions::trustFingerprint()))
+        input.trustedFingerprint = line.value(CliOptions::trustFingerprint());
+    if (line.isSet(passwordStdinOption()))
         input.password = readPassword(env);
-    }
+    const bool keepEncryption = line.isSet(keepEncryptionOption());
 
     if (const auto problem = SmtpSettingsCheck::firstProblem(input, keepEncryption)) {
         streams.err << problem->title << u": "_s << problem->message << u'\n';
@@ -158,8 +154,7 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
     }
     const SecretStore::WriteResult result = store.save(input);
     if (!result.ok) {
-        streams.err << u"letterfall-cli settings smtp: the password could not be stored: %1\n"_s.arg(result.error);
-        return CliExit::usageOrIoError;
+        return line.fail(streams, u"the password could not be stored: %1"_s.arg(result.error));
     }
     streams.out << u"SMTP settings saved."_s;
     if (!store.current().password.isEmpty())
@@ -195,21 +190,31 @@ Environment defaultEnvironment()
     return env;
 }
 
+QString help()
+{
+    return smtpLine().helpText() + u'\n' + showLine().helpText() + u'\n' + Pop3SettingsCommand::help();
+}
+
 CliCommand settings(Environment environment)
 {
-    return {u"settings"_s, u"show or change the SMTP account and the POP3 mailbox"_s,
-            Help + u'\n' + Pop3SettingsCommand::Help,
-            [env = std::move(environment)](const QStringList& arguments, CliStreams& streams) {
-                const QString sub = arguments.value(0);
-                if (sub == u"show" && arguments.size() == 1)
-                    return show(env, streams);
-                if (sub == u"smtp")
-                    return smtp(arguments.mid(1), env, streams);
-                if (sub == u"pop3")
-                    return Pop3SettingsCommand::run(arguments.mid(1), env, streams);
-                streams.err << Help << Pop3SettingsCommand::Help;
-                return CliExit::usageOrIoError;
-            }};
+    return {
+        u"settings"_s, u"show or change the SMTP account and the POP3 mailbox"_s, help(),
+        [env = std::move(environment)](const QStringList& arguments, CliStreams& streams) {
+            const QString sub = arguments.value(0);
+            if (sub == u"show") {
+                CliCommandLine line = showLine();
+                return line.parse(arguments.mid(1), streams) ? show(env, streams) : CliExit::usageOrIoError;
+            }
+            if (sub == u"smtp")
+                return smtp(arguments.mid(1), env, streams);
+            if (sub == u"pop3")
+                return Pop3SettingsCommand::run(arguments.mid(1), env, streams);
+            streams.err << (sub.isEmpty()
+                                ? u"letterfall-cli settings: say smtp, show or pop3\n"_s
+                                : u"letterfall-cli settings: unknown part “%1”; say smtp, show or pop3\n"_s.arg(sub))
+                        << u"Run “letterfall-cli settings --help” for their options.\n"_s;
+            return CliExit::usageOrIoError;
+        }};
 }
 
 } // namespace SettingsCommands
