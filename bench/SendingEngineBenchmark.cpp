@@ -111,7 +111,7 @@ int main(int argc, char** argv)
     QtSendingClock clock;
     BenchListener listener(count);
     MailSenderController engine(data, transport, clock, listener);
-    engine.setStepDelays(0, 0);
+    engine.setStepDelays(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
     const long rssBefore = peakRssKb();
     engine.startSending({double(MailSenderController::SpeedMaximum), false, 0, 1, 1});
     listener.loop.exec();

@@ -260,7 +260,7 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     if (env.stdinIsTerminal && env.readLine)
         listener.setAsk(env.readLine);
     MailSenderController engine(session.document(), *transport, clock, listener);
-    engine.setStepDelays(env.stepDelayMs, env.stepDelayMs);
+    engine.setStepDelays(std::chrono::milliseconds(env.stepDelayMs), std::chrono::milliseconds(env.stepDelayMs));
     listener.setCancel([&engine] { engine.cancelPressed(); });
 
     QEventLoop loop;
@@ -330,14 +330,14 @@ int runReset(const QStringList& arguments, const Environment& env, CliStreams& s
 
     struct NoTransport : MessageTransport
     {
-        void setDelegate(SMTPSenderDelegate*) override {}
+        void setObserver(DeliveryObserver*) override {}
         void deliver(const Group&, const Recipient&, const Letter&) override {}
         void closeConnection() override {}
     } transport;
     QtSendingClock clock;
     SendingListener listener;
     MailSenderController engine(session.document(), transport, clock, listener);
-    engine.setStepDelays(0, 0);
+    engine.setStepDelays(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
     int changed = 0;
     for (const GroupPtr& group : session.document().groups())
         if (group->enabled())

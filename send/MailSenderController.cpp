@@ -8,18 +8,19 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 MailSenderController::MailSenderController(DataProvider& data, MessageTransport& transport, SendingClock& clock,
                                            SendingListener& listener)
     : m_data(data), m_transport(transport), m_clock(clock), m_listener(listener)
 {
-    m_transport.setDelegate(this);
+    m_transport.setObserver(this);
 }
 
 MailSenderController::~MailSenderController()
 {
     cancelTimers();
-    m_transport.setDelegate(nullptr);
+    m_transport.setObserver(nullptr);
 }
 
 void MailSenderController::setValuesForSpeed(int speed, bool throttlingEnabled, int throttlingUnits,
@@ -37,18 +38,19 @@ SendingStartValues MailSenderController::startSheetValues() const
     return {m_sliderValue, m_throttleEnable, m_throttleUnits, m_throttleCount, m_throttleDelay};
 }
 
-void MailSenderController::setStepDelays(int firstMessageMs, int summaryMs)
+void MailSenderController::setStepDelays(std::chrono::milliseconds firstMessage, std::chrono::milliseconds summary)
 {
-    m_firstMessageDelayMs = firstMessageMs;
-    m_summaryDelayMs = summaryMs;
+    m_firstMessageDelay = firstMessage;
+    m_summaryDelay = summary;
 }
 
 void MailSenderController::startSending(const SendingStartValues& values)
 {
-    if (m_isSending)
+    if (m_phase != Phase::Idle)
         return;
     m_sliderValue = values.sliderValue;
-    m_delay = std::max(0.0, (SpeedMaximum - m_sliderValue) / 10.0);
+    // (maximum − value) / 10 seconds, in milliseconds.
+    m_delay = std::chrono::milliseconds(std::lround(std::max(0.0, (SpeedMaximum - m_sliderValue) * 100.0)));
     m_throttleCount = values.throttleCount;
     m_throttleDelay = values.throttleDelay;
     m_throttleUnits = values.throttleUnits;
@@ -61,23 +63,20 @@ void MailSenderController::startSending(const SendingStartValues& values)
     }
     m_runThrottleEnable = m_throttleEnable;
     m_runThrottleCount = m_throttleCount;
-    m_runThrottleDelay = m_throttleDelay * (m_throttleUnits == 1 ? 60 : m_throttleUnits == 2 ? 3600 : 1);
+    m_runThrottlePause = m_throttleUnits == 1   ? std::chrono::minutes(m_throttleDelay)
+                         : m_throttleUnits == 2 ? std::chrono::hours(m_throttleDelay)
+                                                : std::chrono::seconds(m_throttleDelay);
     startSending1();
 }
 
 void MailSenderController::startSending1()
 {
-    m_isEOF = m_isAttributeMode = m_isAborting = m_isError = m_isFinalizing = false;
-    m_isSending = true;
-    m_throttleIndex = m_throttleDelayIndex = m_errors = m_index = 0;
-    m_groupIx = m_recipientIx = m_letterIx = -1;
+    m_phase = Phase::Counting;
+    m_throttleIndex = m_errors = m_index = 0;
+    m_pauseElapsed = 0s;
+    m_cursor = SendingCursor();
     m_modifies = 1000;
-    m_group.reset();
-    m_recipient.reset();
-    m_letter.reset();
-    m_recipientFinished = true;
-    m_messageInFlight = false;
-    m_lastUpdate = 0;
+    m_lastUpdate = 0ms;
     m_result = SendingRunResult();
     m_lastRefusals.clear();
 
@@ -105,10 +104,11 @@ void MailSenderController::startSending1()
         exitMailSender();
         return;
     }
+    m_phase = Phase::Waiting;
     m_listener.cancelEnabledChanged(true);
     setStatus(u"Connecting ..."_s);
     resetProgress(u"Sending messages:"_s);
-    schedule(m_firstMessageDelayMs, &MailSenderController::loadNextMessage);
+    schedule(m_firstMessageDelay, &MailSenderController::loadNextMessage);
 }
 
 int MailSenderController::totalRecipientsToProcess() const
@@ -157,7 +157,6 @@ bool MailSenderController::calcCounts()
 
 void MailSenderController::resetCounts()
 {
-    m_inReset = true;
     resetProgress(u"Resetting attributes:"_s);
     m_count.failed = m_count.sent = 0;
     m_count.unsent = m_count.count;
@@ -186,117 +185,34 @@ void MailSenderController::resetCounts()
     m_count.allSents = m_count.haveSents = false;
     m_listener.recipientsChanged();
     completeProgress();
-    m_inReset = false;
-}
-
-bool MailSenderController::nextGroup()
-{
-    m_group.reset();
-    const QList<GroupPtr>& groups = m_data.groups();
-    while (++m_groupIx < groups.size()) {
-        if (groups.at(m_groupIx)->enabled()) {
-            m_group = groups.at(m_groupIx);
-            m_recipientIx = -1;
-            return true;
-        }
-    }
-    m_groupIx = -1;
-    return false;
-}
-
-bool MailSenderController::nextRecipient()
-{
-    m_recipient.reset();
-    if (!m_group)
-        return false;
-    const RecipientList& recipients = m_group->recipients();
-    while (++m_recipientIx < recipients.size()) {
-        const RecipientPtr& recipient = recipients.at(m_recipientIx);
-        if (recipient->enabled() && recipient->status() != Recipient::StatusSent) {
-            m_recipient = recipient;
-            m_statusBefore = recipient->status();
-            m_recipientFinished = false;
-            return true;
-        }
-    }
-    m_recipientIx = -1;
-    return false;
-}
-
-bool MailSenderController::nextLetter()
-{
-    m_letter.reset();
-    const QList<LetterPtr>& letters = m_data.letters();
-    while (++m_letterIx < letters.size()) {
-        if (letters.at(m_letterIx)->enabled()) {
-            m_letter = letters.at(m_letterIx);
-            return true;
-        }
-    }
-    m_letterIx = -1;
-    return false;
-}
-
-bool MailSenderController::nextRecipientFromGroups()
-{
-    if (!m_group)
-        nextGroup();
-    while (m_group && !nextRecipient())
-        nextGroup();
-    return m_group != nullptr;
-}
-
-bool MailSenderController::nextData()
-{
-    if (!m_recipient) {
-        nextRecipientFromGroups();
-        m_letterIx = -1;
-        if (m_recipient)
-            nextLetter();
-    } else if (!nextLetter()) {
-        nextRecipientFromGroups();
-        if (m_recipient)
-            nextLetter();
-    }
-    return m_group && m_recipient && m_letter;
-}
-
-bool MailSenderController::isLastLetter() const
-{
-    const QList<LetterPtr>& letters = m_data.letters();
-    for (qsizetype i = m_letterIx + 1; i < letters.size(); ++i) {
-        if (letters.at(i)->enabled())
-            return false;
-    }
-    return true;
 }
 
 void MailSenderController::loadNextMessage()
 {
-    if (m_isAborting || !m_isSending)
+    if (m_phase != Phase::Waiting)
         return;
-    if (!m_isEOF && nextData()) {
+    if (m_cursor.advance(m_data.groups(), m_data.letters())) {
         if (m_runThrottleEnable && m_throttleIndex >= m_runThrottleCount) {
+            m_phase = Phase::Pausing;
             m_throttleIndex = 0;
             setStatus(u"Paused for throttling [%1%]"_s.arg(0));
             m_transport.closeConnection();
-            schedule(1000, &MailSenderController::throttlingTimer);
+            schedule(1s, &MailSenderController::throttlingTimer);
         } else {
             performLoadNextMessage();
         }
         return;
     }
-    m_isEOF = true;
     setStatus(u"Delivering message [%1 of %2]"_s.arg(m_count.total).arg(m_count.total));
     finalizeSending();
 }
 
 void MailSenderController::performLoadNextMessage()
 {
-    if (m_isAborting || !m_isSending)
+    if (m_phase != Phase::Waiting && m_phase != Phase::Pausing)
         return;
-    m_messageInFlight = true;
-    m_transport.deliver(*m_group, *m_recipient, *m_letter);
+    m_phase = Phase::Delivering;
+    m_transport.deliver(*m_cursor.group, *m_cursor.recipient, *m_cursor.letter);
     if (m_runThrottleEnable)
         ++m_throttleIndex;
     announceNextMessage();
@@ -306,98 +222,93 @@ void MailSenderController::announceNextMessage()
 {
     // Only when the next message follows without a wait: one built before a delay or a
     // throttling pause would carry a stale Date.
-    if (!m_isSending || m_isAborting || !m_messageInFlight || m_delay > 0 ||
-        (m_runThrottleEnable && m_throttleIndex >= m_runThrottleCount))
+    if (m_phase != Phase::Delivering || m_delay > 0ms || (m_runThrottleEnable && m_throttleIndex >= m_runThrottleCount))
         return;
-    // The walk to the next message is the one nextData does; run it and put everything back.
-    const GroupPtr group = m_group;
-    const RecipientPtr recipient = m_recipient;
-    const LetterPtr letter = m_letter;
-    const int groupIx = m_groupIx;
-    const int recipientIx = m_recipientIx;
-    const int letterIx = m_letterIx;
-    const char statusBefore = m_statusBefore;
-    const bool recipientFinished = m_recipientFinished;
-    if (nextData())
-        m_transport.expectNext(m_group, m_recipient, m_letter);
-    m_group = group;
-    m_recipient = recipient;
-    m_letter = letter;
-    m_groupIx = groupIx;
-    m_recipientIx = recipientIx;
-    m_letterIx = letterIx;
-    m_statusBefore = statusBefore;
-    m_recipientFinished = recipientFinished;
+    SendingCursor next = m_cursor;
+    if (next.advance(m_data.groups(), m_data.letters()))
+        m_transport.expectNext(next.group, next.recipient, next.letter);
 }
 
 void MailSenderController::throttlingTimer()
 {
-    if (m_isAborting || !m_isSending)
+    if (m_phase != Phase::Pausing)
         return;
-    ++m_throttleDelayIndex;
-    const int percent = std::min(100, int(std::lround(100.0 * m_throttleDelayIndex / m_runThrottleDelay)));
+    m_pauseElapsed += 1s;
+    const double share = double(m_pauseElapsed.count()) / double(m_runThrottlePause.count());
+    const int percent = std::min(100, int(std::lround(100.0 * share)));
     setStatus(u"Paused for throttling [%1%]"_s.arg(percent));
-    if (m_throttleDelayIndex >= m_runThrottleDelay) {
-        m_throttleDelayIndex = 0;
+    if (m_pauseElapsed >= m_runThrottlePause) {
+        m_pauseElapsed = 0s;
         performLoadNextMessage();
     } else {
-        schedule(1000, &MailSenderController::throttlingTimer);
+        schedule(1s, &MailSenderController::throttlingTimer);
     }
 }
 
-void MailSenderController::messageDelivered(const QString& status, const SmtpOutcome& detail)
+void MailSenderController::deliveryFinished(const DeliveryOutcome& outcome)
 {
-    if (!m_messageInFlight || !m_isSending || m_isFinalizing)
+    switch (outcome.kind) {
+    case DeliveryOutcome::Kind::Delivered:
+        messageDelivered(true, outcome.detail);
+        break;
+    case DeliveryOutcome::Kind::Refused:
+        messageDelivered(false, outcome.detail);
+        break;
+    case DeliveryOutcome::Kind::ConnectionFailed:
+        sendingFailed(outcome.detail);
+        break;
+    }
+}
+
+void MailSenderController::messageDelivered(bool delivered, const SmtpOutcome& detail)
+{
+    if (m_phase != Phase::Delivering)
         return;
-    m_messageInFlight = false;
-    const bool delivered = !status.isNull();
+    m_phase = Phase::Waiting;
+    const RecipientPtr recipient = m_cursor.recipient;
     if (delivered) {
-        m_recipient->setStatus(Recipient::StatusSent);
+        recipient->setStatus(Recipient::StatusSent);
         m_errors = 0;
-    } else if (!m_isAborting) {
-        m_recipient->setStatus(Recipient::StatusFailed);
-        m_lastRefusals.insert(m_recipient.get(), detail);
+    } else {
+        recipient->setStatus(Recipient::StatusFailed);
+        m_lastRefusals.insert(recipient.get(), detail);
         if (++m_errors > MaxConsecutiveErrors) {
             // A server that refuses everything: the run ends as failed, like a lost connection.
             m_result.connectionFailure = detail;
-            m_isAborting = false;
-            m_isError = true;
+            m_result.failed = true;
             finalizeSending();
             return;
         }
     }
-    if (!m_isAborting) {
-        if (m_modifies <= 10) {
-            ++m_modifies;
-        } else {
-            m_data.modifyRecipient(m_recipient, m_group, m_recipientIx);
-            m_modifies = 0;
-        }
-        if (isLastLetter()) {
-            m_recipientFinished = true;
-            if (m_recipient->status() == Recipient::StatusSent)
-                m_lastRefusals.remove(m_recipient.get());
-            m_listener.recipientSettled(m_group, m_groupIx, m_recipient, m_recipientIx);
-        }
+    if (m_modifies <= 10) {
+        ++m_modifies;
+    } else {
+        m_data.modifyRecipient(recipient, m_cursor.group, m_cursor.recipientIndex);
+        m_modifies = 0;
+    }
+    if (m_cursor.atLastLetter(m_data.letters())) {
+        if (recipient->status() == Recipient::StatusSent)
+            m_lastRefusals.remove(recipient.get());
+        m_listener.recipientSettled(m_cursor.group, m_cursor.groupIndex, recipient, m_cursor.recipientIndex);
     }
     incSendingProgress();
-    if (!m_isSending || m_isAborting || m_isError)
+    // The listener may have cancelled the run.
+    if (m_phase != Phase::Waiting)
         return;
-    if (m_delay > 0)
-        schedule(int(std::lround(m_delay * 1000)), &MailSenderController::loadNextMessage);
+    if (m_delay > 0ms)
+        schedule(m_delay, &MailSenderController::loadNextMessage);
     else
         loadNextMessage();
 }
 
 void MailSenderController::sendingFailed(const SmtpOutcome& detail)
 {
-    if (!m_isSending || m_isFinalizing)
+    if (!isSending() || m_phase == Phase::Finishing)
         return;
-    m_messageInFlight = false;
     m_result.connectionFailed = true;
     m_result.connectionFailure = detail;
-    m_isAborting = false;
-    m_isError = true;
+    m_result.aborted = false;
+    m_result.failed = true;
     finalizeSending();
 }
 
@@ -405,56 +316,50 @@ void MailSenderController::incSendingProgress()
 {
     ++m_index;
     setProgress(m_index, m_count.total, 1);
-    const qint64 now = m_clock.nowMs();
+    const std::chrono::milliseconds now = m_clock.now();
     if (now > m_lastUpdate) {
         setStatus(u"Delivering message [%1 of %2]"_s.arg(m_index).arg(m_count.total));
-        m_lastUpdate = now + 1000;
+        m_lastUpdate = now + 1s;
     }
     m_listener.messageCompleted(m_index, m_count.total);
 }
 
 void MailSenderController::cancelPressed()
 {
-    if (!m_isSending && !m_isAttributeMode)
+    if (m_phase == Phase::Idle)
         return;
     m_listener.cancelEnabledChanged(false);
-    if (m_inReset || m_isAttributeMode || m_isFinalizing)
+    // Counting and resetting walk the document in one go; a run that is over stays over.
+    if (m_phase == Phase::Counting || m_phase == Phase::Resetting || m_phase == Phase::Finishing)
         return;
     setPrompt(u"Aborting sending:"_s);
-    m_isAborting = true;
-    m_isEOF = true;
+    m_result.aborted = true;
     finalizeSending();
-}
-
-void MailSenderController::restoreUnfinishedRecipient()
-{
-    // A stop between two letters of one recipient: its status would claim it had them all.
-    if (m_recipient && !m_recipientFinished && m_recipient->status() == Recipient::StatusSent)
-        m_recipient->setStatus(m_statusBefore);
-    m_recipientFinished = true;
 }
 
 void MailSenderController::finalizeSending()
 {
-    if (m_isFinalizing)
+    if (m_phase == Phase::Finishing)
         return;
-    m_isFinalizing = true;
-    m_messageInFlight = false;
+    // A stop between two letters of one recipient, or with its message still out: its status
+    // would claim it had them all.
+    const bool recipientUnfinished =
+        m_cursor.recipient && !(m_phase == Phase::Waiting && m_cursor.atLastLetter(m_data.letters()));
+    m_phase = Phase::Finishing;
     setStatus(u"Finalizing ..."_s);
     completeProgress();
     m_transport.closeConnection();
     m_listener.cancelEnabledChanged(false);
-    restoreUnfinishedRecipient();
+    if (recipientUnfinished && m_cursor.recipient->status() == Recipient::StatusSent)
+        m_cursor.recipient->setStatus(m_cursor.statusBefore);
     calcCounts();
     if (m_count.sent == 0 && m_count.failed > 0)
-        m_isError = true;
+        m_result.failed = true;
     m_listener.busyChanged(false);
-    setStatus(m_isError ? u"Failed"_s : m_isAborting ? u"Aborted"_s : u"Finished"_s);
+    setStatus(m_result.failed ? u"Failed"_s : m_result.aborted ? u"Aborted"_s : u"Finished"_s);
 
     m_result.counts = m_count;
     m_result.index = m_index;
-    m_result.aborted = m_isAborting;
-    m_result.failed = m_isError;
     m_result.failures.clear();
     for (const GroupPtr& group : m_data.groups()) {
         if (!group->enabled())
@@ -468,36 +373,31 @@ void MailSenderController::finalizeSending()
         }
     }
     m_lastRefusals.clear();
-    schedule(m_summaryDelayMs, &MailSenderController::stopSending);
+    schedule(m_summaryDelay, &MailSenderController::stopSending);
 }
 
 void MailSenderController::stopSending()
 {
-    if (!m_isSending)
+    if (m_phase != Phase::Finishing)
         return;
     m_listener.sendingComplete(m_result);
-    m_isSending = false;
-    m_isFinalizing = false;
-    m_group.reset();
-    m_recipient.reset();
-    m_letter.reset();
+    m_phase = Phase::Idle;
+    m_cursor = SendingCursor();
     m_listener.recipientsChanged();
     m_listener.runEnded();
 }
 
 void MailSenderController::exitMailSender()
 {
-    m_isAborting = true;
-    m_isSending = false;
-    m_isAttributeMode = false;
+    m_phase = Phase::Idle;
     m_listener.runEnded();
 }
 
 void MailSenderController::resetSendingAttributes()
 {
-    if (m_isSending || m_isAttributeMode)
+    if (m_phase != Phase::Idle)
         return;
-    m_isAttributeMode = true;
+    m_phase = Phase::Resetting;
     m_listener.runStarted(true);
     m_listener.busyChanged(true);
     setStatus(u"Working ..."_s);
@@ -506,7 +406,7 @@ void MailSenderController::resetSendingAttributes()
     resetCounts();
     m_listener.busyChanged(false);
     setStatus(u"Done"_s);
-    schedule(m_summaryDelayMs, &MailSenderController::exitMailSender);
+    schedule(m_summaryDelay, &MailSenderController::exitMailSender);
 }
 
 void MailSenderController::setStatus(const QString& status)
@@ -546,10 +446,10 @@ void MailSenderController::completeProgress()
     }
 }
 
-void MailSenderController::schedule(int milliseconds, void (MailSenderController::*step)())
+void MailSenderController::schedule(std::chrono::milliseconds delay, void (MailSenderController::*step)())
 {
     auto id = std::make_shared<int>(0);
-    *id = m_clock.schedule(milliseconds, [this, step, id] {
+    *id = m_clock.schedule(delay, [this, step, id] {
         m_timers.removeOne(*id);
         (this->*step)();
     });

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "model/Group.h"
-#include "model/Letter.h"
-#include "model/Recipient.h"
-#include "send/SMTPSenderDelegate.h"
+#include "send/DeliveryObserver.h"
 #include "send/SendingCounts.h"
+#include "send/SendingCursor.h"
 #include "send/SendingRunResult.h"
 
 #include <QHash>
+
+#include <chrono>
 
 class DataProvider;
 class MessageTransport;
@@ -30,9 +30,21 @@ struct SendingStartValues
 // progress and the summary to its listener and opens no window. A run is asynchronous: it is
 // driven by the clock's timers and the transport's outcomes and ends with runEnded().
 // Main thread only.
-class MailSenderController : public SMTPSenderDelegate
+class MailSenderController : private DeliveryObserver
 {
 public:
+    // Where the engine stands. A run goes Counting → (Waiting ⇄ Delivering, Pausing)* →
+    // Finishing → Idle; a reset goes Resetting → Idle.
+    enum class Phase {
+        Idle,
+        Counting,   // counting, the Continue/Anew question and resetting the counts before a run
+        Waiting,    // for the next step: the first message, the delay after an outcome
+        Delivering, // a message is with the transport, its outcome awaited
+        Pausing,    // throttling: the connection closed, the next message chosen
+        Finishing,  // the run is over, the summary follows
+        Resetting,  // the Reset command
+    };
+
     // The speed slider's range: the delay between messages is (maximum − value) / 10 seconds.
     static constexpr int SpeedMinimum = 0;
     static constexpr int SpeedMaximum = 100;
@@ -49,59 +61,55 @@ public:
     SendingStartValues startSheetValues() const;
 
     // The start sheet was confirmed: takes over its values and starts the run. Returns at once;
-    // the listener hears runEnded() when the run is over.
+    // the listener hears runEnded() when the run is over. Nothing happens unless idle.
     void startSending(const SendingStartValues& values);
-    // Resets every status to not sent (the Reset command).
+    // Resets every status to not sent (the Reset command). Nothing happens unless idle.
     void resetSendingAttributes();
     // The Cancel button of the progress window.
     void cancelPressed();
 
-    // Waits for these before the first message and before the summary (1 s each by default);
-    // the benchmark and tests may shorten them.
-    void setStepDelays(int firstMessageMs, int summaryMs);
+    // Waits before the first message and before the summary (1 s each by default); the
+    // benchmark and tests may shorten them.
+    void setStepDelays(std::chrono::milliseconds firstMessage, std::chrono::milliseconds summary);
 
-    bool isSending() const { return m_isSending; }
-    bool isAttributeMode() const { return m_isAttributeMode; }
+    Phase phase() const { return m_phase; }
+    // A run is under way, from counting to the summary.
+    bool isSending() const { return m_phase != Phase::Idle && m_phase != Phase::Resetting; }
+    bool isAttributeMode() const { return m_phase == Phase::Resetting; }
     const SendingCounts& counts() const { return m_count; }
-    double delaySeconds() const { return m_delay; }
+    std::chrono::milliseconds delay() const { return m_delay; }
     bool throttlingEnabled() const { return m_runThrottleEnable; }
     int throttlingCount() const { return m_runThrottleCount; }
-    int throttlingDelaySeconds() const { return m_runThrottleDelay; }
+    std::chrono::seconds throttlingPause() const { return m_runThrottlePause; }
     // The outcome of the last run (valid once sendingComplete was heard).
     const SendingRunResult& result() const { return m_result; }
 
-    // SMTPSenderDelegate
-    void messageDelivered(const QString& status, const SmtpOutcome& detail) override;
-    void sendingFailed(const SmtpOutcome& detail) override;
-
 private:
+    // DeliveryObserver
+    void deliveryFinished(const DeliveryOutcome& outcome) override;
+
     void startSending1();
     bool calcCounts();
     void resetCounts();
     int totalRecipientsToProcess() const;
-    bool nextGroup();
-    bool nextRecipient();
-    bool nextLetter();
-    bool nextRecipientFromGroups();
-    bool nextData();
     // Tells the transport which message follows the current one when it will go out at once.
     void announceNextMessage();
     void loadNextMessage();
     void performLoadNextMessage();
     void throttlingTimer();
+    void messageDelivered(bool delivered, const SmtpOutcome& detail);
+    void sendingFailed(const SmtpOutcome& detail);
     void incSendingProgress();
     void finalizeSending();
     void stopSending();
     void exitMailSender();
-    void restoreUnfinishedRecipient();
-    bool isLastLetter() const;
 
     void setStatus(const QString& status);
     void setPrompt(const QString& prompt);
     void setProgress(double current, double total, int step);
     void resetProgress(const QString& prompt);
     void completeProgress();
-    void schedule(int milliseconds, void (MailSenderController::*step)());
+    void schedule(std::chrono::milliseconds delay, void (MailSenderController::*step)());
     void cancelTimers();
 
     DataProvider& m_data;
@@ -109,50 +117,34 @@ private:
     SendingClock& m_clock;
     SendingListener& m_listener;
 
+    Phase m_phase = Phase::Idle;
+    SendingCursor m_cursor;
     SendingCounts m_count;
     SendingRunResult m_result;
     QHash<const Recipient*, SmtpOutcome> m_lastRefusals;
 
-    qint64 m_lastUpdate = 0;
-    int m_groupIx = -1;
-    int m_recipientIx = -1;
-    int m_letterIx = -1;
-    GroupPtr m_group;
-    RecipientPtr m_recipient;
-    LetterPtr m_letter;
-    // The current recipient's status before its first letter of this run, and whether the
-    // outcome of its last letter has come; a run that stops in the middle of a recipient's
-    // letters puts that status back, so that Continue gives it the letters it has not had.
-    char m_statusBefore = Recipient::StatusNotSent;
-    bool m_recipientFinished = true;
-    bool m_messageInFlight = false;
+    // Earliest time at which the progress status text may change again.
+    std::chrono::milliseconds m_lastUpdate{0};
     int m_index = 0;
     int m_modifies = 1000;
     int m_errors = 0;
 
+    // The start sheet's values, kept for the next start.
     double m_sliderValue = 0;
     bool m_throttleEnable = false;
     int m_throttleUnits = 0;
     int m_throttleCount = 0;
     int m_throttleDelay = 0;
     // The run-wide settings taken from the start sheet.
-    double m_delay = 0;
+    std::chrono::milliseconds m_delay{0};
     bool m_runThrottleEnable = false;
     int m_runThrottleCount = 0;
-    int m_runThrottleDelay = 0;
-    int m_throttleIndex = 0;
-    int m_throttleDelayIndex = 0;
-
-    bool m_isAttributeMode = false;
-    bool m_isSending = false;
-    bool m_isAborting = false;
-    bool m_isError = false;
-    bool m_isEOF = false;
-    bool m_isFinalizing = false;
-    bool m_inReset = false;
+    std::chrono::seconds m_runThrottlePause{0};
+    int m_throttleIndex = 0; // messages handed over since the last pause
+    std::chrono::seconds m_pauseElapsed{0};
 
     int m_progress = 0;
-    int m_firstMessageDelayMs = 1000;
-    int m_summaryDelayMs = 1000;
+    std::chrono::milliseconds m_firstMessageDelay{1000};
+    std::chrono::milliseconds m_summaryDelay{1000};
     QList<int> m_timers;
 };

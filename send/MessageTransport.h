@@ -4,17 +4,17 @@
 #include "model/Letter.h"
 #include "model/Recipient.h"
 
-class SMTPSenderDelegate;
+class DeliveryObserver;
 
 // How the sending engine hands over one message: merge, assembly and delivery happen behind it,
-// and the outcome comes back later through the delegate (messageDelivered or sendingFailed).
+// and the outcome comes back later to the observer.
 // The engine talks to SMTP through this so that tests can use a fake server.
 class MessageTransport
 {
 public:
     virtual ~MessageTransport() = default;
 
-    virtual void setDelegate(SMTPSenderDelegate* delegate) = 0;
+    virtual void setObserver(DeliveryObserver* observer) = 0;
     virtual void deliver(const Group& group, const Recipient& recipient, const Letter& letter) = 0;
     // The message expected to follow the one just handed over, so that it can be built while
     // that one is on the wire. Only a hint: deliver decides what is sent.

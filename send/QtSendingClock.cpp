@@ -12,12 +12,12 @@ QtSendingClock::~QtSendingClock()
     qDeleteAll(m_timers);
 }
 
-qint64 QtSendingClock::nowMs() const
+std::chrono::milliseconds QtSendingClock::now() const
 {
-    return m_elapsed.elapsed();
+    return std::chrono::milliseconds(m_elapsed.elapsed());
 }
 
-int QtSendingClock::schedule(int milliseconds, std::function<void()> callback)
+int QtSendingClock::schedule(std::chrono::milliseconds delay, std::function<void()> callback)
 {
     const int id = m_nextId++;
     auto* timer = new QTimer(this);
@@ -29,7 +29,7 @@ int QtSendingClock::schedule(int milliseconds, std::function<void()> callback)
         callback();
     });
     m_timers.insert(id, timer);
-    timer->start(qMax(0, milliseconds));
+    timer->start(std::max(delay, std::chrono::milliseconds(0)));
     return id;
 }
 

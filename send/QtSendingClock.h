@@ -17,8 +17,8 @@ public:
     explicit QtSendingClock(QObject* parent = nullptr);
     ~QtSendingClock() override;
 
-    qint64 nowMs() const override;
-    int schedule(int milliseconds, std::function<void()> callback) override;
+    std::chrono::milliseconds now() const override;
+    int schedule(std::chrono::milliseconds delay, std::function<void()> callback) override;
     void cancel(int id) override;
 
 private:

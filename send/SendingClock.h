@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
-
+#include <chrono>
 #include <functional>
 
 // Time and one-shot timers for the sending engine. The engine asks for nothing else, so tests
@@ -11,10 +10,10 @@ class SendingClock
 public:
     virtual ~SendingClock() = default;
 
-    // Milliseconds on a monotonic scale.
-    virtual qint64 nowMs() const = 0;
-    // Calls callback once after milliseconds (0: on the next turn of the event loop). Returns an
-    // id for cancel(); ids are never 0.
-    virtual int schedule(int milliseconds, std::function<void()> callback) = 0;
+    // The time on a monotonic scale.
+    virtual std::chrono::milliseconds now() const = 0;
+    // Calls callback once after delay (0: on the next turn of the event loop). Returns an id for
+    // cancel(); ids are never 0.
+    virtual int schedule(std::chrono::milliseconds delay, std::function<void()> callback) = 0;
     virtual void cancel(int id) = 0;
 };

@@ -1,5 +1,6 @@
 #include "send/SmtpMessageTransport.h"
 
+#include "send/DeliveryObserver.h"
 #include "send/SMTPSender.h"
 
 #include <utility>
@@ -55,12 +56,15 @@ void SmtpMessageTransport::messageHandedOver()
 
 void SmtpMessageTransport::messageDelivered(const QString& status, const SmtpOutcome& detail)
 {
-    if (m_delegate)
-        m_delegate->messageDelivered(status, detail);
+    // SMTPSender keeps the classic form: the status "S" for a delivered message, null for a
+    // refused one.
+    if (m_observer)
+        m_observer->deliveryFinished(
+            {status.isNull() ? DeliveryOutcome::Kind::Refused : DeliveryOutcome::Kind::Delivered, detail});
 }
 
 void SmtpMessageTransport::sendingFailed(const SmtpOutcome& detail)
 {
-    if (m_delegate)
-        m_delegate->sendingFailed(detail);
+    if (m_observer)
+        m_observer->deliveryFinished({DeliveryOutcome::Kind::ConnectionFailed, detail});
 }

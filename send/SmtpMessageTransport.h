@@ -22,14 +22,14 @@ public:
     SmtpMessageTransport(const SmtpSettings* settings, QList<FieldPtr> fields, OutgoingMessageOptions options = {});
     ~SmtpMessageTransport() override;
 
-    void setDelegate(SMTPSenderDelegate* delegate) override { m_delegate = delegate; }
+    void setObserver(DeliveryObserver* observer) override { m_observer = observer; }
     void deliver(const Group& group, const Recipient& recipient, const Letter& letter) override;
     void expectNext(const GroupPtr& group, const RecipientPtr& recipient, const LetterPtr& letter) override;
     void closeConnection() override;
 
     SMTPSender& sender() { return *m_sender; }
 
-    // Forwarded to the engine.
+    // SMTPSender's outcomes, passed on to the observer as typed outcomes.
     void messageDelivered(const QString& status, const SmtpOutcome& detail) override;
     void sendingFailed(const SmtpOutcome& detail) override;
     void messageHandedOver() override;
@@ -50,7 +50,7 @@ private:
 
     OutgoingMessageBuilder m_builder;
     std::unique_ptr<SMTPSender> m_sender;
-    SMTPSenderDelegate* m_delegate = nullptr;
+    DeliveryObserver* m_observer = nullptr;
     std::optional<NextMessage> m_expected;
     std::optional<PreparedMessage> m_prepared;
 };

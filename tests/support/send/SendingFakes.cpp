@@ -3,14 +3,14 @@
 #include "model/Group.h"
 #include "model/Letter.h"
 #include "model/Recipient.h"
-#include "send/SMTPSenderDelegate.h"
+#include "send/DeliveryObserver.h"
 
 using namespace Qt::StringLiterals;
 
-int FakeSendingClock::schedule(int milliseconds, std::function<void()> callback)
+int FakeSendingClock::schedule(std::chrono::milliseconds delay, std::function<void()> callback)
 {
     const int id = m_nextId++;
-    m_timers.emplace(std::make_pair(m_now + std::max(0, milliseconds), id), std::move(callback));
+    m_timers.emplace(std::make_pair(m_now + std::max<qint64>(0, delay.count()), id), std::move(callback));
     return id;
 }
 
@@ -59,12 +59,12 @@ void FakeTransport::deliver(const Group& group, const Recipient& recipient, cons
 {
     const int index = int(sent.size());
     sent.append(group.name() + u'/' + recipient.address() + u'/' + letter.subject());
-    sentAt.append(m_clock.nowMs());
+    sentAt.append(m_clock.now().count());
     const Reply r = reply(index, recipient);
     if (r == Hold)
         return;
     const int generation = m_generation;
-    m_clock.schedule(0, [this, r, generation] {
+    m_clock.schedule(std::chrono::milliseconds(0), [this, r, generation] {
         if (generation == m_generation) // a closed connection reports nothing
             answer(r);
     });
@@ -77,15 +77,15 @@ void FakeTransport::answerHeld(Reply r)
 
 void FakeTransport::answer(Reply r)
 {
-    if (!m_delegate)
+    if (!m_observer)
         return;
-    SmtpOutcome detail;
-    detail.reply.code = r == Accept ? 250 : 550;
-    detail.reply.lines = {r == Accept ? u"OK"_s : u"5.1.1 no such user"_s};
-    if (r == Fail)
-        m_delegate->sendingFailed(detail);
-    else
-        m_delegate->messageDelivered(r == Accept ? u"S"_s : QString(), detail);
+    DeliveryOutcome outcome;
+    outcome.kind = r == Accept   ? DeliveryOutcome::Kind::Delivered
+                   : r == Refuse ? DeliveryOutcome::Kind::Refused
+                                 : DeliveryOutcome::Kind::ConnectionFailed;
+    outcome.detail.reply.code = r == Accept ? 250 : 550;
+    outcome.detail.reply.lines = {r == Accept ? u"OK"_s : u"5.1.1 no such user"_s};
+    m_observer->deliveryFinished(outcome);
 }
 
 void FakeTransport::closeConnection()

@@ -13,14 +13,15 @@
 #include <map>
 #include <optional>
 
-class SMTPSenderDelegate;
+class DeliveryObserver;
 
 // A clock whose time moves only when the test says so; due timers run in order of time.
 class FakeSendingClock : public SendingClock
 {
 public:
-    qint64 nowMs() const override { return m_now; }
-    int schedule(int milliseconds, std::function<void()> callback) override;
+    std::chrono::milliseconds now() const override { return std::chrono::milliseconds(m_now); }
+    qint64 nowMs() const { return m_now; }
+    int schedule(std::chrono::milliseconds delay, std::function<void()> callback) override;
     void cancel(int id) override;
 
     // Moves time forward by milliseconds, running every timer that falls due on the way.
@@ -46,7 +47,7 @@ public:
 
     explicit FakeTransport(SendingClock& clock) : m_clock(clock) {}
 
-    void setDelegate(SMTPSenderDelegate* delegate) override { m_delegate = delegate; }
+    void setObserver(DeliveryObserver* observer) override { m_observer = observer; }
     void deliver(const Group& group, const Recipient& recipient, const Letter& letter) override;
     void closeConnection() override;
     void expectNext(const GroupPtr& group, const RecipientPtr& recipient, const LetterPtr& letter) override;
@@ -68,7 +69,7 @@ private:
     void answer(Reply reply);
 
     SendingClock& m_clock;
-    SMTPSenderDelegate* m_delegate = nullptr;
+    DeliveryObserver* m_observer = nullptr;
     int m_generation = 0;
 };
 

@@ -164,7 +164,7 @@ TEST_F(MailSenderControllerTest, throttlingPausesWithTheConnectionClosed)
 {
     makeDocument(1, 2, 2);
     m_engine.startSending({double(MailSenderController::SpeedMaximum), true, 1, 2, 1});
-    EXPECT_EQ(m_engine.throttlingDelaySeconds(), 60);
+    EXPECT_EQ(m_engine.throttlingPause(), std::chrono::minutes(1));
     const qint64 elapsed = m_clock.runUntilIdle();
     ASSERT_EQ(m_transport.sent.size(), 4);
     // Two messages, a minute with the connection closed, two messages.
@@ -193,7 +193,7 @@ TEST_F(MailSenderControllerTest, aCountOrPauseOfZeroSwitchesThrottlingOff)
         m_engine.startSending(v);
         EXPECT_FALSE(m_engine.throttlingEnabled());
         EXPECT_EQ(m_engine.throttlingCount(), 1);
-        EXPECT_EQ(m_engine.throttlingDelaySeconds(), 1);
+        EXPECT_EQ(m_engine.throttlingPause(), std::chrono::seconds(1));
         const SendingStartValues kept = m_engine.startSheetValues();
         EXPECT_EQ(kept.throttleUnits, 0);
         EXPECT_EQ(m_clock.runUntilIdle(), 2000);
@@ -204,7 +204,7 @@ TEST_F(MailSenderControllerTest, theSpeedSetsTheDelayAfterEachOutcome)
 {
     makeDocument(1, 3, 1);
     run({double(MailSenderController::SpeedMaximum - 5), false, 0, 1, 1});
-    EXPECT_DOUBLE_EQ(m_engine.delaySeconds(), 0.5);
+    EXPECT_EQ(m_engine.delay(), std::chrono::milliseconds(500));
     ASSERT_EQ(m_transport.sentAt.size(), 3);
     EXPECT_EQ(m_transport.sentAt.at(1) - m_transport.sentAt.at(0), 500);
     EXPECT_EQ(m_transport.sentAt.at(2) - m_transport.sentAt.at(1), 500);
@@ -506,4 +506,25 @@ TEST_F(MailSenderControllerTest, throttlingCountsMessagesWhateverTheirOutcome)
             if (before < m_transport.sentAt.size())
                 EXPECT_EQ(m_transport.sentAt.at(before) - m_transport.sentAt.at(before - 1), 3000);
     }
+}
+
+TEST_F(MailSenderControllerTest, aRunWaitsUntilAResetIsOver)
+{
+    // The reset's window closes a second after it is done; a run started in that second would
+    // be ended by it halfway.
+    makeDocument(1, 2, 1);
+    m_engine.resetSendingAttributes();
+    EXPECT_EQ(m_engine.phase(), MailSenderController::Phase::Resetting);
+    m_engine.startSending(fast());
+    EXPECT_EQ(m_engine.phase(), MailSenderController::Phase::Resetting);
+    m_clock.runUntilIdle();
+    EXPECT_EQ(m_engine.phase(), MailSenderController::Phase::Idle);
+    EXPECT_TRUE(m_transport.sent.isEmpty());
+    EXPECT_EQ(m_listener.ended, 1);
+
+    m_engine.startSending(fast());
+    EXPECT_EQ(m_engine.phase(), MailSenderController::Phase::Waiting);
+    m_clock.runUntilIdle();
+    EXPECT_EQ(statusesOf(), u"SS"_s);
+    EXPECT_EQ(m_listener.ended, 2);
 }
