@@ -163,6 +163,11 @@ int runPreview(const QStringList& arguments, CliStreams& streams)
                 if (limit >= 0 && count >= limit)
                     break;
                 const OutgoingMessage message = builder.build(*group, *recipient, *letter);
+                if (!message.problem.isNull()) {
+                    // Sending would refuse it too: nothing is written for it.
+                    streams.err << u"warning: not written: %1\n"_s.arg(message.problem);
+                    continue;
+                }
                 if (!message.hasBody && !letter->body().isEmpty())
                     unreadable = true;
                 ++count;

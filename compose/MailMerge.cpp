@@ -1,5 +1,6 @@
 #include "compose/MailMerge.h"
 
+#include "compose/HtmlMergeEscaping.h"
 #include "model/StringUtilities.h"
 
 #include <QVarLengthArray>
@@ -80,6 +81,28 @@ void MailMerge::replaceMacro(QString& text, const QString& macro, const QString&
     text = result;
 }
 
+void MailMerge::replaceMacroInHtml(QString& html, const QString& macro, const QString& value)
+{
+    if (html.isEmpty() || macro.isEmpty())
+        return;
+    QList<qsizetype> positions;
+    for (qsizetype at = findMacro(html, macro, 0); at >= 0; at = findMacro(html, macro, at + macro.size()))
+        positions.append(at);
+    if (positions.isEmpty())
+        return;
+    const QList<HtmlMergeEscaping::Place> places = HtmlMergeEscaping::placesOf(html, positions);
+    QString result;
+    result.reserve(html.size() + value.size());
+    qsizetype from = 0;
+    for (qsizetype k = 0; k < positions.size(); ++k) {
+        result.append(QStringView(html).sliced(from, positions[k] - from));
+        result.append(HtmlMergeEscaping::escaped(value, places[k]));
+        from = positions[k] + macro.size();
+    }
+    result.append(QStringView(html).sliced(from));
+    html = result;
+}
+
 MergedTexts MailMerge::mergeInTurn(const Group& group, const Recipient& recipient, const QString& subject,
                                    const QString& text, const QString& html) const
 {
@@ -92,7 +115,7 @@ MergedTexts MailMerge::mergeInTurn(const Group& group, const Recipient& recipien
         const QString value = valueFor(*m_fields[i], group, recipient);
         replaceMacro(merged.subject, macro, value);
         replaceMacro(merged.text, macro, value);
-        replaceMacro(merged.html, macro, value);
+        replaceMacroInHtml(merged.html, macro, value);
     }
     return merged;
 }
@@ -166,12 +189,25 @@ MergedTexts MailMerge::merge(const Group& group, const Recipient& recipient, con
         qsizetype size = source.size();
         for (const Occurrence& occurrence : std::as_const(found[t]))
             size += values[occurrence.field].size() - m_macros[occurrence.field].size();
+        // In the HTML body a value is text, escaped for where its macro stands.
+        QList<HtmlMergeEscaping::Place> places;
+        if (t == 2) {
+            QList<qsizetype> positions;
+            positions.reserve(found[t].size());
+            for (const Occurrence& occurrence : std::as_const(found[t]))
+                positions.append(occurrence.at);
+            places = HtmlMergeEscaping::placesOf(source, positions);
+        }
         QString result;
         result.reserve(size);
         qsizetype from = 0;
-        for (const Occurrence& occurrence : std::as_const(found[t])) {
+        for (qsizetype k = 0; k < found[t].size(); ++k) {
+            const Occurrence& occurrence = found[t][k];
             result.append(QStringView(source).sliced(from, occurrence.at - from));
-            result.append(values[occurrence.field]);
+            if (t == 2)
+                result.append(HtmlMergeEscaping::escaped(values[occurrence.field], places[k]));
+            else
+                result.append(values[occurrence.field]);
             from = occurrence.at + m_macros[occurrence.field].size();
         }
         result.append(QStringView(source).sliced(from));

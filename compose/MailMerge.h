@@ -16,7 +16,9 @@ struct MergedTexts
 };
 
 // Replaces every "{ALIAS}" macro by the recipient's or group's value, definition after
-// definition in list order, ignoring case, on copies; nothing is escaped. A value may hold a
+// definition in list order, ignoring case, on copies. The subject and the plain text get the
+// values as they are; in the HTML body a value is text, HTML-escaped for where its macro stands
+// (element content or an attribute). A value may hold a
 // macro of a later definition, which is then replaced too; one of an earlier one stays.
 // Where that order cannot matter (no value or alias with a brace, no macro formed across a
 // replacement), every macro is replaced in a single pass over each text, with the same result.
@@ -34,6 +36,8 @@ public:
     static QString valueFor(const Field& field, const Group& group, const Recipient& recipient);
     // Every occurrence of macro (ignoring case) replaced in one left-to-right pass.
     static void replaceMacro(QString& text, const QString& macro, const QString& value);
+    // The same in HTML, the value escaped for the place of each occurrence.
+    static void replaceMacroInHtml(QString& html, const QString& macro, const QString& value);
 
 private:
     struct Occurrence

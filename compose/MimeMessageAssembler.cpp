@@ -71,11 +71,15 @@ GObjectRef<GMimeObject> MimeMessageAssembler::textPart(const QString& original, 
         // The wrapping makes every line end LF itself. The part's CR LF bytes are kept with it,
         // so that they need not go through GMime's writer again.
         const QByteArray wrapped = TextPartEncoding::wrapFlowed(original);
-        GObjectRef<GMimePart> part = flowedAsciiPart(wrapped, subtype);
-        QByteArray bytes = flowedAsciiHeader(subtype);
-        GMimeSupport::appendCrlf(bytes, wrapped.constData(), wrapped.size());
-        GMimeSupport::setSerialized(GMIME_OBJECT(part.get()), std::move(bytes));
-        return GObjectRef<GMimeObject>::share(GMIME_OBJECT(part.get()));
+        if (TextPartEncoding::fitsLineLimit(wrapped)) {
+            GObjectRef<GMimePart> part = flowedAsciiPart(wrapped, subtype);
+            QByteArray bytes = flowedAsciiHeader(subtype);
+            GMimeSupport::appendCrlf(bytes, wrapped.constData(), wrapped.size());
+            GMimeSupport::setSerialized(GMIME_OBJECT(part.get()), std::move(bytes));
+            return GObjectRef<GMimeObject>::share(GMIME_OBJECT(part.get()));
+        }
+        // A run without spaces longer than a line may be (a long link, minified HTML, a data:
+        // URI) cannot be wrapped: quoted-printable's soft breaks can cut it anywhere.
     }
     // One line-end convention inside: the message's line ends are made CR LF when it is written.
     QString text = original;
@@ -86,10 +90,14 @@ GObjectRef<GMimeObject> MimeMessageAssembler::textPart(const QString& original, 
         setContentType(GMIME_OBJECT(part.get()), "text", subtype);
         return GObjectRef<GMimeObject>::share(GMIME_OBJECT(part.get()));
     }
-    const QByteArray charset = TextPartEncoding::chooseCharset(text);
-    const GMimeContentEncoding encoding =
-        charset == "iso-2022-jp" ? GMIME_CONTENT_ENCODING_DEFAULT : GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE;
-    GObjectRef<GMimePart> part = partWithContent(TextPartEncoding::encode(text, charset), encoding);
+    const QByteArray charset =
+        TextPartEncoding::isPlainAscii(text) ? QByteArray("us-ascii") : TextPartEncoding::chooseCharset(text);
+    const QByteArray content = TextPartEncoding::encode(text, charset);
+    // iso-2022-jp goes as it is (7 bit) unless a line would be longer than a message may hold.
+    const GMimeContentEncoding encoding = charset == "iso-2022-jp" && TextPartEncoding::fitsLineLimit(content)
+                                              ? GMIME_CONTENT_ENCODING_DEFAULT
+                                              : GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE;
+    GObjectRef<GMimePart> part = partWithContent(content, encoding);
     GMimeContentType* contentType = g_mime_content_type_new("text", subtype);
     g_mime_content_type_set_parameter(contentType, "charset", charset.constData());
     g_mime_object_set_content_type(GMIME_OBJECT(part.get()), contentType);
@@ -122,9 +130,13 @@ void MimeMessageAssembler::appendMessageContent(QByteArray& out, const QString& 
                                                 quint32 attachedCount)
 {
     if (html.isNull() && attachments.isEmpty() && !text.isNull() && TextPartEncoding::isPlainAscii(text)) {
+        const qsizetype start = out.size();
         out += flowedAsciiHeader("plain");
+        const qsizetype body = out.size();
         TextPartEncoding::appendFlowed(out, text, true);
-        return;
+        if (TextPartEncoding::fitsLineLimit(QByteArrayView(out).sliced(body)))
+            return;
+        out.truncate(start); // a line that cannot be wrapped: quoted-printable, as textPart does
     }
     GMimeSupport::ensureInitialized();
     const GObjectRef<GMimeObject> content = messageContent(text, html, attachments, embeddedCount, attachedCount);

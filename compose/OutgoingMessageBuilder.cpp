@@ -8,22 +8,42 @@
 #include <QRandomGenerator>
 #include <QSettings>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// No header value may carry a line break: it would start a header line of its own.
-QString withoutLineBreaks(const QString& text)
+// Text for a header value: no line break may start a header line of its own, so line breaks
+// and tabs become spaces; every other control character is removed (a NUL would also end the
+// text early in GMime's encoders: "Bo\0b" must not become "Bo").
+QString headerText(const QString& text)
 {
-    QString out = text;
-    for (QChar& c : out) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (u == u'\r' || u == u'\n' || u == u'\v' || u == u'\f' || u == 0x85 || u == 0x2028 || u == 0x2029)
-            c = u' ';
+        if (u == u'\r' || u == u'\n' || u == u'\t' || u == u'\v' || u == u'\f' || u == 0x85 || u == 0x2028 ||
+            u == 0x2029)
+            out += u' ';
+        else if (c.category() != QChar::Other_Control)
+            out += c;
     }
     return out;
 }
 
+// Why an address cannot go into the envelope and an address header as it stands, or a null
+// string. Nothing is stripped or mended: "jo hn@x.org" must not reach "john@x.org".
+QString addressProblem(const QString& address)
+{
+    for (const QChar c : address) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'<' || c == u'>' || c.isSpace())
+            return u"holds a space, a line break, an angle bracket or a control character"_s;
+    }
+    return {};
+}
+
+// The address of an option, control characters and spaces around it removed.
 QString cleanAddress(const QString& address)
 {
     QString out;
@@ -45,6 +65,41 @@ bool isPrintableAscii(const QString& text)
     return true;
 }
 
+// True when a word of the value (what lies between spaces) is too long for a folded header
+// line: RFC 5322 allows 998 octets in a line, the header's name included.
+bool hasOverlongWord(QByteArrayView value)
+{
+    constexpr qsizetype longest = 900;
+    for (qsizetype from = 0; from < value.size();) {
+        qsizetype space = value.indexOf(' ', from);
+        if (space < 0)
+            space = value.size();
+        if (space - from > longest)
+            return true;
+        from = space + 1;
+    }
+    return false;
+}
+
+// The text as RFC 2047 encoded words of UTF-8, each short enough for a line of its own; a
+// decoder joins adjacent encoded words without the space between them.
+QByteArray encodedWords(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray out;
+    for (qsizetype from = 0; from < utf8.size();) {
+        qsizetype to = std::min(from + 45, utf8.size());
+        // Never cut inside a UTF-8 sequence.
+        while (to < utf8.size() && to > from + 1 && (static_cast<unsigned char>(utf8.at(to)) & 0xC0) == 0x80)
+            --to;
+        if (!out.isEmpty())
+            out += ' ';
+        out += "=?utf-8?b?" + utf8.mid(from, to - from).toBase64() + "?=";
+        from = to;
+    }
+    return out;
+}
+
 QByteArray takeGString(char* text)
 {
     QByteArray bytes(text ? text : "");
@@ -55,15 +110,17 @@ QByteArray takeGString(char* text)
 // "Name" <address>, the bare address without a name, an encoded phrase for other than ASCII.
 QByteArray mailbox(const QString& name, const QString& address)
 {
-    const QByteArray addr = cleanAddress(address).toUtf8();
+    const QByteArray addr = address.toUtf8();
     if (name.isNull())
         return addr;
-    const QString clean = withoutLineBreaks(name);
+    const QString clean = headerText(name);
     QByteArray phrase;
     if (isPrintableAscii(clean))
         phrase = StringUtilities::quotedstring(clean).toLatin1();
     else
         phrase = takeGString(g_mime_utils_header_encode_phrase(nullptr, clean.toUtf8().constData(), nullptr));
+    if (hasOverlongWord(phrase))
+        phrase = encodedWords(clean);
     return phrase + " <" + addr + '>';
 }
 
@@ -161,7 +218,7 @@ const OutgoingMessageBuilder::SenderLines& OutgoingMessageBuilder::senderLines(c
     m_sender.name = name;
     m_sender.address = address;
     m_sender.fromLine = headerLine("From", mailbox(name, address));
-    m_sender.envelopeFrom = cleanAddress(address);
+    m_sender.envelopeFrom = address;
     m_sender.domain = domainOf(m_sender.envelopeFrom);
     m_sender.known = true;
     return m_sender;
@@ -198,19 +255,40 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
     OutgoingMessage message;
     message.hasBody = readable;
     message.envelopeFrom = sender.envelopeFrom;
-    message.envelopeTo = cleanAddress(recipient.address());
+    message.envelopeTo = recipient.address();
+    // A group without a sender address would send with the null sender ("MAIL FROM:<>") and an
+    // empty From; a sender address that needs mending is refused as it stands.
+    if (group.fromAddress().isEmpty()) {
+        message.problem = u"The group “%1” has no sender address"_s.arg(headerText(group.name()));
+        return message;
+    }
+    if (const QString problem = addressProblem(group.fromAddress()); !problem.isNull()) {
+        message.problem = u"The sender address “%1” of the group “%2” %3"_s.arg(headerText(group.fromAddress()),
+                                                                                headerText(group.name()), problem);
+        return message;
+    }
+    if (recipient.address().isEmpty()) {
+        message.problem = u"The recipient has no e-mail address"_s;
+        return message;
+    }
+    if (const QString problem = addressProblem(recipient.address()); !problem.isNull()) {
+        message.problem = u"The recipient address “%1” %2"_s.arg(headerText(recipient.address()), problem);
+        return message;
+    }
     message.messageId = newMessageId(sender.domain);
 
     QByteArray& out = message.bytes;
     out.reserve(1024 + merged.text.size() + merged.text.size() / 16 + merged.html.size() + merged.html.size() / 16);
     out += sender.fromLine;
     appendHeader(out, "To", mailbox(recipient.name(), recipient.address()));
-    const QString subject = withoutLineBreaks(merged.subject);
+    const QString subject = headerText(merged.subject);
     if (!subject.trimmed().isEmpty()) {
-        const QByteArray encoded =
+        QByteArray encoded =
             isPrintableAscii(subject)
                 ? subject.toLatin1()
                 : takeGString(g_mime_utils_header_encode_text(nullptr, subject.toUtf8().constData(), nullptr));
+        if (hasOverlongWord(encoded))
+            encoded = encodedWords(subject);
         appendHeader(out, "Subject", encoded);
     }
     out += dateLine();

@@ -35,6 +35,10 @@ struct OutgoingMessage
     // False when the letter has no body that could be read; bytes then hold a message with an
     // empty text part, as the letter would go out.
     bool hasBody = true;
+    // Why the message must not be sent, else null: a group without a sender address, a
+    // recipient without an address, or an address with a space, a line break, an angle bracket
+    // or a control character (never mended into another address). bytes are then empty.
+    QString problem;
 };
 
 // Builds the exact bytes that go to the server for one (group, recipient, letter): mail merge

@@ -188,6 +188,23 @@ void appendFlowed(QByteArray& out, QStringView asciiText, bool crlf, int width)
     out.truncate(used);
 }
 
+bool fitsLineLimit(QByteArrayView bytes, qsizetype limit)
+{
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    for (const char* line = begin; line < end;) {
+        const void* lf = memchr(line, '\n', size_t(end - line));
+        const char* lineEnd = lf ? static_cast<const char*>(lf) : end;
+        qsizetype length = lineEnd - line;
+        if (lf && length > 0 && lineEnd[-1] == '\r')
+            --length;
+        if (length > limit)
+            return false;
+        line = lineEnd + 1;
+    }
+    return true;
+}
+
 QByteArray wrapFlowed(QStringView asciiText, int width)
 {
     QByteArray out;

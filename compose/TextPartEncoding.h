@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -19,6 +20,9 @@ QByteArray encode(const QString& text, const QByteArray& charset);
 // at each soft break, trailing spaces of hard breaks removed, lines starting with " ", ">" or
 // "From " space-stuffed. Characters above U+00FF become "?".
 QByteArray wrapFlowed(QStringView asciiText, int width = 72);
+// True when no line of the bytes (ended by LF or CR LF, the CR not counted) is longer than
+// limit octets: RFC 5322 allows 998 in a message.
+bool fitsLineLimit(QByteArrayView bytes, qsizetype limit = 998);
 // The same wrapped text appended to out, every line ended by CR LF when crlf is set.
 void appendFlowed(QByteArray& out, QStringView asciiText, bool crlf, int width = 72);
 

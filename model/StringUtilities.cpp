@@ -120,11 +120,20 @@ std::optional<QString> decodeUtf16(QByteArrayView bytes, QStringConverter::Encod
 
 QString emailPattern()
 {
-    return u"[a-z0-9]+([_.-][a-z0-9]+)*@([a-z0-9]+([.-][a-z0-9]+)*)+\\.[a-z]{2,6}"_s;
+    // Domain labels are runs of letters and digits joined by single hyphens, or IDNA labels
+    // ("xn--" and their punycode). The top-level label is 2 to 63 letters or an IDNA label:
+    // ".museum", ".photography" and ".xn--p1ai" are real endings.
+    return u"[a-z0-9]+([_.-][a-z0-9]+)*@"
+           "(xn--)?[a-z0-9]+(-[a-z0-9]+)*(\\.(xn--)?[a-z0-9]+(-[a-z0-9]+)*)*"
+           "\\.([a-z]{2,63}|xn--[a-z0-9]+(-[a-z0-9]+)*)"_s;
 }
 
 bool isValidAsEmail(const QString& text)
 {
+    // No label may be longer than 63 characters; the pattern bounds only the all-letter ending.
+    const qsizetype lastDot = text.lastIndexOf(u'.');
+    if (lastDot >= 0 && text.size() - lastDot - 1 > 63)
+        return false;
     return matchesWhole(s_singleEmail, emailPattern(), text);
 }
 

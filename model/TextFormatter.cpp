@@ -29,6 +29,14 @@ QList<CharacterSet> alphaNumAndSpace()
     return {CharacterSet::alphanumerics(), CharacterSet::fromCharacters(u" ")};
 }
 
+// Group names: letters, digits, spaces and the hyphen and low line. The record editor checks
+// with this set and imports make names fit it (formatString puts "_" for what it refuses), so
+// an imported name can always be saved unchanged.
+QList<CharacterSet> groupNameCharacters()
+{
+    return {CharacterSet::alphanumerics(), CharacterSet::fromCharacters(u" -_")};
+}
+
 QList<CharacterSet> digits()
 {
     return {CharacterSet::fromCharacters(u"1234567890")};
@@ -198,7 +206,7 @@ std::shared_ptr<TextFormatter> TextFormatter::alphaNumShortFormatter()
 
 std::shared_ptr<TextFormatter> TextFormatter::groupNameFormatter()
 {
-    return alphaNumFormatter(42);
+    return std::make_shared<TextFormatter>(42, groupNameCharacters(), CharCase::Keep);
 }
 
 std::shared_ptr<TextFormatter> TextFormatter::textFormatterWithMaxLength(int maxLength)

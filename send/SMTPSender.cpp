@@ -27,11 +27,33 @@ OutgoingMessage SMTPSender::deliverTo(const OutgoingMessageBuilder& builder, con
 
 void SMTPSender::deliver(const OutgoingMessage& message)
 {
+    if (!message.problem.isNull()) {
+        refuseLocally(message.problem);
+        return;
+    }
     deliver(SmtpEnvelope{message.envelopeFrom, {message.envelopeTo}, message.bytes});
+}
+
+void SMTPSender::refuseLocally(const QString& reason)
+{
+    // Refused as a server refusal is, later and from the event loop, so that the delegate sees
+    // the same order of calls; the connection is not touched and nothing reaches the server.
+    m_messagePending = true;
+    const quint64 serial = ++m_localRefusals;
+    QMetaObject::invokeMethod(
+        this,
+        [this, serial, reason] {
+            if (serial != m_localRefusals || !m_messagePending)
+                return;
+            m_messagePending = false;
+            m_delegate->messageDelivered(QString(), SmtpOutcome{{}, reason});
+        },
+        Qt::QueuedConnection);
 }
 
 void SMTPSender::deliver(const SmtpEnvelope& envelope)
 {
+    ++m_localRefusals;
     m_envelope = envelope;
     if (m_settings->reconnect)
         closeConnection();
@@ -62,6 +84,7 @@ void SMTPSender::deliver(const SmtpEnvelope& envelope)
 
 void SMTPSender::closeConnection()
 {
+    ++m_localRefusals;
     if (!m_client)
         return;
     // Our own close: the requestCancelled it brings is not a failure.

@@ -68,6 +68,8 @@ private:
 
     bool isCurrent(SmtpClient* client) const;
     void sendMessage();
+    // Reports the message as refused without sending it: its envelope cannot be used.
+    void refuseLocally(const QString& reason);
     void confirmDelivery(bool delivered);
     void failSending();
 
@@ -80,6 +82,7 @@ private:
     // only such a connection is reused.
     bool m_connectionReady = false;
     bool m_messagePending = false;
+    quint64 m_localRefusals = 0; // outdates a queued local refusal
     int m_timeoutMs;
     QList<QSslCertificate> m_extraCaCertificates;
     std::function<void(const QString&)> m_transcript;

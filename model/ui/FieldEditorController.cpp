@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -188,9 +189,11 @@ void FieldEditorController::editRecipient(const RecipientPtr& existing, const Gr
         {u"Recipient name"_s, u"name"_s, u""_s, FormRow::Style::Regular, TextFormatter::safeTextFormatter()},
         {u"Enabled"_s, u"enabled"_s, {}, FormRow::Style::Regular, nullptr},
     };
+    QSet<QString> shown;
     for (const FieldPtr& field : std::as_const(m_store.customFields())) {
         if (field->type() != Field::TypeCustom || !field->enabled())
             continue;
+        shown.insert(field->uid());
         m_rows.append({StringUtilities::stringWithCapitalizedFirstLetter(field->name()),
                        u"%1.%2"_s.arg(u"fields"_s, field->uid()), u""_s, FormRow::Style::Additional,
                        TextFormatter::safeTextFormatter()});
@@ -206,7 +209,20 @@ void FieldEditorController::editRecipient(const RecipientPtr& existing, const Gr
     };
     m_binding.enabled = [recipient] { return recipient->enabled(); };
     m_binding.setEnabled = [recipient](bool on) { recipient->setEnabled(on); };
-    m_binding.setFields = [recipient](std::optional<FieldValues> values) { recipient->setFields(std::move(values)); };
+    // The form shows only the enabled custom fields: a value for any other key (a disabled
+    // field, one whose definition is gone) is not the form's to change and stays as it is.
+    m_binding.setFields = [recipient, shown](std::optional<FieldValues> values) {
+        if (recipient->fields()) {
+            for (const auto& [key, value] : recipient->fields()->entries()) {
+                if (!shown.contains(key)) {
+                    if (!values)
+                        values.emplace();
+                    values->insert(key, value);
+                }
+            }
+        }
+        recipient->setFields(std::move(values));
+    };
     m_binding.existsInList = [group](const QString& key, const QString& value) {
         return listHolds(group->recipients(), key, value);
     };

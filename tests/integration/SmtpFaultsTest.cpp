@@ -2,6 +2,7 @@
 #include "FaultSmtpServer.h"
 #include "SenderRecorder.h"
 
+#include "compose/OutgoingMessageBuilder.h"
 #include "send/SMTPSender.h"
 #include "send/SmtpClient.h"
 #include "send/SmtpSettings.h"
@@ -252,6 +253,40 @@ TEST_F(SmtpFaultsTest, addressesThatWouldInjectCommandsAreRefusedLocally)
     ASSERT_TRUE(m_recorder.waitForEvents(1));
     EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Refused);
     EXPECT_EQ(m_server.commandCount(u"RCPT"_s), 0);
+}
+
+TEST_F(SmtpFaultsTest, unusableAddressesAreRefusedAsTheyStandWithoutAConnection)
+{
+    SMTPSender sender(&m_recorder, &m_settings);
+    const OutgoingMessageBuilder builder({});
+    const GroupPtr group = Group::create();
+    group->setName(u"G"_s);
+    group->setFromAddress(u"sender@example.org"_s);
+    const RecipientPtr recipient = Recipient::create();
+    recipient->setAddress(u"jo hn@example.test"_s);
+    const LetterPtr letter = Letter::create();
+    letter->setType(Letter::TypePlainText);
+
+    sender.deliverTo(builder, *group, *recipient, *letter);
+    ASSERT_TRUE(m_recorder.waitForEvents(1));
+    EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Refused);
+    EXPECT_TRUE(m_recorder.events[0].detail.reason.contains(u"“jo hn@example.test” holds a space"_s))
+        << m_recorder.events[0].detail.reason.toStdString();
+
+    recipient->setAddress(u"john@example.test"_s);
+    group->setFromAddress(QString());
+    sender.deliverTo(builder, *group, *recipient, *letter);
+    ASSERT_TRUE(m_recorder.waitForEvents(2));
+    EXPECT_EQ(m_recorder.events[1].kind, SenderRecorder::Event::Refused);
+    EXPECT_EQ(m_recorder.events[1].detail.reason, u"The group “G” has no sender address"_s);
+    EXPECT_EQ(m_server.connectionCount(), 0);
+
+    group->setFromAddress(u"sender@example.org"_s);
+    sender.deliverTo(builder, *group, *recipient, *letter);
+    ASSERT_TRUE(m_recorder.waitForEvents(3));
+    EXPECT_EQ(m_recorder.events[2].kind, SenderRecorder::Event::Delivered);
+    EXPECT_EQ(m_server.commandCount(u"RCPT TO:<john@example.test>"_s), 1);
+    EXPECT_EQ(m_server.commandCount(u"RCPT"_s), 1);
 }
 
 namespace {

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void refusalsNameTheRow_data();
     void refusalsNameTheRow();
     void clearingValuesMakesThemAbsent();
+    void valuesOfHiddenFieldsSurviveAnEdit();
+    void importedGroupNameSavesUnchanged();
     void builtInFieldOnlyDefaultCanChange();
     void newGroupStartsWithBuiltInDefaults();
     void cancelLeavesEverythingUntouched();
@@ -244,6 +246,48 @@ void RecordEditorFormTest::clearingValuesMakesThemAbsent()
     QVERIFY(pressOk());
     QVERIFY(recipient->name().isNull());
     QVERIFY(!recipient->fields().has_value());
+}
+
+void RecordEditorFormTest::valuesOfHiddenFieldsSurviveAnEdit()
+{
+    const FieldPtr city = m_store->customFields().last();
+    auto zip = Field::create();
+    zip->setName(u"zip"_s);
+    zip->setAlias(u"ZIP"_s);
+    zip->setEnabled(false);
+    m_store->customFields().append(zip);
+    const RecipientPtr recipient = m_group->recipients().at(1);
+    FieldValues values;
+    values.insert(city->uid(), u"Oslo"_s);
+    values.insert(zip->uid(), u"0150"_s);
+    values.insert(u"gone-field"_s, u"kept"_s); // a definition that no longer exists
+    recipient->setFields(values);
+
+    m_form->editRecipient(recipient, m_group, 1);
+    QCOMPARE(m_form->rows().size(), 4); // the disabled zip field has no row
+    type(3, u"Bergen"_s);
+    QVERIFY(pressOk());
+    QVERIFY(recipient->fields().has_value());
+    QCOMPARE(recipient->fields()->value(city->uid()), u"Bergen"_s);
+    QCOMPARE(recipient->fields()->value(zip->uid()), u"0150"_s);
+    QCOMPARE(recipient->fields()->value(u"gone-field"_s), u"kept"_s);
+
+    // Clearing the shown value removes that value only.
+    m_form->editRecipient(recipient, m_group, 1);
+    type(3, u""_s);
+    QVERIFY(pressOk());
+    QCOMPARE(recipient->fields()->size(), 2);
+    QVERIFY(!recipient->fields()->contains(city->uid()));
+}
+
+void RecordEditorFormTest::importedGroupNameSavesUnchanged()
+{
+    m_group->setName(u"Friends-Family"_s); // as an import names it
+    m_group->setFromAddress(u"club@example.org"_s);
+    m_form->editGroup(m_group, 0);
+    QVERIFY(pressOk());
+    QCOMPARE(ModalDialog::shown().size(), 0);
+    QCOMPARE(m_group->name(), u"Friends-Family"_s);
 }
 
 void RecordEditorFormTest::builtInFieldOnlyDefaultCanChange()

@@ -96,7 +96,7 @@ protected:
     QMap<QString, QString> m_secrets;
 };
 
-const QByteArray Book = "BEGIN:VCARD\nVERSION:3.0\nN:One;Ann;;;\nEMAIL:ann@x.org\nCATEGORIES:Friends,Work-Team\n"
+const QByteArray Book = "BEGIN:VCARD\nVERSION:3.0\nN:One;Ann;;;\nEMAIL:ann@x.org\nCATEGORIES:Friends,Work/Team\n"
                         "END:VCARD\nBEGIN:VCARD\nVERSION:3.0\nN:Two;Bob;;;\nEMAIL:bob@x.org\nEND:VCARD\n";
 
 } // namespace

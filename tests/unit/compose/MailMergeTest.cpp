@@ -49,7 +49,7 @@ TEST_F(MailMergeTest, ReplacesMacrosFromRecordsValuesAndDefaults)
         {u"Hello {RecipientName}"_s, u"Hello Ann"_s},
         {u"{recipientaddress} via {FROMNAME} <{FromAddress}>"_s, u"ann@example.net via The Club <club@example.org>"_s},
         {u"{CITY}"_s, u"Springfield"_s},                    // no entry: the default
-        {u"{TITLE} {title}"_s, u"<b>Dr.</b> <b>Dr.</b>"_s}, // markup goes in unescaped
+        {u"{TITLE} {title}"_s, u"<b>Dr.</b> <b>Dr.</b>"_s}, // the subject and text take markup as it is
         {u"{UNKNOWN} stays"_s, u"{UNKNOWN} stays"_s},
         {u"{GROUPNAME}"_s, u"Members of Ann"_s}, // a later definition fills an earlier value
         {u"{{RECIPIENTNAME}}"_s, u"{Ann}"_s},
@@ -117,6 +117,36 @@ TEST_F(MailMergeTest, MacroFormedByAValueFollowsTheDefinitionOrder)
         const MergedTexts merged = MailMerge(m_fields).merge(*m_group, *m_recipient, c.text, QString(), c.text);
         EXPECT_EQ(merged.subject, c.merged) << c.text.toStdString();
         EXPECT_EQ(merged.html, c.merged);
+    }
+}
+
+TEST_F(MailMergeTest, ValuesInHtmlAreTextEscapedForWhereTheMacroStands)
+{
+    FieldValues values;
+    values.insert(m_title->uid(), u"Tom & Jerry <tj@x.org>"_s);
+    values.insert(m_city->uid(), u"x\" onclick='alert(1)' y=z"_s);
+    m_recipient->setFields(values);
+    const std::pair<QString, QString> cases[] = {
+        {u"<p>{TITLE}</p>"_s, u"<p>Tom &amp; Jerry &lt;tj@x.org&gt;</p>"_s},
+        {u"<a href=\"https://x.org/?c={CITY}\">{title}</a>"_s,
+         u"<a href=\"https://x.org/?c=x&quot; onclick=&#39;alert(1)&#39; y=z\">Tom &amp; Jerry &lt;tj@x.org&gt;</a>"_s},
+        {u"<a href='{CITY}'>"_s, u"<a href='x&quot; onclick=&#39;alert(1)&#39; y=z'>"_s},
+        {u"<a href={CITY}>"_s, u"<a href=x&quot;&#32;onclick&#61;&#39;alert(1)&#39;&#32;y&#61;z>"_s},
+        {u"<!-- <a href=\" --> {TITLE}"_s, u"<!-- <a href=\" --> Tom &amp; Jerry &lt;tj@x.org&gt;"_s},
+        {u"a < b {TITLE}"_s, u"a < b Tom &amp; Jerry &lt;tj@x.org&gt;"_s},
+    };
+    // The second merge takes the path that replaces definition after definition (an alias
+    // with a brace makes it): both escape alike.
+    FieldPtr braced = Field::create();
+    braced->setAlias(u"A}B"_s);
+    for (const QList<FieldPtr>& fields : {m_fields, m_fields + QList<FieldPtr>{braced}}) {
+        const MailMerge merge(fields);
+        for (const auto& [html, expected] : cases) {
+            const MergedTexts merged = merge.merge(*m_group, *m_recipient, u"{TITLE}"_s, u"{TITLE}"_s, html);
+            EXPECT_EQ(merged.html, expected) << html.toStdString();
+            EXPECT_EQ(merged.subject, u"Tom & Jerry <tj@x.org>"_s); // subject and text as they are
+            EXPECT_EQ(merged.text, u"Tom & Jerry <tj@x.org>"_s);
+        }
     }
 }
 

@@ -148,7 +148,7 @@ TEST(MessageBytesTest, PlainLetter)
 
     // The same builder for other senders: a name left out, then an empty one.
     const GroupPtr other = Group::create();
-    other->setFromAddress(u"<other@example.org>"_s);
+    other->setFromAddress(u"other@example.org"_s);
     const OutgoingMessage withoutName = builder.build(*other, *recipient, *letter);
     EXPECT_TRUE(withoutName.bytes.startsWith("From: other@example.org\r\nTo: "))
         << withoutName.bytes.left(80).toStdString();

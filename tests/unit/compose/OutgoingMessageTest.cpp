@@ -313,6 +313,145 @@ TEST_F(OutgoingMessageTest, AddressHeadersQuoteNamesAndNothingStartsANewHeaderLi
     }
 }
 
+TEST_F(OutgoingMessageTest, NoLineOfAnyPartKindIsLongerThan998Octets)
+{
+    // Runs without a space that wrapping cannot cut: a long link, minified HTML, a data: URI,
+    // a Japanese paragraph without a line break.
+    const QString link = u"https://example.org/track?"_s + QString(1500, u'a');
+    const QString minified = u"<div>"_s + u"<span>x</span>"_s.repeated(150) + u"</div>"_s;
+    const QByteArray dataUri = "data:image/png;base64," + QByteArray(3000, 'A');
+    const QString japanese = u"こんにちは世界"_s.repeated(120);
+    struct Case
+    {
+        const char* name;
+        LetterPtr letter;
+        QString type;    // the part whose text is compared
+        QString charset; // of that part
+        QString expected;
+    };
+    const Case cases[] = {
+        {"plain", letter(Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"See "_s + link)), u"text/plain"_s,
+         u"us-ascii"_s, u"See "_s + link},
+        {"html", letter(Letter::TypeRichText, LetterBodyCodec::fromHtml(minified + link, {})), u"text/plain"_s,
+         u"us-ascii"_s, QString()},
+        {"html project",
+         letter(Letter::TypeHtmlProject,
+                LetterBodyCodec::fromFiles(
+                    {{u"index.html"_s,
+                      "<html><body>" + minified.toUtf8() + "<img src=\"" + dataUri + "\"></body></html>", false}})),
+         u"text/html"_s, u"us-ascii"_s, QString()},
+        {"iso-2022-jp", letter(Letter::TypePlainText, LetterBodyCodec::fromPlainText(japanese)), u"text/plain"_s,
+         u"iso-2022-jp"_s, japanese},
+        {"subject", letter(Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"Body"_s), link), u"text/plain"_s,
+         u"us-ascii"_s, u"Body"_s},
+    };
+    m_recipient->setName(QString(1200, u'n')); // a name without spaces, too
+    QList<QByteArray> messages;
+    for (const Case& c : cases)
+        messages.append(build(*c.letter).bytes);
+    const auto views = MessageInspector::pythonViews(messages);
+    for (qsizetype i = 0; i < messages.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        for (const QByteArray& line : messages[i].split('\n'))
+            ASSERT_LE(line.size(), 999) << line.left(80).toStdString(); // 998 and the CR
+        QStringList warnings;
+        MessageInspector::gmimeShape(messages[i], &warnings);
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+        ASSERT_TRUE(views[i].ok) << views[i].error.toStdString();
+        const QJsonObject view = views[i].message;
+        EXPECT_TRUE(view.value(u"lines_ok"_s).toBool());
+        EXPECT_TRUE(view.value(u"defects"_s).toArray().isEmpty())
+            << QJsonDocument(view.value(u"defects"_s).toArray()).toJson().toStdString();
+        const QJsonObject part = partOfType(view, c.type);
+        EXPECT_EQ(part.value(u"charset"_s).toString(), c.charset);
+        if (QByteArray(c.name) != "subject")
+            EXPECT_EQ(part.value(u"format"_s).toString(), QString()); // not flowed: nothing to unwrap
+        const QString text = part.value(u"text"_s).toString();
+        if (!c.expected.isNull())
+            EXPECT_EQ(text.trimmed(), c.expected);
+        if (QByteArray(c.name) == "html")
+            EXPECT_TRUE(text.contains(link));
+        if (QByteArray(c.name) == "html project")
+            EXPECT_TRUE(text.contains(QString::fromLatin1(dataUri)));
+        const QJsonObject headers = view.value(u"headers"_s).toObject();
+        if (QByteArray(c.name) == "subject")
+            EXPECT_EQ(headers.value(u"Subject"_s).toArray().first().toString(), link);
+        const QJsonArray to = view.value(u"addresses"_s).toObject().value(u"To"_s).toArray();
+        ASSERT_EQ(to.size(), 1);
+        // Encoded words; Python keeps the spaces between them in a phrase (RFC 2047 drops them).
+        EXPECT_EQ(to[0].toObject().value(u"name"_s).toString().remove(u' '), QString(1200, u'n'));
+    }
+    // A part whose lines fit stays as it was: flowed us-ascii, iso-2022-jp in 7 bit.
+    const QByteArray fits =
+        build(*letter(Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"こんにちは"_s))).bytes;
+    EXPECT_FALSE(fits.contains("Content-Transfer-Encoding"));
+}
+
+TEST_F(OutgoingMessageTest, AddressesAreRefusedAsTheyStandNeverMended)
+{
+    struct Case
+    {
+        const char* name;
+        QString senderAddress;
+        QString recipientAddress;
+        QString problem; // a part of the reason; null: the message is built
+    };
+    const Case cases[] = {
+        {"valid", u"sender@example.org"_s, u"ann@example.net"_s, QString()},
+        {"space in the recipient", u"sender@example.org"_s, u"jo hn@x.org"_s, u"“jo hn@x.org” holds a space"_s},
+        {"header in the recipient", u"sender@example.org"_s, u"a@b.cc\r\nBcc: evil@x.com"_s, u"line break"_s},
+        {"brackets", u"sender@example.org"_s, u"<ann@example.net>"_s, u"angle bracket"_s},
+        {"control character", u"sender@example.org"_s, u"ann@exa\u0001mple.net"_s, u"control character"_s},
+        {"no recipient address", u"sender@example.org"_s, u""_s, u"The recipient has no e-mail address"_s},
+        {"line break in the sender", u"sender@example.org\r\nBcc: evil@x.com"_s, u"ann@example.net"_s,
+         u"The sender address “sender@example.org  Bcc: evil@x.com” of the group “Friends” holds"_s},
+        {"no sender address", QString(), u"ann@example.net"_s, u"The group “Friends” has no sender address"_s},
+        {"empty sender address", u""_s, u"ann@example.net"_s, u"has no sender address"_s},
+    };
+    const LetterPtr plain = letter(Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"Body"_s));
+    const OutgoingMessageBuilder builder(m_fields, m_options);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_group->setFromAddress(c.senderAddress);
+        m_recipient->setAddress(c.recipientAddress);
+        const OutgoingMessage message = builder.build(*m_group, *m_recipient, *plain);
+        if (c.problem.isNull()) {
+            EXPECT_TRUE(message.problem.isNull()) << message.problem.toStdString();
+            EXPECT_TRUE(message.bytes.contains("To: \"Ann Smith\" <ann@example.net>\r\n"));
+            continue;
+        }
+        EXPECT_TRUE(message.problem.contains(c.problem)) << message.problem.toStdString();
+        EXPECT_TRUE(message.bytes.isEmpty());
+        // Nothing anywhere names an address other than the one given.
+        EXPECT_EQ(message.envelopeTo, c.recipientAddress);
+        EXPECT_EQ(message.envelopeFrom, c.senderAddress);
+    }
+}
+
+TEST_F(OutgoingMessageTest, ControlCharactersInHeaderValuesAreRemoved)
+{
+    m_group->setFromName(u"Club\u0000 News"_s);
+    m_recipient->setName(u"Bo\u0000b"_s);
+    const QByteArray ascii =
+        build(*letter(Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"Body"_s), u"Hi\u0000 there\u007f\tall"_s))
+            .bytes;
+    EXPECT_TRUE(ascii.contains("From: \"Club News\" <sender@example.org>\r\n")) << ascii.toStdString();
+    EXPECT_TRUE(ascii.contains("To: \"Bob\" <ann@example.net>\r\n")) << ascii.toStdString();
+    EXPECT_TRUE(ascii.contains("Subject: Hi there all\r\n")) << ascii.toStdString();
+    // The same in names that are encoded: GMime's encoder would stop at the NUL.
+    m_recipient->setName(u"Bjørn\u0000 Ås"_s);
+    const QByteArray encoded =
+        build(*letter(Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"Body"_s), u"Grüße\u0000 an alle"_s))
+            .bytes;
+    const auto views = MessageInspector::pythonViews({encoded});
+    ASSERT_TRUE(views[0].ok) << views[0].error.toStdString();
+    const QJsonObject view = views[0].message;
+    EXPECT_EQ(view.value(u"addresses"_s).toObject().value(u"To"_s).toArray()[0].toObject().value(u"name"_s).toString(),
+              u"Bjørn Ås"_s);
+    EXPECT_EQ(view.value(u"headers"_s).toObject().value(u"Subject"_s).toArray().first().toString(), u"Grüße an alle"_s);
+}
+
 TEST_F(OutgoingMessageTest, DateMessageIdAndListUnsubscribe)
 {
     const LetterPtr plain = letter(Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"Body"_s));

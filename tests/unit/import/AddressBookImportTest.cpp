@@ -51,7 +51,7 @@ TEST(AddressBookImport, GroupListPutsPeopleWithoutGroupsFirst)
     ASSERT_EQ(f.importGroups.count(), 3);
     EXPECT_EQ(f.importGroups.groupAtIndex(0), u"(not belonging to any groups)"_s);
     EXPECT_EQ(f.importGroups.groupAtIndex(2), u"Work-Team"_s);
-    EXPECT_EQ(f.importGroups.entryAtIndex(2).name, u"Work_Team"_s);
+    EXPECT_EQ(f.importGroups.entryAtIndex(2).name, u"Work-Team"_s);
     f.importGroups.invertCheckedAtIndex(1);
     EXPECT_EQ(f.importGroups.checkedGroups(), (QStringList{QString(), u"Work-Team"_s}));
     EXPECT_TRUE(AddressBook::fromContacts({}).groupNames().isEmpty());
@@ -72,7 +72,7 @@ TEST(AddressBookImport, GroupsAsInTheAddressBookAreCreatedWithTheGivenSender)
     EXPECT_EQ(result.numberOfImportedEmails, 3);
     EXPECT_EQ(f.addresses(u"Main"_s), QStringList{u"bob@x.org"_s});
     EXPECT_EQ(f.addresses(u"Friends"_s), QStringList{u"ann@x.org"_s});
-    EXPECT_EQ(f.addresses(u"Work_Team"_s), QStringList{u"ann@x.org"_s});
+    EXPECT_EQ(f.addresses(u"Work-Team"_s), QStringList{u"ann@x.org"_s});
     ASSERT_EQ(f.document.groups().size(), 3);
     EXPECT_EQ(f.document.groups().at(1)->fromAddress(), u"list@me.org"_s);
     EXPECT_EQ(f.document.groups().at(2)->fromName(), u"Me"_s);

@@ -32,25 +32,29 @@ TEST_P(EmailValidation, matchesWholeAddressOnly)
     EXPECT_EQ(isValidAsEmail(GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(StringUtilities, EmailValidation,
-                         testing::Values(TextCase{u"john.doe@example.com"_s, true},
-                                         TextCase{u"JOHN.DOE@EXAMPLE.COM"_s, true},
-                                         TextCase{u"a_b-c.d@mail.sub-domain.example.co.uk"_s, true},
-                                         TextCase{u"x@y.museum"_s, true},   // 6-letter ending
-                                         TextCase{u"x@y.c"_s, false},       // 1 letter
-                                         TextCase{u"x@y.abcdefg"_s, false}, // 7 letters
-                                         TextCase{u"x@y.c0m"_s, false},     // digit in the ending
-                                         TextCase{u"a..b@example.com"_s, false}, TextCase{u"ab@example..com"_s, false},
-                                         TextCase{u".ab@example.com"_s, false}, TextCase{u"ab.@example.com"_s, false},
-                                         TextCase{u"-ab@example.com"_s, false}, TextCase{u"ab_@example.com"_s, false},
-                                         TextCase{u"ab@example.com."_s, false},
-                                         TextCase{u"ab@ex_ample.com"_s, false}, // "_" only in the local part
-                                         TextCase{u"a+b@example.com"_s, false}, TextCase{u"a b@example.com"_s, false},
-                                         TextCase{u" ab@example.com"_s, false}, TextCase{u"ab@cd@example.com"_s, false},
-                                         TextCase{u"example.com"_s, false}, TextCase{u""_s, false},
-                                         TextCase{u"jos\u00e9@example.com"_s, false},
-                                         TextCase{u"\u0131@example.com"_s, false}, // dotless i, upper case is "I"
-                                         TextCase{u"ab@example.com\u0000x@y"_s, false}));
+INSTANTIATE_TEST_SUITE_P(
+    StringUtilities, EmailValidation,
+    testing::Values(
+        TextCase{u"john.doe@example.com"_s, true}, TextCase{u"JOHN.DOE@EXAMPLE.COM"_s, true},
+        TextCase{u"a_b-c.d@mail.sub-domain.example.co.uk"_s, true}, TextCase{u"x@y.museum"_s, true}, // 6-letter ending
+        TextCase{u"x@y.c"_s, false},                                                                 // 1 letter
+        TextCase{u"x@y.abcdefg"_s, true},                                                            // 7 letters
+        TextCase{u"x@y.photography"_s, true}, TextCase{u"x@y.international"_s, true},
+        TextCase{u"x@y."_s + QString(63, u'a'), true}, TextCase{u"x@y."_s + QString(64, u'a'), false},
+        TextCase{u"x@y.xn--p1ai"_s, true},            // IDNA ending
+        TextCase{u"x@xn--bcher-kva.example"_s, true}, // IDNA label
+        TextCase{u"x@a.xn--bcher-kva.com"_s, true}, TextCase{u"x@y.xn--"_s, false}, TextCase{u"x@ab--cd.com"_s, false},
+        TextCase{u"x@y.xn--"_s + QString(60, u'a'), false}, // 64 long
+        TextCase{u"x@y.c0m"_s, false},                      // digit in the ending
+        TextCase{u"a..b@example.com"_s, false}, TextCase{u"ab@example..com"_s, false},
+        TextCase{u".ab@example.com"_s, false}, TextCase{u"ab.@example.com"_s, false},
+        TextCase{u"-ab@example.com"_s, false}, TextCase{u"ab_@example.com"_s, false},
+        TextCase{u"ab@example.com."_s, false}, TextCase{u"ab@ex_ample.com"_s, false}, // "_" only in the local part
+        TextCase{u"a+b@example.com"_s, false}, TextCase{u"a b@example.com"_s, false},
+        TextCase{u" ab@example.com"_s, false}, TextCase{u"ab@cd@example.com"_s, false},
+        TextCase{u"example.com"_s, false}, TextCase{u""_s, false}, TextCase{u"jos\u00e9@example.com"_s, false},
+        TextCase{u"\u0131@example.com"_s, false}, // dotless i, upper case is "I"
+        TextCase{u"ab@example.com\u0000x@y"_s, false}));
 
 class EmailPartialValidation : public testing::TestWithParam<TextCase>
 {

@@ -66,8 +66,9 @@ const ValidityCase validityCases[] = {
     {"group", groupName, u"\U00020000 team"_s, true},  // CJK Ext. B, a letter
     {"group", groupName, u"team \U0001F600"_s, false}, // a symbol
     {"group", groupName, u"team \xd840"_s, false},     // lone surrogate
-    {"group", groupName, u"Friends-Family"_s, false},
-    {"group", groupName, u"Friends_Family"_s, false},
+    {"group", groupName, u"Friends-Family"_s, true},   // as imported: savable unchanged
+    {"group", groupName, u"Friends_Family"_s, true},   // what formatString puts for a refused character
+    {"group", groupName, u"Friends/Family"_s, false},
     {"group", groupName, QString(42, u'g'), true},
     {"group", groupName, QString(43, u'g'), false},
     {"fieldName", fieldName, QString(22, u'f'), true},
@@ -161,15 +162,16 @@ TEST(TextFormatter, allValidCharactersIsTheUnion)
 {
     const CharacterSet all = TextFormatter::groupNameFormatter()->allValidCharacters();
     EXPECT_TRUE(all.contains(U'\u00e9') && all.contains(U' ') && all.contains(U'7'));
-    EXPECT_FALSE(all.contains(U'-') || all.contains(U'_'));
-    EXPECT_EQ(all, CharacterSet::alphanumerics().united(CharacterSet::fromCharacters(u" ")));
+    EXPECT_TRUE(all.contains(U'-') && all.contains(U'_'));
+    EXPECT_FALSE(all.contains(U'!') || all.contains(U'/'));
+    EXPECT_EQ(all, CharacterSet::alphanumerics().united(CharacterSet::fromCharacters(u" -_")));
 }
 
 TEST(TextFormatter, formatStringMakesAGroupName)
 {
     const auto formatter = TextFormatter::groupNameFormatter();
     const std::pair<QString, QString> cases[] = {
-        {u"  Friends-Family!\n"_s, u"Friends_Family_"_s},
+        {u"  Friends-Family!\n"_s, u"Friends-Family_"_s},
         {u"Q3 2024 Caf\u00e9 Team"_s, u"Q3 2024 Caf\u00e9 Team"_s},
         {u"a\U0001F600b"_s, u"a_b"_s}, // a surrogate pair is one character
         // cut to 42, and the space left at the end of the cut goes too
