@@ -10,9 +10,9 @@
 namespace HtmlMergeEscaping {
 
 enum class Place {
-    Text,              // element content (and anything that is not inside a tag)
-    QuotedAttribute,   // inside a quoted attribute value: href="…{MACRO}…"
-    InTag,             // elsewhere inside a tag: an unquoted value, or where a name would be
+    Text,            // element content (and anything that is not inside a tag)
+    QuotedAttribute, // inside a quoted attribute value: href="…{MACRO}…"
+    InTag,           // elsewhere inside a tag: an unquoted value, or where a name would be
 };
 
 // The place of each position in html; positions must be ascending.

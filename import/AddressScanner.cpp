@@ -55,12 +55,21 @@ bool isDottedWord(const char* begin, const char* end, const char* separators)
     return true;
 }
 
+// A domain label: letter and digit runs joined by single "-", or an IDNA label ("xn--" and
+// such runs).
+bool isLabel(const char* begin, const char* end)
+{
+    if (end - begin > 4 && std::memcmp(begin, "xn--", 4) == 0)
+        return isDottedWord(begin + 4, end, "-");
+    return isDottedWord(begin, end, "-");
+}
+
 } // namespace
 
 // The e-mail check for a candidate of lowercase address characters, written out: the same
 // language as the address pattern (local part of letter/digit runs joined by single "_", "." or
-// "-"; "@"; domain of runs joined by single "." or "-", ending in "." and 2 to 6 letters), which
-// a scan of a large tree asks for hundreds of thousands of times.
+// "-"; "@"; domain labels joined by single "."; a top-level label of 2 to 63 letters or an IDNA
+// one), which a scan of a large tree asks for hundreds of thousands of times.
 bool AddressScanner::isAddress(const char* text, int size)
 {
     const char* end = text + size;
@@ -69,18 +78,24 @@ bool AddressScanner::isAddress(const char* text, int size)
         return false;
     if (!isDottedWord(text, at, "_.-"))
         return false;
-    const char* domain = at + 1;
+    const char* label = at + 1;
     const char* lastDot = nullptr;
-    for (const char* p = domain; p < end; ++p) {
-        if (*p == '.')
-            lastDot = p;
+    for (const char* p = label; p < end; ++p) {
+        if (*p != '.')
+            continue;
+        if (!isLabel(label, p))
+            return false;
+        lastDot = p;
+        label = p + 1;
     }
-    if (!lastDot || !isDottedWord(domain, lastDot, ".-"))
+    if (!lastDot)
         return false;
-    const qsizetype tld = end - lastDot - 1;
-    if (tld < 2 || tld > 6)
+    const qsizetype tld = end - label;
+    if (tld < 2 || tld > 63)
         return false;
-    for (const char* p = lastDot + 1; p < end; ++p) {
+    if (tld > 4 && std::memcmp(label, "xn--", 4) == 0)
+        return isLabel(label, end);
+    for (const char* p = label; p < end; ++p) {
         if (*p < 'a' || *p > 'z')
             return false;
     }

@@ -176,10 +176,31 @@ TEST(AddressScanner, StopsWhenCancelled)
 
 TEST(AddressScanner, QuickAddressCheckAgreesWithTheEmailPattern)
 {
-    const QByteArray fixed[] = {
-        "a@b.co", "a.b-c_d@x-y.z.com", "a..b@x.com",     "a@x..com",  "-a@x.com",  "a-@x.com", "a@-x.com", "a@x-.com",
-        "a@x.c",  "a@x.abcdefg",       "a@x.c0m",        "a@x_y.com", "a@b@c.com", "a@com",    "@x.com",   "a@x.com.",
-        "a@.com", "1@2.3.de",          "a_b@c.d.e-f.org"};
+    const QByteArray fixed[] = {"a@b.co",
+                                "a.b-c_d@x-y.z.com",
+                                "a..b@x.com",
+                                "a@x..com",
+                                "-a@x.com",
+                                "a-@x.com",
+                                "a@-x.com",
+                                "a@x-.com",
+                                "a@x.c",
+                                "a@x.abcdefg",
+                                "a@x.c0m",
+                                "a@x_y.com",
+                                "a@b@c.com",
+                                "a@com",
+                                "@x.com",
+                                "a@x.com.",
+                                "a@.com",
+                                "1@2.3.de",
+                                "a_b@c.d.e-f.org",
+                                "a@x.photography",
+                                "a@xn--bcher-kva.example",
+                                "a@x.xn--p1ai",
+                                "a@x.xn--",
+                                "a@ab--cd.com",
+                                "a@x.xn--bcher--kva"};
     for (const QByteArray& text : fixed) {
         EXPECT_EQ(AddressScanner::isAddress(text.constData(), int(text.size())),
                   StringUtilities::isValidAsEmail(QString::fromLatin1(text)))
