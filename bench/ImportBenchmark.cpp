@@ -136,15 +136,26 @@ int merge(int n)
     ColumnMapping mapping;
     mapping.build(2, {});
     RunProgress progress(u"Importing"_s, u" from [%1]"_s);
-    ImportMerge importMerge(document, ImportOperation::Import, progress);
+    // The three steps of an import run: the snapshot and the apply on the document's thread, the
+    // merge itself on the worker.
     QElapsedTimer timer;
     timer.start();
-    const double cpuStart = cpuSeconds();
+    double cpu = cpuSeconds();
+    const double cpuStart = cpu;
+    ImportMerge importMerge(ImportSnapshot::take(document), ImportOperation::Import, progress);
+    const double snapshotCpu = cpuSeconds() - cpu;
+    cpu = cpuSeconds();
     importMerge.importPreFormatted(group, std::move(rows), mapping, {});
+    ImportChanges changes = importMerge.takeChanges();
+    const double mergeCpu = cpuSeconds() - cpu;
+    cpu = cpuSeconds();
+    changes.apply(document);
+    const double applyCpu = cpuSeconds() - cpu;
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    std::printf("merge: %d rows into %d recipients, %.2f s (CPU %.2f s), %d changes, %lld recipients after\n", n, n,
-                seconds, cpuSeconds() - cpuStart, importMerge.numberOfImportedEmails(),
-                qlonglong(group->recipients().size()));
+    std::printf("merge: %d rows into %d recipients, %.2f s (CPU %.2f s: snapshot %.3f s, merge %.2f s, apply %.3f s), "
+                "%d changes, %lld recipients after\n",
+                n, n, seconds, cpuSeconds() - cpuStart, snapshotCpu, mergeCpu, applyCpu,
+                importMerge.numberOfImportedEmails(), qlonglong(group->recipients().size()));
     return 0;
 }
 

@@ -1,10 +1,8 @@
 #include "import/ImportMerge.h"
 
 #include "import/RunProgress.h"
-#include "model/DataProvider.h"
+#include "model/RecordComparison.h"
 #include "model/StringUtilities.h"
-
-#include <QMutexLocker>
 
 #include <algorithm>
 
@@ -17,127 +15,203 @@ bool equalIgnoringCase(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
+bool addsRecipients(ImportOperation operation)
+{
+    return operation == ImportOperation::Import || operation == ImportOperation::Subscribe;
+}
+
 } // namespace
 
-ImportMerge::ImportMerge(DataProvider& document, ImportOperation operation, RunProgress& progress)
-    : m_document(document), m_operation(operation), m_progress(progress)
+ImportMerge::ImportMerge(ImportSnapshot snapshot, ImportOperation operation, RunProgress& progress)
+    : m_operation(operation), m_progress(progress)
 {
-    m_insertGroup = [this](const GroupPtr& group, qsizetype index) { m_document.insertGroup(group, index); };
+    for (ImportSnapshot::Group& group : snapshot.groups)
+        m_groups.push_back(WorkGroup{std::move(group.group),
+                                     std::move(group.name),
+                                     false,
+                                     group.hasValues,
+                                     std::move(group.recipients),
+                                     std::move(group.values),
+                                     {}});
 }
 
-void ImportMerge::sortRecipients(const GroupPtr& group)
+ImportMerge::WorkGroup* ImportMerge::work(const GroupPtr& group)
 {
-    RecipientList& list = group->recipients();
-    std::stable_sort(list.begin(), list.end(),
-                     [](const RecipientPtr& a, const RecipientPtr& b) { return a->compareAddress(*b) < 0; });
+    for (WorkGroup& candidate : m_groups) {
+        if (candidate.group == group)
+            return candidate.hasValues ? &candidate : nullptr;
+    }
+    return nullptr;
 }
 
-void ImportMerge::buildIndex(const GroupPtr& group)
+GroupPtr ImportMerge::findGroup(const QString& name) const
+{
+    for (const WorkGroup& candidate : m_groups) {
+        if (!candidate.name.isNull() && candidate.name == name)
+            return candidate.group;
+    }
+    return nullptr;
+}
+
+QStringList ImportMerge::groupNames() const
+{
+    QStringList names;
+    for (const WorkGroup& candidate : m_groups)
+        names.append(candidate.name);
+    return names;
+}
+
+GroupPtr ImportMerge::createGroup(const QString& name, const QString& fromName, const QString& fromAddress)
+{
+    // Not in the document yet, so this thread may fill it in.
+    GroupPtr group = Group::create();
+    group->setName(name);
+    group->setFromName(fromName);
+    group->setFromAddress(fromAddress);
+    WorkGroup created;
+    created.group = group;
+    created.name = name;
+    created.created = true;
+    created.hasValues = true;
+    m_groups.push_back(std::move(created));
+    m_createdGroups.append(group);
+    return group;
+}
+
+void ImportMerge::sortRecipients(WorkGroup& group)
+{
+    std::stable_sort(group.recipients.begin(), group.recipients.end(),
+                     [](const MergeRecipient& a, const MergeRecipient& b) {
+                         return RecordComparison::compareCaseInsensitive(a.address, b.address) < 0;
+                     });
+}
+
+void ImportMerge::buildIndex(const WorkGroup& group)
 {
     m_progress.resetProgress(u"Indexing recipient list"_s, m_fileName);
-    m_index.build(group->recipients());
+    const QList<MergeRecipient>& recipients = group.recipients;
+    m_index.build(recipients.size(), [&](qsizetype k) -> const QString& { return recipients.at(k).address; });
     m_progress.completeProgress();
 }
 
-RecipientPtr ImportMerge::appendNewRecipient(const GroupPtr& group, const QString& address)
+qsizetype ImportMerge::appendNewRecipient(WorkGroup& group, const QString& address)
 {
-    RecipientPtr recipient = Recipient::create(); // enabled, not yet sent to
-    recipient->setAddress(address);
-    group->recipients().append(recipient);
-    return recipient;
+    MergeRecipient recipient; // enabled, not yet sent to
+    recipient.address = address;
+    group.recipients.append(std::move(recipient));
+    return group.recipients.size() - 1;
 }
 
-void ImportMerge::removeScheduled(const GroupPtr& group)
+bool ImportMerge::applyOperation(WorkGroup& group, qsizetype position)
+{
+    MergeRecipient& recipient = group.recipients[position];
+    switch (m_operation) {
+    case ImportOperation::Import:
+        return false;
+    case ImportOperation::Subscribe:
+        if (recipient.enabled)
+            return false;
+        recipient.enabled = true;
+        recipient.changed = true;
+        return true;
+    case ImportOperation::Unsubscribe:
+        if (!recipient.enabled)
+            return false;
+        recipient.enabled = false;
+        recipient.changed = true;
+        return true;
+    case ImportOperation::Remove:
+        m_scheduledForRemoval.append(position);
+        return true;
+    }
+    return false;
+}
+
+void ImportMerge::removeScheduled(WorkGroup& group)
 {
     if (m_scheduledForRemoval.isEmpty())
         return;
     if (m_progress.needToTerminate()) {
-        m_scheduledForRemoval.clear(); // a cancelled run drops what it had not yet removed
+        m_scheduledForRemoval.clear();
         return;
     }
     m_progress.resetProgress(u"Removing recipients from recipient list"_s, m_fileName);
     // Every recipient equal to a scheduled one goes: equal addresses, exactly; a recipient
     // without an address is equal only to itself.
     QSet<QString> addresses;
-    QSet<const Recipient*> withoutAddress;
-    for (const RecipientPtr& recipient : std::as_const(m_scheduledForRemoval)) {
-        if (recipient->address().isNull())
-            withoutAddress.insert(recipient.get());
+    QSet<qsizetype> withoutAddress;
+    for (const qsizetype position : std::as_const(m_scheduledForRemoval)) {
+        const QString& address = group.recipients.at(position).address;
+        if (address.isNull())
+            withoutAddress.insert(position);
         else
-            addresses.insert(recipient->address());
+            addresses.insert(address);
     }
-    {
-        QMutexLocker locker(&m_progress.plock());
-        group->recipients().removeIf([&](const RecipientPtr& r) {
-            return r->address().isNull() ? withoutAddress.contains(r.get()) : addresses.contains(r->address());
-        });
+    QList<MergeRecipient> kept;
+    kept.reserve(group.recipients.size());
+    for (qsizetype k = 0; k < group.recipients.size(); ++k) {
+        MergeRecipient& recipient = group.recipients[k];
+        const bool goes =
+            recipient.address.isNull() ? withoutAddress.contains(k) : addresses.contains(recipient.address);
+        if (!goes)
+            kept.append(std::move(recipient));
+        else if (recipient.source >= 0)
+            group.removed.append(group.before.at(recipient.source));
     }
+    group.recipients = std::move(kept);
     m_scheduledForRemoval.clear();
     m_progress.completeProgress();
 }
 
-void ImportMerge::mergeWithRecipientList(const GroupPtr& group, QStringList addresses)
+void ImportMerge::mergeWithRecipientList(const GroupPtr& target, QStringList addresses)
 {
+    WorkGroup* group = work(target);
+    if (!group)
+        return;
     m_progress.resetProgress(u"Sorting recipient list"_s, m_fileName);
     std::stable_sort(addresses.begin(), addresses.end(), [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
     m_progress.setProgress(50, 100, 1);
-    sortRecipients(group);
+    sortRecipients(*group);
     m_progress.completeProgress();
 
-    buildIndex(group);
+    buildIndex(*group);
 
     m_progress.resetProgress(u"Modifying recipient list"_s, m_fileName);
     const qsizetype total = addresses.size();
+    if (addsRecipients(m_operation))
+        group->recipients.reserve(group->recipients.size() + total);
     QString previous = u""_s;
     for (qsizetype i = 0; i < total && !m_progress.needToTerminate(); ++i) {
         const QString& address = addresses.at(i);
         if (!equalIgnoringCase(address, previous)) {
-            QMutexLocker locker(&m_progress.plock());
             const qsizetype position = m_index.find(address);
             if (position < 0) {
-                if (m_operation == ImportOperation::Import || m_operation == ImportOperation::Subscribe) {
-                    appendNewRecipient(group, address);
+                if (addsRecipients(m_operation)) {
+                    appendNewRecipient(*group, address);
                     ++m_numberOfImportedEmails;
                 }
-            } else {
-                const RecipientPtr& recipient = group->recipients().at(position);
-                switch (m_operation) {
-                case ImportOperation::Import:
-                    break;
-                case ImportOperation::Subscribe:
-                    if (!recipient->enabled()) {
-                        recipient->setEnabled(true);
-                        ++m_numberOfImportedEmails;
-                    }
-                    break;
-                case ImportOperation::Unsubscribe:
-                    if (recipient->enabled()) {
-                        recipient->setEnabled(false);
-                        ++m_numberOfImportedEmails;
-                    }
-                    break;
-                case ImportOperation::Remove:
-                    m_scheduledForRemoval.append(recipient);
-                    ++m_numberOfImportedEmails;
-                    break;
-                }
+            } else if (applyOperation(*group, position)) {
+                ++m_numberOfImportedEmails;
             }
         }
         previous = address;
         m_progress.setProgress(double(i + 1), double(total), 10);
     }
     m_progress.completeProgress();
-    removeScheduled(group);
+    removeScheduled(*group);
 }
 
-void ImportMerge::performImportPreFormatted(const GroupPtr& group, ImportRowList& rows, const ColumnMapping& mapping,
+void ImportMerge::performImportPreFormatted(const GroupPtr& target, ImportRowList& rows, const ColumnMapping& mapping,
                                             const ImportRouting& routing)
 {
+    WorkGroup* group = work(target);
+    if (!group)
+        return;
     const int emailCell = mapping.emailCell();
     m_progress.resetProgress(u"Sorting recipient list"_s, m_fileName);
-    sortRecipients(group);
+    sortRecipients(*group);
     m_progress.setProgress(50, 100, 1);
     const auto emailOf = [emailCell](const ImportRow& row) {
         return emailCell >= 0 && emailCell < row.size() && !row.at(emailCell).isNull() ? QStringView(row.at(emailCell))
@@ -148,62 +222,46 @@ void ImportMerge::performImportPreFormatted(const GroupPtr& group, ImportRowList
     });
     m_progress.completeProgress();
 
-    buildIndex(group);
+    buildIndex(*group);
 
     m_progress.resetProgress(u"Modifying recipient list"_s, m_fileName);
     const bool routed = !routing.groupAllInOne && !routing.groupDict.isEmpty();
     const QStringList& identifiers = mapping.identifiersForFields();
     const qsizetype total = rows.size();
-    RecipientPtr remembered;
+    if (!routed && addsRecipients(m_operation))
+        group->recipients.reserve(group->recipients.size() + total);
+    qsizetype remembered = -1;
     for (qsizetype i = 0; i < total && !m_progress.needToTerminate(); ++i) {
         const ImportRow& row = rows.at(i);
-        if (routed && !routing.groupDict.value(row).contains(group->name()))
+        if (routed && !routing.groupDict.value(row).contains(group->name))
             continue;
         const QString address = mapping.fieldAtColumn(0, row).toLower();
         const QString name = mapping.fieldAtColumn(1, row);
         if (StringUtilities::isValidAsEmail(address)) {
-            QMutexLocker locker(&m_progress.plock());
             bool changed = false;
-            RecipientPtr recipient;
-            if (remembered && equalIgnoringCase(remembered->address(), address)) {
-                recipient = remembered;
+            qsizetype position = -1;
+            if (remembered >= 0 && equalIgnoringCase(group->recipients.at(remembered).address, address)) {
+                position = remembered;
             } else {
-                const qsizetype position = m_index.find(address);
+                position = m_index.find(address);
                 if (position >= 0) {
-                    recipient = group->recipients().at(position);
-                    remembered = recipient;
-                } else if (m_operation == ImportOperation::Import || m_operation == ImportOperation::Subscribe) {
-                    recipient = appendNewRecipient(group, address);
-                    remembered = recipient;
+                    remembered = position;
+                } else if (addsRecipients(m_operation)) {
+                    position = appendNewRecipient(*group, address);
+                    remembered = position;
                     changed = true;
                 }
             }
-            if (recipient) {
-                switch (m_operation) {
-                case ImportOperation::Import:
-                    break;
-                case ImportOperation::Subscribe:
-                    if (!recipient->enabled()) {
-                        recipient->setEnabled(true);
-                        changed = true;
-                    }
-                    break;
-                case ImportOperation::Unsubscribe:
-                    if (recipient->enabled()) {
-                        recipient->setEnabled(false);
-                        changed = true;
-                    }
-                    break;
-                case ImportOperation::Remove:
-                    m_scheduledForRemoval.append(recipient);
+            if (position >= 0) {
+                if (applyOperation(*group, position))
                     changed = true;
-                    break;
-                }
-                if (!name.isEmpty() && name != recipient->name()) {
-                    recipient->setName(name);
+                MergeRecipient& recipient = group->recipients[position];
+                if (!name.isEmpty() && name != recipient.name) {
+                    recipient.name = name;
+                    recipient.changed = true;
                     changed = true;
                 }
-                FieldValues copy = recipient->fields().value_or(FieldValues());
+                FieldValues copy = recipient.fields.value_or(FieldValues());
                 bool fieldsChanged = false;
                 for (qsizetype p = 0; p < identifiers.size(); ++p) {
                     const QString& uid = identifiers.at(p);
@@ -216,10 +274,15 @@ void ImportMerge::performImportPreFormatted(const GroupPtr& group, ImportRowList
                         changed = true;
                     }
                 }
-                if (copy.isEmpty())
-                    recipient->setFields(std::nullopt);
-                else if (fieldsChanged)
-                    recipient->setFields(std::move(copy));
+                if (copy.isEmpty()) {
+                    if (recipient.fields) {
+                        recipient.fields.reset();
+                        recipient.changed = true;
+                    }
+                } else if (fieldsChanged) {
+                    recipient.fields = std::move(copy);
+                    recipient.changed = true;
+                }
                 if (changed)
                     ++m_numberOfImportedEmails;
             }
@@ -227,7 +290,7 @@ void ImportMerge::performImportPreFormatted(const GroupPtr& group, ImportRowList
         m_progress.setProgress(double(i + 1), double(total), 10);
     }
     m_progress.completeProgress();
-    removeScheduled(group);
+    removeScheduled(*group);
 }
 
 void ImportMerge::importPreFormatted(const GroupPtr& defaultGroup, ImportRowList rows, const ColumnMapping& mapping,
@@ -238,28 +301,60 @@ void ImportMerge::importPreFormatted(const GroupPtr& defaultGroup, ImportRowList
             performImportPreFormatted(defaultGroup, rows, mapping, routing);
         return;
     }
-    const bool adds = m_operation == ImportOperation::Import || m_operation == ImportOperation::Subscribe;
+    const WorkGroup* defaultWork = defaultGroup ? work(defaultGroup) : nullptr;
     const QStringList names = routing.groups;
     for (const QString& name : names) {
         if (m_progress.needToTerminate())
             break;
-        GroupPtr group = DataProvider::findData(name, u"name", m_document.groups(), false);
-        if (!group && routing.pop3NonExistentToDefa && defaultGroup) {
+        GroupPtr group = findGroup(name);
+        if (!group && routing.pop3NonExistentToDefa && defaultWork) {
             group = defaultGroup;
-            const QSet<QString> defaultOnly{defaultGroup->name()};
+            const QSet<QString> defaultOnly{defaultWork->name};
             for (auto it = routing.groupDict.begin(); it != routing.groupDict.end(); ++it) {
                 if (it.value().contains(name))
                     it.value() = defaultOnly;
             }
-        } else if (!group && !routing.pop3NonExistentToDefa && adds) {
-            group = Group::create();
-            group->setName(name);
-            group->setFromName(routing.newGroupName);
-            group->setFromAddress(routing.newGroupAddress);
-            m_insertGroup(group, m_document.groups().size());
-            m_createdGroups.append(group);
+        } else if (!group && !routing.pop3NonExistentToDefa && addsRecipients(m_operation)) {
+            group = createGroup(name, routing.newGroupName, routing.newGroupAddress);
         }
         if (group)
             performImportPreFormatted(group, rows, mapping, routing);
     }
+}
+
+ImportChanges ImportMerge::takeChanges()
+{
+    ImportChanges changes;
+    for (WorkGroup& group : m_groups) {
+        if (!group.hasValues)
+            continue;
+        ImportChanges::GroupChange change;
+        change.group = group.group;
+        change.created = group.created;
+        change.before = group.before;
+        change.removed = std::move(group.removed);
+        change.after.reserve(group.recipients.size());
+        for (MergeRecipient& value : group.recipients) {
+            if (value.source < 0) {
+                RecipientPtr recipient = Recipient::create(); // enabled, not yet sent to
+                recipient->setAddress(value.address);
+                recipient->setName(value.name);
+                recipient->setFields(std::move(value.fields));
+                recipient->setEnabled(value.enabled);
+                change.added.append(recipient);
+                change.after.append(std::move(recipient));
+                continue;
+            }
+            const RecipientPtr& recipient = group.before.at(value.source);
+            if (value.changed)
+                change.edits.append({recipient, std::move(value.name), std::move(value.fields), value.enabled});
+            change.after.append(recipient);
+        }
+        const bool reordered =
+            !std::equal(change.after.cbegin(), change.after.cend(), change.before.cbegin(), change.before.cend());
+        if (change.created || reordered || !change.edits.isEmpty())
+            changes.groups.append(std::move(change));
+    }
+    m_groups.clear();
+    return changes;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "import/ColumnMapping.h"
+#include "import/ImportChanges.h"
 #include "import/ImportOperation.h"
 #include "import/ImportRows.h"
+#include "import/ImportSnapshot.h"
 #include "import/RecipientIndex.h"
 #include "model/Group.h"
 
@@ -10,9 +12,8 @@
 #include <QSet>
 #include <QStringList>
 
-#include <functional>
+#include <deque>
 
-class DataProvider;
 class RunProgress;
 
 // Where the rows of a row store go: all to the default group, or each to the groups it names.
@@ -30,25 +31,33 @@ struct ImportRouting
     QString newGroupName; // null: none
 };
 
-// Applies one operation (import, subscribe, unsubscribe, remove) to recipient groups from an
-// address list or from a row store, counting every change. Runs on the import worker: it edits
-// the groups' recipient lists directly, each change under the progress lock, and polls the cancel
-// flag between steps; only new groups go through the document store (through the inserter, which
-// the run points at the main thread).
+// Decides what one or more operations (import, subscribe, unsubscribe, remove) do to recipient
+// groups, from an address list or from a row store, counting every change. It works on a
+// snapshot of the document and never touches the document itself, so it can run on a worker
+// thread while the document's thread goes on; takeChanges() hands over what the document's
+// thread then applies in one step (ImportChanges). Several merges in a row (the subscription
+// run's subscribe and unsubscribe phases) see each other's results.
+//
+// Groups are named by the document's GroupPtr handles (or those createGroup() returns); the
+// merge compares them but reads nothing through them.
 //
 // Afterwards a group's recipients are sorted by address ignoring case, with the recipients the
 // merge added after the old ones, themselves in sorted order.
 class ImportMerge
 {
 public:
-    using GroupInserter = std::function<void(const GroupPtr& group, qsizetype index)>;
+    ImportMerge(ImportSnapshot snapshot, ImportOperation operation, RunProgress& progress);
 
-    ImportMerge(DataProvider& document, ImportOperation operation, RunProgress& progress);
-
-    // Replaces the store's insertGroup (called on the worker thread otherwise).
-    void setGroupInserter(GroupInserter inserter) { m_insertGroup = std::move(inserter); }
+    void setOperation(ImportOperation operation) { m_operation = operation; }
     // The source's name shown in the progress captions.
     void setFileName(const QString& name) { m_fileName = name; }
+
+    // The group named exactly name (the document's, then those this merge created), or null.
+    GroupPtr findGroup(const QString& name) const;
+    // Every group's name: the document's in order, then the created ones.
+    QStringList groupNames() const;
+    // A new group, added at the end of the document's groups when the changes are applied.
+    GroupPtr createGroup(const QString& name, const QString& fromName, const QString& fromAddress);
 
     // Address list into one group; names and fields are never touched.
     void mergeWithRecipientList(const GroupPtr& group, QStringList addresses);
@@ -64,19 +73,36 @@ public:
     // Groups the merge created, in creation order.
     const QList<GroupPtr>& createdGroups() const { return m_createdGroups; }
 
-private:
-    void sortRecipients(const GroupPtr& group);
-    void buildIndex(const GroupPtr& group);
-    RecipientPtr appendNewRecipient(const GroupPtr& group, const QString& address);
-    void removeScheduled(const GroupPtr& group);
+    // What the merges so far change in the document; the merge is spent afterwards.
+    ImportChanges takeChanges();
 
-    DataProvider& m_document;
+private:
+    struct WorkGroup
+    {
+        GroupPtr group;
+        QString name;
+        bool created = false;
+        bool hasValues = false;
+        RecipientList before;
+        QList<MergeRecipient> recipients;
+        QList<RecipientPtr> removed;
+    };
+
+    WorkGroup* work(const GroupPtr& group);
+    void sortRecipients(WorkGroup& group);
+    void buildIndex(const WorkGroup& group);
+    qsizetype appendNewRecipient(WorkGroup& group, const QString& address);
+    // Applies the operation to an existing recipient; true when that is a change.
+    bool applyOperation(WorkGroup& group, qsizetype position);
+    void removeScheduled(WorkGroup& group);
+
     ImportOperation m_operation;
     RunProgress& m_progress;
-    GroupInserter m_insertGroup;
     QString m_fileName;
+    // Stable addresses: the routing keeps pointers while it creates groups.
+    std::deque<WorkGroup> m_groups;
     RecipientIndex m_index;
-    QList<RecipientPtr> m_scheduledForRemoval;
+    QList<qsizetype> m_scheduledForRemoval;
     QList<GroupPtr> m_createdGroups;
     int m_numberOfImportedEmails = 0;
 };

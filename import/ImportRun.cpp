@@ -4,11 +4,10 @@
 #include "model/DataProvider.h"
 #include "model/StringUtilities.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -37,23 +36,27 @@ ImportRun::ImportRun(DataProvider& document, QObject* parent)
 ImportRun::~ImportRun()
 {
     if (m_thread) {
+        // The worker waits for nothing from this thread, so it ends at its next cancel check;
+        // what it made is dropped with m_outcome.
         m_progress.cancel();
-        // The worker may be waiting for a group insertion queued to this thread: keep serving
-        // those until it has seen the cancel and ended.
-        while (!m_thread->wait(QDeadlineTimer(20)))
-            QCoreApplication::processEvents();
+        m_thread->wait();
     }
-}
-
-bool ImportRun::isRunning() const
-{
-    return m_thread && m_thread->isRunning();
 }
 
 void ImportRun::wait()
 {
     if (m_thread)
         m_thread->wait();
+}
+
+ImportSnapshot ImportRun::snapshotFor(const DataProvider& document, const ImportRequest& request)
+{
+    // The values of the groups the run may change: its own and those the rows are routed to.
+    const QSet<QString> routed(request.routing.groups.cbegin(), request.routing.groups.cend());
+    const Group* own = request.group.get();
+    return ImportSnapshot::take(document, [&](const Group& group) {
+        return &group == own || (!group.name().isNull() && routed.contains(group.name()));
+    });
 }
 
 bool ImportRun::start(ImportRequest request)
@@ -63,28 +66,58 @@ bool ImportRun::start(ImportRequest request)
     m_thread.reset();
     m_progress.clearCancel();
     m_result = {};
-    m_thread.reset(QThread::create([this, request = std::move(request)]() mutable { m_result = work(request); }));
-    connect(m_thread.get(), &QThread::finished, this, &ImportRun::finished);
+    m_outcome = {};
+    m_phase = Phase::Working;
+    ImportSnapshot snapshot = snapshotFor(m_document, request);
+    m_thread.reset(QThread::create([this, request = std::move(request), snapshot = std::move(snapshot)]() mutable {
+        m_outcome = work(request, std::move(snapshot), m_progress);
+    }));
+    connect(m_thread.get(), &QThread::finished, this, &ImportRun::workerEnded);
     m_thread->start();
     return true;
+}
+
+void ImportRun::workerEnded()
+{
+    m_thread->wait(); // finished() comes just before the thread's very end
+    m_result = conclude(std::move(m_outcome));
+    m_outcome = {};
+    m_phase = Phase::Finished;
+    Q_EMIT finished();
 }
 
 ImportResult ImportRun::run(ImportRequest request)
 {
     m_progress.clearCancel();
-    m_result = work(request);
+    m_phase = Phase::Working;
+    ImportSnapshot snapshot = snapshotFor(m_document, request);
+    m_result = conclude(work(request, std::move(snapshot), m_progress));
+    m_phase = Phase::Finished;
     Q_EMIT finished();
     return m_result;
 }
 
-void ImportRun::scanLocations(const ImportRequest& request, AddressScanner& scanner, ImportResult& result)
+ImportResult ImportRun::conclude(Outcome outcome)
 {
-    const auto cancelled = [this] { return m_progress.needToTerminate(); };
+    ImportResult result = std::move(outcome.result);
+    if (m_progress.needToTerminate()) {
+        result.outcome = ImportResult::Outcome::Cancelled;
+        result.numberOfImportedEmails = 0;
+        return result;
+    }
+    outcome.changes.apply(m_document);
+    return result;
+}
+
+void ImportRun::scanLocations(const ImportRequest& request, AddressScanner& scanner, RunProgress& progress,
+                              ImportResult& result)
+{
+    const auto cancelled = [&progress] { return progress.needToTerminate(); };
     for (const QString& location : request.locations) {
-        if (m_progress.needToTerminate())
+        if (progress.needToTerminate())
             break;
         if (SourceLoader::isRemote(location)) {
-            m_progress.setProgressCaption(QString(), location);
+            progress.setProgressCaption(QString(), location);
             const SourceData data = SourceLoader::load(location, request.limits, cancelled);
             if (!data.ok()) {
                 result.error = data.error;
@@ -116,67 +149,51 @@ void ImportRun::scanLocations(const ImportRequest& request, AddressScanner& scan
         } else if (!info.exists()) {
             result.error = u"“%1” does not exist"_s.arg(location);
         } else {
-            m_progress.setProgressCaption(QString(), location);
+            progress.setProgressCaption(QString(), location);
             if (!scanner.getEmailsFromFile(location, true))
                 result.error = scanner.unreadableFiles().constLast();
         }
     }
 }
 
-ImportResult ImportRun::work(ImportRequest& request)
+ImportRun::Outcome ImportRun::work(ImportRequest& request, ImportSnapshot snapshot, RunProgress& progress)
 {
-    ImportResult result;
+    Outcome outcome;
+    ImportResult& result = outcome.result;
     result.anyFiles = request.source == ImportRequest::Source::AnyFiles;
-    ImportMerge merge(m_document, request.operation, m_progress);
+    ImportMerge merge(std::move(snapshot), request.operation, progress);
     merge.setFileName(request.sourceName);
-    // New groups reach the store on this object's thread, so its observers see them there.
-    merge.setGroupInserter([this](const GroupPtr& group, qsizetype index) {
-        if (QThread::currentThread() == thread())
-            m_document.insertGroup(group, index);
-        else
-            QMetaObject::invokeMethod(
-                this, [&] { m_document.insertGroup(group, index); }, Qt::BlockingQueuedConnection);
-    });
 
     if (request.source == ImportRequest::Source::Rows) {
         merge.importPreFormatted(request.group, std::move(request.rows), request.mapping, std::move(request.routing));
     } else {
-        AddressScanner scanner(&m_progress);
-        m_progress.resetProgress(QString(), request.sourceName);
-        scanLocations(request, scanner, result);
-        m_progress.completeProgress();
+        AddressScanner scanner(&progress);
+        progress.resetProgress(QString(), request.sourceName);
+        scanLocations(request, scanner, progress, result);
+        progress.completeProgress();
         const QStringList& skipped = scanner.unreadableFiles();
         if (result.directory) {
             for (const QString& reason : skipped)
                 result.warnings.append(reason);
         }
-        if (!scanner.array().isEmpty() && !m_progress.needToTerminate()) {
+        if (!scanner.array().isEmpty() && !progress.needToTerminate()) {
             GroupPtr group = request.group;
             const bool adds =
                 request.operation == ImportOperation::Import || request.operation == ImportOperation::Subscribe;
-            if (!group && adds && !request.createGroupName.isEmpty()) {
-                group = Group::create();
-                group->setName(request.createGroupName);
-                group->setFromName(request.routing.newGroupName);
-                group->setFromAddress(request.routing.newGroupAddress);
-                merge.setGroupInserter({}); // not used further
-                if (QThread::currentThread() == thread())
-                    m_document.insertGroup(group, m_document.groups().size());
-                else
-                    QMetaObject::invokeMethod(
-                        this, [&] { m_document.insertGroup(group, m_document.groups().size()); },
-                        Qt::BlockingQueuedConnection);
-            }
+            if (!group && adds && !request.createGroupName.isEmpty())
+                group = merge.createGroup(request.createGroupName, request.routing.newGroupName,
+                                          request.routing.newGroupAddress);
             if (group)
                 merge.mergeWithRecipientList(group, scanner.takeAddresses());
         }
     }
     result.numberOfImportedEmails = merge.numberOfImportedEmails();
-    if (m_progress.needToTerminate())
+    if (progress.needToTerminate())
         result.outcome = ImportResult::Outcome::Cancelled;
     else if (result.numberOfImportedEmails > 0)
         result.outcome = ImportResult::Outcome::Success;
     else
         result.outcome = ImportResult::Outcome::NothingToImport;
-    return result;
+    outcome.changes = merge.takeChanges();
+    return outcome;
 }

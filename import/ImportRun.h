@@ -1,10 +1,12 @@
 #pragma once
 
 #include "import/ColumnMapping.h"
+#include "import/ImportChanges.h"
 #include "import/ImportMerge.h"
 #include "import/ImportOperation.h"
 #include "import/ImportResult.h"
 #include "import/ImportRows.h"
+#include "import/ImportSnapshot.h"
 #include "import/RunProgress.h"
 #include "import/SourceLoader.h"
 #include "model/Group.h"
@@ -45,11 +47,17 @@ struct ImportRequest
     QString sourceName;
 };
 
-// One import run: reads its sources and merges them into the document on a worker thread, with
-// progress and cancel. The front end (wizard or command line) starts it, shows the progress
-// signals, may cancel, and on finished() reads the result. The worker changes the document's
-// recipient lists directly; groups it creates are inserted through the document store on the
-// thread this object lives on (the worker waits for it), so the store's observers run there.
+// One import run: reads its sources and works out the merge on a worker thread, with progress and
+// cancel, then applies the result to the document on the thread this object lives on (the
+// document's), in one step, and emits finished(). The front end (wizard or command line) starts
+// it, shows the progress signals, may cancel, and on finished() reads the result.
+//
+// The worker never touches the document: it works on a snapshot taken when the run starts
+// (ImportSnapshot) and hands over the changes (ImportChanges). Cancel is all or nothing: a run
+// cancelled before its changes are applied applies none of them (the result says "Importing
+// aborted by user" with a count of 0); once applied, cancel changes nothing. The object may be
+// destroyed at any moment: it cancels, waits for the worker (which never waits for this thread)
+// and drops what the worker made.
 class ImportRun : public QObject
 {
     Q_OBJECT
@@ -62,11 +70,12 @@ public:
 
     // Starts the worker; false when a run is already going.
     bool start(ImportRequest request);
-    // Runs on the calling thread and returns when done.
+    // Does the whole run on the calling thread (the document's) and returns when done.
     ImportResult run(ImportRequest request);
     void cancel() { m_progress.cancel(); }
-    bool isRunning() const;
-    // Waits for the worker to end.
+    // From start() until the result is applied and finished() emitted.
+    bool isRunning() const { return m_phase == Phase::Working; }
+    // Waits for the worker to end; its result is applied when this thread's event loop next runs.
     void wait();
     // The last run's outcome (complete once finished() was emitted).
     ImportResult result() const { return m_result; }
@@ -75,11 +84,28 @@ Q_SIGNALS:
     void finished();
 
 private:
-    ImportResult work(ImportRequest& request);
-    void scanLocations(const ImportRequest& request, class AddressScanner& scanner, ImportResult& result);
+    enum class Phase { Idle, Working, Finished };
+
+    // What the worker hands over.
+    struct Outcome
+    {
+        ImportResult result;
+        ImportChanges changes;
+    };
+
+    static ImportSnapshot snapshotFor(const DataProvider& document, const ImportRequest& request);
+    static Outcome work(ImportRequest& request, ImportSnapshot snapshot, RunProgress& progress);
+    static void scanLocations(const ImportRequest& request, class AddressScanner& scanner, RunProgress& progress,
+                              ImportResult& result);
+    // Applies the outcome unless the run was cancelled; the result is then set.
+    ImportResult conclude(Outcome outcome);
+    void workerEnded();
 
     DataProvider& m_document;
     RunProgress m_progress;
+    Phase m_phase = Phase::Idle;
     std::unique_ptr<QThread> m_thread;
+    // Written by the worker, read here only after it has ended.
+    Outcome m_outcome;
     ImportResult m_result;
 };

@@ -5,7 +5,6 @@
 #include "model/DataProvider.h"
 #include "model/StringUtilities.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QSet>
 
@@ -31,14 +30,11 @@ Pop3SubscriptionRun::Pop3SubscriptionRun(DataProvider& document, QObject* parent
 Pop3SubscriptionRun::~Pop3SubscriptionRun()
 {
     if (m_thread) {
+        // The worker waits for nothing from this thread: the aborted session or the merge's next
+        // cancel check ends it; what it made is dropped with m_outcome.
         cancel();
         m_thread->wait();
     }
-}
-
-bool Pop3SubscriptionRun::isRunning() const
-{
-    return m_thread && m_thread->isRunning();
 }
 
 void Pop3SubscriptionRun::wait()
@@ -62,10 +58,25 @@ bool Pop3SubscriptionRun::start(Pop3SubscriptionRequest request)
     m_thread.reset();
     m_progress.clearCancel();
     m_result = {};
-    m_thread.reset(QThread::create([this, request = std::move(request)] { m_result = work(request); }));
-    connect(m_thread.get(), &QThread::finished, this, &Pop3SubscriptionRun::finished);
+    m_outcome = {};
+    m_phase = Phase::Working;
+    // Unsubscribe requests may reach every group.
+    ImportSnapshot snapshot = ImportSnapshot::take(m_document);
+    m_thread.reset(QThread::create([this, request = std::move(request), snapshot = std::move(snapshot)]() mutable {
+        m_outcome = work(request, std::move(snapshot));
+    }));
+    connect(m_thread.get(), &QThread::finished, this, &Pop3SubscriptionRun::workerEnded);
     m_thread->start();
     return true;
+}
+
+void Pop3SubscriptionRun::workerEnded()
+{
+    m_thread->wait(); // finished() comes just before the thread's very end
+    m_result = conclude(std::move(m_outcome));
+    m_outcome = {};
+    m_phase = Phase::Finished;
+    Q_EMIT finished();
 }
 
 Pop3SubscriptionResult Pop3SubscriptionRun::run(Pop3SubscriptionRequest request)
@@ -75,22 +86,34 @@ Pop3SubscriptionResult Pop3SubscriptionRun::run(Pop3SubscriptionRequest request)
     if (!start(std::move(request)))
         return m_result;
     loop.exec();
-    wait();
     return m_result;
 }
 
-void Pop3SubscriptionRun::insertGroup(const GroupPtr& group, qsizetype index)
+Pop3SubscriptionResult Pop3SubscriptionRun::apply(const QList<SubscriptionRequest>& requests,
+                                                  const Pop3SubscriptionRequest& request)
 {
-    if (QThread::currentThread() == thread())
-        m_document.insertGroup(group, index);
-    else
-        QMetaObject::invokeMethod(
-            this, [&] { m_document.insertGroup(group, index); }, Qt::BlockingQueuedConnection);
+    m_progress.clearCancel();
+    return conclude(plan(requests, request, ImportSnapshot::take(m_document), m_progress));
 }
 
-Pop3SubscriptionResult Pop3SubscriptionRun::work(const Pop3SubscriptionRequest& request)
+Pop3SubscriptionResult Pop3SubscriptionRun::conclude(Outcome outcome)
 {
-    Pop3SubscriptionResult result;
+    Pop3SubscriptionResult result = std::move(outcome.result);
+    if (m_progress.needToTerminate()) {
+        if (!result.failed) {
+            result.import.outcome = ImportResult::Outcome::Cancelled;
+            result.import.numberOfImportedEmails = 0;
+        }
+        return result;
+    }
+    outcome.changes.apply(m_document);
+    return result;
+}
+
+Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::work(const Pop3SubscriptionRequest& request, ImportSnapshot snapshot)
+{
+    Outcome outcome;
+    Pop3SubscriptionResult& result = outcome.result;
     const QString host = request.settings.host;
     m_progress.resetProgress(u"Downloading messages"_s, host);
     QList<SubscriptionRequest> requests;
@@ -120,25 +143,33 @@ Pop3SubscriptionResult Pop3SubscriptionRun::work(const Pop3SubscriptionRequest& 
     if (status == Pop3Reader::Failed) {
         result.failed = true;
         result.import.outcome = ImportResult::Outcome::Cancelled;
-        return result;
+        return outcome;
     }
     if (status == Pop3Reader::Aborted || m_progress.needToTerminate()) {
         m_progress.cancel();
         result.import.outcome = ImportResult::Outcome::Cancelled;
-        return result;
+        return outcome;
     }
-    result.error.clear();
-    return apply(requests, request);
+    return plan(requests, request, std::move(snapshot), m_progress);
 }
 
-Pop3SubscriptionResult Pop3SubscriptionRun::apply(const QList<SubscriptionRequest>& requests,
-                                                  const Pop3SubscriptionRequest& request)
+Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::plan(const QList<SubscriptionRequest>& requests,
+                                                       const Pop3SubscriptionRequest& request, ImportSnapshot snapshot,
+                                                       RunProgress& progress)
 {
-    Pop3SubscriptionResult result;
+    Outcome outcome;
+    Pop3SubscriptionResult& result = outcome.result;
     result.requests = int(requests.size());
     const QString host = request.settings.host;
     const GroupPtr& defaultGroup = request.defaultGroup;
-    const auto inserter = [this](const GroupPtr& group, qsizetype index) { insertGroup(group, index); };
+    QString defaultName;
+    for (const ImportSnapshot::Group& group : std::as_const(snapshot.groups)) {
+        if (group.group == defaultGroup)
+            defaultName = group.name;
+    }
+    const QList<FieldPtr> userFields = snapshot.userFields;
+    ImportMerge merge(std::move(snapshot), ImportOperation::Subscribe, progress);
+    merge.setFileName(host);
 
     // Requests naming an unknown group go to the selected group under the one-group choice; those
     // naming an existing group still reach it.
@@ -148,11 +179,6 @@ Pop3SubscriptionResult Pop3SubscriptionRun::apply(const QList<SubscriptionReques
     base.newGroupAddress = request.newGroupAddress;
     base.newGroupName = request.newGroupName;
 
-    QList<FieldPtr> userFields;
-    for (const FieldPtr& field : m_document.customFields()) {
-        if (field && field->type() == Field::TypeCustom)
-            userFields.append(field);
-    }
     const auto userValues = [&](const SubscriptionRequest& r, ImportRow& row) {
         for (const FieldPtr& field : userFields)
             row.append(r.fields.value(field->alias()));
@@ -160,53 +186,47 @@ Pop3SubscriptionResult Pop3SubscriptionRun::apply(const QList<SubscriptionReques
     };
     const double total = std::max<qsizetype>(1, requests.size());
     int handled = 0;
-    int changes = 0;
 
     // Subscribe requests, each to one group.
-    if (!m_progress.needToTerminate()) {
-        m_progress.resetProgress(u"Analyzing subscribe requests"_s, host);
+    if (!progress.needToTerminate()) {
+        progress.resetProgress(u"Analyzing subscribe requests"_s, host);
         ImportRowList rows;
         ImportRouting routing = base;
         int widest = 0;
         for (const SubscriptionRequest& r : requests) {
-            if (m_progress.needToTerminate())
+            if (progress.needToTerminate())
                 break;
             if (r.kind != SubscriptionRequest::Kind::Subscribe)
                 continue;
             ImportRow row{r.fields.value(u"RECIPIENTADDRESS"_s), r.fields.value(u"RECIPIENTNAME"_s)};
             userValues(r, row);
-            const QString groupName =
-                r.fields.contains(u"GROUPNAME"_s) ? r.fields.value(u"GROUPNAME"_s) : defaultGroup->name();
+            const QString groupName = r.fields.contains(u"GROUPNAME"_s) ? r.fields.value(u"GROUPNAME"_s) : defaultName;
             if (!routing.groups.contains(groupName))
                 routing.groups.append(groupName);
             routing.groupDict.insert(row, {groupName});
             widest = std::max(widest, int(row.size()));
             rows.append(row);
-            m_progress.setProgress(++handled, total, 5);
+            progress.setProgress(++handled, total, 5);
         }
-        if (!m_progress.needToTerminate() && !rows.isEmpty()) {
+        if (!progress.needToTerminate() && !rows.isEmpty()) {
             ColumnMapping mapping;
             mapping.build(widest, userFields);
-            m_progress.completeProgress();
-            ImportMerge merge(m_document, ImportOperation::Subscribe, m_progress);
-            merge.setFileName(host);
-            merge.setGroupInserter(inserter);
+            progress.completeProgress();
+            merge.setOperation(ImportOperation::Subscribe);
             merge.importPreFormatted(defaultGroup, rows, mapping, routing);
-            changes += merge.numberOfImportedEmails();
         }
     }
 
     // Unsubscribe requests: every address they mention, in the group they name or in all.
-    if (!m_progress.needToTerminate()) {
-        m_progress.resetProgress(u"Analyzing unsubscribe requests"_s, host);
+    if (!progress.needToTerminate()) {
+        progress.resetProgress(u"Analyzing unsubscribe requests"_s, host);
         ImportRowList rows;
         ImportRouting routing = base;
-        for (const GroupPtr& group : m_document.groups())
-            routing.groups.append(group->name());
+        routing.groups = merge.groupNames();
         routing.groups.removeDuplicates();
         const QSet<QString> everyGroup(routing.groups.cbegin(), routing.groups.cend());
         for (const SubscriptionRequest& r : requests) {
-            if (m_progress.needToTerminate())
+            if (progress.needToTerminate())
                 break;
             if (r.kind != SubscriptionRequest::Kind::Unsubscribe)
                 continue;
@@ -218,29 +238,26 @@ Pop3SubscriptionResult Pop3SubscriptionRun::apply(const QList<SubscriptionReques
                 routing.groupDict.insert(row, targets);
                 rows.append(row);
             }
-            m_progress.setProgress(++handled, total, 5);
+            progress.setProgress(++handled, total, 5);
         }
-        if (!m_progress.needToTerminate() && !rows.isEmpty()) {
+        if (!progress.needToTerminate() && !rows.isEmpty()) {
             ColumnMapping mapping;
             mapping.build(int(2 + userFields.size()), userFields);
-            m_progress.completeProgress();
-            ImportMerge merge(m_document,
-                              request.unsubscribeRemove ? ImportOperation::Remove : ImportOperation::Unsubscribe,
-                              m_progress);
-            merge.setFileName(host);
-            merge.setGroupInserter(inserter);
+            progress.completeProgress();
+            merge.setOperation(request.unsubscribeRemove ? ImportOperation::Remove : ImportOperation::Unsubscribe);
             merge.importPreFormatted(defaultGroup, rows, mapping, routing);
-            changes += merge.numberOfImportedEmails();
         }
     }
-    m_progress.completeProgress();
+    progress.completeProgress();
 
+    const int changes = merge.numberOfImportedEmails();
     result.import.numberOfImportedEmails = changes;
-    if (m_progress.needToTerminate())
+    if (progress.needToTerminate())
         result.import.outcome = ImportResult::Outcome::Cancelled;
     else if (changes > 0)
         result.import.outcome = ImportResult::Outcome::Success;
     else
         result.import.outcome = ImportResult::Outcome::NothingToImport;
-    return result;
+    outcome.changes = merge.takeChanges();
+    return outcome;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "import/ImportChanges.h"
 #include "import/ImportResult.h"
+#include "import/ImportSnapshot.h"
 #include "import/Pop3Settings.h"
 #include "import/RunProgress.h"
 #include "import/SubscriptionKeywords.h"
@@ -51,10 +53,16 @@ struct Pop3SubscriptionResult
     QString message() const; // "The total number of processed records is: N"
 };
 
-// The subscription run (subscribePOP3): reads the requests from the POP3 mailbox, then applies
+// The subscription run (subscribePOP3): reads the requests from the POP3 mailbox, then works out
 // the subscribe requests (each to the group it names, or the default group) and the unsubscribe
-// requests (to the group they name, or every group) through the import merge. Runs on a worker
-// thread with progress and cancel, like the import run; a failed session changes nothing.
+// requests (to the group they name, or every group) through the import merge, all on a worker
+// thread with progress and cancel; the changes are applied to the document on the thread this
+// object lives on, in one step, and finished() follows. A failed session changes nothing.
+//
+// As with the import run, the worker only reads a snapshot taken at start, and cancel is all or
+// nothing: a run cancelled before its changes are applied applies none of them. The object may
+// be destroyed at any moment; it aborts the session, waits for the worker (which never waits for
+// this thread) and drops what it made.
 class Pop3SubscriptionRun : public QObject
 {
     Q_OBJECT
@@ -66,29 +74,46 @@ public:
     RunProgress& progress() { return m_progress; }
     // Starts the worker; false when a run is going.
     bool start(Pop3SubscriptionRequest request);
-    // Runs on a worker thread and waits for it, servicing this thread's events meanwhile (group
-    // insertions are done here).
+    // start(), then turns this thread's event loop until the result is applied.
     Pop3SubscriptionResult run(Pop3SubscriptionRequest request);
     // Ends the POP3 session as aborted, or stops the merge at its next step.
     void cancel();
-    bool isRunning() const;
+    // From start() until the result is applied and finished() emitted.
+    bool isRunning() const { return m_phase == Phase::Working; }
+    // Waits for the worker to end; its result is applied when this thread's event loop next runs.
     void wait();
     Pop3SubscriptionResult result() const { return m_result; }
 
-    // The merge of requests already read (public for tests of the analysis-to-document step).
+    // Works out and applies requests already read, on the calling thread (the analysis-to-document
+    // step on its own, for tests).
     Pop3SubscriptionResult apply(const QList<SubscriptionRequest>& requests, const Pop3SubscriptionRequest& request);
 
 Q_SIGNALS:
     void finished();
 
 private:
-    Pop3SubscriptionResult work(const Pop3SubscriptionRequest& request);
-    void insertGroup(const GroupPtr& group, qsizetype index);
+    enum class Phase { Idle, Working, Finished };
+
+    struct Outcome
+    {
+        Pop3SubscriptionResult result;
+        ImportChanges changes;
+    };
+
+    Outcome work(const Pop3SubscriptionRequest& request, ImportSnapshot snapshot);
+    static Outcome plan(const QList<SubscriptionRequest>& requests, const Pop3SubscriptionRequest& request,
+                        ImportSnapshot snapshot, RunProgress& progress);
+    Pop3SubscriptionResult conclude(Outcome outcome);
+    void workerEnded();
 
     DataProvider& m_document;
     RunProgress m_progress;
+    Phase m_phase = Phase::Idle;
     std::unique_ptr<QThread> m_thread;
+    // Written by the worker, read here only after it has ended.
+    Outcome m_outcome;
     Pop3SubscriptionResult m_result;
+    // Taken by the worker while it sets and clears m_reader, and by cancel() to reach it.
     QMutex m_readerLock;
     Pop3Reader* m_reader = nullptr;
 };

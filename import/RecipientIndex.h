@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 // Finds addresses in a group's recipient list, sorted by address ignoring case, as of the moment
 // the index was built. For each first character (ASCII capitals folded) the index knows the first
@@ -21,6 +22,8 @@ class RecipientIndex
 {
 public:
     void build(const RecipientList& recipients);
+    // The same over any sorted list: addressAt(k) is the address at position k.
+    void build(qsizetype count, const std::function<const QString&(qsizetype)>& addressAt);
     // Position of the first recipient in the address's range whose address equals it ignoring
     // case, or -1.
     qsizetype find(const QString& address) const;

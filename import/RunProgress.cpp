@@ -15,7 +15,7 @@ void RunProgress::setProgress(double value, double total, double step)
     const float percent = total != 0 ? float(value / total * 100.0) : 100.0f;
     bool changed = false;
     {
-        QMutexLocker locker(&m_plock);
+        QMutexLocker locker(&m_lock);
         if (percent >= 100.0f || percent <= 0.0f || percent >= float(m_percent + step)) {
             changed = double(percent) != m_percent;
             m_percent = double(percent);
@@ -30,7 +30,7 @@ void RunProgress::setProgressCaption(const QString& caption, const QString& file
     const QString name = fileName.isEmpty() ? QString() : m_fileNameFormat.arg(shortenedFileName(fileName));
     const QString text = u"%1%2:"_s.arg(caption.isEmpty() ? m_defaultCaption : caption, name);
     {
-        QMutexLocker locker(&m_plock);
+        QMutexLocker locker(&m_lock);
         if (text == m_caption)
             return;
         m_caption = text;
@@ -51,13 +51,13 @@ void RunProgress::completeProgress()
 
 double RunProgress::percent() const
 {
-    QMutexLocker locker(&m_plock);
+    QMutexLocker locker(&m_lock);
     return m_percent;
 }
 
 QString RunProgress::caption() const
 {
-    QMutexLocker locker(&m_plock);
+    QMutexLocker locker(&m_lock);
     return m_caption;
 }
 

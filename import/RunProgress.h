@@ -32,10 +32,6 @@ public:
     void clearCancel() { m_terminated.store(false); }
     bool needToTerminate() const { return m_terminated.load(std::memory_order_relaxed); }
 
-    // Held around each single change a worker makes to the document, so that whoever reads the
-    // progress under it never sees a half-made change.
-    QRecursiveMutex& plock() { return m_plock; }
-
     // "... " and the last 96 characters of a longer name.
     static QString shortenedFileName(const QString& name);
 
@@ -46,7 +42,7 @@ Q_SIGNALS:
 private:
     QString m_defaultCaption;
     QString m_fileNameFormat;
-    mutable QRecursiveMutex m_plock;
+    mutable QMutex m_lock; // the figures, set by the worker and read by the front end
     double m_percent = 0;
     QString m_caption;
     std::atomic<bool> m_terminated{false};

@@ -17,8 +17,8 @@
 // by two notifications, one before and one after the change; bulk changes edit the lists
 // directly and call setToModified().
 //
-// Used from the main thread, except that the import merge looks groups up, inserts groups and
-// edits a group's recipients from its worker thread while the main thread only shows progress.
+// Used from one thread only (the main thread in the application); import workers read a snapshot
+// and hand their changes back to this thread (ImportSnapshot, ImportChanges).
 class DataProvider
 {
 public:

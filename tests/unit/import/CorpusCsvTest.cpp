@@ -100,8 +100,9 @@ TEST(CorpusCsv, GoogleExportMergesWithTheAddressColumnMoved)
     mapping.build(parsed.widestRow, {});
     mapping.moveRight(0); // column 2 (E-mail) is the address, column 1 (Name) the name
     RunProgress progress(u"Importing"_s, u" from [%1]"_s);
-    ImportMerge merge(document, ImportOperation::Import, progress);
+    ImportMerge merge(ImportSnapshot::take(document), ImportOperation::Import, progress);
     merge.importPreFormatted(group, parsed.rows, mapping, {});
+    merge.takeChanges().apply(document);
     EXPECT_EQ(merge.numberOfImportedEmails(), 2); // the header row is no address
     ASSERT_EQ(group->recipients().size(), 2);
     EXPECT_EQ(group->recipients().at(0)->address(), u"jeniffer@example.com"_s);

@@ -33,6 +33,8 @@ struct Fixture
         document.groups().append(group);
     }
 
+    void apply(ImportMerge& merge) { merge.takeChanges().apply(document); }
+
     QStringList addresses() const
     {
         QStringList result;
@@ -72,8 +74,9 @@ TEST(ImportMerge, AddressListCountsEveryOperation)
     };
     for (const Case& c : cases) {
         Fixture f({recipient(u"on@x.com"_s), recipient(u"off@x.com"_s, false)});
-        ImportMerge merge(f.document, c.operation, f.progress);
+        ImportMerge merge(ImportSnapshot::take(f.document), c.operation, f.progress);
         merge.mergeWithRecipientList(f.group, list);
+        f.apply(merge);
         EXPECT_EQ(merge.numberOfImportedEmails(), c.count) << int(c.operation);
         EXPECT_EQ(f.addresses(), c.after) << int(c.operation);
         QList<bool> enabled;
@@ -97,8 +100,9 @@ TEST(ImportMerge, RowsUpdateNamesAndFieldsAndCountOncePerRow)
         {u"not an address"_s, u"X"_s, u"Y"_s}, // passed over
         {u"zed@x.com"_s, u""_s, u"Rome"_s},    // a field value only
     };
-    ImportMerge merge(f.document, ImportOperation::Import, f.progress);
+    ImportMerge merge(ImportSnapshot::take(f.document), ImportOperation::Import, f.progress);
     merge.importPreFormatted(f.group, rows, mapping, {});
+    f.apply(merge);
     EXPECT_EQ(merge.numberOfImportedEmails(), 3);
     // Old ones sorted ignoring case, existing spelling kept, then the new one.
     EXPECT_EQ(f.addresses(), (QStringList{u"Old@x.com"_s, u"zed@x.com"_s, u"new@x.com"_s}));
@@ -128,8 +132,9 @@ TEST(ImportMerge, RowOperationsOnExistingAndMissingAddresses)
     };
     for (const Case& c : cases) {
         Fixture f({recipient(u"here@x.com"_s)});
-        ImportMerge merge(f.document, c.operation, f.progress);
+        ImportMerge merge(ImportSnapshot::take(f.document), c.operation, f.progress);
         merge.importPreFormatted(f.group, rows, mappingFor(1), {});
+        f.apply(merge);
         EXPECT_EQ(merge.numberOfImportedEmails(), c.count) << int(c.operation);
         EXPECT_EQ(f.group->recipients().size(), c.remaining) << int(c.operation);
     }
@@ -142,9 +147,10 @@ TEST(ImportMerge, TakesAddressesFromTheColumnMovedToPositionZero)
     mapping.moveLeft(3);
     mapping.moveLeft(2);
     mapping.moveLeft(1);
-    ImportMerge merge(f.document, ImportOperation::Import, f.progress);
+    ImportMerge merge(ImportSnapshot::take(f.document), ImportOperation::Import, f.progress);
     merge.importPreFormatted(
         f.group, {{u"Ann"_s, u"-"_s, u"-"_s, u"b@x.com"_s}, {u"Bob"_s, u"-"_s, u"-"_s, u"a@x.com"_s}}, mapping, {});
+    f.apply(merge);
     EXPECT_EQ(f.addresses(), (QStringList{u"a@x.com"_s, u"b@x.com"_s}));
     EXPECT_EQ(f.group->recipients().at(1)->name(), u"Ann"_s);
 }
@@ -172,8 +178,9 @@ TEST(ImportMerge, RoutesRowsAndCreatesGroupsThroughTheStore)
     routing.newGroupAddress = u"from@x.com"_s;
     routing.newGroupName = u"Sender"_s;
 
-    ImportMerge merge(f.document, ImportOperation::Import, f.progress);
+    ImportMerge merge(ImportSnapshot::take(f.document), ImportOperation::Import, f.progress);
     merge.importPreFormatted(f.group, {ann, bob, cy}, mappingFor(2), routing);
+    f.apply(merge);
     ASSERT_EQ(f.document.groups().size(), 4); // "New" and "other" (names match exactly)
     EXPECT_EQ(inserted.size(), 2);
     const GroupPtr created = f.document.groups().at(2);
@@ -186,16 +193,18 @@ TEST(ImportMerge, RoutesRowsAndCreatesGroupsThroughTheStore)
     EXPECT_EQ(merge.numberOfImportedEmails(), 4);
 
     // Unsubscribe never creates groups; unknown names are passed over.
-    ImportMerge unsubscribe(f.document, ImportOperation::Unsubscribe, f.progress);
+    ImportMerge unsubscribe(ImportSnapshot::take(f.document), ImportOperation::Unsubscribe, f.progress);
     routing.groups = {u"Nowhere"_s};
     routing.groupDict = {{ann, {u"Nowhere"_s}}};
     unsubscribe.importPreFormatted(f.group, {ann}, mappingFor(2), routing);
+    f.apply(unsubscribe);
     EXPECT_EQ(f.document.groups().size(), 4);
 
     // Unknown names sent to the default group instead.
-    ImportMerge toDefault(f.document, ImportOperation::Import, f.progress);
+    ImportMerge toDefault(ImportSnapshot::take(f.document), ImportOperation::Import, f.progress);
     routing.pop3NonExistentToDefa = true;
     toDefault.importPreFormatted(f.group, {ann}, mappingFor(2), routing);
+    f.apply(toDefault);
     EXPECT_EQ(f.document.groups().size(), 4);
     EXPECT_TRUE(f.addresses().contains(u"ann@x.com"_s));
 }
@@ -217,12 +226,81 @@ TEST(RecipientIndex, FindsOnlyWithinTheFirstCharacterRange)
     EXPECT_EQ(index.firstPosition('a'), 1u);
 }
 
-TEST(ImportMerge, CancelKeepsChangesAndDropsPendingRemovals)
+TEST(ImportMerge, ACancelledMergeChangesNothing)
 {
     Fixture f({recipient(u"a@x.com"_s)});
     f.progress.cancel();
-    ImportMerge merge(f.document, ImportOperation::Remove, f.progress);
+    ImportMerge merge(ImportSnapshot::take(f.document), ImportOperation::Remove, f.progress);
     merge.mergeWithRecipientList(f.group, {u"a@x.com"_s});
+    f.apply(merge);
     EXPECT_EQ(merge.numberOfImportedEmails(), 0);
     EXPECT_EQ(f.group->recipients().size(), 1);
+}
+
+TEST(ImportMerge, LeavesTheDocumentAloneUntilTheChangesAreApplied)
+{
+    Fixture f({recipient(u"b@x.com"_s, false, u"Bee"_s), recipient(u"a@x.com"_s)});
+    const RecipientList before = f.group->recipients();
+    QStringList announced;
+    auto subscription =
+        f.center.addObserver(ModelNotifications::recipientsModifications.toString(), [&](const Notification& n) {
+            announced.append(n.userInfo.value(u"operation"_s).toString());
+        });
+    ImportMerge merge(ImportSnapshot::take(f.document), ImportOperation::Subscribe, f.progress);
+    merge.importPreFormatted(f.group, {{u"b@x.com"_s, u"Bea"_s}, {u"c@x.com"_s, u"Cy"_s}}, mappingFor(2), {});
+    EXPECT_EQ(merge.numberOfImportedEmails(), 2);
+    EXPECT_EQ(f.addresses(), (QStringList{u"b@x.com"_s, u"a@x.com"_s}));
+    EXPECT_EQ(f.group->recipients().constFirst()->name(), u"Bee"_s);
+    EXPECT_FALSE(f.group->recipients().constFirst()->enabled());
+    EXPECT_FALSE(f.document.fileIsModified());
+    EXPECT_TRUE(announced.isEmpty());
+
+    f.apply(merge);
+    EXPECT_EQ(f.addresses(), (QStringList{u"a@x.com"_s, u"b@x.com"_s, u"c@x.com"_s}));
+    // The same records, changed in place.
+    EXPECT_EQ(f.group->recipients().at(1), before.at(0));
+    EXPECT_EQ(before.at(0)->name(), u"Bea"_s);
+    EXPECT_TRUE(before.at(0)->enabled());
+    EXPECT_TRUE(f.document.fileIsModified());
+    EXPECT_EQ(announced, (QStringList{u"modifying"_s, u"modified"_s}));
+}
+
+// The document's thread may change the lists while a worker merges; the changes then go onto
+// the lists as they are by the time they are applied.
+TEST(ImportMerge, ChangesAreCarriedOverListsChangedMeanwhile)
+{
+    Fixture f({recipient(u"b@x.com"_s), recipient(u"gone@x.com"_s), recipient(u"a@x.com"_s)});
+    GroupPtr dropped = Group::create();
+    dropped->setName(u"Dropped"_s);
+    f.document.groups().append(dropped);
+    const ImportRow ann{u"a@x.com"_s, u"Ann"_s};
+    const ImportRow gone{u"gone@x.com"_s, u"Gone"_s};
+    const ImportRow dan{u"dan@x.com"_s, u"Dan"_s};
+    const ImportRow eve{u"eve@x.com"_s, u"Eve"_s};
+    ImportRouting routing;
+    routing.groupAllInOne = false;
+    routing.groups = {u"Main"_s, u"Dropped"_s, u"New"_s};
+    routing.groupDict = {{ann, {u"Main"_s}}, {gone, {u"Main"_s}}, {dan, {u"Main"_s, u"Dropped"_s}}, {eve, {u"New"_s}}};
+    ImportMerge merge(ImportSnapshot::take(f.document), ImportOperation::Import, f.progress);
+    merge.importPreFormatted(f.group, {ann, gone, dan, eve}, mappingFor(2), routing);
+
+    // Meanwhile: one recipient removed, two added (one of them an address the merge adds too), the
+    // group "Dropped" removed and a group "New" made.
+    const RecipientPtr removed = f.group->recipients().at(1);
+    f.document.removeRecipientInGroup(f.group, 1);
+    f.document.insertRecipient(recipient(u"DAN@x.com"_s), f.group, 0);
+    f.document.insertRecipient(recipient(u"c@x.com"_s), f.group, 0);
+    f.document.removeGroupAtIndex(1);
+    GroupPtr made = Group::create();
+    made->setName(u"New"_s);
+    f.document.insertGroup(made, 1);
+
+    f.apply(merge);
+    EXPECT_EQ(f.addresses(), (QStringList{u"a@x.com"_s, u"b@x.com"_s, u"c@x.com"_s, u"DAN@x.com"_s}));
+    EXPECT_EQ(f.group->recipients().constFirst()->name(), u"Ann"_s);
+    EXPECT_EQ(removed->name(), QString()); // no longer in the group: left alone
+    EXPECT_TRUE(dropped->recipients().isEmpty());
+    ASSERT_EQ(f.document.groups().size(), 2); // no second "New"
+    ASSERT_EQ(made->recipients().size(), 1);
+    EXPECT_EQ(made->recipients().constFirst()->address(), u"eve@x.com"_s);
 }

@@ -86,3 +86,136 @@ TEST(ImportRun, ScansADirectoryAndReportsCancel)
     ASSERT_EQ(document.groups().size(), 1);
     EXPECT_EQ(document.groups().first()->fromAddress(), u"me@x.com"_s);
 }
+
+namespace {
+
+// A document with one large group, and a request that imports into it and creates two groups,
+// so that the worker sorts, indexes and merges long enough to be caught at every step.
+struct LargeImport
+{
+    NotificationCenter center;
+    DataProvider document{center};
+    GroupPtr main = Group::create();
+    RecipientList before;
+
+    LargeImport()
+    {
+        main->setName(u"Main"_s);
+        RecipientList recipients;
+        for (int i = 0; i < 20'000; ++i) {
+            RecipientPtr r = Recipient::create();
+            r->setAddress(u"r%1@x.com"_s.arg(i * 7919 % 20'000));
+            recipients.append(r);
+        }
+        main->setRecipients(recipients);
+        before = recipients;
+        document.groups().append(main);
+    }
+
+    ImportRequest request() const
+    {
+        ImportRequest request;
+        request.group = main;
+        request.mapping.build(2, {});
+        request.routing.groupAllInOne = false;
+        request.routing.groups = {u"Main"_s, u"New one"_s, u"New two"_s};
+        request.routing.newGroupAddress = u"me@x.com"_s;
+        for (int i = 0; i < 20'000; ++i) {
+            const ImportRow row{u"r%1@x.com"_s.arg(i * 2), u"Name %1"_s.arg(i)};
+            request.rows.append(row);
+            request.routing.groupDict.insert(row, {request.routing.groups.at(i % 3)});
+        }
+        return request;
+    }
+
+    // Nothing of the run reached the document.
+    void expectUntouched() const
+    {
+        ASSERT_EQ(document.groups().size(), 1);
+        EXPECT_FALSE(document.fileIsModified());
+        const RecipientList& now = std::as_const(*main).recipients();
+        ASSERT_EQ(now.size(), before.size());
+        EXPECT_TRUE(std::equal(now.cbegin(), now.cend(), before.cbegin()));
+        for (const RecipientPtr& r : now)
+            ASSERT_TRUE(r->name().isNull());
+    }
+};
+
+} // namespace
+
+// The run as a window uses it: destroyed (or cancelled) at some step of its work, including
+// while it makes the groups to create. Nothing waits, nothing is half applied.
+TEST(ImportRun, CancelledOrDestroyedAtAnyStepAppliesNothing)
+{
+    const QStringList steps{u"Sorting recipient list"_s, u"Indexing recipient list"_s, u"Modifying recipient list"_s};
+    for (const bool destroy : {true, false}) {
+        for (const QString& step : steps) {
+            LargeImport f;
+            auto run = std::make_unique<ImportRun>(f.document);
+            bool finished = false;
+            bool stopped = false;
+            QObject::connect(run.get(), &ImportRun::finished, [&] { finished = true; });
+            QObject::connect(&run->progress(), &RunProgress::captionChanged, run.get(), [&](const QString& caption) {
+                if (stopped || !caption.startsWith(step))
+                    return;
+                stopped = true;
+                if (destroy)
+                    run.reset();
+                else
+                    run->cancel();
+            });
+            ASSERT_TRUE(run->start(f.request()));
+            while (run && !finished)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            if (!destroy && run->result().outcome != ImportResult::Outcome::Cancelled)
+                continue; // the worker was done before the caption arrived: applied whole
+            EXPECT_TRUE(stopped) << step.toStdString();
+            f.expectUntouched();
+            if (!destroy)
+                EXPECT_EQ(run->result().numberOfImportedEmails, 0);
+        }
+    }
+}
+
+TEST(ImportRun, CancelAfterTheWorkerEndedStillAppliesNothingAndLaterCancelChangesNothing)
+{
+    LargeImport f;
+    ImportRun run(f.document);
+    bool finished = false;
+    QObject::connect(&run, &ImportRun::finished, [&] { finished = true; });
+    ASSERT_TRUE(run.start(f.request()));
+    run.wait(); // the changes are made, not yet applied
+    EXPECT_TRUE(run.isRunning());
+    run.cancel();
+    while (!finished)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(run.result().outcome, ImportResult::Outcome::Cancelled);
+    EXPECT_EQ(run.result().title(), u"Importing aborted by user"_s);
+    f.expectUntouched();
+
+    finished = false;
+    ASSERT_TRUE(run.start(f.request()));
+    while (!finished)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    run.cancel();
+    EXPECT_EQ(run.result().outcome, ImportResult::Outcome::Success);
+    EXPECT_EQ(f.document.groups().size(), 3);
+    // A third of the rows go to Main; half of those name an address it has, the rest are new.
+    EXPECT_EQ(f.main->recipients().size(), 20'000 + 20'000 / 6);
+    EXPECT_EQ(f.main->recipients().constFirst()->name(), u"Name 0"_s);
+}
+
+TEST(ImportRun, DestroyedRightAfterStartOrAfterTheWorkerEnded)
+{
+    for (const bool waitFirst : {false, true}) {
+        LargeImport f;
+        {
+            ImportRun run(f.document);
+            ASSERT_TRUE(run.start(f.request()));
+            if (waitFirst)
+                run.wait();
+        }
+        QCoreApplication::processEvents(); // a queued end of the worker finds no run
+        f.expectUntouched();
+    }
+}

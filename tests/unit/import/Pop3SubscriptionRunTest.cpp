@@ -3,6 +3,7 @@
 #include "model/NotificationCenter.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -137,4 +138,113 @@ TEST(Pop3SubscriptionRun, CancelAbortsAWaitingSession)
     EXPECT_EQ(result.import.outcome, ImportResult::Outcome::Cancelled);
     EXPECT_EQ(result.title(), u"Importing aborted by user"_s);
     EXPECT_FALSE(f.main->recipients().first()->enabled());
+}
+
+namespace {
+
+// A POP3 mailbox on 127.0.0.1 holding count subscribe requests, each naming one of three groups
+// the document lacks, so that the run creates groups.
+class ScriptedMailbox
+{
+public:
+    explicit ScriptedMailbox(int count) : m_count(count)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                socket->write("+OK ready\r\n");
+            }
+        });
+    }
+
+    quint16 port() const { return m_server.serverPort(); }
+
+private:
+    void answer(QTcpSocket* socket)
+    {
+        while (socket->canReadLine()) {
+            const QByteArray line = socket->readLine().trimmed();
+            if (line.startsWith("STAT")) {
+                socket->write("+OK " + QByteArray::number(m_count) + " 100\r\n");
+            } else if (line.startsWith("RETR")) {
+                const QByteArray n = line.mid(5);
+                socket->write("+OK\r\nFrom: Person " + n + " <p" + n + "@x.org>\r\nSubject: subscribe\r\n\r\n" +
+                              "{GROUPNAME}=Group " + QByteArray::number(n.toInt() % 3) + "\r\n.\r\n");
+            } else if (line.startsWith("QUIT")) {
+                socket->write("+OK bye\r\n");
+                socket->disconnectFromHost();
+            } else {
+                socket->write("+OK\r\n");
+            }
+        }
+    }
+
+    QTcpServer m_server;
+    int m_count;
+};
+
+} // namespace
+
+// The run as a window uses it: destroyed or cancelled while it reads the mailbox, works out the
+// requests or creates the groups they name. Nothing waits, nothing of it reaches the document.
+TEST(Pop3SubscriptionRun, CancelledOrDestroyedAtAnyStepAppliesNothing)
+{
+    ScriptedMailbox mailbox(300);
+    const QStringList steps{u"Downloading messages"_s, u"Analyzing subscribe requests"_s, u"Sorting recipient list"_s,
+                            u"Modifying recipient list"_s};
+    for (const bool destroy : {true, false}) {
+        for (const QString& step : steps) {
+            Fixture f;
+            for (int i = 0; i < 20'000; ++i) {
+                auto r = Recipient::create();
+                r->setAddress(u"r%1@x.org"_s.arg(i));
+                f.main->recipients().append(r);
+            }
+            const RecipientList before = f.main->recipients();
+            Pop3SubscriptionRequest request = f.request();
+            request.settings.host = u"127.0.0.1"_s;
+            request.settings.port = mailbox.port();
+            request.groupAllInOne = false;
+            request.newGroupAddress = u"list@x.org"_s;
+            auto run = std::make_unique<Pop3SubscriptionRun>(f.document);
+            bool finished = false;
+            bool stopped = false;
+            QObject::connect(run.get(), &Pop3SubscriptionRun::finished, [&] { finished = true; });
+            QObject::connect(&run->progress(), &RunProgress::captionChanged, run.get(), [&](const QString& caption) {
+                if (stopped || !caption.startsWith(step))
+                    return;
+                stopped = true;
+                if (destroy)
+                    run.reset();
+                else
+                    run->cancel();
+            });
+            ASSERT_TRUE(run->start(request));
+            while (run && !finished)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            if (!destroy && run->result().import.outcome != ImportResult::Outcome::Cancelled)
+                continue; // done before the caption arrived: applied whole
+            EXPECT_TRUE(stopped) << step.toStdString();
+            EXPECT_EQ(f.document.groups().size(), 2) << step.toStdString();
+            EXPECT_FALSE(f.document.fileIsModified());
+            EXPECT_TRUE(
+                std::equal(f.main->recipients().cbegin(), f.main->recipients().cend(), before.cbegin(), before.cend()));
+            if (!destroy)
+                EXPECT_EQ(run->result().import.numberOfImportedEmails, 0);
+        }
+    }
+
+    // Left alone, the same run creates the three groups.
+    Fixture f;
+    Pop3SubscriptionRequest request = f.request();
+    request.settings.host = u"127.0.0.1"_s;
+    request.settings.port = mailbox.port();
+    request.groupAllInOne = false;
+    request.newGroupAddress = u"list@x.org"_s;
+    Pop3SubscriptionRun run(f.document);
+    const Pop3SubscriptionResult result = run.run(request);
+    EXPECT_EQ(result.import.numberOfImportedEmails, 300);
+    EXPECT_EQ(f.document.groups().size(), 5);
 }
