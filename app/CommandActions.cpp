@@ -214,6 +214,24 @@ void CommandActions::buildToolbar()
     m_controller.window()->addToolBar(Qt::TopToolBarArea, m_toolbar);
 }
 
+void CommandActions::insertFormatMenu(QMenu* menu)
+{
+    removeFormatMenu();
+    if (!menu)
+        return;
+    QMenuBar* bar = m_controller.window()->menuBar();
+    // Fourth, after File, Edit and Records.
+    bar->insertMenu(bar->actions().value(3), menu);
+    m_formatMenu = menu;
+}
+
+void CommandActions::removeFormatMenu()
+{
+    if (m_formatMenu)
+        m_controller.window()->menuBar()->removeAction(m_formatMenu->menuAction());
+    m_formatMenu = nullptr;
+}
+
 void CommandActions::scheduleValidation()
 {
     if (m_canStartToValidate && !m_validationTimer->isActive())

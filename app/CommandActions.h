@@ -47,6 +47,11 @@ public:
     // The toolbar's identifiers in order, "|" for a separator.
     static QStringList toolbarItemIdentifiers();
 
+    // The message editor's Format menu stands in the menu bar while the editor is open.
+    void insertFormatMenu(QMenu* menu);
+    void removeFormatMenu();
+    QMenu* formatMenu() const { return m_formatMenu; }
+
     void scheduleValidation();
     void validateAll();
     // Applies the enabling rules to one action.
@@ -65,6 +70,7 @@ private:
     QToolBar* m_toolbar = nullptr;
     ClipboardCommands* m_clipboard = nullptr;
     QMenu* m_recentMenu = nullptr;
+    QMenu* m_formatMenu = nullptr;
     QAction* m_autoOpenAction = nullptr;
     QTimer* m_validationTimer = nullptr;
     bool m_canStartToValidate = false;

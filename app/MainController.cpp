@@ -14,6 +14,7 @@
 #include "app/RecipientListModel.h"
 #include "app/RecordCommands.h"
 #include "app/ServiceCommands.h"
+#include "compose/ui/MessageEditorDialog.h"
 #include "model/ModelNotifications.h"
 #include "model/ui/FieldEditorController.h"
 #include "send/SmtpSettingsStore.h"
@@ -37,6 +38,7 @@ MainController::MainController(NotificationCenter& center, QObject* parent) : QO
     m_letterList = new LetterList(m_store, m_window->letterTable(), this);
     m_fieldList = new FieldList(m_store, m_window->fieldTable(), this);
     m_fieldEditor = new FieldEditorController(m_store, m_window);
+    m_messageEditor = new MessageEditorDialog(m_store, m_window);
 
     m_documents = new DocumentCommands(*this);
     m_records = new RecordCommands(*this);
@@ -44,6 +46,13 @@ MainController::MainController(NotificationCenter& center, QObject* parent) : QO
     m_services = new ServiceCommands(*this);
     m_services->setSmtpConfiguredCheck([] { return SmtpSettingsStore::isConfiguredIn(QSettings()); });
     m_actions = new CommandActions(*this);
+    connect(m_messageEditor, &MessageEditorDialog::helpRequested, m_services, &ServiceCommands::openHelpAt);
+    connect(m_messageEditor, &MessageEditorDialog::opened, this,
+            [this] { m_actions->insertFormatMenu(m_messageEditor->formatMenu()); });
+    connect(m_messageEditor, &MessageEditorDialog::formClosed, this, [this] {
+        m_actions->removeFormatMenu();
+        m_actions->scheduleValidation();
+    });
 
     connect(m_tree, &MainTree::itemChanged, this, &MainController::treeItemChanged);
     connect(m_tree, &MainTree::explored, this, [this] { viewDidExplore(m_tree); });

@@ -17,6 +17,7 @@ class FindController;
 class GroupList;
 class LetterList;
 class MainWindow;
+class MessageEditorDialog;
 class RecipientListModel;
 class RecordCommands;
 class RecordList;
@@ -44,6 +45,7 @@ public:
     LetterList* letterList() const { return m_letterList; }
     FieldList* fieldList() const { return m_fieldList; }
     FieldEditorController* fieldEditor() const { return m_fieldEditor; }
+    MessageEditorDialog* messageEditor() const { return m_messageEditor; }
     DocumentCommands* documents() const { return m_documents; }
     RecordCommands* records() const { return m_records; }
     FindController* finder() const { return m_find; }
@@ -99,6 +101,7 @@ private:
     LetterList* m_letterList = nullptr;
     FieldList* m_fieldList = nullptr;
     FieldEditorController* m_fieldEditor = nullptr;
+    MessageEditorDialog* m_messageEditor = nullptr;
     DocumentCommands* m_documents = nullptr;
     RecordCommands* m_records = nullptr;
     FindController* m_find = nullptr;

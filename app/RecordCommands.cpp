@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
 #include "app/ServiceCommands.h"
+#include "compose/ui/MessageEditorDialog.h"
 #include "model/ui/FieldEditorController.h"
 
 using namespace Qt::StringLiterals;
@@ -127,7 +128,7 @@ void RecordCommands::openEditor(bool adding)
     } else if (adding ? canAddField() : canEditField()) {
         editor->editField(adding ? nullptr : m_controller.fieldList()->selectedObject(), index);
     } else if (adding ? canAddLetter() : canEditLetter()) {
-        m_controller.services()->coming(u"The message editor"_s);
+        m_controller.messageEditor()->editLetter(adding ? nullptr : m_controller.letterList()->selectedObject(), index);
     }
 }
 

@@ -143,6 +143,11 @@ void ServiceCommands::openHelp()
     m_openUrl(helpPageUrl());
 }
 
+void ServiceCommands::openHelpAt(const QString& anchor)
+{
+    m_openUrl(helpPageUrl(anchor));
+}
+
 void ServiceCommands::homePage()
 {
     m_openUrl(QUrl(HomeUrl));

@@ -24,6 +24,8 @@ public:
     void openOptions();
     void openPop3Settings();
     void openHelp();
+    // The help pages at one of their anchors ("PAGE_MESSAGE_EDITOR").
+    void openHelpAt(const QString& anchor);
     void homePage();
     void contactUs();
     void about();

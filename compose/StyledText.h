@@ -3,7 +3,10 @@
 #include "compose/AttachedFile.h"
 
 #include <QList>
+#include <QStringList>
 #include <QTextFormat>
+
+#include <memory>
 
 class QTextCursor;
 class QTextDocument;
@@ -35,5 +38,15 @@ void attachFileToFormat(QTextDocument& document, QTextImageFormat& format, const
 QList<Attachment> attachments(const QTextDocument& document);
 // The document's text with every U+FFFC removed.
 QString plainTextWithoutAttachments(const QTextDocument& document);
+
+// What a plain copy would drop, in words for the user ("colours", "tables", ...); empty when
+// the text carries no formatting beyond the document's default font.
+QStringList formattingKinds(const QTextDocument& document);
+// The same text and attached files without any formatting: every block a plain paragraph
+// (table cells one after the other), every character in the default format.
+std::unique_ptr<QTextDocument> plainCopy(const QTextDocument& document);
+// name, or "name (2).ext", "name (3).ext", ... so that no other file of the document has it:
+// the letter builder takes files of one name for one file.
+QString unusedFileName(const QTextDocument& document, const QString& name, const QByteArray& contents);
 
 } // namespace StyledText

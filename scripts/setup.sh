@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-svg-dev qt6-l10n-tools libqt6opengl6-dev
     libgl-dev libglx-dev
     libgmime-3.0-dev qtkeychain-qt6-dev libicu-dev
+    libhunspell-dev hunspell-en-us
     libgtest-dev libgmock-dev libbenchmark-dev ripgrep
     clang libclang-rt-14-dev clang-format
     openssl ca-certificates

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QTextDocument;
+
+// The checks a letter passes before the message editor stores it, kept out of the window so
+// that they read the same styled text the messages are built from. Texts are the ones the
+// user sees.
+class LetterChecks
+{
+    Q_DECLARE_TR_FUNCTIONS(LetterChecks)
+
+public:
+    enum class Target { Subject, Body };
+
+    struct Refusal
+    {
+        QString title;
+        QString message;
+        Target focus = Target::Subject;
+    };
+
+    // The first reason the letter cannot be stored, or nullopt: an empty or invalid subject, an
+    // HTML project without an .html file, or project files that are not Unicode text.
+    static std::optional<Refusal> validate(const QString& subject, char type, const QTextDocument& body);
+
+    // The files an HTML project's page refers to that are not attached (each name once, in
+    // order of first appearance); empty for other letters and for a project without a page.
+    struct MissingResources
+    {
+        QString bodyFileName;
+        QStringList names;
+        QString title() const;
+        QString message() const;
+    };
+    static MissingResources missingHtmlResources(char type, const QTextDocument& body);
+
+    // Names of the files in the body in text order (vertical tabs removed, last path
+    // component), once per attachment character; with extensions (lowercase), only those.
+    static QStringList extractFileNamesForTypes(const QTextDocument& body, const QStringList& extensions = {});
+    // The text without white space and line ends at both ends; null when nothing is left.
+    static QString normalizedString(const QString& text);
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Hunspell;
+class QStringDecoder;
+class QStringEncoder;
+
+// Continuous spell checking with a Hunspell dictionary installed on the system. Finds the words
+// of a text worth checking (letters, with inner apostrophes), never the macros in braces, web
+// and mail addresses or words holding digits, and tells which are misspelt.
+class SpellChecker
+{
+public:
+    struct Range
+    {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        bool operator==(const Range&) const = default;
+    };
+
+    // language "de_DE", "en_US", ...; empty: the system locale's, with English as the fallback.
+    explicit SpellChecker(const QString& language = {});
+    ~SpellChecker();
+    SpellChecker(const SpellChecker&) = delete;
+    SpellChecker& operator=(const SpellChecker&) = delete;
+
+    // A dictionary was found and loaded; without one nothing is ever misspelt.
+    bool isReady() const { return m_hunspell != nullptr; }
+    // The dictionary's language ("en_US"), empty without one.
+    const QString& language() const { return m_language; }
+
+    bool isCorrect(const QString& word) const;
+    QStringList suggestions(const QString& word) const;
+    // Accepts the word for the rest of this run.
+    void ignoreWord(const QString& word);
+
+    // The words of the text that are checked, in order.
+    static QList<Range> wordRanges(const QString& text);
+    QList<Range> misspelledRanges(const QString& text) const;
+    // The word at position (a checked one), or an empty range.
+    static Range wordAt(const QString& text, qsizetype position);
+
+    // Dictionary files (.dic with its .aff) for a language, searched in the usual folders.
+    static QString dictionaryPath(const QString& language);
+
+private:
+    std::string encode(const QString& word) const;
+    QString decode(const std::string& bytes) const;
+
+    std::unique_ptr<Hunspell> m_hunspell;
+    QString m_language;
+    bool m_utf8 = true;
+    mutable QHash<QString, bool> m_known;
+};

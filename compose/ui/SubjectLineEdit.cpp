@@ -1,0 +1,92 @@
+#include "compose/ui/SubjectLineEdit.h"
+
+#include "compose/ui/SpellChecker.h"
+#include "compose/ui/SpellHighlighter.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+SubjectLineEdit::SubjectLineEdit(const SpellChecker& checker, QWidget* parent) : QLineEdit(parent), m_checker(checker)
+{
+    connect(this, &QLineEdit::textChanged, this, &SubjectLineEdit::updateMarks);
+}
+
+void SubjectLineEdit::setSpellingEnabled(bool enabled)
+{
+    m_spelling = enabled;
+    updateMarks();
+}
+
+void SubjectLineEdit::setKnownAliases(const QStringList& aliases)
+{
+    m_aliases.clear();
+    for (const QString& alias : aliases)
+        m_aliases.insert(alias.toLower());
+    updateMarks();
+}
+
+void SubjectLineEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    updateMarks();
+}
+
+void SubjectLineEdit::updateMarks()
+{
+    const QString current = text();
+    m_marks.clear();
+    if (m_spelling) {
+        for (const SpellChecker::Range& range : m_checker.misspelledRanges(current))
+            m_marks.append({int(range.start), int(range.length), true});
+    }
+    static const QRegularExpression macro(u"\\{[^{}]*\\}"_s);
+    for (auto it = macro.globalMatch(current); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString alias = match.captured().mid(1, match.capturedLength() - 2).toLower();
+        if (!m_aliases.contains(alias))
+            m_marks.append({int(match.capturedStart()), int(match.capturedLength()), false});
+    }
+    // Input-method format positions count from the cursor.
+    QList<QInputMethodEvent::Attribute> attributes;
+    const QTextCharFormat misspelt = SpellHighlighter::misspeltFormat();
+    const QTextCharFormat unknown = SpellHighlighter::unknownMacroFormat();
+    for (const Mark& mark : std::as_const(m_marks)) {
+        attributes.append({QInputMethodEvent::TextFormat, mark.start - cursorPosition(), mark.length,
+                           mark.misspelt ? misspelt : unknown});
+    }
+    QInputMethodEvent event(QString(), attributes);
+    QCoreApplication::sendEvent(this, &event);
+}
+
+void SubjectLineEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString current = text();
+    const SpellChecker::Range word = SpellChecker::wordAt(current, cursorPositionAt(event->pos()));
+    const QString spelling = current.mid(word.start, word.length);
+    if (m_spelling && word.length > 0 && !m_checker.isCorrect(spelling)) {
+        QAction* first = menu->actions().value(0);
+        const QStringList suggestions = m_checker.suggestions(spelling).mid(0, 8);
+        if (suggestions.isEmpty()) {
+            QAction* none = new QAction(tr("No Guesses Found"), menu);
+            none->setEnabled(false);
+            menu->insertAction(first, none);
+        }
+        for (const QString& suggestion : suggestions) {
+            QAction* replace = new QAction(suggestion, menu);
+            connect(replace, &QAction::triggered, this, [this, word, suggestion] {
+                setSelection(int(word.start), int(word.length));
+                insert(suggestion);
+            });
+            menu->insertAction(first, replace);
+        }
+        menu->insertSeparator(first);
+    }
+    menu->popup(event->globalPos());
+}

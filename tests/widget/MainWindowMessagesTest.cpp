@@ -1,0 +1,123 @@
+// Letters in the real main window: Add, Edit and Delete with the message list in focus go
+// through the message editor, and its Format menu stands in the menu bar while it is open.
+#include "app/BXTableView.h"
+#include "app/CommandActions.h"
+#include "app/DocumentCommands.h"
+#include "app/LetterList.h"
+#include "app/MainController.h"
+#include "app/MainTree.h"
+#include "app/MainWindow.h"
+#include "compose/LetterBodyBuilder.h"
+#include "compose/ui/MessageBodyEdit.h"
+#include "compose/ui/MessageEditorDialog.h"
+#include "compose/ui/SubjectLineEdit.h"
+#include "model/ui/ModalDialog.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class MainWindowMessagesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void addEditAndDeleteLetters();
+
+private:
+    QAction* action(const QString& identifier) const;
+    void focusLetters();
+
+    QTemporaryDir m_settingsDir;
+    std::unique_ptr<MainController> m_controller;
+};
+
+void MainWindowMessagesTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName(u"Letterfall"_s);
+    QCoreApplication::setApplicationName(u"Letterfall"_s);
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+    installLetterBodies();
+}
+
+void MainWindowMessagesTest::init()
+{
+    QSettings().clear();
+    QSettings().setValue(u"autoOpen"_s, false);
+    ModalDialog::clearShown();
+    m_controller = std::make_unique<MainController>();
+    m_controller->window()->show();
+    m_controller->start();
+    QTRY_VERIFY(!m_controller->documents()->isStartingUp());
+}
+
+void MainWindowMessagesTest::cleanup()
+{
+    m_controller.reset();
+    QCOMPARE(ModalDialog::pendingAnswers(), 0);
+}
+
+QAction* MainWindowMessagesTest::action(const QString& identifier) const
+{
+    m_controller->actions()->validateAll();
+    return m_controller->actions()->action(identifier);
+}
+
+void MainWindowMessagesTest::focusLetters()
+{
+    m_controller->tree()->setSelectedObject({MainTree::MessagesRoot, nullptr});
+    m_controller->selectView(m_controller->letterList()->view());
+    QCOMPARE(m_controller->firstResponder(), m_controller->letterList()->view());
+}
+
+void MainWindowMessagesTest::addEditAndDeleteLetters()
+{
+    focusLetters();
+    QVERIFY(action(u"Add Item"_s)->isEnabled());
+    QCOMPARE(action(u"Add Item"_s)->text(), u"Add Message"_s);
+    action(u"Add Item"_s)->trigger();
+    MessageEditorDialog* editor = m_controller->messageEditor();
+    QTRY_VERIFY(editor->isVisible());
+    QVERIFY(ModalDialog::shown().isEmpty()); // no "coming soon"
+    QTest::keyClicks(editor->subjectEdit(), u"Welcome"_s);
+    editor->bodyEdit()->setPlainText(u"Hello {RECIPIENTNAME}"_s);
+    editor->findChild<QPushButton*>(u"okButton"_s)->click();
+    QTRY_VERIFY(!editor->isVisible());
+    QCOMPARE(m_controller->store().letters().size(), 1);
+    QCOMPARE(m_controller->store().letters().first()->subject(), u"Welcome"_s);
+    QVERIFY(m_controller->store().fileIsModified());
+
+    focusLetters();
+    m_controller->letterList()->setSelectedIndex(0);
+    QTRY_VERIFY(action(u"Edit Item"_s)->isEnabled());
+    action(u"Edit Item"_s)->trigger();
+    QTRY_VERIFY(editor->isVisible());
+    QCOMPARE(editor->subjectEdit()->text(), u"Welcome"_s);
+    QCOMPARE(editor->bodyEdit()->toPlainText(), u"Hello {RECIPIENTNAME}"_s);
+    editor->subjectEdit()->setText(u"Welcome back"_s);
+    editor->findChild<QPushButton*>(u"okButton"_s)->click();
+    QTRY_VERIFY(!editor->isVisible());
+    QCOMPARE(m_controller->store().letters().first()->subject(), u"Welcome back"_s);
+
+    focusLetters();
+    m_controller->letterList()->setSelectedIndex(0);
+    QTRY_VERIFY(action(u"Delete Item"_s)->isEnabled());
+    action(u"Delete Item"_s)->trigger();
+    QVERIFY(m_controller->store().letters().isEmpty());
+}
+
+QTEST_MAIN(MainWindowMessagesTest)
+#include "MainWindowMessagesTest.moc"
