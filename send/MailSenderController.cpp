@@ -4,6 +4,7 @@
 #include "send/MessageTransport.h"
 #include "send/SendingClock.h"
 #include "send/SendingListener.h"
+#include "send/SendingReset.h"
 
 #include <cmath>
 
@@ -158,31 +159,7 @@ bool MailSenderController::calcCounts()
 void MailSenderController::resetCounts()
 {
     resetProgress(u"Resetting attributes:"_s);
-    m_count.failed = m_count.sent = 0;
-    m_count.unsent = m_count.count;
-    m_count.total = m_count.count * m_count.messages;
-    const int bar = totalRecipientsToProcess();
-    int done = 0;
-    bool changed = false;
-    for (const GroupPtr& group : m_data.groups()) {
-        if (!group->enabled()) {
-            done += int(group->recipients().size());
-            setProgress(done, bar, 10);
-            continue;
-        }
-        for (const RecipientPtr& recipient : group->recipients()) {
-            if (recipient->enabled() &&
-                (recipient->status() == Recipient::StatusFailed || recipient->status() == Recipient::StatusSent)) {
-                recipient->setStatus(Recipient::StatusNotSent);
-                if (!changed) {
-                    changed = true;
-                    m_data.setToModified();
-                }
-            }
-            setProgress(++done, bar, 10);
-        }
-    }
-    m_count.allSents = m_count.haveSents = false;
+    m_count = SendingReset::resetStatuses(m_data, [this](int done, int total) { setProgress(done, total, 10); }).counts;
     m_listener.recipientsChanged();
     completeProgress();
 }

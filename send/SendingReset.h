@@ -1,0 +1,24 @@
+#pragma once
+
+#include "send/SendingCounts.h"
+
+#include <functional>
+
+class DataProvider;
+
+// Resetting the delivery statuses (the Reset command, letterfall-cli reset, Anew): every enabled
+// recipient of every enabled group that is marked sent or failed becomes not sent; the document
+// is marked modified only when a status changed.
+namespace SendingReset {
+
+struct Result
+{
+    int changed = 0;      // statuses set back to not sent
+    SendingCounts counts; // the counts afterwards: every counted recipient unsent
+};
+
+// progress(done, total) after each recipient of the document is passed, disabled groups in one
+// step; total counts every recipient, enabled or not.
+Result resetStatuses(DataProvider& document, const std::function<void(int done, int total)>& progress = {});
+
+} // namespace SendingReset
