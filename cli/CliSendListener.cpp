@@ -1,15 +1,8 @@
 #include "cli/CliSendListener.h"
 
-#include "cli/CliDocumentSession.h"
-#include "send/StatusJournal.h"
-
 using namespace Qt::StringLiterals;
 
-CliSendListener::CliSendListener(CliStreams& streams, CliDocumentSession& session, StatusJournal& journal,
-                                 int saveEvery)
-    : m_streams(streams), m_session(session), m_journal(journal), m_saveEvery(saveEvery)
-{
-}
+CliSendListener::CliSendListener(CliStreams& streams) : m_streams(streams) {}
 
 void CliSendListener::statusChanged(const QString& status)
 {
@@ -85,36 +78,11 @@ void CliSendListener::messageCompleted(int index, int total)
     m_lineShown = true;
 }
 
-void CliSendListener::recipientSettled(const GroupPtr&, int groupIndex, const RecipientPtr& recipient,
-                                       int recipientIndex)
+void CliSendListener::problemOccurred(const QString& message)
 {
-    if (m_journalFailed)
-        return;
-    QString error;
-    if (!m_journal.append(groupIndex, recipientIndex, recipient->address(), recipient->status(), &error)) {
-        // Without the journal a crash could send twice: stop the run the way Cancel does.
-        endProgressLine();
-        m_streams.err << u"letterfall-cli send: %1; the run is cancelled\n"_s.arg(error);
-        m_journalFailed = true;
-        if (m_cancel)
-            m_cancel();
-        return;
-    }
-    // The engine marks the document modified only with its batched change notices; after an
-    // intermediate save the last few statuses would otherwise miss the final save.
-    m_session.document().setToModified();
-    if (m_saveEvery > 0 && ++m_settledSinceSave >= m_saveEvery) {
-        m_settledSinceSave = 0;
-        // Between two recipients every status in memory is settled: the document can be saved
-        // as it stands, and then the journal holds nothing it does not.
-        if (m_session.save())
-            m_journal.remove();
-    }
-}
-
-void CliSendListener::sendingComplete(const SendingRunResult& result)
-{
-    m_result = result;
+    endProgressLine();
+    m_streams.err << u"letterfall-cli send: %1\n"_s.arg(message);
+    m_streams.err.flush();
 }
 
 void CliSendListener::runEnded()

@@ -1,21 +1,18 @@
 #include "cli/SendCommands.h"
 
+#include "cli/CliCommandLine.h"
 #include "cli/CliDocumentSession.h"
 #include "cli/CliInterrupt.h"
+#include "cli/CliOptions.h"
 #include "cli/CliSendListener.h"
-#include "model/BuiltInFields.h"
-#include "model/NotificationCenter.h"
-#include "send/MailSenderController.h"
-#include "send/QtSendingClock.h"
 #include "send/SendingOptions.h"
-#include "send/SmtpMessageTransport.h"
-#include "send/SmtpSettingsStore.h"
+#include "send/SendingReset.h"
+#include "send/SendingRun.h"
 #include "send/StatusJournal.h"
 
 #include <QEventLoop>
 #include <QSettings>
 
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <unistd.h>
@@ -26,34 +23,73 @@ namespace SendCommands {
 
 namespace {
 
-const QString SendHelp = uR"(Usage:
-  letterfall-cli send DOC [--continue | --anew] [--speed N | --delay SECONDS]
-                          [--throttle COUNT:PAUSE{s|m|h}] [--save-every N] [--yes]
+QCommandLineOption continueOption()
+{
+    return QCommandLineOption(u"continue"_s, u"when some recipients were sent already, send only to the others"_s);
+}
 
-Sends every enabled letter to every enabled recipient of every enabled group of DOC over the
-stored SMTP account (letterfall-cli settings smtp), and writes each recipient's status back
-into DOC.
-  --continue        when some recipients were sent already, send only to the others
-  --anew            when some recipients were sent already, reset every status and send to all
-                    (on a terminal you are asked; otherwise one of the two is required)
-  --speed N         0 to 100; the delay between messages is (100 - N) / 10 seconds
-                    (default: the options' speed, 100 = no delay)
-  --delay SECONDS   the delay between messages directly (0.1 s steps)
-  --throttle C:P    pause P seconds (s), minutes (m) or hours (h) after every C messages, with
-                    the connection closed; 0:0 switches throttling off (default: the options)
-  --save-every N    save DOC after every N recipients (default 100; 0: only at the end); every
-                    status is also written ahead to DOC.journal at once, so nothing is lost
-  --yes             do not ask before sending on a terminal
-Ctrl-C cancels the run like the Cancel button. Exit status: 0 finished (or nothing to send),
-1 failed, 130 cancelled, 2 usage or file errors.
-)"_s;
+QCommandLineOption anewOption()
+{
+    return QCommandLineOption(u"anew"_s, u"when some recipients were sent already, reset every status and send to "
+                                         "all (on a terminal you are asked; otherwise one of the two is required)"_s);
+}
 
-const QString ResetHelp = uR"(Usage:
-  letterfall-cli reset DOC
+QCommandLineOption speedOption()
+{
+    return QCommandLineOption(u"speed"_s,
+                              u"0 to 100; the delay between messages is (100 - N) / 10 seconds (default: the "
+                              "options' speed, 100 = no delay)"_s,
+                              u"N"_s);
+}
 
-Resets the delivery status of every enabled recipient of every enabled group to "not sent" and
-saves DOC when something changed.
-)"_s;
+QCommandLineOption delayOption()
+{
+    return QCommandLineOption(u"delay"_s, u"the delay between messages directly (0.1 s steps)"_s, u"SECONDS"_s);
+}
+
+QCommandLineOption throttleOption()
+{
+    return QCommandLineOption(u"throttle"_s,
+                              u"pause P seconds (s), minutes (m) or hours (h) after every C messages, with the "
+                              "connection closed; 0:0 switches throttling off (default: the options)"_s,
+                              u"C:P"_s);
+}
+
+QCommandLineOption saveEveryOption()
+{
+    return QCommandLineOption(u"save-every"_s,
+                              u"save DOC after every N recipients (default 100; 0: only at the end); every status "
+                              "is also written ahead to DOC.journal at once, so nothing is lost"_s,
+                              u"N"_s);
+}
+
+QCommandLineOption yesOption()
+{
+    return QCommandLineOption({u"y"_s, u"yes"_s}, u"do not ask before sending on a terminal"_s);
+}
+
+CliCommandLine sendLine()
+{
+    CliCommandLine line(u"send"_s, u"Sends every enabled letter to every enabled recipient of every enabled group of "
+                                   "DOC over the stored SMTP account (letterfall-cli settings smtp), and writes each "
+                                   "recipient's status back into DOC."_s);
+    line.argument(CliOptions::Document, CliOptions::documentDescription());
+    line.add({continueOption(), anewOption(), speedOption(), delayOption(), throttleOption(), saveEveryOption(),
+              yesOption()});
+    line.synopsis(u"DOC [--continue | --anew] [--speed N | --delay SECONDS] [--throttle COUNT:PAUSE{s|m|h}] "
+                  "[--save-every N] [--yes]"_s);
+    line.epilogue(u"Ctrl-C cancels the run like the Cancel button. Exit status: 0 finished (or nothing to send), "
+                  "1 failed, 130 cancelled, 2 usage or file errors."_s);
+    return line;
+}
+
+CliCommandLine resetLine()
+{
+    CliCommandLine line(u"reset"_s, u"Resets the delivery status of every enabled recipient of every enabled group "
+                                    "to \"not sent\" and saves DOC when something changed."_s);
+    line.argument(CliOptions::Document, CliOptions::documentDescription());
+    return line;
+}
 
 struct SendOptions
 {
@@ -91,108 +127,83 @@ bool parseThrottle(const QString& text, SendingStartValues* values)
     return true;
 }
 
-int usage(CliStreams& streams, const QString& command, const QString& message)
-{
-    streams.err << u"letterfall-cli %1: %2\n"_s.arg(command, message);
-    return CliExit::usageOrIoError;
-}
-
 std::optional<SendOptions> parseSend(const QStringList& arguments, CliStreams& streams)
 {
+    CliCommandLine line = sendLine();
+    if (!line.parse(arguments, streams))
+        return std::nullopt;
     SendOptions o;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments.at(i);
-        const auto value = [&]() -> std::optional<QString> {
-            if (i + 1 >= arguments.size())
-                return std::nullopt;
-            return arguments.at(++i);
-        };
-        if (a == u"--continue" || a == u"--anew") {
-            const auto answer = a == u"--continue" ? SendingListener::Continue : SendingListener::Anew;
-            if (o.answer && *o.answer != answer) {
-                usage(streams, u"send"_s, u"--continue and --anew exclude each other"_s);
-                return std::nullopt;
-            }
-            o.answer = answer;
-        } else if (a == u"--yes" || a == u"-y") {
-            o.yes = true;
-        } else if (a == u"--speed" || a == u"--delay" || a == u"--throttle" || a == u"--save-every") {
-            const std::optional<QString> v = value();
-            if (!v) {
-                usage(streams, u"send"_s, u"%1 needs a value"_s.arg(a));
-                return std::nullopt;
-            }
-            bool ok = false;
-            if (a == u"--speed") {
-                const int speed = v->toInt(&ok);
-                if (!ok || speed < MailSenderController::SpeedMinimum || speed > MailSenderController::SpeedMaximum) {
-                    usage(streams, u"send"_s, u"--speed takes a number from 0 to 100"_s);
-                    return std::nullopt;
-                }
-                o.speed = speed;
-            } else if (a == u"--delay") {
-                const double delay = v->toDouble(&ok);
-                if (!ok || delay < 0 || delay > 86400) {
-                    usage(streams, u"send"_s, u"--delay takes a number of seconds"_s);
-                    return std::nullopt;
-                }
-                o.delay = delay;
-            } else if (a == u"--save-every") {
-                o.saveEvery = v->toInt(&ok);
-                if (!ok || o.saveEvery < 0) {
-                    usage(streams, u"send"_s, u"--save-every takes a number (0: only at the end)"_s);
-                    return std::nullopt;
-                }
-            } else {
-                SendingStartValues t;
-                if (!parseThrottle(*v, &t)) {
-                    usage(streams, u"send"_s, u"--throttle takes COUNT:PAUSE with s, m or h, e.g. 100:5m"_s);
-                    return std::nullopt;
-                }
-                o.throttle = t;
-            }
-        } else if (a.startsWith(u'-')) {
-            usage(streams, u"send"_s, u"unknown option “%1”"_s.arg(a));
+    o.document = line.argumentValue(CliOptions::Document);
+    if (line.isSet(continueOption()) && line.isSet(anewOption())) {
+        line.usageError(streams, u"--continue and --anew exclude each other"_s);
+        return std::nullopt;
+    }
+    if (line.isSet(continueOption()))
+        o.answer = SendingListener::Continue;
+    if (line.isSet(anewOption()))
+        o.answer = SendingListener::Anew;
+    o.yes = line.isSet(yesOption());
+    if (line.isSet(speedOption()) && line.isSet(delayOption())) {
+        line.usageError(streams, u"--speed and --delay exclude each other"_s);
+        return std::nullopt;
+    }
+    bool ok = false;
+    if (line.isSet(speedOption())) {
+        const int speed = line.value(speedOption()).toInt(&ok);
+        if (!ok || speed < MailSenderController::SpeedMinimum || speed > MailSenderController::SpeedMaximum) {
+            line.fail(streams, u"--speed takes a number from 0 to 100"_s);
             return std::nullopt;
-        } else if (o.document.isEmpty()) {
-            o.document = a;
-        } else {
-            usage(streams, u"send"_s, u"only one document, please"_s);
+        }
+        o.speed = speed;
+    }
+    if (line.isSet(delayOption())) {
+        const double delay = line.value(delayOption()).toDouble(&ok);
+        if (!ok || delay < 0 || delay > 86400) {
+            line.fail(streams, u"--delay takes a number of seconds"_s);
+            return std::nullopt;
+        }
+        o.delay = delay;
+    }
+    if (line.isSet(saveEveryOption())) {
+        o.saveEvery = line.value(saveEveryOption()).toInt(&ok);
+        if (!ok || o.saveEvery < 0) {
+            line.fail(streams, u"--save-every takes a number (0: only at the end)"_s);
             return std::nullopt;
         }
     }
-    if (o.speed && o.delay) {
-        usage(streams, u"send"_s, u"--speed and --delay exclude each other"_s);
-        return std::nullopt;
-    }
-    if (o.document.isEmpty()) {
-        usage(streams, u"send"_s, u"which document? (letterfall-cli send --help)"_s);
-        return std::nullopt;
+    if (line.isSet(throttleOption())) {
+        SendingStartValues t;
+        if (!parseThrottle(line.value(throttleOption()), &t)) {
+            line.fail(streams, u"--throttle takes COUNT:PAUSE with s, m or h, e.g. 100:5m"_s);
+            return std::nullopt;
+        }
+        o.throttle = t;
     }
     return o;
 }
 
-// Replays what an interrupted run wrote ahead, saves the document and removes the journal.
-bool recover(CliDocumentSession& session, StatusJournal& journal, const QString& command)
+std::optional<QString> parseReset(const QStringList& arguments, CliStreams& streams)
 {
-    if (!journal.exists())
-        return true;
-    const StatusJournal::Replay replay = StatusJournal::replay(session.document(), journal.path());
-    if (!replay.ok) {
-        session.fail(replay.error);
-        return false;
+    CliCommandLine line = resetLine();
+    if (!line.parse(arguments, streams))
+        return std::nullopt;
+    return line.argumentValue(CliOptions::Document);
+}
+
+// Replays what an interrupted run wrote ahead, saves the document and removes the journal.
+bool recover(CliDocumentSession& session, const QString& path, const QString& command)
+{
+    const StatusJournal::Recovery recovery = StatusJournal::recover(session.document(), path);
+    if (recovery.found && recovery.replay.ok) {
+        session.streams().err << u"letterfall-cli %1: recovered %2 status(es) of an interrupted run from “%3”\n"_s.arg(
+            command, QString::number(recovery.replay.applied), StatusJournal::pathFor(path));
+        if (recovery.replay.skipped > 0)
+            session.streams().err
+                << u"letterfall-cli %1: %2 journal line(s) did not match the document and were ignored\n"_s.arg(
+                       command, QString::number(recovery.replay.skipped));
     }
-    session.streams().err << u"letterfall-cli %1: recovered %2 status(es) of an interrupted run from “%3”\n"_s.arg(
-        command, QString::number(replay.applied), journal.path());
-    if (replay.skipped > 0)
-        session.streams().err
-            << u"letterfall-cli %1: %2 journal line(s) did not match the document and were ignored\n"_s.arg(
-                   command, QString::number(replay.skipped));
-    if (!session.save())
-        return false;
-    QString error;
-    if (!journal.remove(&error)) {
-        session.fail(error);
+    if (!recovery.ok) {
+        session.fail(recovery.error);
         return false;
     }
     return true;
@@ -207,22 +218,18 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     CliDocumentSession session(u"send"_s, streams);
     if (!session.open(o->document, false))
         return CliExit::usageOrIoError;
-    StatusJournal journal(o->document);
-    if (!recover(session, journal, u"send"_s))
+    if (!recover(session, o->document, u"send"_s))
         return CliExit::usageOrIoError;
 
     const std::unique_ptr<QSettings> settings = env.settings.settings();
     const std::unique_ptr<SecretStore> secrets = env.settings.secrets();
-    NotificationCenter center;
-    SmtpSettingsStore smtpStore(settings.get(), secrets.get(), &center);
-    smtpStore.loadPreferences();
-    if (!smtpStore.isConfigured())
+    CliSendListener listener(streams);
+    SendingRun run(session.document(), o->document, listener, {settings.get(), secrets.get(), env.transport, nullptr});
+    if (!run.prepare())
         return session.fail(u"the SMTP settings are not complete; set them with “letterfall-cli settings smtp”"_s);
 
     // Start values: the options' defaults, then the flags.
-    const SendingOptions options = SendingOptionsStore::read(*settings);
-    SendingStartValues values{double(options.speedValue), options.throttleEnable, options.throttleUnits,
-                              options.throttleCount, options.throttleDelay};
+    SendingStartValues values = run.defaultStartValues();
     if (o->speed)
         values.sliderValue = *o->speed;
     if (o->delay)
@@ -236,7 +243,7 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
 
     if (env.stdinIsTerminal && env.stderrIsTerminal && !o->yes && env.readLine) {
         streams.err << u"Send “%1” through %2? [y/N] "_s.arg(o->document,
-                                                             SendingOptionsStore::smtpInfo(smtpStore.current()));
+                                                             SendingOptionsStore::smtpInfo(run.smtpSettings()));
         streams.err.flush();
         const std::optional<QString> line = env.readLine();
         const QString answer = line ? line->trimmed().toLower() : QString();
@@ -246,43 +253,19 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
         }
     }
 
-    QList<FieldPtr> fields = session.document().customFields();
-    BuiltInFields::addMissing(fields);
-    OutgoingMessageOptions messageOptions;
-    messageOptions.listUnsubscribeAddress = OutgoingMessageBuilder::listUnsubscribeAddressSetting();
-    std::unique_ptr<MessageTransport> transport =
-        env.transport ? env.transport()
-                      : std::make_unique<SmtpMessageTransport>(&smtpStore.current(), fields, messageOptions);
-    QtSendingClock clock;
-    CliSendListener listener(streams, session, journal, o->saveEvery);
     listener.setAnswer(o->answer);
     listener.setTerminal(env.stderrIsTerminal);
     if (env.stdinIsTerminal && env.readLine)
         listener.setAsk(env.readLine);
-    MailSenderController engine(session.document(), *transport, clock, listener);
-    engine.setStepDelays(std::chrono::milliseconds(env.stepDelayMs), std::chrono::milliseconds(env.stepDelayMs));
-    listener.setCancel([&engine] { engine.cancelPressed(); });
+    run.setSaveEvery(o->saveEvery);
+    run.setStepDelays(std::chrono::milliseconds(env.stepDelayMs), std::chrono::milliseconds(env.stepDelayMs));
 
     QEventLoop loop;
-    bool ended = false;
-    listener.setOnEnded([&] {
-        ended = true;
-        loop.quit();
-    });
-    CliInterrupt interrupt([&engine] { engine.cancelPressed(); });
-    engine.startSending(values);
-    if (!ended)
+    listener.setOnEnded([&loop] { loop.quit(); });
+    CliInterrupt interrupt([&run] { run.cancel(); });
+    run.start(values);
+    if (run.isRunning())
         loop.exec();
-
-    // Every status of the run goes into the document now; the journal is then redundant.
-    bool saved = true;
-    if (session.document().fileIsModified()) {
-        saved = session.save();
-        if (saved)
-            journal.remove();
-    } else {
-        journal.remove();
-    }
 
     if (listener.questionUnanswered())
         return session.fail(u"some recipients were sent already: say --continue or --anew"_s);
@@ -292,11 +275,11 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     }
     if (listener.nothingWasToSend()) {
         streams.out << u"Nothing to send\nThere are no available recipients and messages!\n"_s;
-        return saved ? CliExit::success : CliExit::usageOrIoError;
+        return run.saved() ? CliExit::success : CliExit::usageOrIoError;
     }
-    if (!listener.result())
+    if (!run.result())
         return session.fail(u"the run ended without a result"_s);
-    const SendingRunResult& result = *listener.result();
+    const SendingRunResult& result = *run.result();
     streams.out << result.title() << u'\n';
     for (const QString& line : result.lines())
         streams.out << line << u'\n';
@@ -307,46 +290,29 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
         streams.out << u"Failed: %1 (%2): %3\n"_s.arg(who, f.group, f.outcome.describe());
     }
     streams.out.flush();
-    if (!saved)
+    if (!run.saved())
         return CliExit::usageOrIoError;
     if (result.aborted || interrupt.wasInterrupted())
         return exitCancelled;
-    if (result.failed || listener.journalFailed())
+    if (result.failed || run.journalFailed())
         return exitFailed;
     return CliExit::success;
 }
 
-int runReset(const QStringList& arguments, const Environment& env, CliStreams& streams)
+int runReset(const QStringList& arguments, CliStreams& streams)
 {
-    Q_UNUSED(env);
-    if (arguments.size() != 1 || arguments.first().startsWith(u'-'))
-        return usage(streams, u"reset"_s, u"usage: letterfall-cli reset DOC"_s);
+    const std::optional<QString> document = parseReset(arguments, streams);
+    if (!document)
+        return CliExit::usageOrIoError;
     CliDocumentSession session(u"reset"_s, streams);
-    if (!session.open(arguments.first(), false))
+    if (!session.open(*document, false))
         return CliExit::usageOrIoError;
-    StatusJournal journal(arguments.first());
-    if (!recover(session, journal, u"reset"_s))
+    if (!recover(session, *document, u"reset"_s))
         return CliExit::usageOrIoError;
-
-    struct NoTransport : MessageTransport
-    {
-        void setObserver(DeliveryObserver*) override {}
-        void deliver(const Group&, const Recipient&, const Letter&) override {}
-        void closeConnection() override {}
-    } transport;
-    QtSendingClock clock;
-    SendingListener listener;
-    MailSenderController engine(session.document(), transport, clock, listener);
-    engine.setStepDelays(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
-    int changed = 0;
-    for (const GroupPtr& group : session.document().groups())
-        if (group->enabled())
-            for (const RecipientPtr& r : group->recipients())
-                changed += r->enabled() && r->status() != Recipient::StatusNotSent ? 1 : 0;
-    engine.resetSendingAttributes();
+    const SendingReset::Result reset = SendingReset::resetStatuses(session.document());
     if (session.document().fileIsModified() && !session.save())
         return CliExit::usageOrIoError;
-    streams.out << u"Reset %1 status(es).\n"_s.arg(changed);
+    streams.out << u"Reset %1 status(es).\n"_s.arg(reset.changed);
     return CliExit::success;
 }
 
@@ -369,18 +335,15 @@ Environment defaultEnvironment()
 
 CliCommand send(Environment environment)
 {
-    return {u"send"_s, u"send the document's letters to its recipients"_s, SendHelp,
+    return {u"send"_s, u"send the document's letters to its recipients"_s, sendLine().helpText(),
             [environment](const QStringList& arguments, CliStreams& streams) {
                 return runSend(arguments, environment, streams);
             }};
 }
 
-CliCommand reset(Environment environment)
+CliCommand reset()
 {
-    return {u"reset"_s, u"reset every recipient's delivery status"_s, ResetHelp,
-            [environment](const QStringList& arguments, CliStreams& streams) {
-                return runReset(arguments, environment, streams);
-            }};
+    return {u"reset"_s, u"reset every recipient's delivery status"_s, resetLine().helpText(), runReset};
 }
 
 } // namespace SendCommands

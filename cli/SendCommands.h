@@ -32,6 +32,6 @@ struct Environment
 
 Environment defaultEnvironment();
 CliCommand send(Environment environment = defaultEnvironment());
-CliCommand reset(Environment environment = defaultEnvironment());
+CliCommand reset();
 
 } // namespace SendCommands

@@ -151,3 +151,27 @@ StatusJournal::Replay StatusJournal::replay(DataProvider& document, const QStrin
         document.setToModified();
     return result;
 }
+
+StatusJournal::Recovery StatusJournal::recover(DataProvider& document, const QString& documentPath)
+{
+    Recovery recovery;
+    StatusJournal journal(documentPath);
+    if (!journal.exists())
+        return recovery;
+    recovery.found = true;
+    recovery.replay = replay(document, journal.path());
+    if (!recovery.replay.ok) {
+        recovery.ok = false;
+        recovery.error = recovery.replay.error;
+        return recovery;
+    }
+    const DocumentResult saved = document.saveData(documentPath);
+    if (saved.failed()) {
+        recovery.ok = false;
+        recovery.error = saved.message;
+        return recovery;
+    }
+    if (!journal.remove(&recovery.error))
+        recovery.ok = false;
+    return recovery;
+}

@@ -41,6 +41,17 @@ public:
     // Applies the journal at path to document; changes nothing when there is no journal.
     static Replay replay(DataProvider& document, const QString& journalPath);
 
+    struct Recovery
+    {
+        bool found = false; // there was a journal
+        Replay replay;
+        bool ok = true;
+        QString error;
+    };
+    // What opening a document does first: replays the journal an interrupted run left beside
+    // documentPath into document, saves the document there and removes the journal.
+    static Recovery recover(DataProvider& document, const QString& documentPath);
+
 private:
     bool openForAppend(QString* error);
 

@@ -150,7 +150,7 @@ TEST_F(SendCommandsTest, badArgumentsAndAnIncompleteAccountAreRefused)
         QStringList arguments;
         const char* message;
     } cases[] = {
-        {{}, "which document"},
+        {{}, "DOC is missing"},
         {{u"x.lfd"_s, u"--speed"_s, u"101"_s}, "--speed takes"},
         {{u"x.lfd"_s, u"--speed"_s, u"5"_s, u"--delay"_s, u"1"_s}, "exclude each other"},
         {{u"x.lfd"_s, u"--throttle"_s, u"10"_s}, "--throttle takes"},
@@ -172,7 +172,7 @@ TEST_F(SendCommandsTest, resetClearsEveryStatusAndReplaysAJournalFirst)
 {
     StatusJournal journal(m_doc);
     ASSERT_TRUE(journal.append(0, 2, u"c@x.test"_s, 'S'));
-    Run r = run(SendCommands::reset(environment()), {m_doc});
+    Run r = run(SendCommands::reset(), {m_doc});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(u"recovered 1 status"_s)) << r.err.toStdString();
     EXPECT_EQ(r.out, u"Reset 3 status(es).\n"_s);
@@ -180,7 +180,7 @@ TEST_F(SendCommandsTest, resetClearsEveryStatusAndReplaysAJournalFirst)
     EXPECT_FALSE(QFile::exists(journal.path()));
 
     const QDateTime saved = QFileInfo(m_doc).lastModified();
-    r = run(SendCommands::reset(environment()), {m_doc});
+    r = run(SendCommands::reset(), {m_doc});
     EXPECT_EQ(r.out, u"Reset 0 status(es).\n"_s);
     EXPECT_EQ(QFileInfo(m_doc).lastModified(), saved); // nothing changed, nothing written
 }

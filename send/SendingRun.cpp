@@ -1,0 +1,183 @@
+#include "send/SendingRun.h"
+
+#include "compose/OutgoingMessageBuilder.h"
+#include "model/BuiltInFields.h"
+#include "model/DataProvider.h"
+#include "send/QtSendingClock.h"
+#include "send/SendingOptions.h"
+#include "send/SmtpMessageTransport.h"
+
+#include <QSettings>
+
+using namespace Qt::StringLiterals;
+
+SendingRun::SendingRun(DataProvider& document, QString documentPath, SendingRunListener& listener, Services services)
+    : m_document(document), m_path(std::move(documentPath)), m_listener(listener), m_services(std::move(services)),
+      m_smtpStore(m_services.settings, m_services.secrets, &m_center)
+{
+}
+
+SendingRun::~SendingRun()
+{
+    // The engine first: it lets go of the transport and the clock's timers.
+    m_engine.reset();
+    m_transport.reset();
+}
+
+bool SendingRun::prepare()
+{
+    m_smtpStore.loadPreferences();
+    const SendingOptions options = SendingOptionsStore::read(*m_services.settings);
+    m_defaults = {double(options.speedValue), options.throttleEnable, options.throttleUnits, options.throttleCount,
+                  options.throttleDelay};
+    return m_smtpStore.isConfigured();
+}
+
+void SendingRun::setStepDelays(std::chrono::milliseconds firstMessage, std::chrono::milliseconds summary)
+{
+    m_firstMessageDelay = firstMessage;
+    m_summaryDelay = summary;
+}
+
+void SendingRun::start(const SendingStartValues& values)
+{
+    if (m_engine)
+        return;
+    if (m_services.transport) {
+        m_transport = m_services.transport();
+    } else {
+        QList<FieldPtr> fields = m_document.customFields();
+        BuiltInFields::addMissing(fields);
+        OutgoingMessageOptions messageOptions;
+        messageOptions.listUnsubscribeAddress = OutgoingMessageBuilder::listUnsubscribeAddressSetting();
+        m_transport = std::make_unique<SmtpMessageTransport>(&m_smtpStore.current(), fields, messageOptions);
+    }
+    SendingClock* clock = m_services.clock;
+    if (!clock) {
+        m_ownClock = std::make_unique<QtSendingClock>();
+        clock = m_ownClock.get();
+    }
+    if (!m_path.isEmpty())
+        m_journal.emplace(m_path);
+    SendingListener& self = *this;
+    m_engine = std::make_unique<MailSenderController>(m_document, *m_transport, *clock, self);
+    m_engine->setStepDelays(m_firstMessageDelay, m_summaryDelay);
+    m_running = true;
+    m_engine->startSending(values);
+}
+
+void SendingRun::cancel()
+{
+    if (m_engine)
+        m_engine->cancelPressed();
+}
+
+bool SendingRun::save()
+{
+    const DocumentResult result = m_document.saveData(m_path);
+    if (result.failed()) {
+        m_listener.problemOccurred(result.message);
+        return false;
+    }
+    return true;
+}
+
+void SendingRun::recipientSettled(const GroupPtr& group, int groupIndex, const RecipientPtr& recipient,
+                                  int recipientIndex)
+{
+    if (m_journal && !m_journalFailed) {
+        QString error;
+        if (!m_journal->append(groupIndex, recipientIndex, recipient->address(), recipient->status(), &error)) {
+            // Without the journal a crash could send twice: the run stops the way Cancel does.
+            m_journalFailed = true;
+            m_listener.problemOccurred(u"%1; the run is cancelled"_s.arg(error));
+            m_engine->cancelPressed();
+            return;
+        }
+    }
+    if (!m_journalFailed) {
+        // The engine marks the document modified only with its batched change notices; after an
+        // intermediate save the last few statuses would otherwise miss the final save.
+        m_document.setToModified();
+        if (m_journal && m_saveEvery > 0 && ++m_settledSinceSave >= m_saveEvery) {
+            m_settledSinceSave = 0;
+            // Between two recipients every status in memory is settled: the document can be
+            // saved as it stands, and then the journal holds nothing it does not.
+            if (save())
+                m_journal->remove();
+        }
+    }
+    m_listener.recipientSettled(group, groupIndex, recipient, recipientIndex);
+}
+
+void SendingRun::runEnded()
+{
+    // Every status of the run goes into the document now; the journal is then redundant.
+    if (m_journal) {
+        if (m_document.fileIsModified()) {
+            m_saved = save();
+            if (m_saved)
+                m_journal->remove();
+        } else {
+            m_journal->remove();
+        }
+    }
+    m_running = false;
+    m_listener.runEnded();
+}
+
+void SendingRun::sendingComplete(const SendingRunResult& result)
+{
+    m_result = result;
+    m_listener.sendingComplete(result);
+}
+
+void SendingRun::runStarted(bool attributeMode)
+{
+    m_listener.runStarted(attributeMode);
+}
+
+void SendingRun::promptChanged(const QString& prompt)
+{
+    m_listener.promptChanged(prompt);
+}
+
+void SendingRun::statusChanged(const QString& status)
+{
+    m_listener.statusChanged(status);
+}
+
+void SendingRun::progressChanged(int percent)
+{
+    m_listener.progressChanged(percent);
+}
+
+void SendingRun::cancelEnabledChanged(bool enabled)
+{
+    m_listener.cancelEnabledChanged(enabled);
+}
+
+void SendingRun::busyChanged(bool busy)
+{
+    m_listener.busyChanged(busy);
+}
+
+SendingListener::Operation SendingRun::askOperation()
+{
+    return m_listener.askOperation();
+}
+
+void SendingRun::nothingToSend()
+{
+    m_listener.nothingToSend();
+}
+
+void SendingRun::messageCompleted(int index, int total)
+{
+    m_listener.messageCompleted(index, total);
+}
+
+void SendingRun::recipientsChanged()
+{
+    m_listener.recipientsChanged();
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "model/Field.h"
+#include "model/NotificationCenter.h"
+#include "send/MailSenderController.h"
+#include "send/SendingRunListener.h"
+#include "send/SmtpSettingsStore.h"
+#include "send/StatusJournal.h"
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class DataProvider;
+class MessageTransport;
+class QSettings;
+class SecretStore;
+class SendingClock;
+
+// One sending run of an open document, everything around the engine included: the SMTP account
+// and its password, the transport and the clock, the status journal (each settled recipient is
+// written ahead before the next message goes out), saves of the document after every N settled
+// recipients and at the end, and cancelling. Front ends only choose the start values, answer the
+// Continue/Anew question and show what the listener hears; the run opens no window.
+//
+// Use: prepare(), then start(); the listener hears runEnded() once the run is over and the
+// document saved. Main thread only; the event loop must turn while the run goes on.
+class SendingRun : private SendingListener
+{
+public:
+    // Where the run gets what varies. The settings and secrets must outlive the run.
+    struct Services
+    {
+        QSettings* settings = nullptr; // the SMTP account and the sending options
+        SecretStore* secrets = nullptr;
+        // The transport; empty: SMTP with the stored account. Tests put a fake server here.
+        std::function<std::unique_ptr<MessageTransport>()> transport;
+        // The clock; null: the event loop's timers. Must outlive the run.
+        SendingClock* clock = nullptr;
+    };
+
+    // documentPath: where the document is saved and its journal kept; empty: neither (an
+    // untitled document).
+    SendingRun(DataProvider& document, QString documentPath, SendingRunListener& listener, Services services);
+    ~SendingRun() override;
+
+    // Reads the SMTP account with its password and the sending options. False when the account
+    // is not complete.
+    bool prepare();
+    const SmtpSettings& smtpSettings() const { return m_smtpStore.current(); }
+    // The start values the options give (speed and throttling), valid after prepare().
+    SendingStartValues defaultStartValues() const { return m_defaults; }
+
+    // Saves the document after every recipients settled recipients; 0: only at the end.
+    void setSaveEvery(int recipients) { m_saveEvery = recipients; }
+    // The engine's waits before the first message and before the summary (1 s each).
+    void setStepDelays(std::chrono::milliseconds firstMessage, std::chrono::milliseconds summary);
+
+    // Starts the run; returns at once (or when the run ended before its first message).
+    void start(const SendingStartValues& values);
+    // The progress window's Cancel, Ctrl-C: the run ends like a cancelled one.
+    void cancel();
+    bool isRunning() const { return m_running; }
+    // The engine, from start() on (its phase and counts); null before.
+    const MailSenderController* engine() const { return m_engine.get(); }
+
+    // After the end: the summary (absent when nothing was sent: the question was cancelled or
+    // there was nothing to send), whether the final save went through, whether a journal write
+    // failed (which cancelled the run).
+    const std::optional<SendingRunResult>& result() const { return m_result; }
+    bool saved() const { return m_saved; }
+    bool journalFailed() const { return m_journalFailed; }
+
+private:
+    // SendingListener: the engine's reports, passed on with the run's own work around them.
+    void runStarted(bool attributeMode) override;
+    void promptChanged(const QString& prompt) override;
+    void statusChanged(const QString& status) override;
+    void progressChanged(int percent) override;
+    void cancelEnabledChanged(bool enabled) override;
+    void busyChanged(bool busy) override;
+    Operation askOperation() override;
+    void nothingToSend() override;
+    void messageCompleted(int index, int total) override;
+    void recipientSettled(const GroupPtr& group, int groupIndex, const RecipientPtr& recipient,
+                          int recipientIndex) override;
+    void recipientsChanged() override;
+    void sendingComplete(const SendingRunResult& result) override;
+    void runEnded() override;
+
+    bool save();
+
+    DataProvider& m_document;
+    QString m_path;
+    SendingRunListener& m_listener;
+    Services m_services;
+    NotificationCenter m_center;
+    SmtpSettingsStore m_smtpStore;
+    SendingStartValues m_defaults;
+    std::optional<StatusJournal> m_journal;
+    std::unique_ptr<SendingClock> m_ownClock;
+    std::unique_ptr<MessageTransport> m_transport;
+    std::unique_ptr<MailSenderController> m_engine;
+    std::chrono::milliseconds m_firstMessageDelay{1000};
+    std::chrono::milliseconds m_summaryDelay{1000};
+    int m_saveEvery = 100;
+    int m_settledSinceSave = 0;
+    bool m_running = false;
+    bool m_saved = true;
+    bool m_journalFailed = false;
+    std::optional<SendingRunResult> m_result;
+};
