@@ -1,13 +1,15 @@
 #include "cli/ImportCommands.h"
 
+#include "cli/CliCommandLine.h"
 #include "cli/CliDocumentSession.h"
+#include "cli/CliOptions.h"
 #include "import/DelimitedTextParser.h"
 #include "import/ImportRun.h"
 #include "import/SourceLoader.h"
 #include "import/TextEncodings.h"
 #include "model/StringUtilities.h"
 
-#include <QEventLoop>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +17,50 @@ namespace ImportCommands {
 
 namespace {
 
-bool parseOperation(const QString& text, ImportOperation* operation)
+// What import and scan share: the document, the group and what happens to it.
+struct TargetOptions
+{
+    QString document;
+    QString groupName;
+    ImportOperation operation = ImportOperation::Import;
+    bool createGroups = false;
+    QString fromAddress; // trimmed
+    QString fromName;    // trimmed; null when none was given
+};
+
+struct ImportTextOptions
+{
+    TargetOptions target;
+    QString file;
+    QString columns;
+    bool preview = false;
+    DelimitedTextOptions text;
+};
+
+struct ScanOptions
+{
+    TargetOptions target;
+    QStringList locations;
+};
+
+QCommandLineOption groupOption()
+{
+    return CliOptions::group(u"the group the recipients go to"_s);
+}
+
+QCommandLineOption createGroupsOption()
+{
+    return CliOptions::createGroups(
+        u"create the group NAME when the document has none (import and subscribe), with this sender"_s);
+}
+
+QList<QCommandLineOption> targetOptions()
+{
+    return {groupOption(), CliOptions::operation(), createGroupsOption(), CliOptions::fromAddress(),
+            CliOptions::fromName()};
+}
+
+std::optional<ImportOperation> parseOperation(const QString& text)
 {
     static const QList<std::pair<QString, ImportOperation>> names = {
         {u"import"_s, ImportOperation::Import},
@@ -24,72 +69,39 @@ bool parseOperation(const QString& text, ImportOperation* operation)
         {u"remove"_s, ImportOperation::Remove},
     };
     for (const auto& [name, value] : names) {
-        if (name == text) {
-            *operation = value;
-            return true;
-        }
+        if (name == text)
+            return value;
     }
-    return false;
+    return std::nullopt;
 }
 
-// The options shared by import and scan.
-struct CommonOptions
+// The target options of a parsed line, or nullopt after printing why they do not fit.
+std::optional<TargetOptions> targetOf(const CliCommandLine& line, CliStreams& streams)
 {
-    QString document;
-    QString groupName;
-    ImportOperation operation = ImportOperation::Import;
-    bool createGroups = false;
-    QString fromAddress;
-    QString fromName;
-};
-
-// Takes an option of the common set at arguments[i] (advancing i past its value). Returns 1 when
-// taken, 0 when not one of them, -1 on a missing or bad value (with *error).
-int takeCommonOption(const QStringList& arguments, qsizetype& i, CommonOptions& options, QString* error)
-{
-    const QString& argument = arguments.at(i);
-    const auto value = [&](QString* out) {
-        if (i + 1 >= arguments.size()) {
-            *error = u"%1 needs a value"_s.arg(argument);
-            return -1;
+    TargetOptions target;
+    target.document = line.argumentValue(CliOptions::Document);
+    target.groupName = line.value(groupOption());
+    if (target.groupName.isEmpty()) {
+        line.usageError(streams, u"DOC and --group NAME are required"_s);
+        return std::nullopt;
+    }
+    if (line.isSet(CliOptions::operation())) {
+        const std::optional<ImportOperation> operation = parseOperation(line.value(CliOptions::operation()));
+        if (!operation) {
+            line.fail(streams, u"--op must be import, subscribe, unsubscribe or remove"_s);
+            return std::nullopt;
         }
-        *out = arguments.at(++i);
-        return 1;
-    };
-    if (argument == u"--group"_s)
-        return value(&options.groupName);
-    if (argument == u"--from-address"_s)
-        return value(&options.fromAddress);
-    if (argument == u"--from-name"_s)
-        return value(&options.fromName);
-    if (argument == u"--create-groups"_s) {
-        options.createGroups = true;
-        return 1;
+        target.operation = *operation;
     }
-    if (argument == u"--op"_s) {
-        QString name;
-        if (value(&name) < 0)
-            return -1;
-        if (!parseOperation(name, &options.operation)) {
-            *error = u"--op must be import, subscribe, unsubscribe or remove"_s;
-            return -1;
-        }
-        return 1;
+    target.createGroups = line.isSet(createGroupsOption());
+    target.fromAddress = line.value(CliOptions::fromAddress()).trimmed();
+    const QString fromName = line.value(CliOptions::fromName()).trimmed();
+    target.fromName = fromName.isEmpty() ? QString() : fromName;
+    if (target.createGroups && !StringUtilities::isValidAsEmail(target.fromAddress)) {
+        line.fail(streams, u"--create-groups needs a valid --from-address"_s);
+        return std::nullopt;
     }
-    return 0;
-}
-
-bool checkCommon(const CommonOptions& options, QString* error)
-{
-    if (options.document.isEmpty() || options.groupName.isEmpty()) {
-        *error = u"DOC and --group NAME are required"_s;
-        return false;
-    }
-    if (options.createGroups && !StringUtilities::isValidAsEmail(options.fromAddress.trimmed())) {
-        *error = u"--create-groups needs a valid --from-address"_s;
-        return false;
-    }
-    return true;
+    return target;
 }
 
 bool addsRecipients(ImportOperation operation)
@@ -97,18 +109,31 @@ bool addsRecipients(ImportOperation operation)
     return operation == ImportOperation::Import || operation == ImportOperation::Subscribe;
 }
 
-// Runs the import on its worker while the event loop delivers progress and group insertions,
-// prints the result and saves the document when something changed.
+// Points the request at the target group, or at the group to create; false after printing why
+// neither is possible.
+bool aim(ImportRequest& request, const TargetOptions& target, CliDocumentSession& session)
+{
+    request.operation = target.operation;
+    request.group = session.group(target.groupName);
+    if (!request.group) {
+        if (!target.createGroups || !addsRecipients(target.operation)) {
+            session.fail(u"the document has no group named “%1”"_s.arg(target.groupName));
+            return false;
+        }
+        request.createGroupName = target.groupName;
+    }
+    request.routing.newGroupAddress = target.fromAddress;
+    request.routing.newGroupName = target.fromName;
+    return true;
+}
+
+// Runs the import, prints its result and saves the document when something changed.
 int runImport(CliDocumentSession& session, ImportRequest request)
 {
     ImportRun run(session.document());
     session.showProgress(run.progress());
-    QEventLoop loop;
-    QObject::connect(&run, &ImportRun::finished, &loop, &QEventLoop::quit);
-    run.start(std::move(request));
-    loop.exec();
+    const ImportResult result = run.run(std::move(request));
     session.endProgress();
-    const ImportResult result = run.result();
     for (const QString& warning : result.warnings)
         session.streams().err << u"warning: skipped %1\n"_s.arg(warning);
     if (!result.error.isEmpty() && result.numberOfImportedEmails == 0)
@@ -121,162 +146,211 @@ int runImport(CliDocumentSession& session, ImportRequest request)
     return CliExit::success;
 }
 
-int runImportText(const QStringList& arguments, CliStreams& streams)
+// --- import ---
+
+QCommandLineOption fileOption()
 {
-    CliDocumentSession session(u"import"_s, streams);
-    CommonOptions common;
-    QString file;
-    QString columns;
-    bool preview = false;
-    DelimitedTextOptions options;
-    options.detectEncoding = true;
-    bool delimiterGiven = false;
-    bool tab = false, semicolon = false, comma = false, space = false;
-    QString error;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        const int taken = takeCommonOption(arguments, i, common, &error);
-        if (taken < 0)
-            return session.fail(error);
-        if (taken > 0)
-            continue;
-        const bool hasValue = i + 1 < arguments.size();
-        if (argument == u"--file"_s && hasValue) {
-            file = arguments.at(++i);
-        } else if (argument == u"--tab"_s) {
-            tab = delimiterGiven = true;
-        } else if (argument == u"--semicolon"_s) {
-            semicolon = delimiterGiven = true;
-        } else if (argument == u"--comma"_s) {
-            comma = delimiterGiven = true;
-        } else if (argument == u"--space"_s) {
-            space = delimiterGiven = true;
-        } else if (argument == u"--consecutive"_s) {
-            options.consecutive = true;
-        } else if (argument == u"--qualifier"_s && hasValue) {
-            const QString q = arguments.at(++i);
-            if (q == u"none"_s)
-                options.qualifier = DelimitedTextOptions::Qualifier::None;
-            else if (q == u"quote"_s)
-                options.qualifier = DelimitedTextOptions::Qualifier::Quote;
-            else if (q == u"apostrophe"_s)
-                options.qualifier = DelimitedTextOptions::Qualifier::Apostrophe;
-            else
-                return session.fail(u"--qualifier must be none, quote or apostrophe"_s);
-        } else if (argument == u"--encoding"_s && hasValue) {
-            options.encoding = arguments.at(++i);
-            options.detectEncoding = false;
-            if (!TextEncodings::contains(options.encoding))
-                return session.fail(
-                    u"unknown encoding “%1”; “letterfall-cli encodings” lists them"_s.arg(options.encoding));
-        } else if (argument == u"--columns"_s && hasValue) {
-            columns = arguments.at(++i);
-        } else if (argument == u"--preview"_s) {
-            preview = true;
-        } else if (!argument.startsWith(u'-') && common.document.isEmpty()) {
-            common.document = argument;
-        } else {
-            return session.fail(u"unexpected argument “%1”; see “letterfall-cli import --help”"_s.arg(argument));
+    return QCommandLineOption(u"file"_s, u"the delimited text: a local file or an http:// or https:// URL"_s,
+                              u"PATH|URL"_s);
+}
+
+QCommandLineOption delimiterOption(const QString& name, const QString& what)
+{
+    return QCommandLineOption(name, u"fields are separated by %1"_s.arg(what));
+}
+
+QList<QCommandLineOption> delimiterOptions()
+{
+    return {delimiterOption(u"tab"_s, u"tabs (the default when no delimiter is given)"_s),
+            delimiterOption(u"semicolon"_s, u"semicolons"_s), delimiterOption(u"comma"_s, u"commas"_s),
+            delimiterOption(u"space"_s, u"spaces"_s)};
+}
+
+QCommandLineOption consecutiveOption()
+{
+    return QCommandLineOption(u"consecutive"_s, u"a run of delimiters ends one field only"_s);
+}
+
+QCommandLineOption qualifierOption()
+{
+    return QCommandLineOption(u"qualifier"_s, u"the text qualifier around fields (default: none)"_s,
+                              u"none|quote|apostrophe"_s);
+}
+
+QCommandLineOption encodingOption()
+{
+    return QCommandLineOption(u"encoding"_s,
+                              u"the text's encoding, one of “letterfall-cli encodings” (default: detected, UTF-16 "
+                              "by its byte-order mark, else UTF-8)"_s,
+                              u"NAME"_s);
+}
+
+QCommandLineOption columnsOption()
+{
+    return QCommandLineOption(u"columns"_s,
+                              u"which source column feeds \"Email address\", \"Recipient name\" and the custom "
+                              "fields: “5,3,7” or “email=5,name=3,City=7” (1 is the first column, “-” takes "
+                              "nothing); default: in order"_s,
+                              u"LIST"_s);
+}
+
+QCommandLineOption previewOption()
+{
+    return CliOptions::preview(u"print the parsed rows under their column titles and change nothing"_s);
+}
+
+CliCommandLine importLine()
+{
+    CliCommandLine line(u"import"_s,
+                        u"Reads a delimited text file (local, or over http:// or https://) and merges its rows into "
+                        "the group NAME of DOC. See docs/cli-import.md."_s);
+    line.argument(CliOptions::Document, CliOptions::documentDescription());
+    line.add(fileOption());
+    line.add(delimiterOptions());
+    line.add({consecutiveOption(), qualifierOption(), encodingOption(), columnsOption()});
+    line.add(targetOptions());
+    line.add(previewOption());
+    line.synopsis(u"DOC --group NAME --file PATH|URL [--tab] [--semicolon] [--comma] [--space] [--consecutive] "
+                  "[--qualifier none|quote|apostrophe] [--encoding NAME] [--columns LIST] "
+                  "[--op import|subscribe|unsubscribe|remove] [--create-groups --from-address A [--from-name N]] "
+                  "[--preview]"_s);
+    line.epilogue(u"Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error."_s);
+    return line;
+}
+
+std::optional<ImportTextOptions> parseImportText(const QStringList& arguments, CliStreams& streams)
+{
+    CliCommandLine line = importLine();
+    if (!line.parse(arguments, streams))
+        return std::nullopt;
+    ImportTextOptions options;
+    const std::optional<TargetOptions> target = targetOf(line, streams);
+    if (!target)
+        return std::nullopt;
+    options.target = *target;
+    options.file = line.value(fileOption());
+    if (options.file.isEmpty()) {
+        line.usageError(streams, u"--file PATH|URL is required"_s);
+        return std::nullopt;
+    }
+    options.columns = line.value(columnsOption());
+    options.preview = line.isSet(previewOption());
+
+    DelimitedTextOptions& text = options.text;
+    text.detectEncoding = true;
+    const QList<QCommandLineOption> delimiters = delimiterOptions();
+    if (std::any_of(delimiters.cbegin(), delimiters.cend(), [&](const auto& o) { return line.isSet(o); })) {
+        text.tab = line.isSet(delimiters.at(0));
+        text.semicolon = line.isSet(delimiters.at(1));
+        text.comma = line.isSet(delimiters.at(2));
+        text.space = line.isSet(delimiters.at(3));
+    }
+    text.consecutive = line.isSet(consecutiveOption());
+    if (line.isSet(qualifierOption())) {
+        const std::optional<QString> qualifier =
+            line.choice(qualifierOption(), {u"none"_s, u"quote"_s, u"apostrophe"_s}, streams);
+        if (!qualifier)
+            return std::nullopt;
+        text.qualifier = *qualifier == u"quote"_s        ? DelimitedTextOptions::Qualifier::Quote
+                         : *qualifier == u"apostrophe"_s ? DelimitedTextOptions::Qualifier::Apostrophe
+                                                         : DelimitedTextOptions::Qualifier::None;
+    }
+    if (line.isSet(encodingOption())) {
+        text.encoding = line.value(encodingOption());
+        text.detectEncoding = false;
+        if (!TextEncodings::contains(text.encoding)) {
+            line.fail(streams, u"unknown encoding “%1”; “letterfall-cli encodings” lists them"_s.arg(text.encoding));
+            return std::nullopt;
         }
     }
-    if (!checkCommon(common, &error))
-        return session.fail(error);
-    if (file.isEmpty())
-        return session.fail(u"--file PATH|URL is required"_s);
-    if (delimiterGiven) {
-        options.tab = tab;
-        options.semicolon = semicolon;
-        options.comma = comma;
-        options.space = space;
-    }
-    if (!session.open(common.document, common.createGroups || preview))
-        return CliExit::usageOrIoError;
+    return options;
+}
 
-    const SourceData source = SourceLoader::load(file);
+// Prints the rows under the preview's column titles.
+void printPreview(const ColumnMapping& mapping, const ImportRowList& rows, CliStreams& streams)
+{
+    QStringList titles;
+    for (const ColumnMapping::Column& column : mapping.columns())
+        titles.append(column.title);
+    streams.out << titles.join(u'\t') << u'\n';
+    for (const ImportRow& row : rows) {
+        QStringList cells;
+        for (int p = 0; p < mapping.columnCount(); ++p)
+            cells.append(mapping.fieldAtColumn(p, row));
+        streams.out << cells.join(u'\t') << u'\n';
+    }
+}
+
+int runImportText(const ImportTextOptions& options, CliStreams& streams)
+{
+    CliDocumentSession session(u"import"_s, streams);
+    if (!session.open(options.target.document, options.target.createGroups || options.preview))
+        return CliExit::usageOrIoError;
+    const SourceData source = SourceLoader::load(options.file);
     if (!source.ok())
         return session.fail(source.error);
-    ParsedText parsed = DelimitedTextParser::parseBytes(source.bytes, options);
+    DelimitedTextOptions text = options.text; // detection settles the encoding
+    ParsedText parsed = DelimitedTextParser::parseBytes(source.bytes, text);
     if (!parsed.decoded)
-        return session.fail(u"“%1” is not valid %2 text; choose another with --encoding"_s.arg(file, options.encoding));
+        return session.fail(
+            u"“%1” is not valid %2 text; choose another with --encoding"_s.arg(options.file, text.encoding));
 
     ImportRequest request;
     request.source = ImportRequest::Source::Rows;
-    request.operation = common.operation;
-    request.sourceName = file;
+    request.sourceName = options.file;
     request.mapping.build(parsed.widestRow, session.document().customFields());
-    if (!columns.isEmpty() && !applyColumns(columns, request.mapping, &error))
+    QString error;
+    if (!options.columns.isEmpty() && !applyColumns(options.columns, request.mapping, &error))
         return session.fail(error);
-
-    if (preview) {
-        QStringList titles;
-        for (const ColumnMapping::Column& column : request.mapping.columns())
-            titles.append(column.title);
-        streams.out << titles.join(u'\t') << u'\n';
-        for (const ImportRow& row : std::as_const(parsed.rows)) {
-            QStringList cells;
-            for (int p = 0; p < request.mapping.columnCount(); ++p)
-                cells.append(request.mapping.fieldAtColumn(p, row));
-            streams.out << cells.join(u'\t') << u'\n';
-        }
+    if (options.preview) {
+        printPreview(request.mapping, parsed.rows, streams);
         return CliExit::success;
     }
-
-    request.group = session.group(common.groupName);
-    if (!request.group) {
-        if (!common.createGroups || !addsRecipients(common.operation))
-            return session.fail(u"the document has no group named “%1”"_s.arg(common.groupName));
-        // Every row names the group, so the merge creates it as it creates any missing group.
-        request.routing.groupAllInOne = false;
-        for (const ImportRow& row : std::as_const(parsed.rows))
-            request.routing.groupDict.insert(row, {common.groupName});
-        request.routing.groups = {common.groupName};
-    }
-    request.routing.newGroupAddress = common.fromAddress.trimmed();
-    request.routing.newGroupName = common.fromName.trimmed().isEmpty() ? QString() : common.fromName.trimmed();
+    if (!aim(request, options.target, session))
+        return CliExit::usageOrIoError;
     request.rows = std::move(parsed.rows);
     return runImport(session, std::move(request));
 }
 
-int runScan(const QStringList& arguments, CliStreams& streams)
+// --- scan ---
+
+CliCommandLine scanLine()
+{
+    CliCommandLine line(u"scan"_s,
+                        u"Scans files of any format (8-bit text, UTF-16, HTML, binaries), every file below the folders "
+                        "given, and files over http:// or https:// for e-mail addresses, and applies the operation "
+                        "to the group NAME of DOC. Files that cannot be opened are skipped with a warning."_s);
+    line.argument(CliOptions::Document, CliOptions::documentDescription());
+    line.argument(u"PATH|URL"_s, u"the files, folders and URLs to scan"_s, CliCommandLine::Arity::OneOrMore);
+    line.add(targetOptions());
+    line.synopsis(u"DOC --group NAME PATH|URL... [--op import|subscribe|unsubscribe|remove] "
+                  "[--create-groups --from-address A [--from-name N]]"_s);
+    line.epilogue(u"Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error."_s);
+    return line;
+}
+
+std::optional<ScanOptions> parseScan(const QStringList& arguments, CliStreams& streams)
+{
+    CliCommandLine line = scanLine();
+    if (!line.parse(arguments, streams))
+        return std::nullopt;
+    const std::optional<TargetOptions> target = targetOf(line, streams);
+    if (!target)
+        return std::nullopt;
+    return ScanOptions{*target, line.positional().mid(1)};
+}
+
+int runScan(const ScanOptions& options, CliStreams& streams)
 {
     CliDocumentSession session(u"scan"_s, streams);
-    CommonOptions common;
-    QStringList locations;
-    QString error;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        const int taken = takeCommonOption(arguments, i, common, &error);
-        if (taken < 0)
-            return session.fail(error);
-        if (taken > 0)
-            continue;
-        if (argument.startsWith(u'-'))
-            return session.fail(u"unexpected argument “%1”; see “letterfall-cli scan --help”"_s.arg(argument));
-        if (common.document.isEmpty())
-            common.document = argument;
-        else
-            locations.append(argument);
-    }
-    if (!checkCommon(common, &error))
-        return session.fail(error);
-    if (locations.isEmpty())
-        return session.fail(u"name at least one file, folder or URL to scan"_s);
-    if (!session.open(common.document, common.createGroups))
+    if (!session.open(options.target.document, options.target.createGroups))
         return CliExit::usageOrIoError;
-
     ImportRequest request;
     request.source = ImportRequest::Source::AnyFiles;
-    request.operation = common.operation;
-    request.locations = locations;
-    request.sourceName = locations.size() == 1 ? locations.first() : QString();
-    request.group = session.group(common.groupName);
-    if (!request.group) {
-        if (!common.createGroups || !addsRecipients(common.operation))
-            return session.fail(u"the document has no group named “%1”"_s.arg(common.groupName));
-        request.createGroupName = common.groupName;
-    }
-    request.routing.newGroupAddress = common.fromAddress.trimmed();
-    request.routing.newGroupName = common.fromName.trimmed().isEmpty() ? QString() : common.fromName.trimmed();
+    request.locations = options.locations;
+    request.sourceName = options.locations.size() == 1 ? options.locations.first() : QString();
+    if (!aim(request, options.target, session))
+        return CliExit::usageOrIoError;
     return runImport(session, std::move(request));
 }
 
@@ -329,34 +403,20 @@ bool applyColumns(const QString& list, ColumnMapping& mapping, QString* error)
 
 CliCommand importText()
 {
-    return {u"import"_s, u"Import recipients from delimited text (CSV, TAB, ...)"_s,
-            u"Usage: letterfall-cli import DOC --group NAME --file PATH|URL [--tab] [--semicolon] [--comma]\n"
-            "         [--space] [--consecutive] [--qualifier none|quote|apostrophe] [--encoding NAME]\n"
-            "         [--columns LIST] [--op import|subscribe|unsubscribe|remove]\n"
-            "         [--create-groups --from-address A [--from-name N]] [--preview]\n\n"
-            "Reads a delimited text file (local, or over http:// or https://) and merges its rows into\n"
-            "the group NAME of DOC. Delimiters: the ones given (tab when none is). The encoding is\n"
-            "detected (UTF-16 by its byte-order mark, else UTF-8) unless --encoding names one of\n"
-            "“letterfall-cli encodings”. --columns lines source columns up with \"Email address\",\n"
-            "\"Recipient name\" and the custom fields: “5,3,7” or “email=5,name=3,City=7” (1 is the\n"
-            "first column, “-” takes nothing); without it column 1 is the address, column 2 the name\n"
-            "and the next ones the custom fields in order. --preview prints the parsed rows under\n"
-            "their column titles and changes nothing. --create-groups creates the group NAME when the\n"
-            "document has none (import and subscribe). See docs/cli-import.md.\n"
-            "Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error.\n"_s,
-            runImportText};
+    return {u"import"_s, u"Import recipients from delimited text (CSV, TAB, ...)"_s, importLine().helpText(),
+            [](const QStringList& arguments, CliStreams& streams) {
+                const std::optional<ImportTextOptions> options = parseImportText(arguments, streams);
+                return options ? runImportText(*options, streams) : CliExit::usageOrIoError;
+            }};
 }
 
 CliCommand scan()
 {
-    return {u"scan"_s, u"Import the e-mail addresses found in any files or folders"_s,
-            u"Usage: letterfall-cli scan DOC --group NAME PATH|URL... [--op import|subscribe|unsubscribe|remove]\n"
-            "         [--create-groups --from-address A [--from-name N]]\n\n"
-            "Scans files of any format (8-bit text, UTF-16, HTML, binaries), every file below the folders\n"
-            "given, and files over http:// or https:// for e-mail addresses, and applies the operation\n"
-            "to the group NAME of DOC. Files that cannot be opened are skipped with a warning.\n"
-            "Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error.\n"_s,
-            runScan};
+    return {u"scan"_s, u"Import the e-mail addresses found in any files or folders"_s, scanLine().helpText(),
+            [](const QStringList& arguments, CliStreams& streams) {
+                const std::optional<ScanOptions> options = parseScan(arguments, streams);
+                return options ? runScan(*options, streams) : CliExit::usageOrIoError;
+            }};
 }
 
 } // namespace ImportCommands

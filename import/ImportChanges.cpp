@@ -17,8 +17,7 @@ bool sameList(const RecipientList& current, const RecipientList& before)
     if (current.size() != before.size())
         return false;
     // Pointers only: a list the document's thread merely detached still holds the same records.
-    return current.constData() == before.constData() ||
-           std::equal(current.cbegin(), current.cend(), before.cbegin());
+    return current.constData() == before.constData() || std::equal(current.cbegin(), current.cend(), before.cbegin());
 }
 
 void setValues(const ImportChanges::Edit& edit)
@@ -32,9 +31,9 @@ void setValues(const ImportChanges::Edit& edit)
 // A group's recipients changed as a whole: one pair of notifications for the group.
 void announce(DataProvider& document, const GroupPtr& group, QStringView operation)
 {
-    document.postNotificationName(N::recipientsModifications.toString(),
-                                  {{N::keyOperation.toString(), operation.toString()},
-                                   {N::keyGroup.toString(), QVariant::fromValue(group)}});
+    document.postNotificationName(
+        N::recipientsModifications.toString(),
+        {{N::keyOperation.toString(), operation.toString()}, {N::keyGroup.toString(), QVariant::fromValue(group)}});
 }
 
 } // namespace
@@ -59,9 +58,8 @@ void ImportChanges::carryOver(const GroupPtr& group, GroupChange& change)
             removed.insert(recipient.get());
         current.removeIf([&](const RecipientPtr& r) { return removed.contains(r.get()); });
     }
-    std::stable_sort(current.begin(), current.end(), [](const RecipientPtr& a, const RecipientPtr& b) {
-        return a->compareAddress(*b) < 0;
-    });
+    std::stable_sort(current.begin(), current.end(),
+                     [](const RecipientPtr& a, const RecipientPtr& b) { return a->compareAddress(*b) < 0; });
     QSet<QString> addresses;
     addresses.reserve(current.size());
     for (const RecipientPtr& recipient : std::as_const(current))

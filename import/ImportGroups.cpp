@@ -57,6 +57,34 @@ bool ImportGroups::anyChecked() const
     return false;
 }
 
+bool ImportGroups::checkOnly(const QStringList& names, QString* unknown)
+{
+    for (ImportGroup& entry : m_groups)
+        entry.checked = false;
+    for (const QString& name : names) {
+        bool found = false;
+        for (qsizetype i = 0; i < m_groups.size(); ++i) {
+            if (groupAtIndex(i) == name) {
+                m_groups[i].checked = true;
+                found = true;
+            }
+        }
+        if (!found) {
+            *unknown = name;
+            return false;
+        }
+    }
+    return true;
+}
+
+QStringList ImportGroups::displayNames() const
+{
+    QStringList names;
+    for (qsizetype i = 0; i < m_groups.size(); ++i)
+        names.append(groupAtIndex(i));
+    return names;
+}
+
 QStringList ImportGroups::checkedGroups() const
 {
     QStringList groups;

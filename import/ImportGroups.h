@@ -38,6 +38,12 @@ public:
     void setChecked(bool checked, qsizetype index);
     void invertCheckedAtIndex(qsizetype index);
     bool anyChecked() const;
+    // Checks exactly the entries whose display name (groupAtIndex) is one of names, and no other;
+    // false, with the first name that no entry has in *unknown, when one is missing (the marks
+    // are then unspecified).
+    bool checkOnly(const QStringList& names, QString* unknown);
+    // Every entry's display name, in list order.
+    QStringList displayNames() const;
 
     // The checked entries' groups in list order; a null string stands for "no group".
     QStringList checkedGroups() const;

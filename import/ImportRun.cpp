@@ -164,8 +164,16 @@ ImportRun::Outcome ImportRun::work(ImportRequest& request, ImportSnapshot snapsh
     ImportMerge merge(std::move(snapshot), request.operation, progress);
     merge.setFileName(request.sourceName);
 
+    const bool adds = request.operation == ImportOperation::Import || request.operation == ImportOperation::Subscribe;
+    const auto groupOrCreated = [&] {
+        if (request.group || !adds || request.createGroupName.isEmpty())
+            return request.group;
+        return merge.createGroup(request.createGroupName, request.routing.newGroupName,
+                                 request.routing.newGroupAddress);
+    };
     if (request.source == ImportRequest::Source::Rows) {
-        merge.importPreFormatted(request.group, std::move(request.rows), request.mapping, std::move(request.routing));
+        merge.importPreFormatted(groupOrCreated(), std::move(request.rows), request.mapping,
+                                 std::move(request.routing));
     } else {
         AddressScanner scanner(&progress);
         progress.resetProgress(QString(), request.sourceName);
@@ -177,12 +185,7 @@ ImportRun::Outcome ImportRun::work(ImportRequest& request, ImportSnapshot snapsh
                 result.warnings.append(reason);
         }
         if (!scanner.array().isEmpty() && !progress.needToTerminate()) {
-            GroupPtr group = request.group;
-            const bool adds =
-                request.operation == ImportOperation::Import || request.operation == ImportOperation::Subscribe;
-            if (!group && adds && !request.createGroupName.isEmpty())
-                group = merge.createGroup(request.createGroupName, request.routing.newGroupName,
-                                          request.routing.newGroupAddress);
+            const GroupPtr group = groupOrCreated();
             if (group)
                 merge.mergeWithRecipientList(group, scanner.takeAddresses());
         }

@@ -28,9 +28,12 @@ struct ImportRequest
 
     Source source = Source::Rows;
     ImportOperation operation = ImportOperation::Import;
-    // The group the run is for (the default group). For AnyFiles it may be null when
-    // createGroupName names the group to create.
+    // The group the run is for (the default group). It may be null when createGroupName names
+    // the group to create.
     GroupPtr group;
+    // Without a group: the group created, with the routing's sender, under import and subscribe
+    // (for AnyFiles only when addresses were found).
+    QString createGroupName;
 
     // Rows
     ImportRowList rows;
@@ -39,8 +42,6 @@ struct ImportRequest
 
     // AnyFiles: local files, directories and http(s) URLs
     QStringList locations;
-    // AnyFiles without a group: the group created for the addresses (import and subscribe only).
-    QString createGroupName;
     DownloadLimits limits;
 
     // Shown in the progress captions.
