@@ -258,7 +258,7 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     if (env.stdinIsTerminal && env.readLine)
         listener.setAsk(env.readLine);
     run.setSaveEvery(o->saveEvery);
-    run.setStepDelays(std::chrono::milliseconds(env.stepDelayMs), std::chrono::milliseconds(env.stepDelayMs));
+    run.setStepDelays(env.stepDelay, env.stepDelay);
 
     QEventLoop loop;
     listener.setOnEnded([&loop] { loop.quit(); });

@@ -69,8 +69,8 @@ std::optional<LetterChecks::Refusal> LetterChecks::validate(const QString& subje
                        Target::Body};
     }
     QStringList undecodable;
-    for (const LetterBodyBuilder::ProjectFile& file : LetterBodyBuilder::extractDecompsForFileTypes(
-             body, {u"html"_s, u"htm"_s, u"js"_s, u"css"_s})) {
+    for (const LetterBodyBuilder::ProjectFile& file :
+         LetterBodyBuilder::extractDecompsForFileTypes(body, {u"html"_s, u"htm"_s, u"js"_s, u"css"_s})) {
         if (!file.decomp)
             undecodable.append(file.name);
     }

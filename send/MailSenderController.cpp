@@ -22,6 +22,13 @@ MailSenderController::~MailSenderController()
 {
     cancelTimers();
     m_transport.setObserver(nullptr);
+    // Destroyed in the middle of a run (its window closed): the message under way is dropped
+    // with the connection and the document is left as a cancelled run would leave it, without
+    // telling a listener that may be going away too.
+    if (m_phase == Phase::Waiting || m_phase == Phase::Delivering || m_phase == Phase::Pausing) {
+        m_transport.closeConnection();
+        restoreUnfinishedRecipient();
+    }
 }
 
 void MailSenderController::setValuesForSpeed(int speed, bool throttlingEnabled, int throttlingUnits,
@@ -318,17 +325,12 @@ void MailSenderController::finalizeSending()
 {
     if (m_phase == Phase::Finishing)
         return;
-    // A stop between two letters of one recipient, or with its message still out: its status
-    // would claim it had them all.
-    const bool recipientUnfinished =
-        m_cursor.recipient && !(m_phase == Phase::Waiting && m_cursor.atLastLetter(m_data.letters()));
+    restoreUnfinishedRecipient();
     m_phase = Phase::Finishing;
     setStatus(u"Finalizing ..."_s);
     completeProgress();
     m_transport.closeConnection();
     m_listener.cancelEnabledChanged(false);
-    if (recipientUnfinished && m_cursor.recipient->status() == Recipient::StatusSent)
-        m_cursor.recipient->setStatus(m_cursor.statusBefore);
     calcCounts();
     if (m_count.sent == 0 && m_count.failed > 0)
         m_result.failed = true;
@@ -351,6 +353,16 @@ void MailSenderController::finalizeSending()
     }
     m_lastRefusals.clear();
     schedule(m_summaryDelay, &MailSenderController::stopSending);
+}
+
+void MailSenderController::restoreUnfinishedRecipient()
+{
+    // A stop between two letters of one recipient, or with its message still out: its status
+    // would claim it had them all.
+    const bool unfinished =
+        m_cursor.recipient && !(m_phase == Phase::Waiting && m_cursor.atLastLetter(m_data.letters()));
+    if (unfinished && m_cursor.recipient->status() == Recipient::StatusSent)
+        m_cursor.recipient->setStatus(m_cursor.statusBefore);
 }
 
 void MailSenderController::stopSending()

@@ -53,6 +53,8 @@ public:
 
     MailSenderController(DataProvider& data, MessageTransport& transport, SendingClock& clock,
                          SendingListener& listener);
+    // Destroying the engine in the middle of a run drops it like Cancel, without a word to the
+    // listener.
     ~MailSenderController() override;
 
     // The defaults the next start sheet shows (from the options).
@@ -101,6 +103,7 @@ private:
     void sendingFailed(const SmtpOutcome& detail);
     void incSendingProgress();
     void finalizeSending();
+    void restoreUnfinishedRecipient();
     void stopSending();
     void exitMailSender();
 

@@ -19,9 +19,14 @@ SendingRun::SendingRun(DataProvider& document, QString documentPath, SendingRunL
 
 SendingRun::~SendingRun()
 {
-    // The engine first: it lets go of the transport and the clock's timers.
+    // The engine first: it lets go of the transport and the clock's timers, and when the run is
+    // still going (its window closed) it leaves the statuses as Cancel would.
     m_engine.reset();
     m_transport.reset();
+    // Then the end of a run, without a word to the listener: the statuses go into the document
+    // and the journal is removed. Should the save fail, the journal stays for the next opening.
+    if (m_running && m_journal && m_document.fileIsModified() && !m_document.saveData(m_path).failed())
+        m_journal->remove();
 }
 
 bool SendingRun::prepare()

@@ -45,6 +45,8 @@ public:
     // documentPath: where the document is saved and its journal kept; empty: neither (an
     // untitled document).
     SendingRun(DataProvider& document, QString documentPath, SendingRunListener& listener, Services services);
+    // A run may be destroyed at any moment: one still going stops like a cancelled one and the
+    // document is saved, but the listener hears nothing more.
     ~SendingRun() override;
 
     // Reads the SMTP account with its password and the sending options. False when the account

@@ -312,8 +312,8 @@ void MessageEditorDialog::editLetter(const LetterPtr& letter, qsizetype index)
 
     m_macros->setFields(m_store.customFields());
     m_enabled->setChecked(m_letter->enabled());
-    const QString title = m_adding ? tr("Add a new message to the list of messages")
-                                   : tr("Edit an existing selected message");
+    const QString title =
+        m_adding ? tr("Add a new message to the list of messages") : tr("Edit an existing selected message");
     m_titleLabel->setText(title);
     setWindowTitle(title);
     m_iconLabel->setPixmap(QIcon(u":/icons/letter_closed.svg"_s).pixmap(48, 48));

@@ -13,17 +13,17 @@ namespace {
 
 const QStringList& dictionaryFolders()
 {
-    static const QStringList folders{u"/usr/share/hunspell"_s, u"/usr/share/myspell/dicts"_s,
-                                     u"/usr/share/myspell"_s, u"/usr/local/share/hunspell"_s};
+    static const QStringList folders{u"/usr/share/hunspell"_s, u"/usr/share/myspell/dicts"_s, u"/usr/share/myspell"_s,
+                                     u"/usr/local/share/hunspell"_s};
     return folders;
 }
 
 // Stretches of the text that are not prose: macros, web and mail addresses.
 QList<SpellChecker::Range> skippedRanges(const QString& text)
 {
-    static const QRegularExpression pattern(
-        uR"(\{[^{}]*\}|\b(?:https?|ftp|mailto|file):\S+|\bwww\.\S+|\S+@\S+)"_s,
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression pattern(uR"(\{[^{}]*\}|\b(?:https?|ftp|mailto|file):\S+|\bwww\.\S+|\S+@\S+)"_s,
+                                            QRegularExpression::CaseInsensitiveOption |
+                                                QRegularExpression::UseUnicodePropertiesOption);
     QList<SpellChecker::Range> ranges;
     for (auto it = pattern.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();

@@ -56,7 +56,7 @@ protected:
         const QString path = m_settingsPath;
         env.settings.settings = [path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); };
         env.settings.secrets = []() -> std::unique_ptr<SecretStore> { return std::make_unique<MemorySecretStore>(); };
-        env.stepDelayMs = 0;
+        env.stepDelay = std::chrono::milliseconds(0);
         Run r{-1, {}, {}};
         QTextStream out(&r.out), err(&r.err);
         CliStreams streams{out, err};

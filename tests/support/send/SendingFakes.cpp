@@ -64,10 +64,19 @@ void FakeTransport::deliver(const Group& group, const Recipient& recipient, cons
     if (r == Hold)
         return;
     const int generation = m_generation;
-    m_clock.schedule(std::chrono::milliseconds(0), [this, r, generation] {
+    auto id = std::make_shared<int>(0);
+    *id = m_clock.schedule(std::chrono::milliseconds(0), [this, r, generation, id] {
+        m_pending.removeOne(*id);
         if (generation == m_generation) // a closed connection reports nothing
             answer(r);
     });
+    m_pending.append(*id);
+}
+
+FakeTransport::~FakeTransport()
+{
+    for (int id : std::as_const(m_pending))
+        m_clock.cancel(id);
 }
 
 void FakeTransport::answerHeld(Reply r)

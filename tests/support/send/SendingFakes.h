@@ -46,6 +46,7 @@ public:
     enum Reply { Accept, Refuse, Fail, Hold };
 
     explicit FakeTransport(SendingClock& clock) : m_clock(clock) {}
+    ~FakeTransport() override;
 
     void setObserver(DeliveryObserver* observer) override { m_observer = observer; }
     void deliver(const Group& group, const Recipient& recipient, const Letter& letter) override;
@@ -71,6 +72,7 @@ private:
     SendingClock& m_clock;
     DeliveryObserver* m_observer = nullptr;
     int m_generation = 0;
+    QList<int> m_pending; // answers scheduled on the clock
 };
 
 // Records what the engine tells its front end.

@@ -85,7 +85,7 @@ protected:
         settings.setValue(u"smtpHost"_s, u"127.0.0.1"_s);
         settings.setValue(u"authType"_s, u"NONE"_s);
         settings.sync();
-        env.stepDelayMs = 0;
+        env.stepDelay = std::chrono::milliseconds(0);
         env.transport = [this, reply]() -> std::unique_ptr<MessageTransport> {
             auto transport = std::make_unique<FakeTransport>(m_transportClock);
             transport->reply = reply;

@@ -1,7 +1,7 @@
 // A whole sending run around the engine, with a fake transport and clock: the journal and the
 // saves beside a document, a journal that cannot be written, and an untitled document.
-#include "model/DataProvider.h"
 #include "send/SendingRun.h"
+#include "model/DataProvider.h"
 #include "send/StatusJournal.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/MemorySecretStore.h"
@@ -105,7 +105,8 @@ TEST_F(SendingRunTest, aJournalThatCannotBeWrittenCancelsTheRunAndTheDocumentKee
     EXPECT_FALSE(run.isRunning());
     EXPECT_TRUE(run.journalFailed());
     ASSERT_EQ(m_listener.problems.size(), 1);
-    EXPECT_TRUE(m_listener.problems.first().endsWith(u"; the run is cancelled"_s)) << m_listener.problems.first().toStdString();
+    EXPECT_TRUE(m_listener.problems.first().endsWith(u"; the run is cancelled"_s))
+        << m_listener.problems.first().toStdString();
     ASSERT_TRUE(run.result());
     EXPECT_TRUE(run.result()->aborted);
     EXPECT_EQ(m_listener.title, u"Sending aborted by user"_s);
@@ -130,4 +131,25 @@ TEST_F(SendingRunTest, anUntitledDocumentIsSentWithoutJournalOrSaves)
     EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).filter(u".lfd"_s).isEmpty());
     EXPECT_FALSE(QFile::exists(StatusJournal::pathFor(QString())));
     EXPECT_EQ(m_listener.ended, 1);
+}
+
+TEST_F(SendingRunTest, aRunDestroyedHalfwayLeavesTheDocumentAsCancelAndSaved)
+{
+    // Two letters each; destroyed after r2's first letter: r1 is sent, r2 is put back.
+    m_document.setLetters({DB::letter(u"One"_s, 0), DB::letter(u"Two"_s, 0)});
+    ASSERT_FALSE(m_document.saveData(m_path).failed());
+    reply = [](int i, const Recipient&) { return i == 3 ? FakeTransport::Hold : FakeTransport::Accept; };
+    {
+        SendingRun run(m_document, m_path, m_listener, services());
+        ASSERT_TRUE(run.prepare());
+        run.setSaveEvery(0);
+        run.start({100, false, 0, 1, 1});
+        m_clock.advance(1000);
+        ASSERT_EQ(m_document.groups().first()->recipients().at(1)->status(), Recipient::StatusSent);
+        ASSERT_TRUE(QFile::exists(StatusJournal::pathFor(m_path)));
+    }
+    EXPECT_EQ(m_clock.pendingCount(), 0);
+    EXPECT_EQ(statusesOnDisk(), u"SUUU"_s);
+    EXPECT_FALSE(QFile::exists(StatusJournal::pathFor(m_path)));
+    EXPECT_EQ(m_listener.ended, 0);
 }
