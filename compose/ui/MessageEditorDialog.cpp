@@ -4,6 +4,7 @@
 #include "compose/LetterChecks.h"
 #include "compose/StyledText.h"
 #include "compose/ui/AttachmentFileDialog.h"
+#include "compose/ui/FormatCommands.h"
 #include "compose/ui/MacroList.h"
 #include "compose/ui/MessageBodyEdit.h"
 #include "compose/ui/SpellChecker.h"
@@ -23,6 +24,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
@@ -177,29 +179,78 @@ void MessageEditorDialog::buildLayout()
 
     m_attachButton = makeButton(u"attachFileButton"_s, tr("Attach File"), tr("Attach files to the message"));
     m_pictureButton = makeButton(u"insertPictureButton"_s, tr("Insert Picture"), tr("Insert pictures into the body"));
-    m_spellingButton = makeButton(u"spellingButton"_s, tr("Spelling"), tr("Check spelling while typing"));
-    m_spellingButton->setCheckable(true);
-    m_spellingButton->setChecked(true);
     m_previewButton = makeButton(u"previewButton"_s, tr("Preview"), tr("Show the message as a recipient receives it"));
     m_previewButton->setCheckable(true);
     m_previewButton->setChecked(true);
     connect(m_attachButton, &QToolButton::clicked, this, [this] { chooseFiles(false); });
     connect(m_pictureButton, &QToolButton::clicked, this, [this] { chooseFiles(true); });
-    connect(m_spellingButton, &QToolButton::toggled, this, &MessageEditorDialog::setSpellingEnabled);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->setSpacing(4);
-    buttonRow->addWidget(m_attachButton);
-    buttonRow->addWidget(m_pictureButton);
-    buttonRow->addSpacing(12);
-    buttonRow->addWidget(m_spellingButton);
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(m_previewButton);
 
     m_body = new MessageBodyEdit(*m_checker, this);
     m_body->setObjectName(u"bodyTextEdit"_s);
     m_body->setAccessibleName(tr("Body"));
     connect(m_body, &MessageBodyEdit::fileRefused, this,
             [this](const QString& message) { ModalDialog::inform(this, tr("File not attached"), message, true); });
+
+    m_format = new FormatCommands(m_body, this);
+    auto commandButton = [this](const QString& objectName, const QString& name, const QString& text) {
+        QAction* action = m_format->action(name);
+        QToolButton* button = makeButton(objectName, text, action->text().remove(u'&'));
+        button->setAccessibleName(action->text().remove(u'&').remove(u"..."_s));
+        connect(button, &QToolButton::clicked, action, &QAction::trigger);
+        connect(action, &QAction::changed, button, [button, action] {
+            button->setEnabled(action->isEnabled());
+            if (action->isCheckable())
+                button->setChecked(action->isChecked());
+        });
+        button->setCheckable(action->isCheckable());
+        button->setChecked(action->isChecked());
+        return button;
+    };
+    auto menuButton = [this](const QString& objectName, const QString& text, QMenu* menu) {
+        QToolButton* button = makeButton(objectName, text, text);
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        connect(menu->menuAction(), &QAction::changed, button,
+                [button, menu] { button->setEnabled(menu->isEnabled()); });
+        return button;
+    };
+    m_spellingButton = commandButton(u"spellingButton"_s, u"spelling"_s, tr("Spelling"));
+    connect(m_format->action(u"spelling"_s), &QAction::toggled, this, &MessageEditorDialog::setSpellingEnabled);
+    QToolButton* rulerButton = commandButton(u"rulerButton"_s, u"ruler"_s, tr("Ruler"));
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setSpacing(4);
+    buttonRow->addWidget(m_attachButton);
+    buttonRow->addWidget(m_pictureButton);
+    buttonRow->addSpacing(12);
+    buttonRow->addWidget(commandButton(u"fontsButton"_s, u"font"_s, tr("Fonts")));
+    buttonRow->addWidget(commandButton(u"coloursButton"_s, u"colour"_s, tr("Colours")));
+    buttonRow->addWidget(commandButton(u"boldButton"_s, u"bold"_s, tr("B")));
+    buttonRow->addWidget(commandButton(u"italicButton"_s, u"italic"_s, tr("I")));
+    buttonRow->addWidget(commandButton(u"underlineButton"_s, u"underline"_s, tr("U")));
+    buttonRow->addWidget(commandButton(u"linkButton"_s, u"link"_s, tr("Link")));
+    buttonRow->addWidget(commandButton(u"tableButton"_s, u"table"_s, tr("Table")));
+    buttonRow->addWidget(menuButton(u"listButton"_s, tr("List"), m_format->listMenu()));
+    buttonRow->addWidget(menuButton(u"spacingButton"_s, tr("Spacing"), m_format->spacingMenu()));
+    buttonRow->addSpacing(12);
+    buttonRow->addWidget(rulerButton);
+    buttonRow->addWidget(m_spellingButton);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(m_previewButton);
+
+    // The ruler: alignment and indents of the paragraph at the cursor.
+    m_ruler = new QWidget(this);
+    m_ruler->setObjectName(u"rulerWidget"_s);
+    auto* rulerLayout = new QHBoxLayout(m_ruler);
+    rulerLayout->setContentsMargins(0, 0, 0, 0);
+    rulerLayout->setSpacing(4);
+    for (const auto& [name, text] :
+         {std::pair{u"alignLeft"_s, tr("Left")}, std::pair{u"alignCenter"_s, tr("Centre")},
+          std::pair{u"alignRight"_s, tr("Right")}, std::pair{u"alignJustify"_s, tr("Justify")},
+          std::pair{u"outdent"_s, tr("◂ Indent")}, std::pair{u"indent"_s, tr("Indent ▸")}})
+        rulerLayout->addWidget(commandButton(name + u"Button"_s, name, text));
+    rulerLayout->addStretch(1);
+    m_ruler->setVisible(false);
+    connect(m_format->action(u"ruler"_s), &QAction::toggled, m_ruler, &QWidget::setVisible);
     m_macros = new MacroList(this);
     m_macros->setObjectName(u"macroListWidget"_s);
     m_macros->setAccessibleName(tr("Macros"));
@@ -242,10 +293,16 @@ void MessageEditorDialog::buildLayout()
     bottom->addWidget(buttons);
 
     auto* layout = new QVBoxLayout(this);
+    // The main window's menu bar is out of reach under a modal editor: the Format menu is here too.
+    auto* menuBar = new QMenuBar(this);
+    menuBar->setObjectName(u"editorMenuBar"_s);
+    menuBar->addMenu(m_format->menu());
+    layout->setMenuBar(menuBar);
     layout->addLayout(top);
     layout->addLayout(subjectRow);
     layout->addLayout(formatRow);
     layout->addLayout(buttonRow);
+    layout->addWidget(m_ruler);
     layout->addWidget(m_splitter, 1);
     layout->addLayout(bottom);
 
@@ -259,7 +316,7 @@ char MessageEditorDialog::format() const
 
 QMenu* MessageEditorDialog::formatMenu() const
 {
-    return nullptr;
+    return m_format->menu();
 }
 
 QStringList MessageEditorDialog::aliases() const
@@ -304,6 +361,7 @@ void MessageEditorDialog::editLetter(const LetterPtr& letter, qsizetype index)
     body->clearUndoRedoStacks();
     body->setModified(false);
     m_body->setAcceptRichText(format() != Letter::TypePlainText);
+    m_format->setFormattingEnabled(format() == Letter::TypeRichText);
     m_body->setCurrentCharFormat(QTextCharFormat());
     m_body->moveCursor(QTextCursor::Start);
     m_body->ensureCursorVisible();
@@ -361,6 +419,7 @@ void MessageEditorDialog::formatChosen(int index)
     }
     m_shownFormat = index;
     m_body->setAcceptRichText(index != Letter::TypePlainText);
+    m_format->setFormattingEnabled(index == Letter::TypeRichText);
     showNotices();
     scheduleRefresh();
 }
@@ -409,8 +468,9 @@ void MessageEditorDialog::chooseFiles(bool pictures)
 
 void MessageEditorDialog::setSpellingEnabled(bool enabled)
 {
-    if (m_spellingButton->isChecked() != enabled)
-        m_spellingButton->setChecked(enabled);
+    QAction* spelling = m_format->action(u"spelling"_s);
+    if (spelling->isChecked() != enabled)
+        spelling->setChecked(enabled);
     m_body->highlighter()->setSpellingEnabled(enabled);
     m_subject->setSpellingEnabled(enabled);
 }

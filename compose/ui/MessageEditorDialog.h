@@ -116,6 +116,7 @@ private:
     QToolButton* m_pictureButton = nullptr;
     QToolButton* m_spellingButton = nullptr;
     QToolButton* m_previewButton = nullptr;
+    QWidget* m_ruler = nullptr;
     MessageBodyEdit* m_body = nullptr;
     MacroList* m_macros = nullptr;
     QSplitter* m_splitter = nullptr;

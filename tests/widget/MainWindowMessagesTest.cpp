@@ -92,12 +92,20 @@ void MainWindowMessagesTest::addEditAndDeleteLetters()
     MessageEditorDialog* editor = m_controller->messageEditor();
     QTRY_VERIFY(editor->isVisible());
     QVERIFY(ModalDialog::shown().isEmpty()); // no "coming soon"
+    // The Format menu stands fourth in the menu bar, enabled, while the editor is open.
+    QMenuBar* bar = m_controller->window()->menuBar();
+    QCOMPARE(bar->actions().size(), 6);
+    QCOMPARE(bar->actions().at(3)->menu(), editor->formatMenu());
+    QVERIFY(bar->actions().at(3)->isEnabled());
+    QVERIFY(editor->formatMenu()->actions().first()->isEnabled());
     QTest::keyClicks(editor->subjectEdit(), u"Welcome"_s);
     editor->bodyEdit()->setPlainText(u"Hello {RECIPIENTNAME}"_s);
     editor->findChild<QPushButton*>(u"okButton"_s)->click();
     QTRY_VERIFY(!editor->isVisible());
     QCOMPARE(m_controller->store().letters().size(), 1);
     QCOMPARE(m_controller->store().letters().first()->subject(), u"Welcome"_s);
+    QCOMPARE(bar->actions().size(), 5);
+    QVERIFY(!bar->actions().contains(editor->formatMenu()->menuAction()));
     QVERIFY(m_controller->store().fileIsModified());
 
     focusLetters();

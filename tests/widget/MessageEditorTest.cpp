@@ -1,17 +1,21 @@
 // The message editor driven as a user would: typing, macros, files, formats, every refusal on
 // OK, and the stored letter checked through the document and the messages built from it.
 #include "app/AppIcons.h"
+#include "compose/ComposedLetter.h"
 #include "compose/LetterBodyBuilder.h"
 #include "compose/LetterBodyCodec.h"
 #include "compose/OutgoingMessageBuilder.h"
 #include "compose/StyledText.h"
 #include "compose/ui/AttachmentFileDialog.h"
+#include "compose/ui/FormatCommands.h"
+#include "compose/ui/LinkDialog.h"
 #include "compose/ui/MacroList.h"
 #include "compose/ui/MessageBodyEdit.h"
 #include "compose/ui/MessageEditorDialog.h"
 #include "compose/ui/NoticeBlinker.h"
 #include "compose/ui/SpellChecker.h"
 #include "compose/ui/SubjectLineEdit.h"
+#include "compose/ui/TableDialog.h"
 #include "model/DataProvider.h"
 #include "model/ui/ModalDialog.h"
 
@@ -21,12 +25,17 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextList>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +93,7 @@ private Q_SLOTS:
     void droppedFileShowsAsAnAttachedFile();
     void plainTextSwitchSaysWhatIsLostAndKeepsTheText();
     void noticesBlinkSixTimesAndEndShown();
+    void formatCommandsReachTheMessage();
 
 private:
     LetterPtr openAndStore(const LetterPtr& letter = nullptr, qsizetype index = -1);
@@ -566,6 +576,75 @@ void MessageEditorTest::noticesBlinkSixTimesAndEndShown()
     QVERIFY(!m_timer->active);
     QVERIFY(notice->text().isEmpty());
     QVERIFY(!notice->isHidden());
+}
+
+void MessageEditorTest::formatCommandsReachTheMessage()
+{
+    m_editor->editLetter(nullptr, -1);
+    m_editor->subjectEdit()->setText(u"Formatted"_s);
+    MessageBodyEdit* body = m_editor->bodyEdit();
+    FormatCommands* format = m_editor->formatCommands();
+    QVERIFY(format->action(u"bold"_s)->isEnabled());
+    body->setFocus();
+    QTest::keyClicks(body, u"Programme"_s);
+    body->selectAll();
+    format->action(u"bold"_s)->trigger();
+    format->action(u"alignCenter"_s)->trigger();
+    body->moveCursor(QTextCursor::End);
+    QTest::keyClick(body, Qt::Key_Return);
+    format->action(u"alignLeft"_s)->trigger();
+    format->action(u"bold"_s)->trigger();
+    QTest::keyClicks(body, u"Songs"_s);
+    format->listMenu()->actions().at(1)->trigger(); // bullets
+    QVERIFY(body->textCursor().currentList());
+    QTest::keyClick(body, Qt::Key_Return);
+    QTest::keyClicks(body, u"Hymns"_s);
+    QTest::keyClick(body, Qt::Key_Return);
+    format->listMenu()->actions().at(0)->trigger(); // no list
+    QVERIFY(!body->textCursor().currentList());
+
+    // The link and table dialogs, answered as a user would.
+    QTimer::singleShot(0, this, [] {
+        auto* dialog = qobject_cast<LinkDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit*>(u"linkTextLineEdit"_s)->setText(u"our site"_s);
+        dialog->findChild<QLineEdit*>(u"linkAddressLineEdit"_s)->setText(u"choir.example.org"_s);
+        dialog->accept();
+    });
+    format->action(u"link"_s)->trigger();
+    QTest::keyClicks(body, u" "_s);
+    QTimer::singleShot(0, this, [] {
+        auto* dialog = qobject_cast<TableDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QSpinBox*>(u"rowsSpinBox"_s)->setValue(2);
+        dialog->findChild<QSpinBox*>(u"columnsSpinBox"_s)->setValue(3);
+        dialog->accept();
+    });
+    format->action(u"table"_s)->trigger();
+    QTest::keyClicks(body, u"Cell"_s);
+
+    const LetterPtr stored = openAndStore(nullptr, 2);
+    QVERIFY(stored);
+    const auto composed = std::dynamic_pointer_cast<const ComposedLetter>(stored->representation());
+    QVERIFY(composed);
+    const QString html = composed->html();
+    QVERIFY2(html.contains(u"text-align:center"_s), qPrintable(html));
+    QVERIFY(html.contains(u"font-weight:bold"_s) || html.contains(u"font-weight:700"_s));
+    QVERIFY(html.contains(u"<li"_s));
+    QVERIFY(html.contains(u"<a href=\"http://choir.example.org\">"_s));
+    QVERIFY(html.contains(u"our site</span></a>"_s));
+    QCOMPARE(html.count(u"<td"_s), 6);
+    QVERIFY(composed->plainText().contains(u"Hymns"_s));
+
+    // Plain text offers no formatting.
+    m_editor->editLetter(nullptr, -1);
+    ModalDialog::answerNext(ModalDialog::Right);
+    chooseFormat(Letter::TypePlainText);
+    QVERIFY(!format->action(u"bold"_s)->isEnabled());
+    QVERIFY(!format->listMenu()->isEnabled());
+    QVERIFY(format->action(u"spelling"_s)->isEnabled());
+    m_editor->cancelPressed();
+    ModalDialog::clearShown();
 }
 
 QTEST_MAIN(MessageEditorTest)
