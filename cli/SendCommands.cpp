@@ -190,10 +190,10 @@ std::optional<QString> parseReset(const QStringList& arguments, CliStreams& stre
     return line.argumentValue(CliOptions::Document);
 }
 
-// Replays what an interrupted run wrote ahead, saves the document and removes the journal.
-bool recover(CliDocumentSession& session, const QString& path, const QString& command)
+// Tells what the replay of an interrupted run's journal did; false when it failed.
+bool reportRecovery(CliDocumentSession& session, const StatusJournal::Recovery& recovery, const QString& path,
+                    const QString& command)
 {
-    const StatusJournal::Recovery recovery = StatusJournal::recover(session.document(), path);
     if (recovery.found && recovery.replay.ok) {
         session.streams().err << u"letterfall-cli %1: recovered %2 status(es) of an interrupted run from “%3”\n"_s.arg(
             command, QString::number(recovery.replay.applied), StatusJournal::pathFor(path));
@@ -218,13 +218,12 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     CliDocumentSession session(u"send"_s, streams);
     if (!session.open(o->document, false))
         return CliExit::usageOrIoError;
-    if (!recover(session, o->document, u"send"_s))
-        return CliExit::usageOrIoError;
-
     const std::unique_ptr<QSettings> settings = env.settings.settings();
     const std::unique_ptr<SecretStore> secrets = env.settings.secrets();
     CliSendListener listener(streams);
     SendingRun run(session.document(), o->document, listener, {settings.get(), secrets.get(), env.transport, nullptr});
+    if (!reportRecovery(session, run.recover(), o->document, u"send"_s))
+        return CliExit::usageOrIoError;
     if (!run.prepare())
         return session.fail(u"the SMTP settings are not complete; set them with “letterfall-cli settings smtp”"_s);
 
@@ -307,7 +306,7 @@ int runReset(const QStringList& arguments, CliStreams& streams)
     CliDocumentSession session(u"reset"_s, streams);
     if (!session.open(*document, false))
         return CliExit::usageOrIoError;
-    if (!recover(session, *document, u"reset"_s))
+    if (!reportRecovery(session, StatusJournal::recover(session.document(), *document), *document, u"reset"_s))
         return CliExit::usageOrIoError;
     const SendingReset::Result reset = SendingReset::resetStatuses(session.document());
     if (session.document().fileIsModified() && !session.save())

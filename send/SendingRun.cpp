@@ -29,6 +29,13 @@ SendingRun::~SendingRun()
         m_journal->remove();
 }
 
+StatusJournal::Recovery SendingRun::recover()
+{
+    if (m_path.isEmpty())
+        return {};
+    return StatusJournal::recover(m_document, m_path);
+}
+
 bool SendingRun::prepare()
 {
     m_smtpStore.loadPreferences();

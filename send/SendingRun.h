@@ -26,7 +26,7 @@ class SendingClock;
 // recipients and at the end, and cancelling. Front ends only choose the start values, answer the
 // Continue/Anew question and show what the listener hears; the run opens no window.
 //
-// Use: prepare(), then start(); the listener hears runEnded() once the run is over and the
+// Use: recover() and prepare(), then start(); the listener hears runEnded() once the run is over and the
 // document saved. Main thread only; the event loop must turn while the run goes on.
 class SendingRun : private SendingListener
 {
@@ -49,6 +49,10 @@ public:
     // document is saved, but the listener hears nothing more.
     ~SendingRun() override;
 
+    // Replays the journal an interrupted run left beside the document, saves the document and
+    // removes the journal (StatusJournal::recover); nothing without a journal or a path. Call
+    // before start().
+    StatusJournal::Recovery recover();
     // Reads the SMTP account with its password and the sending options. False when the account
     // is not complete.
     bool prepare();
