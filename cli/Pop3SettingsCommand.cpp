@@ -113,7 +113,8 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
         streams.err << problem->title << u": "_s << problem->message << u'\n';
         if (problem->isWarning)
             streams.err << u"Give --ssl %1 to %2 it, or --keep-encryption to leave it as it is.\n"_s.arg(
-                problem->suggestedSsl ? u"on"_s : u"off"_s, problem->suggestedSsl ? u"enable"_s : u"disable"_s);
+                problem->suggestedTlsType == ServerSettings::TlsSsl ? u"on"_s : u"off"_s,
+                problem->suggestedTlsType == ServerSettings::TlsSsl ? u"enable"_s : u"disable"_s);
         return CliExit::usageOrIoError;
     }
     const SecretStore::WriteResult result = store.save(input);

@@ -5,9 +5,9 @@
 #include "cli/Pop3SettingsCommand.h"
 
 #include "model/NotificationCenter.h"
+#include "net/SystemSecretStore.h"
 #include "send/SmtpSettingsCheck.h"
 #include "send/SmtpSettingsStore.h"
-#include "send/SystemSecretStore.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,7 +1,7 @@
 #include "import/Pop3Client.h"
 
 #include "import/Pop3ClientDelegate.h"
-#include "send/SocketFailure.h"
+#include "net/SocketFailure.h"
 
 #include <QSslSocket>
 #include <QTimer>
@@ -26,10 +26,10 @@ void Pop3Client::setTimeout(int milliseconds)
     m_timeoutMs = milliseconds;
 }
 
-void Pop3Client::setTlsPolicy(const SmtpTlsPolicy& policy)
+void Pop3Client::setTlsPolicy(const TlsPolicy& policy)
 {
     m_tlsPolicy = policy;
-    m_tlsPolicy.trustedFingerprint = SmtpTlsPolicy::normalizeFingerprint(policy.trustedFingerprint);
+    m_tlsPolicy.trustedFingerprint = TlsPolicy::normalizeFingerprint(policy.trustedFingerprint);
 }
 
 void Pop3Client::restartTimer()
@@ -349,7 +349,7 @@ void Pop3Client::onSslErrors(const QList<QSslError>& errors)
         return;
     }
     m_tlsFailureReported = true;
-    m_lastError = describeCertificateFailure(SmtpTlsPolicy::reasonsOf(errors));
+    m_lastError = describeCertificateFailure(TlsPolicy::reasonsOf(errors));
 }
 
 void Pop3Client::onTimeout()
@@ -394,6 +394,5 @@ void Pop3Client::closeSocket()
 
 QString Pop3Client::describeCertificateFailure(const QString& why) const
 {
-    return SmtpTlsPolicy::describeFailure(m_host, m_port, m_socket ? m_socket->peerCertificate() : QSslCertificate(),
-                                          why);
+    return TlsPolicy::describeFailure(m_host, m_port, m_socket ? m_socket->peerCertificate() : QSslCertificate(), why);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "send/SmtpTlsPolicy.h"
+#include "net/TlsPolicy.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -38,7 +38,7 @@ public:
     QString host() const { return m_host; }
     quint16 port() const { return m_port; }
     void setTimeout(int milliseconds);
-    void setTlsPolicy(const SmtpTlsPolicy& policy);
+    void setTlsPolicy(const TlsPolicy& policy);
     void setMaxMessageBytes(qsizetype bytes) { m_maxMessageBytes = bytes; }
 
     // Returns at once; connectionEstablished when the TCP connection stands, then
@@ -111,7 +111,7 @@ private:
     QSslSocket* m_socket = nullptr;
     QTimer* m_timer = nullptr;
     int m_timeoutMs = DefaultTimeoutMs;
-    SmtpTlsPolicy m_tlsPolicy;
+    TlsPolicy m_tlsPolicy;
     qsizetype m_maxMessageBytes = MaxMessageBytes;
 
     Step m_step = Step::Idle;

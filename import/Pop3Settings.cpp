@@ -1,7 +1,5 @@
 #include "import/Pop3Settings.h"
 
-#include "send/SmtpSettings.h"
-
 using namespace Qt::StringLiterals;
 
 QString Pop3Settings::pop3Info() const
@@ -18,9 +16,4 @@ QString Pop3Settings::pop3Info() const
     else
         flags.clear();
     return u"%1:%2%3"_s.arg(host).arg(port).arg(flags);
-}
-
-QString Pop3Settings::trustedFingerprint() const
-{
-    return trustedFingerprints.value(SmtpSettings::serverKey(host, port));
 }

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "net/ServerSettingsInput.h"
 
 // The POP3 settings as the user typed them (dialog or command line), before checking.
-struct Pop3SettingsInput
+struct Pop3SettingsInput : ServerSettingsInput
 {
-    QString host;
-    QString port; // the digits as typed
-    QString user;
-    QString password;
     bool ssl = false;
     bool deleteMessages = false;
-    // SHA-256 of a certificate to trust for host:port; empty keeps what is stored, "-" removes it.
-    QString trustedFingerprint;
 };

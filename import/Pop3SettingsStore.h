@@ -2,7 +2,8 @@
 
 #include "import/Pop3Settings.h"
 #include "import/Pop3SettingsInput.h"
-#include "send/SecretStore.h"
+#include "net/SecretStore.h"
+#include "net/ServerSettingsStore.h"
 
 #include <QString>
 
@@ -13,12 +14,13 @@ class QSettings;
 // moment of use (posting "BXPOP3SettingsLoaded" each time) and stores checked input. The
 // password goes to the same secret store as the SMTP password, never into the settings file;
 // trusted certificates share the SMTP account's setting, by host and port.
-class Pop3SettingsStore
+class Pop3SettingsStore : public ServerSettingsStore
 {
 public:
     static const QString LoadedNotification; // "BXPOP3SettingsLoaded"
     static const QString PasswordKey;        // the secret store's key for the password
 
+    // center may be null: nothing is announced.
     Pop3SettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center);
 
     const Pop3Settings& current() const { return m_current; }
@@ -30,9 +32,9 @@ public:
     // store took the password.
     SecretStore::WriteResult save(const Pop3SettingsInput& input);
 
+protected:
+    void reload() override { load(); }
+
 private:
-    QSettings* m_settings;
-    SecretStore* m_secrets;
-    NotificationCenter* m_center;
     Pop3Settings m_current;
 };

@@ -1,9 +1,9 @@
 #include "send/SendingOptions.h"
 
 #include "model/NotificationCenter.h"
+#include "net/NumberText.h"
 #include "send/MailSenderController.h"
 #include "send/SmtpSettings.h"
-#include "send/SmtpSettingsStore.h"
 
 #include <QSettings>
 
@@ -24,7 +24,7 @@ int readInt(const QSettings& settings, const QString& key, int fallback)
     if (!value.isValid())
         return fallback;
     // Stored as integers, read back as text with leading-digit parsing.
-    return SmtpSettingsStore::leadingInt(value.toString(), fallback);
+    return NumberText::leadingInt(value.toString(), fallback);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "send/SmtpClient.h"
 
+#include "net/SocketFailure.h"
 #include "send/SmtpClientDelegate.h"
-#include "send/SocketFailure.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
@@ -51,10 +51,10 @@ void SmtpClient::setTimeout(int milliseconds)
     m_timeoutMs = milliseconds;
 }
 
-void SmtpClient::setTlsPolicy(const SmtpTlsPolicy& policy)
+void SmtpClient::setTlsPolicy(const TlsPolicy& policy)
 {
     m_tlsPolicy = policy;
-    m_tlsPolicy.trustedFingerprint = SmtpTlsPolicy::normalizeFingerprint(policy.trustedFingerprint);
+    m_tlsPolicy.trustedFingerprint = TlsPolicy::normalizeFingerprint(policy.trustedFingerprint);
 }
 
 void SmtpClient::setTlsNeeded(bool needed)
@@ -518,7 +518,7 @@ void SmtpClient::onSslErrors(const QList<QSslError>& errors)
     }
     // The handshake now fails; onSocketError reports it with this reason.
     m_tlsFailureReported = true;
-    m_lastOutcome = {m_lastReply, describeCertificateFailure(SmtpTlsPolicy::reasonsOf(errors))};
+    m_lastOutcome = {m_lastReply, describeCertificateFailure(TlsPolicy::reasonsOf(errors))};
 }
 
 void SmtpClient::onTimeout()
@@ -865,7 +865,7 @@ QString SmtpClient::clientName() const
 QString SmtpClient::describeCertificateFailure(const QString& why) const
 {
     const QSslSocket* ssl = sslSocket();
-    return SmtpTlsPolicy::describeFailure(m_host, m_port, ssl ? ssl->peerCertificate() : QSslCertificate(), why);
+    return TlsPolicy::describeFailure(m_host, m_port, ssl ? ssl->peerCertificate() : QSslCertificate(), why);
 }
 
 QSslSocket* SmtpClient::sslSocket() const

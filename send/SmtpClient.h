@@ -1,9 +1,9 @@
 #pragma once
 
+#include "net/TlsPolicy.h"
 #include "send/SmtpEnvelope.h"
 #include "send/SmtpOutcome.h"
 #include "send/SmtpReply.h"
-#include "send/SmtpTlsPolicy.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -44,7 +44,7 @@ public:
 
     // Connect, read and write time-outs, each restarted by any progress (default 60 s).
     void setTimeout(int milliseconds);
-    void setTlsPolicy(const SmtpTlsPolicy& policy);
+    void setTlsPolicy(const TlsPolicy& policy);
     // False when this client will never encrypt (neither SSL nor STARTTLS): the connection then
     // uses a plain TCP socket, which is much cheaper to set up than a TLS-capable one. True by
     // default.
@@ -170,7 +170,7 @@ private:
     QDeadlineTimer m_deadline;
     bool m_timing = false;
     bool m_flushing = false;
-    SmtpTlsPolicy m_tlsPolicy;
+    TlsPolicy m_tlsPolicy;
     QString m_clientName;
     std::function<void(const QString&)> m_transcript;
 

@@ -2,11 +2,6 @@
 
 using namespace Qt::StringLiterals;
 
-QString SmtpSettings::trustedFingerprint() const
-{
-    return trustedFingerprints.value(serverKey(host, port));
-}
-
 QString SmtpSettings::tlsTypeStringValue(int tlsType)
 {
     switch (tlsType) {
@@ -17,9 +12,4 @@ QString SmtpSettings::tlsTypeStringValue(int tlsType)
     default:
         return u"NONE"_s;
     }
-}
-
-QString SmtpSettings::serverKey(const QString& host, int port)
-{
-    return host.toLower() + u':' + QString::number(port);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "send/SecretStore.h"
+#include "net/SecretStore.h"
+#include "net/ServerSettingsStore.h"
 #include "send/SmtpSettings.h"
 #include "send/SmtpSettingsInput.h"
 
@@ -12,7 +13,7 @@ class QSettings;
 // Owns the SMTP account: loads the settings keys into the values the delivery code reads at the
 // moment of use (posting "BXSMTPSettingsLoaded" each time), and stores checked input. The
 // password goes to the secret store, never into the settings file.
-class SmtpSettingsStore
+class SmtpSettingsStore : public ServerSettingsStore
 {
 public:
     static const QString LoadedNotification; // "BXSMTPSettingsLoaded"
@@ -31,16 +32,10 @@ public:
     // Stores input that passed SmtpSettingsCheck (trimmed, as the checks saw it) and loads it.
     // The result tells which store took the password.
     SecretStore::WriteResult save(const SmtpSettingsInput& input);
-    // Trusts exactly this certificate for host:port from now on (empty: back to the system's
-    // trust store).
-    void setTrustedFingerprint(const QString& host, int port, const QString& fingerprint);
 
-    // Leading-digit parsing of a number stored as text ("587 " → 587, "x" → fallback).
-    static int leadingInt(const QString& text, int fallback);
+protected:
+    void reload() override { loadPreferences(); }
 
 private:
-    QSettings* m_settings;
-    SecretStore* m_secrets;
-    NotificationCenter* m_center;
     SmtpSettings m_current;
 };

@@ -8,7 +8,8 @@
 #include "model/DataProvider.h"
 #include "model/DocumentFile.h"
 #include "model/NotificationCenter.h"
-#include "send/SecretStore.h"
+#include "net/SecretStore.h"
+#include "tests/support/MemorySecretStore.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -346,29 +347,6 @@ TEST(Pop3SubscriptionFaults, ServerGoneMidRunChangesNothing)
     EXPECT_FALSE(commands.contains("QUIT"));
 }
 
-namespace {
-
-class MemorySecrets : public SecretStore
-{
-public:
-    explicit MemorySecrets(QMap<QString, QString>* secrets) : m_secrets(secrets) {}
-    std::optional<QString> read(const QString& key) override
-    {
-        return m_secrets->contains(key) ? std::optional<QString>(m_secrets->value(key)) : std::nullopt;
-    }
-    WriteResult write(const QString& key, const QString& secret) override
-    {
-        m_secrets->insert(key, secret);
-        return {true, u"the test store"_s, {}};
-    }
-    bool remove(const QString& key) override { return m_secrets->remove(key) > 0; }
-
-private:
-    QMap<QString, QString>* m_secrets;
-};
-
-} // namespace
-
 // letterfall-cli subscribe against the TLS mailbox: the result texts, and the document saved.
 TEST_F(Pop3SubscriptionTest, CommandLineRunSavesTheDocument)
 {
@@ -386,7 +364,7 @@ TEST_F(Pop3SubscriptionTest, CommandLineRunSavesTheDocument)
     const QString settingsPath = dir.filePath(u"settings.ini"_s);
     env.settings.settings = [settingsPath] { return std::make_unique<QSettings>(settingsPath, QSettings::IniFormat); };
     env.settings.secrets = [&secrets]() -> std::unique_ptr<SecretStore> {
-        return std::make_unique<MemorySecrets>(&secrets);
+        return std::make_unique<MemorySecretStore>(&secrets);
     };
     env.extraCaCertificates = m_env->caCertificates();
     {

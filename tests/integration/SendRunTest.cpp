@@ -7,7 +7,7 @@
 #include "MailServerEnvironment.h"
 
 #include "cli/SendCommands.h"
-#include "send/SecretStore.h"
+#include "net/SecretStore.h"
 #include "send/StatusJournal.h"
 #include "tests/support/MemorySecretStore.h"
 

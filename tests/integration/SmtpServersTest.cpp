@@ -190,11 +190,11 @@ TEST_F(SmtpServersTest, untrustedCertificateFailsNamingItsFingerprintUntilTruste
         EXPECT_TRUE(reason.contains(u"127.0.0.1"_s)) << reason.toStdString();
 
         // The user trusts exactly that certificate: now it goes through.
-        s.trustedFingerprints.insert(SmtpSettings::serverKey(s.host, s.port), m_env->value(u"SERVER_FINGERPRINT"_s));
+        s.trustedFingerprints.insert(CertificatePins::serverKey(s.host, s.port), m_env->value(u"SERVER_FINGERPRINT"_s));
         expectDelivered(sender, recorder);
 
         // Another pinned certificate is refused even though the system would accept this one.
-        s.trustedFingerprints.insert(SmtpSettings::serverKey(s.host, s.port), QString(64, u'a'));
+        s.trustedFingerprints.insert(CertificatePins::serverKey(s.host, s.port), QString(64, u'a'));
         sender.setExtraCaCertificates(m_env->caCertificates());
         const qsizetype before = recorder.events.size();
         sender.deliver(SmtpEnvelope{u"sender@example.org"_s, {m_env->value(u"ADDRESS"_s)}, "Subject: x\r\n\r\nx\r\n"});

@@ -4,8 +4,8 @@ using namespace Qt::StringLiterals;
 
 std::optional<QString> MemorySecretStore::read(const QString& key)
 {
-    const auto it = secrets.constFind(key);
-    if (it == secrets.cend())
+    const auto it = m_entries->constFind(key);
+    if (it == m_entries->cend())
         return std::nullopt;
     return it.value();
 }
@@ -13,14 +13,14 @@ std::optional<QString> MemorySecretStore::read(const QString& key)
 SecretStore::WriteResult MemorySecretStore::write(const QString& key, const QString& secret)
 {
     if (secret.isEmpty())
-        secrets.remove(key);
+        m_entries->remove(key);
     else
-        secrets.insert(key, secret);
+        m_entries->insert(key, secret);
     return {true, u"memory"_s, {}};
 }
 
 bool MemorySecretStore::remove(const QString& key)
 {
-    secrets.remove(key);
+    m_entries->remove(key);
     return true;
 }

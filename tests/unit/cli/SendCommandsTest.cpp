@@ -3,8 +3,8 @@
 // fake transport: what reaches the journal and when the document is saved.
 #include "cli/SendCommands.h"
 #include "model/DataProvider.h"
+#include "net/SecretStore.h"
 #include "send/QtSendingClock.h"
-#include "send/SecretStore.h"
 #include "send/StatusJournal.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/MemorySecretStore.h"

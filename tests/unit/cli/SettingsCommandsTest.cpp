@@ -1,7 +1,8 @@
 // letterfall-cli settings smtp / show, over a temporary settings file and an in-memory secret
 // store.
 #include "cli/SettingsCommands.h"
-#include "send/SecretStore.h"
+#include "net/SecretStore.h"
+#include "tests/support/MemorySecretStore.h"
 
 #include <gtest/gtest.h>
 
@@ -12,27 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class SharedMemorySecrets : public SecretStore
-{
-public:
-    explicit SharedMemorySecrets(QMap<QString, QString>* secrets) : m_secrets(secrets) {}
-    std::optional<QString> read(const QString& key) override
-    {
-        if (!m_secrets->contains(key))
-            return std::nullopt;
-        return m_secrets->value(key);
-    }
-    WriteResult write(const QString& key, const QString& secret) override
-    {
-        m_secrets->insert(key, secret);
-        return {true, u"the test store"_s, {}};
-    }
-    bool remove(const QString& key) override { return m_secrets->remove(key) >= 0; }
-
-private:
-    QMap<QString, QString>* m_secrets;
-};
 
 class SettingsCommandsTest : public ::testing::Test
 {
@@ -50,7 +30,7 @@ protected:
         const QString path = m_dir.filePath(u"settings.ini"_s);
         env.settings = [path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); };
         env.secrets = [this]() -> std::unique_ptr<SecretStore> {
-            return std::make_unique<SharedMemorySecrets>(&m_secrets);
+            return std::make_unique<MemorySecretStore>(&m_secrets);
         };
         env.readStandardInput = [input] { return input; };
         Run r{-1, {}, {}};
@@ -81,7 +61,7 @@ TEST_F(SettingsCommandsTest, storesCheckedSettingsAndShowsThemWithoutThePassword
                            u"--reconnect"_s, u"off"_s, u"--trust-fingerprint"_s, QString(64, u'C')},
                           "Top-Secret\nignored\n");
     ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
-    EXPECT_TRUE(saved.out.contains(u"the test store"_s));
+    EXPECT_TRUE(saved.out.contains(u"kept in memory"_s));
     EXPECT_EQ(m_secrets.value(u"smtpPassword"_s), u"Top-Secret"_s);
     EXPECT_FALSE(settingsFile().contains("Top-Secret"));
 

@@ -2,7 +2,8 @@
 #include "cli/SubscriptionCommands.h"
 #include "cli/SettingsCommands.h"
 #include "model/DocumentFile.h"
-#include "send/SecretStore.h"
+#include "net/SecretStore.h"
+#include "tests/support/MemorySecretStore.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -14,25 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class MemorySecrets : public SecretStore
-{
-public:
-    explicit MemorySecrets(QMap<QString, QString>* secrets) : m_secrets(secrets) {}
-    std::optional<QString> read(const QString& key) override
-    {
-        return m_secrets->contains(key) ? std::optional<QString>(m_secrets->value(key)) : std::nullopt;
-    }
-    WriteResult write(const QString& key, const QString& secret) override
-    {
-        m_secrets->insert(key, secret);
-        return {true, u"the test store"_s, {}};
-    }
-    bool remove(const QString& key) override { return m_secrets->remove(key) > 0; }
-
-private:
-    QMap<QString, QString>* m_secrets;
-};
 
 class SubscriptionCommandsTest : public ::testing::Test
 {
@@ -49,7 +31,9 @@ protected:
         SettingsCommands::Environment env;
         const QString settings = path(u"settings.ini"_s);
         env.settings = [settings] { return std::make_unique<QSettings>(settings, QSettings::IniFormat); };
-        env.secrets = [this]() -> std::unique_ptr<SecretStore> { return std::make_unique<MemorySecrets>(&m_secrets); };
+        env.secrets = [this]() -> std::unique_ptr<SecretStore> {
+            return std::make_unique<MemorySecretStore>(&m_secrets);
+        };
         env.readStandardInput = [input] { return input; };
         return env;
     }

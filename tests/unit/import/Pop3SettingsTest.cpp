@@ -1,6 +1,7 @@
 #include "import/Pop3SettingsCheck.h"
 #include "import/Pop3SettingsStore.h"
 #include "model/NotificationCenter.h"
+#include "tests/support/MemorySecretStore.h"
 
 #include <QMap>
 #include <QSettings>
@@ -12,27 +13,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Secrets : public SecretStore
-{
-public:
-    std::optional<QString> read(const QString& key) override
-    {
-        return values.contains(key) ? std::optional<QString>(values.value(key)) : std::nullopt;
-    }
-    WriteResult write(const QString& key, const QString& secret) override
-    {
-        values.insert(key, secret);
-        return {true, u"memory"_s, {}};
-    }
-    bool remove(const QString& key) override { return values.remove(key) > 0; }
-    QMap<QString, QString> values;
-};
-
 struct Fixture
 {
     QTemporaryDir dir;
     QSettings settings{dir.filePath(u"settings.ini"_s), QSettings::IniFormat};
-    Secrets secrets;
+    MemorySecretStore secrets;
     NotificationCenter center;
     Pop3SettingsStore store{&settings, &secrets, &center};
 };
@@ -111,7 +96,7 @@ TEST(Pop3Settings, ChecksInOrderWithTheirWords)
     const auto warning = Pop3SettingsCheck::firstProblem(input, false);
     EXPECT_EQ(warning->defaultButton, u"Enable SSL"_s);
     EXPECT_EQ(warning->otherButton, u"Leave NO SSL"_s);
-    EXPECT_TRUE(warning->suggestedSsl);
+    EXPECT_EQ(warning->suggestedTlsType, ServerSettings::TlsSsl);
     EXPECT_FALSE(Pop3SettingsCheck::firstProblem(input, true).has_value());
     input.port = u"0"_s;
     EXPECT_FALSE(Pop3SettingsCheck::firstProblem(input, false).has_value());
@@ -136,7 +121,7 @@ TEST(Pop3Settings, SavedTrimmedWithThePasswordOutOfTheSettingsFile)
     EXPECT_EQ(f.settings.value(u"pop3Port"_s).toString(), u"995"_s);
     EXPECT_EQ(f.settings.value(u"pop3User"_s).toString(), u"ann"_s);
     EXPECT_FALSE(f.settings.contains(u"pop3Password"_s));
-    EXPECT_EQ(f.secrets.values.value(u"pop3Password"_s), u"secret"_s);
+    EXPECT_EQ(f.secrets.secrets.value(u"pop3Password"_s), u"secret"_s);
 
     Pop3SettingsStore again(&f.settings, &f.secrets, nullptr);
     again.load();

@@ -1,6 +1,5 @@
 #include "send/SmtpClient.h"
 #include "send/SmtpOutcome.h"
-#include "send/SmtpTlsPolicy.h"
 
 #include <gtest/gtest.h>
 
@@ -66,11 +65,6 @@ TEST(SmtpClient, clientNameIsAFullyQualifiedNameOrAnAddressLiteral)
         const QString name = SmtpClient::defaultClientName(address);
         EXPECT_TRUE(shape.match(name).hasMatch()) << name.toStdString();
     }
-}
-
-TEST(SmtpTlsPolicy, fingerprintsCompareInOneForm)
-{
-    EXPECT_EQ(SmtpTlsPolicy::normalizeFingerprint("AB:cd:0F 12"), QByteArray("abcd0f12"));
 }
 
 TEST(SmtpOutcome, describesTheReasonWithTheServersReply)

@@ -22,7 +22,7 @@ struct Case
 {
     const char* name;
     std::function<void(SmtpSettingsInput&)> change;
-    SmtpSettingsProblem::Field field;
+    ServerSettingsProblem::Field field;
     QString title;
     QString message;
 };
@@ -31,7 +31,7 @@ struct Case
 
 TEST(SmtpSettingsCheck, reportsTheFirstErrorWithItsExactWords)
 {
-    using Field = SmtpSettingsProblem::Field;
+    using Field = ServerSettingsProblem::Field;
     const QString mandatory = u"This mandatory field can not be left empty!"_s;
     const QString mandatoryAuth =
         u"This mandatory field can not be left empty if one of the authentication mechanisms is enabled!"_s;
@@ -124,7 +124,7 @@ TEST(SmtpSettingsCheck, warnsAboutStandardPortsWithOtherEncryption)
         const auto problem = SmtpSettingsCheck::firstProblem(input, false);
         ASSERT_TRUE(problem.has_value());
         EXPECT_TRUE(problem->isWarning);
-        EXPECT_EQ(problem->field, SmtpSettingsProblem::Field::Encryption);
+        EXPECT_EQ(problem->field, ServerSettingsProblem::Field::Encryption);
         EXPECT_EQ(problem->title, u"Warning for field \"Encryption\""_s);
         EXPECT_EQ(problem->message, w.message);
         EXPECT_EQ(problem->defaultButton, w.enable);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "send/SecretStore.h"
+#include "net/SecretStore.h"
 
 #include <QMap>
 

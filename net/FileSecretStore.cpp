@@ -1,4 +1,4 @@
-#include "send/FileSecretStore.h"
+#include "net/FileSecretStore.h"
 
 #include <QDir>
 #include <QFile>

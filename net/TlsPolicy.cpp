@@ -1,11 +1,11 @@
-#include "send/SmtpTlsPolicy.h"
+#include "net/TlsPolicy.h"
 
 #include <QCryptographicHash>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QStringList>
 
-void SmtpTlsPolicy::configure(QSslSocket* socket, const QString& host) const
+void TlsPolicy::configure(QSslSocket* socket, const QString& host) const
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setProtocol(QSsl::TlsV1_2OrLater);
@@ -16,7 +16,7 @@ void SmtpTlsPolicy::configure(QSslSocket* socket, const QString& host) const
     socket->setPeerVerifyName(host);
 }
 
-QByteArray SmtpTlsPolicy::normalizeFingerprint(const QByteArray& text)
+QByteArray TlsPolicy::normalizeFingerprint(const QByteArray& text)
 {
     QByteArray hex;
     hex.reserve(text.size());
@@ -29,7 +29,20 @@ QByteArray SmtpTlsPolicy::normalizeFingerprint(const QByteArray& text)
     return hex;
 }
 
-QByteArray SmtpTlsPolicy::fingerprintOf(const QSslCertificate& certificate)
+bool TlsPolicy::isFingerprintText(const QString& text)
+{
+    QString hex = text;
+    hex.remove(u':');
+    if (hex.size() != 64)
+        return false;
+    for (QChar c : std::as_const(hex)) {
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+            return false;
+    }
+    return true;
+}
+
+QByteArray TlsPolicy::fingerprintOf(const QSslCertificate& certificate)
 {
     // No certificate (no handshake yet) has no fingerprint, not the hash of nothing.
     if (certificate.isNull())
@@ -37,17 +50,17 @@ QByteArray SmtpTlsPolicy::fingerprintOf(const QSslCertificate& certificate)
     return certificate.digest(QCryptographicHash::Sha256).toHex();
 }
 
-bool SmtpTlsPolicy::acceptsDespiteErrors(const QSslCertificate& presented) const
+bool TlsPolicy::acceptsDespiteErrors(const QSslCertificate& presented) const
 {
     return !trustedFingerprint.isEmpty() && fingerprintOf(presented) == trustedFingerprint;
 }
 
-bool SmtpTlsPolicy::refusesPinnedMismatch(const QSslCertificate& presented) const
+bool TlsPolicy::refusesPinnedMismatch(const QSslCertificate& presented) const
 {
     return !trustedFingerprint.isEmpty() && fingerprintOf(presented) != trustedFingerprint;
 }
 
-QString SmtpTlsPolicy::reasonsOf(const QList<QSslError>& errors)
+QString TlsPolicy::reasonsOf(const QList<QSslError>& errors)
 {
     QStringList reasons;
     for (const QSslError& error : errors)
@@ -56,8 +69,7 @@ QString SmtpTlsPolicy::reasonsOf(const QList<QSslError>& errors)
     return reasons.join(QStringLiteral("; "));
 }
 
-QString SmtpTlsPolicy::describeFailure(const QString& host, int port, const QSslCertificate& presented,
-                                       const QString& why)
+QString TlsPolicy::describeFailure(const QString& host, int port, const QSslCertificate& presented, const QString& why)
 {
     return QStringLiteral("The certificate of %1:%2 could not be verified (%3). Its SHA-256 fingerprint is %4.")
         .arg(host)

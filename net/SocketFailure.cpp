@@ -1,4 +1,4 @@
-#include "send/SocketFailure.h"
+#include "net/SocketFailure.h"
 
 using namespace Qt::StringLiterals;
 

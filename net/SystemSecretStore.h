@@ -1,7 +1,7 @@
 #pragma once
 
-#include "send/FileSecretStore.h"
-#include "send/SecretStore.h"
+#include "net/FileSecretStore.h"
+#include "net/SecretStore.h"
 
 #include <QString>
 

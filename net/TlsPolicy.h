@@ -11,7 +11,7 @@ class QSslSocket;
 // How the mail clients (SMTP and POP3) judge a server's certificate. By default the system's trust store
 // decides. A pinned SHA-256 fingerprint (the user chose to trust that one certificate, as with
 // a self-signed office server) replaces that judgement: that certificate alone is accepted.
-struct SmtpTlsPolicy
+struct TlsPolicy
 {
     // Lower-case hex without separators; empty when nothing is pinned.
     QByteArray trustedFingerprint;
@@ -20,6 +20,9 @@ struct SmtpTlsPolicy
 
     // "AB:cd:01 ..." → "abcd01...": the form stored and compared.
     static QByteArray normalizeFingerprint(const QByteArray& text);
+    // Whether text is a SHA-256 fingerprint as users copy it: 64 hexadecimal digits in either
+    // case, colons between them allowed.
+    static bool isFingerprintText(const QString& text);
     // Lower-case hex SHA-256 of the certificate's DER form.
     static QByteArray fingerprintOf(const QSslCertificate& certificate);
 

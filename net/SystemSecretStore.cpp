@@ -1,4 +1,4 @@
-#include "send/SystemSecretStore.h"
+#include "net/SystemSecretStore.h"
 
 #include <qt6keychain/keychain.h>
 

@@ -1,0 +1,47 @@
+#include "net/CertificatePins.h"
+
+#include "net/TlsPolicy.h"
+
+#include <QSettings>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace CertificatePins {
+
+const QString SettingsKey = u"smtpTrustedCertificates"_s;
+
+QString serverKey(const QString& host, int port)
+{
+    return host.toLower() + u':' + QString::number(port);
+}
+
+QMap<QString, QString> read(const QSettings& settings)
+{
+    QMap<QString, QString> pins;
+    for (const QString& entry : settings.value(SettingsKey).toStringList()) {
+        // The host may be an IPv6 address with colons; the fingerprint has none.
+        const qsizetype equals = entry.lastIndexOf(u'=');
+        if (equals > 0)
+            pins.insert(entry.left(equals), entry.mid(equals + 1));
+    }
+    return pins;
+}
+
+QMap<QString, QString> pin(QSettings& settings, const QString& host, int port, const QString& fingerprint)
+{
+    QMap<QString, QString> pins = read(settings);
+    const QString key = serverKey(host, port);
+    const QByteArray normalized = TlsPolicy::normalizeFingerprint(fingerprint.toLatin1());
+    if (normalized.isEmpty())
+        pins.remove(key);
+    else
+        pins.insert(key, QString::fromLatin1(normalized));
+    QStringList entries;
+    for (auto it = pins.cbegin(); it != pins.cend(); ++it)
+        entries.append(it.key() + u'=' + it.value());
+    settings.setValue(SettingsKey, entries);
+    return pins;
+}
+
+} // namespace CertificatePins

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+// What every mail server account holds (the SMTP account, the POP3 mailbox) as loaded from the
+// settings: where the server is, who logs in, and the certificates the user chose to trust.
+struct ServerSettings
+{
+    // How a connection is encrypted: not at all, TLS from the start ("SSL"), or STARTTLS after
+    // the greeting ("TLS"). The POP3 mailbox knows the first two.
+    enum TlsType { TlsNone = 0, TlsSsl = 1, TlsStartTls = 2 };
+
+    QString host;
+    int port = 0;
+    QString user;
+    QString password;
+    // Certificates the user chose to trust, by "host:port": lower-case hex SHA-256.
+    QMap<QString, QString> trustedFingerprints;
+
+    bool isConfigured() const { return !host.isEmpty(); }
+    // The certificate pinned for this host and port, empty when none.
+    QString trustedFingerprint() const;
+
+protected:
+    explicit ServerSettings(int defaultPort) : port(defaultPort) {}
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "net/ServerSettings.h"
+
+#include <QString>
+
+// The first thing wrong with a mail server account about to be stored: which field, and the
+// exact title and message to show. Errors have the one button "Ok"; the warnings offer to
+// switch the encryption (defaultButton, to suggestedTlsType), to keep the settings as they are
+// (otherButton) or to go back (cancelButton).
+struct ServerSettingsProblem
+{
+    enum class Field { Host, Port, User, Password, Encryption, Fingerprint };
+
+    Field field = Field::Host;
+    QString title;
+    QString message;
+    bool isWarning = false;
+    QString defaultButton;
+    QString otherButton;
+    QString cancelButton;
+    // The encryption the default button of a warning switches to.
+    int suggestedTlsType = ServerSettings::TlsNone;
+};

@@ -1,0 +1,57 @@
+#include "net/ServerSettingsStore.h"
+
+#include "model/NotificationCenter.h"
+#include "net/CertificatePins.h"
+#include "net/NumberText.h"
+
+#include <QSettings>
+
+using namespace Qt::StringLiterals;
+
+ServerSettingsStore::ServerSettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center,
+                                         Keys keys)
+    : m_settings(settings), m_secrets(secrets), m_center(center), m_keys(std::move(keys))
+{
+}
+
+void ServerSettingsStore::readCommon(ServerSettings& into) const
+{
+    into.host = m_settings->value(m_keys.host, QString()).toString();
+    into.port = NumberText::leadingInt(m_settings->value(m_keys.port, m_keys.defaultPort).toString(), 0);
+    into.user = m_settings->value(m_keys.user, QString()).toString();
+    into.password = m_secrets->read(m_keys.password).value_or(QString());
+    into.trustedFingerprints = CertificatePins::read(*m_settings);
+}
+
+void ServerSettingsStore::announce(const void* sender) const
+{
+    if (m_center)
+        m_center->post(m_keys.loadedNotification, sender);
+}
+
+SecretStore::WriteResult ServerSettingsStore::saveCommon(const ServerSettingsInput& input,
+                                                         const std::function<void()>& writeOwn)
+{
+    const QString host = input.host.trimmed();
+    const int port = NumberText::leadingInt(input.port.trimmed(), 0);
+    const SecretStore::WriteResult stored = m_secrets->write(m_keys.password, input.password.trimmed());
+    if (!stored.ok)
+        return stored;
+    m_settings->setValue(m_keys.host, host);
+    m_settings->setValue(m_keys.port, QString::number(port));
+    m_settings->setValue(m_keys.user, input.user.trimmed());
+    writeOwn();
+    if (input.trustedFingerprint == u"-")
+        CertificatePins::pin(*m_settings, host, port, {});
+    else if (!input.trustedFingerprint.isEmpty())
+        CertificatePins::pin(*m_settings, host, port, input.trustedFingerprint);
+    m_settings->sync();
+    return stored;
+}
+
+void ServerSettingsStore::setTrustedFingerprint(const QString& host, int port, const QString& fingerprint)
+{
+    CertificatePins::pin(*m_settings, host, port, fingerprint);
+    m_settings->sync();
+    reload();
+}
