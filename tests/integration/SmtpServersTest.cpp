@@ -7,6 +7,7 @@
 #include "compose/LetterBodyCodec.h"
 #include "compose/OutgoingMessageBuilder.h"
 #include "model/BuiltInFields.h"
+#include "net/CertificatePins.h"
 #include "send/SMTPSender.h"
 #include "send/SmtpSettings.h"
 
