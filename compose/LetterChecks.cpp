@@ -1,10 +1,14 @@
 #include "compose/LetterChecks.h"
 
+#include "compose/ComposedLetter.h"
 #include "compose/LetterBodyBuilder.h"
+#include "compose/MimeMessageAssembler.h"
 #include "compose/StyledText.h"
 #include "model/Letter.h"
 #include "model/TextFormatter.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTextDocument>
 
 using namespace Qt::StringLiterals;
@@ -122,4 +126,32 @@ QString LetterChecks::MissingResources::message() const
         tr("The following files should be attached (to be embedded to your message)"), names.join(u", "_s),
         tr("If you do not attach them, the original links set in HTML body will be used."),
         tr("This may cause many email clients to display your messages incorrectly."));
+}
+
+QStringList LetterChecks::unknownMacros(const QStringList& texts, const QList<FieldPtr>& fields)
+{
+    QSet<QString> known;
+    for (const FieldPtr& field : fields)
+        known.insert(field->alias().toLower());
+    static const QRegularExpression macro(u"\\{[^{}\\s]*\\}"_s);
+    QStringList unknown;
+    for (const QString& text : texts) {
+        for (auto it = macro.globalMatch(text); it.hasNext();) {
+            const QString found = it.next().captured();
+            if (!known.contains(found.mid(1, found.size() - 2).toLower()) && !unknown.contains(found))
+                unknown.append(found);
+        }
+    }
+    return unknown;
+}
+
+qint64 LetterChecks::messageSize(const QString& subject, const QString& text, const QString& html,
+                                 const ComposedLetter& letter)
+{
+    // From, To, Date, Message-ID, MIME-Version and the like.
+    constexpr qint64 typicalHeaders = 400;
+    QByteArray content;
+    MimeMessageAssembler::appendMessageContent(content, text, html, letter.attachments(), letter.embeddedCount(),
+                                               letter.attachedCount());
+    return typicalHeaders + subject.toUtf8().size() * 2 + content.size();
 }

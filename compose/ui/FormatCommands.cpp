@@ -77,14 +77,14 @@ FormatCommands::FormatCommands(QTextEdit* body, QWidget* dialogParent)
 
     m_listMenu = m_menu->addMenu(tr("Li&st"));
     m_listMenu->setObjectName(u"listMenu"_s);
-    for (const auto& [text, style] :
-         {std::pair{tr("No List"), QTextListFormat::ListStyleUndefined},
-          std::pair{tr("• Bullets"), QTextListFormat::ListDisc}, std::pair{tr("◦ Circles"), QTextListFormat::ListCircle},
-          std::pair{tr("▪ Squares"), QTextListFormat::ListSquare},
-          std::pair{tr("1. 2. 3. Numbers"), QTextListFormat::ListDecimal},
-          std::pair{tr("a. b. c. Letters"), QTextListFormat::ListLowerAlpha},
-          std::pair{tr("A. B. C. Capital Letters"), QTextListFormat::ListUpperAlpha},
-          std::pair{tr("i. ii. iii. Roman Numerals"), QTextListFormat::ListLowerRoman}}) {
+    for (const auto& [text, style] : {std::pair{tr("No List"), QTextListFormat::ListStyleUndefined},
+                                      std::pair{tr("• Bullets"), QTextListFormat::ListDisc},
+                                      std::pair{tr("◦ Circles"), QTextListFormat::ListCircle},
+                                      std::pair{tr("▪ Squares"), QTextListFormat::ListSquare},
+                                      std::pair{tr("1. 2. 3. Numbers"), QTextListFormat::ListDecimal},
+                                      std::pair{tr("a. b. c. Letters"), QTextListFormat::ListLowerAlpha},
+                                      std::pair{tr("A. B. C. Capital Letters"), QTextListFormat::ListUpperAlpha},
+                                      std::pair{tr("i. ii. iii. Roman Numerals"), QTextListFormat::ListLowerRoman}}) {
         QAction* action = m_listMenu->addAction(text);
         action->setObjectName(u"list%1Action"_s.arg(int(-style)));
         m_formatting.append(action);
@@ -92,16 +92,17 @@ FormatCommands::FormatCommands(QTextEdit* body, QWidget* dialogParent)
     }
     m_spacingMenu = m_menu->addMenu(tr("S&pacing"));
     m_spacingMenu->setObjectName(u"spacingMenu"_s);
-    for (const auto& [text, percent] : {std::pair{tr("Single Line Spacing"), 100},
-                                        std::pair{tr("1.5 Line Spacing"), 150}, std::pair{tr("Double Line Spacing"), 200}}) {
+    for (const auto& [text, percent] :
+         {std::pair{tr("Single Line Spacing"), 100}, std::pair{tr("1.5 Line Spacing"), 150},
+          std::pair{tr("Double Line Spacing"), 200}}) {
         QAction* action = m_spacingMenu->addAction(text);
         m_formatting.append(action);
         connect(action, &QAction::triggered, this, [this, p = percent] { setLineHeight(p); });
     }
     m_spacingMenu->addSeparator();
-    for (const auto& [text, points] : {std::pair{tr("No Space Between Paragraphs"), 0.0},
-                                       std::pair{tr("Small Space Between Paragraphs"), 6.0},
-                                       std::pair{tr("Large Space Between Paragraphs"), 12.0}}) {
+    for (const auto& [text, points] :
+         {std::pair{tr("No Space Between Paragraphs"), 0.0}, std::pair{tr("Small Space Between Paragraphs"), 6.0},
+          std::pair{tr("Large Space Between Paragraphs"), 12.0}}) {
         QAction* action = m_spacingMenu->addAction(text);
         m_formatting.append(action);
         connect(action, &QAction::triggered, this, [this, p = points] { setParagraphSpacing(p); });
@@ -321,8 +322,8 @@ void FormatCommands::setList(QTextListFormat::Style style)
 void FormatCommands::setLineHeight(int percent)
 {
     QTextBlockFormat format;
-    format.setLineHeight(percent, percent == 100 ? QTextBlockFormat::SingleHeight
-                                                 : QTextBlockFormat::ProportionalHeight);
+    format.setLineHeight(percent,
+                         percent == 100 ? QTextBlockFormat::SingleHeight : QTextBlockFormat::ProportionalHeight);
     m_body->textCursor().mergeBlockFormat(format);
     m_body->setFocus();
 }

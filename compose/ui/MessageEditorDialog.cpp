@@ -1,5 +1,7 @@
 #include "compose/ui/MessageEditorDialog.h"
 
+#include "compose/ComposedLetter.h"
+#include "compose/LetterBodyBuilder.h"
 #include "compose/LetterBodyCodec.h"
 #include "compose/LetterChecks.h"
 #include "compose/StyledText.h"
@@ -7,6 +9,8 @@
 #include "compose/ui/FormatCommands.h"
 #include "compose/ui/MacroList.h"
 #include "compose/ui/MessageBodyEdit.h"
+#include "compose/ui/MessagePreview.h"
+#include "compose/ui/SizeIndicator.h"
 #include "compose/ui/SpellChecker.h"
 #include "compose/ui/SpellHighlighter.h"
 #include "compose/ui/SubjectLineEdit.h"
@@ -271,7 +275,15 @@ void MessageEditorDialog::buildLayout()
     m_splitter->setChildrenCollapsible(false);
     m_splitter->addWidget(m_body);
     m_splitter->addWidget(macroColumn);
-    m_splitter->setStretchFactor(0, 1);
+    m_preview = new MessagePreview(m_store, this);
+    m_preview->setObjectName(u"messagePreview"_s);
+    m_splitter->addWidget(m_preview);
+    m_splitter->setStretchFactor(0, 3);
+    m_splitter->setStretchFactor(2, 2);
+    connect(m_previewButton, &QToolButton::toggled, m_preview, &QWidget::setVisible);
+    connect(m_preview, &MessagePreview::recipientChanged, this, &MessageEditorDialog::refreshPreview);
+    m_size = new SizeIndicator(this);
+    m_size->setObjectName(u"sizeLabel"_s);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
@@ -289,7 +301,7 @@ void MessageEditorDialog::buildLayout()
     connect(cancel, &QPushButton::clicked, this, &MessageEditorDialog::cancelPressed);
     connect(help, &QPushButton::clicked, this, [this] { Q_EMIT helpRequested(QString::fromLatin1(HelpAnchor)); });
     auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
+    bottom->addWidget(m_size, 1);
     bottom->addWidget(buttons);
 
     auto* layout = new QVBoxLayout(this);
@@ -369,6 +381,7 @@ void MessageEditorDialog::editLetter(const LetterPtr& letter, qsizetype index)
     connect(body, &QTextDocument::contentsChanged, this, &MessageEditorDialog::scheduleRefresh);
 
     m_macros->setFields(m_store.customFields());
+    m_preview->reloadRecipients();
     m_enabled->setChecked(m_letter->enabled());
     const QString title =
         m_adding ? tr("Add a new message to the list of messages") : tr("Edit an existing selected message");
@@ -378,7 +391,7 @@ void MessageEditorDialog::editLetter(const LetterPtr& letter, qsizetype index)
 
     setMinimumSize(800, 520);
     setMaximumSize(1500, 1024);
-    resize(std::max(width(), 1000), std::max(height(), 620));
+    resize(std::max(width(), 1150), std::max(height(), 640));
     m_macroTarget = m_subject;
     showNotices();
     open();
@@ -484,6 +497,9 @@ void MessageEditorDialog::scheduleRefresh()
 void MessageEditorDialog::refreshPreview()
 {
     m_refreshTimer->stop();
+    const std::shared_ptr<ComposedLetter> letter = LetterBodyBuilder::compose(format(), *m_body->document());
+    const MergedTexts merged = m_preview->showLetter(m_subject->text().trimmed(), *letter);
+    m_size->setMessageSize(LetterChecks::messageSize(merged.subject, merged.text, merged.html, *letter));
 }
 
 bool MessageEditorDialog::validate()

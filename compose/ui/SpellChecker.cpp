@@ -21,7 +21,7 @@ const QStringList& dictionaryFolders()
 // Stretches of the text that are not prose: macros, web and mail addresses.
 QList<SpellChecker::Range> skippedRanges(const QString& text)
 {
-    static const QRegularExpression pattern(uR"(\{[^{}]*\}|\b(?:https?|ftp|mailto|file):\S+|\bwww\.\S+|\S+@\S+)"_s,
+    static const QRegularExpression pattern(uR"(\{[^{}\s]*\}|\b(?:https?|ftp|mailto|file):\S+|\bwww\.\S+|\S+@\S+)"_s,
                                             QRegularExpression::CaseInsensitiveOption |
                                                 QRegularExpression::UseUnicodePropertiesOption);
     QList<SpellChecker::Range> ranges;

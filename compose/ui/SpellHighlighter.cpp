@@ -54,7 +54,7 @@ void SpellHighlighter::highlightBlock(const QString& text)
         for (const SpellChecker::Range& range : m_checker.misspelledRanges(text))
             setFormat(int(range.start), int(range.length), misspelt);
     }
-    static const QRegularExpression macro(u"\\{[^{}]*\\}"_s);
+    static const QRegularExpression macro(u"\\{[^{}\\s]*\\}"_s);
     const QTextCharFormat unknown = unknownMacroFormat();
     for (auto it = macro.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();

@@ -44,7 +44,7 @@ void SubjectLineEdit::updateMarks()
         for (const SpellChecker::Range& range : m_checker.misspelledRanges(current))
             m_marks.append({int(range.start), int(range.length), true});
     }
-    static const QRegularExpression macro(u"\\{[^{}]*\\}"_s);
+    static const QRegularExpression macro(u"\\{[^{}\\s]*\\}"_s);
     for (auto it = macro.globalMatch(current); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         const QString alias = match.captured().mid(1, match.capturedLength() - 2).toLower();

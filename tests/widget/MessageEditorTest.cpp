@@ -12,8 +12,11 @@
 #include "compose/ui/MacroList.h"
 #include "compose/ui/MessageBodyEdit.h"
 #include "compose/ui/MessageEditorDialog.h"
+#include "compose/ui/MessagePreview.h"
 #include "compose/ui/NoticeBlinker.h"
+#include "compose/ui/SizeIndicator.h"
 #include "compose/ui/SpellChecker.h"
+#include "compose/ui/SpellHighlighter.h"
 #include "compose/ui/SubjectLineEdit.h"
 #include "compose/ui/TableDialog.h"
 #include "model/DataProvider.h"
@@ -29,11 +32,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTimer>
 
@@ -94,6 +99,8 @@ private Q_SLOTS:
     void plainTextSwitchSaysWhatIsLostAndKeepsTheText();
     void noticesBlinkSixTimesAndEndShown();
     void formatCommandsReachTheMessage();
+    void previewShowsTheChosenRecipientsMessage();
+    void spellingMarksMisspeltWordsButNoMacros();
 
 private:
     LetterPtr openAndStore(const LetterPtr& letter = nullptr, qsizetype index = -1);
@@ -645,6 +652,94 @@ void MessageEditorTest::formatCommandsReachTheMessage()
     QVERIFY(format->action(u"spelling"_s)->isEnabled());
     m_editor->cancelPressed();
     ModalDialog::clearShown();
+}
+
+void MessageEditorTest::previewShowsTheChosenRecipientsMessage()
+{
+    auto second = Recipient::create();
+    second->setAddress(u"bo@example.org"_s);
+    second->setName(u"Bo Lund"_s);
+    m_group->recipients().append(second);
+    m_editor->editLetter(nullptr, -1);
+    m_editor->subjectEdit()->setText(u"Hi {RecipientName}"_s);
+    MessageBodyEdit* body = m_editor->bodyEdit();
+    body->setPlainText(u"Dear {RECIPIENTNAME} from {CITY} and {UNKNWN}"_s);
+    body->moveCursor(QTextCursor::End);
+    body->insertFile(u"dot.png"_s, pngBytes(Qt::red), true);
+    m_editor->refreshPreview();
+
+    MessagePreview* preview = m_editor->preview();
+    QCOMPARE(preview->subjectText(), u"Hi Ann Berg"_s);
+    QVERIFY(preview->plainText().startsWith(u"Dear Ann Berg from  and {UNKNWN}"_s));
+    QVERIFY(preview->htmlText().contains(u"src=\"cid:"_s));
+    QCOMPARE(preview->unknownMacrosText(), u"No field has these macros; they go out as typed: {UNKNWN}"_s);
+    preview->recipientPicker()->setCurrentIndex(1);
+    QCOMPARE(preview->subjectText(), u"Hi Bo Lund"_s);
+
+    // The unknown macro is marked in the body; the known ones are not.
+    const QList<QTextLayout::FormatRange> marks = body->document()->firstBlock().layout()->formats();
+    const QString text = body->document()->firstBlock().text();
+    QStringList marked;
+    for (const QTextLayout::FormatRange& range : marks) {
+        if (range.format.background() == SpellHighlighter::unknownMacroFormat().background())
+            marked.append(text.mid(range.start, range.length));
+    }
+    QCOMPARE(marked, QStringList{u"{UNKNWN}"_s});
+
+    SizeIndicator* size = m_editor->sizeIndicator();
+    QVERIFY(size->messageSize() > 500 && size->messageSize() < 20000);
+    QVERIFY(!size->isAboveLimit());
+    QByteArray big(8 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    generator.fillRange(reinterpret_cast<quint32*>(big.data()), big.size() / 4);
+    body->insertFile(u"recording.wav"_s, big, false);
+    m_editor->refreshPreview();
+    // 8 MB of file is over 10 MB once encoded in base64.
+    QVERIFY(size->isAboveLimit());
+    QVERIFY(size->text().contains(u"many mail servers refuse"_s));
+    m_editor->cancelPressed();
+}
+
+void MessageEditorTest::spellingMarksMisspeltWordsButNoMacros()
+{
+    const SpellChecker english(u"en_US"_s);
+    if (!english.isReady())
+        QSKIP("The English Hunspell dictionary (hunspell-en-us) is not installed.");
+    QCOMPARE(english.language(), u"en_US"_s);
+    const QString text = u"Helo {RECIPIENTNAME}, we recieve mail at info@example.org, see www.exampel.org 2nd"_s;
+    QStringList wrong;
+    for (const SpellChecker::Range& range : english.misspelledRanges(text))
+        wrong.append(text.mid(range.start, range.length));
+    QCOMPARE(wrong, (QStringList{u"Helo"_s, u"recieve"_s}));
+    QVERIFY(english.suggestions(u"recieve"_s).contains(u"receive"_s));
+    QVERIFY(english.isCorrect(u"don’t"_s)); // a typographic apostrophe
+
+    if (!m_editor->spellChecker().language().startsWith(u"en"_s))
+        QSKIP("The system locale's dictionary is not English; the editor's marks are not checked.");
+    m_editor->editLetter(nullptr, -1);
+    m_editor->subjectEdit()->setText(u"Concrt for {RECIPIENTNAME}"_s);
+    QCOMPARE(m_editor->subjectEdit()->marks().size(), 1);
+    QCOMPARE(m_editor->subjectEdit()->marks().first().start, 0);
+    QCOMPARE(m_editor->subjectEdit()->marks().first().length, 6);
+    MessageBodyEdit* body = m_editor->bodyEdit();
+    body->setPlainText(u"Welcom {CITYNAME} and {RECIPIENTNAME}"_s);
+    auto underlined = [body] {
+        QStringList words;
+        const QTextBlock block = body->document()->firstBlock();
+        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+                words.append(block.text().mid(range.start, range.length));
+        }
+        return words;
+    };
+    QCOMPARE(underlined(), QStringList{u"Welcom"_s});
+    // The spelling button turns the marks off and on.
+    m_editor->findChild<QAbstractButton*>(u"spellingButton"_s)->click();
+    QVERIFY(underlined().isEmpty());
+    QVERIFY(m_editor->subjectEdit()->marks().isEmpty());
+    m_editor->findChild<QAbstractButton*>(u"spellingButton"_s)->click();
+    QCOMPARE(underlined(), QStringList{u"Welcom"_s});
+    m_editor->cancelPressed();
 }
 
 QTEST_MAIN(MessageEditorTest)

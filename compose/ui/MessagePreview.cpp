@@ -1,0 +1,200 @@
+#include "compose/ui/MessagePreview.h"
+
+#include "compose/ComposedLetter.h"
+#include "compose/LetterChecks.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int MaxRecipientsListed = 1000;
+
+// Shows "cid:" pictures from the letter's files and nothing from the network or the disk.
+class CidBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    void setFiles(const QList<AttachPtr>& files)
+    {
+        m_files.clear();
+        for (const AttachPtr& file : files) {
+            if (file->isEmbedded())
+                m_files.insert(file->cid(), file->attachment().contents);
+        }
+    }
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (type == QTextDocument::ImageResource && name.scheme() == u"cid")
+            return m_files.value(name.path());
+        return {};
+    }
+
+private:
+    QHash<QString, QByteArray> m_files;
+};
+
+} // namespace
+
+MessagePreview::MessagePreview(DataProvider& store, QWidget* parent) : QWidget(parent), m_store(store)
+{
+    m_groups = new QComboBox(this);
+    m_groups->setObjectName(u"previewGroupComboBox"_s);
+    m_groups->setAccessibleName(tr("Group"));
+    m_recipients = new QComboBox(this);
+    m_recipients->setObjectName(u"previewRecipientComboBox"_s);
+    m_recipients->setAccessibleName(tr("Recipient"));
+    m_subject = new QLabel(this);
+    m_subject->setObjectName(u"previewSubjectLabel"_s);
+    m_subject->setWordWrap(true);
+    m_subject->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = m_subject->font();
+    bold.setBold(true);
+    m_subject->setFont(bold);
+    m_html = new CidBrowser(this);
+    m_html->setObjectName(u"previewHtmlBrowser"_s);
+    m_html->setAccessibleName(tr("HTML part"));
+    m_html->setOpenLinks(false);
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(u"previewTextEdit"_s);
+    m_text->setAccessibleName(tr("Plain-text part"));
+    m_text->setReadOnly(true);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(u"previewTabWidget"_s);
+    m_tabs->addTab(m_html, tr("HTML"));
+    m_tabs->addTab(m_text, tr("Plain text"));
+    m_unknown = new QLabel(this);
+    m_unknown->setObjectName(u"previewUnknownMacrosLabel"_s);
+    m_unknown->setWordWrap(true);
+    QPalette palette = m_unknown->palette();
+    palette.setColor(QPalette::WindowText, QColor(170, 80, 0));
+    m_unknown->setPalette(palette);
+    m_unknown->setVisible(false);
+
+    auto* pickers = new QFormLayout;
+    pickers->addRow(tr("Group:"), m_groups);
+    pickers->addRow(tr("Recipient:"), m_recipients);
+    pickers->addRow(tr("Subject:"), m_subject);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QLabel(tr("Preview: the message as this recipient receives it"), this);
+    layout->addWidget(title);
+    layout->addLayout(pickers);
+    layout->addWidget(m_tabs, 1);
+    layout->addWidget(m_unknown);
+
+    connect(m_groups, &QComboBox::currentIndexChanged, this, [this] {
+        fillRecipients();
+        Q_EMIT recipientChanged();
+    });
+    connect(m_recipients, &QComboBox::currentIndexChanged, this, &MessagePreview::recipientChanged);
+}
+
+void MessagePreview::reloadRecipients()
+{
+    const GroupPtr previous = currentGroup();
+    const QSignalBlocker blocker(m_groups);
+    m_groups->clear();
+    int keep = 0;
+    for (qsizetype i = 0; i < m_store.groups().size(); ++i) {
+        const GroupPtr& group = m_store.groups().at(i);
+        m_groups->addItem(group->name());
+        if (group == previous)
+            keep = int(i);
+    }
+    m_groups->setCurrentIndex(m_groups->count() > 0 ? keep : -1);
+    fillRecipients();
+}
+
+void MessagePreview::fillRecipients()
+{
+    const QSignalBlocker blocker(m_recipients);
+    m_recipients->clear();
+    const GroupPtr group = currentGroup();
+    if (!group)
+        return;
+    const qsizetype count = std::min<qsizetype>(group->recipients().size(), MaxRecipientsListed);
+    for (qsizetype i = 0; i < count; ++i) {
+        const RecipientPtr& recipient = group->recipients().at(i);
+        const QString name = recipient->name();
+        m_recipients->addItem(name.isEmpty() ? recipient->address() : u"%1 <%2>"_s.arg(name, recipient->address()));
+    }
+}
+
+GroupPtr MessagePreview::currentGroup() const
+{
+    const int index = m_groups->currentIndex();
+    return index >= 0 && index < m_store.groups().size() ? m_store.groups().at(index) : nullptr;
+}
+
+RecipientPtr MessagePreview::currentRecipient() const
+{
+    const GroupPtr group = currentGroup();
+    const int index = m_recipients->currentIndex();
+    return group && index >= 0 && index < group->recipients().size() ? group->recipients().at(index) : nullptr;
+}
+
+MergedTexts MessagePreview::showLetter(const QString& subject, const ComposedLetter& letter)
+{
+    // Without recipients the macros take their defaults, as for a recipient without values.
+    static const GroupPtr noGroup = Group::create();
+    static const RecipientPtr noRecipient = Recipient::create();
+    const GroupPtr group = currentGroup();
+    const RecipientPtr recipient = currentRecipient();
+    const MergedTexts merged = MailMerge(m_store.customFields())
+                                   .merge(group ? *group : *noGroup, recipient ? *recipient : *noRecipient, subject,
+                                          letter.plainText(), letter.html());
+    m_subject->setText(merged.subject);
+    static_cast<CidBrowser*>(m_html)->setFiles(letter.attachments());
+    if (merged.html != m_htmlSource) {
+        m_htmlSource = merged.html;
+        const int scroll = m_html->verticalScrollBar()->value();
+        if (merged.html.isNull())
+            m_html->setPlainText(tr("This message has no HTML part: mail programs show its plain text."));
+        else
+            m_html->setHtml(merged.html);
+        m_html->verticalScrollBar()->setValue(scroll);
+    }
+    if (m_text->toPlainText() != merged.text) {
+        const int scroll = m_text->verticalScrollBar()->value();
+        m_text->setPlainText(merged.text);
+        m_text->verticalScrollBar()->setValue(scroll);
+    }
+    const QStringList unknown =
+        LetterChecks::unknownMacros({subject, letter.plainText(), letter.html()}, m_store.customFields());
+    m_unknown->setText(unknown.isEmpty() ? QString()
+                                         : tr("No field has these macros; they go out as typed: %1")
+                                               .arg(unknown.join(u", "_s)));
+    m_unknown->setVisible(!unknown.isEmpty());
+    return merged;
+}
+
+QString MessagePreview::subjectText() const
+{
+    return m_subject->text();
+}
+
+QString MessagePreview::htmlText() const
+{
+    return m_htmlSource;
+}
+
+QString MessagePreview::plainText() const
+{
+    return m_text->toPlainText();
+}
+
+QString MessagePreview::unknownMacrosText() const
+{
+    return m_unknown->text();
+}
