@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +37,8 @@ CommandActions::CommandActions(MainController& controller) : QObject(&controller
     m_anyNotification = MainThreadObserver::observe(controller.store().notificationCenter(), QString(), this,
                                                     [this](const Notification&) { scheduleValidation(); });
     connect(qApp, &QApplication::focusChanged, this, &CommandActions::scheduleValidation);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &CommandActions::scheduleValidation);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &CommandActions::scheduleValidation);
     validateAll();
 }
 
@@ -190,8 +193,12 @@ void CommandActions::buildMenus()
     help->addSeparator();
     help->addAction(action(u"About"_s));
 
-    for (QMenu* menu : {file, edit, records, sending, help, m_recentMenu})
+    for (QMenu* menu : {file, edit, records, sending, help, m_recentMenu}) {
         connect(menu, &QMenu::aboutToShow, this, &CommandActions::validateAll);
+        // While a menu is open the main window is not the active one; once it closes (Escape
+        // included) the commands are judged again, not at the user's next click.
+        connect(menu, &QMenu::aboutToHide, this, &CommandActions::scheduleValidation);
+    }
     m_controller.documents()->setRecentMenu(m_recentMenu);
 }
 

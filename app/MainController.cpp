@@ -122,7 +122,9 @@ bool MainController::isMainWindowKey() const
     if (QApplication::activeModalWidget())
         return false;
     const QWidget* active = QApplication::activeWindow();
-    return !active || active == m_window;
+    // A menu is no window of its own for the commands, and a closed one may stay "active" until
+    // the next click: neither takes the main window's place.
+    return !active || active == m_window || active->windowType() == Qt::Popup || !active->isVisible();
 }
 
 bool MainController::treeFocused() const

@@ -172,9 +172,9 @@ MergedTexts MessagePreview::showLetter(const QString& subject, const ComposedLet
     }
     const QStringList unknown =
         LetterChecks::unknownMacros({subject, letter.plainText(), letter.html()}, m_store.customFields());
-    m_unknown->setText(unknown.isEmpty() ? QString()
-                                         : tr("No field has these macros; they go out as typed: %1")
-                                               .arg(unknown.join(u", "_s)));
+    m_unknown->setText(unknown.isEmpty()
+                           ? QString()
+                           : tr("No field has these macros; they go out as typed: %1").arg(unknown.join(u", "_s)));
     m_unknown->setVisible(!unknown.isEmpty());
     return merged;
 }

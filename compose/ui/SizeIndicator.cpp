@@ -22,7 +22,8 @@ void SizeIndicator::setMessageSize(qint64 bytes)
     m_bytes = bytes;
     const QLocale locale;
     const QString size = locale.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
-    const QString limit = locale.formattedDataSize(LetterChecks::MessageSizeLimit, 0, QLocale::DataSizeTraditionalFormat);
+    const QString limit =
+        locale.formattedDataSize(LetterChecks::MessageSizeLimit, 0, QLocale::DataSizeTraditionalFormat);
     if (isAboveLimit()) {
         setText(tr("Message size: %1, above %2: many mail servers refuse messages this large. Send big files as "
                    "links instead.")

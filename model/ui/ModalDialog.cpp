@@ -22,13 +22,20 @@ QList<ModalDialog::Request>& history()
     return list;
 }
 
+bool& recording()
+{
+    static bool on = false;
+    return on;
+}
+
 } // namespace
 
 int ModalDialog::show(QWidget* owner, const QString& title, const QString& message, const QString& right,
                       const QString& left, const QString& middle, bool critical)
 {
     QApplication::beep();
-    history().append({title, message, right, left, middle, critical});
+    if (recording())
+        history().append({title, message, right, left, middle, critical});
     if (!answers().isEmpty())
         return answers().dequeue();
 
@@ -92,4 +99,16 @@ void ModalDialog::clearShown()
 {
     history().clear();
     answers().clear();
+    recording() = true;
+}
+
+void ModalDialog::stopRecording()
+{
+    history().clear();
+    recording() = false;
+}
+
+bool ModalDialog::isRecording()
+{
+    return recording();
 }

@@ -9,8 +9,9 @@ class QWidget;
 // three buttons, centred over the window it belongs to. Returns 1 for the right (default) button,
 // 0 for the left and -1 for the middle one (Cancel).
 //
-// Tests answer in advance with answerNext(); an answered request is recorded and never shown,
-// so no test has to wait for a window to appear.
+// Tests answer in advance with answerNext(); an answered request is never shown, so no test has
+// to wait for a window to appear. Requests are kept for inspection only while a test records
+// them (from clearShown() on); the program itself keeps nothing of a dialog once it has closed.
 class ModalDialog
 {
 public:
@@ -36,7 +37,11 @@ public:
     static void answerNext(int answer);
     static int pendingAnswers();
     static const QList<Request>& shown();
+    // Empties the record and records every request from now on.
     static void clearShown();
+    // Stops recording and empties the record, as in the program.
+    static void stopRecording();
+    static bool isRecording();
 
 private:
     static void centreOver(QWidget* dialog, QWidget* owner);

@@ -7,6 +7,7 @@
 #include "app/MainController.h"
 #include "app/MainTree.h"
 #include "app/MainWindow.h"
+#include "app/RecipientListModel.h"
 #include "compose/LetterBodyBuilder.h"
 #include "compose/ui/MessageBodyEdit.h"
 #include "compose/ui/MessageEditorDialog.h"
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void cleanup();
 
     void addEditAndDeleteLetters();
+    void commandsAreEnabledAgainWhenAMenuCloses();
+    void closedDialogsAreNotKept();
 
 private:
     QAction* action(const QString& identifier) const;
@@ -125,6 +128,43 @@ void MainWindowMessagesTest::addEditAndDeleteLetters()
     QTRY_VERIFY(action(u"Delete Item"_s)->isEnabled());
     action(u"Delete Item"_s)->trigger();
     QVERIFY(m_controller->store().letters().isEmpty());
+}
+
+void MainWindowMessagesTest::commandsAreEnabledAgainWhenAMenuCloses()
+{
+    auto group = Group::create();
+    group->setName(u"Friends"_s);
+    m_controller->store().groups().append(group);
+    m_controller->initialize();
+    m_controller->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_controller->window()));
+    m_controller->tree()->setSelectedObject({MainTree::GroupItem, group});
+    m_controller->selectView(m_controller->recipientList()->view());
+    QAction* add = m_controller->actions()->action(u"Add Item"_s);
+    QTRY_VERIFY(add->isEnabled());
+
+    // Open the Records menu and close it with Escape: Add comes back without a click.
+    QMenu* records = m_controller->window()->menuBar()->findChild<QMenu*>(u"recordsMenu"_s);
+    records->popup(m_controller->window()->mapToGlobal(QPoint(40, 40)));
+    QTRY_VERIFY(records->isVisible());
+    QTest::keyClick(records, Qt::Key_Escape);
+    QTRY_VERIFY(!records->isVisible());
+    QTRY_VERIFY(add->isEnabled());
+    QTest::qWait(50);
+    QVERIFY(add->isEnabled());
+}
+
+void MainWindowMessagesTest::closedDialogsAreNotKept()
+{
+    // As in the program, where no test records them.
+    ModalDialog::stopRecording();
+    for (int i = 0; i < 3; ++i) {
+        ModalDialog::answerNext(ModalDialog::Right);
+        ModalDialog::inform(m_controller->window(), u"Title"_s, u"Message"_s);
+    }
+    QVERIFY(ModalDialog::shown().isEmpty());
+    ModalDialog::clearShown();
+    QVERIFY(ModalDialog::isRecording());
 }
 
 QTEST_MAIN(MainWindowMessagesTest)
