@@ -11,11 +11,18 @@
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
+#include "compose/LetterBodyBuilder.h"
+#include "compose/LetterBodyCodec.h"
+#include "compose/ui/MessageEditorDialog.h"
+#include "compose/ui/NoticeBlinker.h"
 #include "model/ui/FieldEditorController.h"
 #include "model/ui/ModalDialog.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -74,6 +81,57 @@ void fillDocument(DataProvider& store)
     }
 }
 
+QByteArray logoPng()
+{
+    QImage image(180, 60, QImage::Format_ARGB32);
+    image.fill(QColor(24, 61, 120));
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPointSize(16);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, u"Harbour Choir"_s);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// One letter in each format, as a user would have written them in the editor.
+void addLetterBodies(DataProvider& store)
+{
+    const QList<LetterPtr>& letters = store.letters();
+    const QByteArray logo = logoPng();
+    letters.at(0)->setType(Letter::TypeRichText);
+    letters.at(0)->setSubject(u"Spring concert: tickets for {RECIPIENTNAME}"_s);
+    letters.at(0)->setBody(LetterBodyCodec::fromHtml(
+        u"<p><img src=\"logo.png\"></p><p>Dear {RECIPIENTNAME},</p><p>Our <b>spring concert</b> takes place on "
+        "<span style=\"color:#b03020\">Saturday 16 May at 7 pm</span> in the Harbour Hall. The programme:</p>"
+        "<ul><li>Brahms: <i>Ein deutsches Requiem</i></li><li>Songs of the sea</li></ul>"
+        "<p>Tickets are reserved for you until {DEADLINE}. The seating plan is attached.</p>"
+        "<p>With warm regards,<br>{FROMNAME}</p>"_s,
+        {{u"logo.png"_s, logo, true}, {u"seating-plan.pdf"_s, "%PDF-1.4 seating plan", false}}));
+    letters.at(1)->setType(Letter::TypePlainText);
+    letters.at(1)->setSubject(u"Rehearsal schedule for May"_s);
+    letters.at(1)->setBody(LetterBodyCodec::fromPlainText(
+        u"Hello {RECIPIENTNAME},\n\nRehearsals in May are on Tuesdays at 7 pm in the church hall:\n\n"
+        "  5 May   full choir\n 12 May   sopranos and altos\n 19 May   tenors and basses\n 26 May   full choir\n\n"
+        "Please bring your scores. The schedule is attached as a calendar file.\n\nSee you there,\n{FROMNAME}"_s,
+        {{u"rehearsals.ics"_s, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n", false}}));
+    letters.at(2)->setType(Letter::TypeHtmlProject);
+    letters.at(2)->setSubject(u"Thank you for your support"_s);
+    letters.at(2)->setBody(LetterBodyCodec::fromFiles(
+        {{u"index.html"_s,
+          "<html><head><link rel=\"stylesheet\" href=\"style.css\"></head><body><img src=\"logo.png\">"
+          "<h1>Thank you, {RECIPIENTNAME}!</h1><p>Your support made our season possible.</p></body></html>",
+          false},
+         {u"style.css"_s, "body { font-family: Georgia, serif; color: #183d78; }", false},
+         {u"logo.png"_s, logo, false}}));
+}
+
 void save(QWidget* widget, const QString& folder, const QString& name)
 {
     widget->grab().save(QDir(folder).filePath(name));
@@ -92,9 +150,11 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_s;
     QDir().mkpath(folder);
 
+    installLetterBodies();
     MainController controller;
     controller.window()->show();
     fillDocument(controller.store());
+    addLetterBodies(controller.store());
     controller.store().setToModified();
     controller.initialize();
     controller.window()->setWindowTitle(u"Harbour Choir.lfd"_s);
@@ -137,9 +197,30 @@ int main(int argc, char** argv)
         [&] {
             save(controller.fieldEditor(), folder, u"record-editor.png"_s);
             controller.fieldEditor()->cancelPressed();
+            controller.messageEditor()->editLetter(controller.store().letters().at(0), 0);
+        },
+        1500);
+    // The editor in each format, once its notices have stopped blinking.
+    const QStringList editorShots{u"message-editor-rich-text.png"_s, u"message-editor-plain-text.png"_s,
+                                  u"message-editor-html-project.png"_s};
+    for (int i = 0; i < 3; ++i) {
+        step(
+            [&, i] {
+                MessageEditorDialog* editor = controller.messageEditor();
+                editor->blinker()->stop();
+                editor->refreshPreview();
+                save(editor, folder, editorShots.at(i));
+                editor->cancelPressed();
+                if (i < 2)
+                    editor->editLetter(controller.store().letters().at(i + 1), i + 1);
+            },
+            2100 + 700 * i);
+    }
+    step(
+        [&] {
             ModalDialog::answerNext(ModalDialog::Left); // closing the window: Don't Save
             app.quit();
         },
-        1500);
+        4400);
     return app.exec();
 }

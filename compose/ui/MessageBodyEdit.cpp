@@ -54,6 +54,8 @@ void MessageBodyEdit::setBodyDocument(QTextDocument* body)
     body->setParent(this);
     setDocument(body);
     m_objects->install(body);
+    // The text was laid out before the handler came: the files need their own sizes.
+    body->markContentsDirty(0, body->characterCount());
     m_highlighter->setDocument(body);
     if (ours)
         delete previous;

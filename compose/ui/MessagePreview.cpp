@@ -18,7 +18,8 @@ namespace {
 
 constexpr int MaxRecipientsListed = 1000;
 
-// Shows "cid:" pictures from the letter's files and nothing from the network or the disk.
+// Shows "cid:" pictures and style sheets from the letter's files, nothing from the network or
+// the disk.
 class CidBrowser : public QTextBrowser
 {
 public:
@@ -35,9 +36,13 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override
     {
-        if (type == QTextDocument::ImageResource && name.scheme() == u"cid")
-            return m_files.value(name.path());
-        return {};
+        if (name.scheme() != u"cid")
+            return {};
+        // Pictures, and an HTML project's style sheets.
+        const QByteArray contents = m_files.value(name.path());
+        if (type == QTextDocument::StyleSheetResource)
+            return QString::fromUtf8(contents);
+        return contents;
     }
 
 private:
@@ -157,6 +162,9 @@ MergedTexts MessagePreview::showLetter(const QString& subject, const ComposedLet
     m_subject->setText(merged.subject);
     static_cast<CidBrowser*>(m_html)->setFiles(letter.attachments());
     if (merged.html != m_htmlSource) {
+        // The part a mail program shows comes first when the letter's kind of message changes.
+        if (merged.html.isNull() != m_htmlSource.isNull() || m_htmlSource.isEmpty())
+            m_tabs->setCurrentWidget(merged.html.isNull() ? static_cast<QWidget*>(m_text) : m_html);
         m_htmlSource = merged.html;
         const int scroll = m_html->verticalScrollBar()->value();
         if (merged.html.isNull())
