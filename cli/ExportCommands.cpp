@@ -29,6 +29,17 @@ QCommandLineOption tabOption()
     return QCommandLineOption(u"tab"_s, u"tab-separated values"_s);
 }
 
+QCommandLineOption standardCsvOption()
+{
+    return QCommandLineOption(u"rfc4180"_s, u"standard CSV (RFC 4180) in UTF-8 for spreadsheet programs: values "
+                                            "quoted only where needed, quotes doubled, CR LF line ends"_s);
+}
+
+QCommandLineOption byteOrderMarkOption()
+{
+    return QCommandLineOption(u"bom"_s, u"with --rfc4180: start the file with the UTF-8 byte-order mark"_s);
+}
+
 QCommandLineOption enabledOption()
 {
     return QCommandLineOption(u"enabled"_s, u"write the enabled recipients"_s);
@@ -42,13 +53,15 @@ QCommandLineOption disabledOption()
 CliCommandLine exportLine()
 {
     CliCommandLine line(u"export"_s, u"Writes the recipients of group NAME to OUT in UTF-16 (big-endian, with "
-                                     "byte-order mark): address, name and the custom field values, one line each. "
+                                     "byte-order mark), or in UTF-8 with --rfc4180: address, name and the custom "
+                                     "field values, one line each. "
                                      "--enabled and --disabled choose which recipients go out (both when neither is "
                                      "given). OUT is replaced only once complete."_s);
     line.argument(CliOptions::Document, CliOptions::documentDescription());
     line.argument(u"OUT"_s, u"the text file to write"_s);
-    line.add({groupOption(), csvOption(), tabOption(), enabledOption(), disabledOption()});
-    line.synopsis(u"DOC --group NAME (--csv | --tab) OUT [--enabled] [--disabled]"_s);
+    line.add({groupOption(), csvOption(), tabOption(), standardCsvOption(), byteOrderMarkOption(), enabledOption(),
+              disabledOption()});
+    line.synopsis(u"DOC --group NAME (--csv | --tab | --rfc4180 [--bom]) OUT [--enabled] [--disabled]"_s);
     line.epilogue(u"Exit status: 0 success, 1 the document is damaged, 2 error."_s);
     return line;
 }
@@ -60,10 +73,13 @@ int runExport(const QStringList& arguments, CliStreams& streams)
         return CliExit::usageOrIoError;
     const bool csv = line.isSet(csvOption());
     const bool tab = line.isSet(tabOption());
+    const bool standardCsv = line.isSet(standardCsvOption());
     if (!line.isSet(groupOption()))
         return line.usageError(streams, u"--group NAME is required"_s);
-    if (csv == tab)
-        return line.usageError(streams, u"give exactly one of --csv and --tab"_s);
+    if (int(csv) + int(tab) + int(standardCsv) != 1)
+        return line.usageError(streams, u"give exactly one of --csv, --tab and --rfc4180"_s);
+    if (line.isSet(byteOrderMarkOption()) && !standardCsv)
+        return line.usageError(streams, u"--bom goes with --rfc4180 only"_s);
 
     CliDocumentSession session(line.command(), streams);
     // Export only reads: a damaged document gives what could be read, after a warning.
@@ -79,6 +95,8 @@ int runExport(const QStringList& arguments, CliStreams& streams)
     ExportOptions options;
     options.csv = csv;
     options.tab = tab;
+    options.standardCsv = standardCsv;
+    options.byteOrderMark = line.isSet(byteOrderMarkOption());
     options.enabled = enabled || !disabled;
     options.disabled = disabled || !enabled;
     ExportRun run;
@@ -114,7 +132,8 @@ int runEncodings(const QStringList& arguments, CliStreams& streams)
 
 CliCommand exportGroup()
 {
-    return {u"export"_s, u"Export a group's recipients to CSV or TAB text"_s, exportLine().helpText(), runExport};
+    return {u"export"_s, u"Export a group's recipients to CSV or TAB text, or standard CSV"_s, exportLine().helpText(),
+            runExport};
 }
 
 CliCommand encodings()

@@ -173,8 +173,10 @@ QCommandLineOption consecutiveOption()
 
 QCommandLineOption qualifierOption()
 {
-    return QCommandLineOption(u"qualifier"_s, u"the text qualifier around fields (default: none)"_s,
-                              u"none|quote|apostrophe"_s);
+    return QCommandLineOption(u"qualifier"_s,
+                              u"the text qualifier around fields (default: none); csv reads standard CSV (RFC 4180): "
+                              "quotes optional per field, doubled quotes, delimiters and line breaks inside quotes"_s,
+                              u"none|quote|apostrophe|csv"_s);
 }
 
 QCommandLineOption encodingOption()
@@ -211,7 +213,7 @@ CliCommandLine importLine()
     line.add(targetOptions());
     line.add(previewOption());
     line.synopsis(u"DOC --group NAME --file PATH|URL [--tab] [--semicolon] [--comma] [--space] [--consecutive] "
-                  "[--qualifier none|quote|apostrophe] [--encoding NAME] [--columns LIST] "
+                  "[--qualifier none|quote|apostrophe|csv] [--encoding NAME] [--columns LIST] "
                   "[--op import|subscribe|unsubscribe|remove] [--create-groups --from-address A [--from-name N]] "
                   "[--preview]"_s);
     line.epilogue(u"Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error."_s);
@@ -248,11 +250,12 @@ std::optional<ImportTextOptions> parseImportText(const QStringList& arguments, C
     text.consecutive = line.isSet(consecutiveOption());
     if (line.isSet(qualifierOption())) {
         const std::optional<QString> qualifier =
-            line.choice(qualifierOption(), {u"none"_s, u"quote"_s, u"apostrophe"_s}, streams);
+            line.choice(qualifierOption(), {u"none"_s, u"quote"_s, u"apostrophe"_s, u"csv"_s}, streams);
         if (!qualifier)
             return std::nullopt;
         text.qualifier = *qualifier == u"quote"_s        ? DelimitedTextOptions::Qualifier::Quote
                          : *qualifier == u"apostrophe"_s ? DelimitedTextOptions::Qualifier::Apostrophe
+                         : *qualifier == u"csv"_s        ? DelimitedTextOptions::Qualifier::Csv
                                                          : DelimitedTextOptions::Qualifier::None;
     }
     if (line.isSet(encodingOption())) {

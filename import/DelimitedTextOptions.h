@@ -8,7 +8,8 @@
 // the text qualifier and the encoding (by display name).
 struct DelimitedTextOptions
 {
-    enum class Qualifier { None, Quote, Apostrophe };
+    // Csv: fields quoted or not as spreadsheet programs write them (RFC 4180), see CsvRecordReader.
+    enum class Qualifier { None, Quote, Apostrophe, Csv };
 
     bool tab = true;
     bool semicolon = false;

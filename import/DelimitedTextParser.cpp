@@ -1,5 +1,6 @@
 #include "import/DelimitedTextParser.h"
 
+#include "import/CsvRecordReader.h"
 #include "import/TextEncodings.h"
 #include "model/TextFormatter.h"
 
@@ -41,6 +42,7 @@ QChar qualifierCharacter(DelimitedTextOptions::Qualifier qualifier)
     case DelimitedTextOptions::Qualifier::Apostrophe:
         return QChar(u'\'');
     case DelimitedTextOptions::Qualifier::None:
+    case DelimitedTextOptions::Qualifier::Csv:
         break;
     }
     return QChar();
@@ -280,7 +282,9 @@ ParsedText DelimitedTextParser::parseBytes(const QByteArray& bytes, DelimitedTex
         options.encoding = TextEncodings::detect(bytes);
         options.detectEncoding = false;
     }
-    if (options.encoding == TextEncodings::utf8DisplayName())
+    // A quoted line break may cross any piece boundary, so standard CSV is decoded whole.
+    if (options.encoding == TextEncodings::utf8DisplayName() &&
+        options.qualifier != DelimitedTextOptions::Qualifier::Csv)
         return parseUtf8(bytes, options);
     const std::optional<QString> text = TextEncodings::decode(bytes, options.encoding);
     if (!text) {
@@ -293,6 +297,8 @@ ParsedText DelimitedTextParser::parseBytes(const QByteArray& bytes, DelimitedTex
 
 ParsedText DelimitedTextParser::parseText(QStringView text, const DelimitedTextOptions& options)
 {
+    if (options.qualifier == DelimitedTextOptions::Qualifier::Csv)
+        return CsvRecordReader::read(text, options);
     return Splitter(options).split(text);
 }
 

@@ -18,6 +18,7 @@ struct ParsedText
 // a delimiter ends a field (with a qualifier chosen, only a field quoted at both ends); fields
 // are trimmed of spaces and the qualifier, keep only the characters a safe text value allows
 // (plus the double quote) and are cut to 128 characters. The qualifier is never unescaped.
+// The standard CSV qualifier hands the text to CsvRecordReader instead.
 class DelimitedTextParser
 {
 public:

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 QString ExportResult::title() const
@@ -53,6 +55,27 @@ QString RecipientExporter::exportStringForRecipient(const Recipient& recipient, 
     return e + recipient.address() + s + recipient.name() + fieldPart + e + u'\n';
 }
 
+QString RecipientExporter::standardCsvValue(const QString& value)
+{
+    const bool needsQuotes = value.contains(u',') || value.contains(u'"') || value.contains(u'\n') ||
+                             value.contains(u'\r') || value.startsWith(u' ') || value.endsWith(u' ');
+    if (!needsQuotes)
+        return value;
+    QString quoted = value;
+    quoted.replace(u"\""_s, u"\"\""_s);
+    return u'"' + quoted + u'"';
+}
+
+QString RecipientExporter::standardCsvLine(const Recipient& recipient, const QList<FieldPtr>& fields)
+{
+    QStringList values{standardCsvValue(recipient.address()), standardCsvValue(recipient.name())};
+    for (const FieldPtr& field : fields) {
+        if (field && field->type() == Field::TypeCustom)
+            values.append(standardCsvValue(recipient.fields() ? recipient.fields()->value(field->uid()) : QString()));
+    }
+    return values.join(u',') + u"\r\n"_s;
+}
+
 ExportResult RecipientExporter::exportGroup(const Group& group, const QList<FieldPtr>& fields,
                                             const ExportOptions& options, const QString& path, RunProgress* progress)
 {
@@ -65,9 +88,16 @@ ExportResult RecipientExporter::exportGroup(const Group& group, const QList<Fiel
         result.error = u"Cannot create “%1”: %2"_s.arg(path, stream.errorString());
         return result;
     }
-    unsigned char* mark = stream.allocateWriteBlock(2);
-    mark[0] = 0xFE;
-    mark[1] = 0xFF;
+    if (!options.standardCsv) {
+        unsigned char* mark = stream.allocateWriteBlock(2);
+        mark[0] = 0xFE;
+        mark[1] = 0xFF;
+    } else if (options.byteOrderMark) {
+        unsigned char* mark = stream.allocateWriteBlock(3);
+        mark[0] = 0xEF;
+        mark[1] = 0xBB;
+        mark[2] = 0xBF;
+    }
 
     const QChar separator = options.tab ? QChar(u'\t') : QChar(u',');
     const QChar qualifier = options.tab ? QChar() : QChar(u'"');
@@ -82,12 +112,17 @@ ExportResult RecipientExporter::exportGroup(const Group& group, const QList<Fiel
         const bool eligible = recipient->enabled() ? options.enabled : options.disabled;
         if (!eligible)
             continue;
-        const QString line = exportStringForRecipient(*recipient, separator, qualifier, fields);
-        unsigned char* block = stream.allocateWriteBlock(size_t(line.size()) * 2);
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            const char16_t unit = line.at(i).unicode();
-            block[2 * i] = static_cast<unsigned char>(unit >> 8);
-            block[2 * i + 1] = static_cast<unsigned char>(unit & 0xFF);
+        if (options.standardCsv) {
+            const QByteArray line = standardCsvLine(*recipient, fields).toUtf8();
+            std::memcpy(stream.allocateWriteBlock(size_t(line.size())), line.constData(), size_t(line.size()));
+        } else {
+            const QString line = exportStringForRecipient(*recipient, separator, qualifier, fields);
+            unsigned char* block = stream.allocateWriteBlock(size_t(line.size()) * 2);
+            for (qsizetype i = 0; i < line.size(); ++i) {
+                const char16_t unit = line.at(i).unicode();
+                block[2 * i] = static_cast<unsigned char>(unit >> 8);
+                block[2 * i + 1] = static_cast<unsigned char>(unit & 0xFF);
+            }
         }
         if (progress)
             progress->setProgress(double(result.numberOfExportedEmails), double(total), 10);

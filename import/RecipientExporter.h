@@ -15,6 +15,11 @@ struct ExportOptions
     bool tab = true; // wins when both are set
     bool enabled = true;
     bool disabled = true;
+    // Standard CSV for spreadsheet programs (wins over csv and tab): UTF-8, comma-separated, a
+    // value quoted only when it holds a comma, quote, line break or edge space, quotes doubled,
+    // CR LF line ends.
+    bool standardCsv = false;
+    bool byteOrderMark = false; // standardCsv only: start with EF BB BF
 };
 
 // The outcome of an export, with the texts the front ends show.
@@ -33,7 +38,8 @@ struct ExportResult
 // Writes a group's recipients to a text file: the byte-order mark FE FF, then one line per
 // recipient in UTF-16 big-endian: address, name and the values of the user fields (document
 // order), tab-separated or each in double quotes separated by commas, ending in a line feed.
-// Values are written as stored, without escaping.
+// Values are written as stored, without escaping. The standard CSV choice writes UTF-8 CSV
+// instead (see ExportOptions::standardCsv).
 //
 // The file is written beside the target and renamed over it only when complete (a cancelled
 // export keeps the lines written so far), so a failure never leaves a half-written file under the
@@ -44,6 +50,10 @@ public:
     // One line; qualifier 0 for none.
     static QString exportStringForRecipient(const Recipient& recipient, QChar separator, QChar qualifier,
                                             const QList<FieldPtr>& fields);
+
+    // One standard CSV line (RFC 4180), ending in CR LF.
+    static QString standardCsvLine(const Recipient& recipient, const QList<FieldPtr>& fields);
+    static QString standardCsvValue(const QString& value);
 
     static ExportResult exportGroup(const Group& group, const QList<FieldPtr>& fields, const ExportOptions& options,
                                     const QString& path, RunProgress* progress = nullptr);

@@ -122,7 +122,7 @@ TEST_F(DocumentCommandsTest, ExitStatusesAndErrors)
         {{u"export"_s, damaged, u"--group"_s, u"Friends"_s, u"--csv"_s, path(u"out.csv"_s)}, 1, u"warning: "_s},
         {{u"export"_s, doc, u"--group"_s, u"Friends"_s, u"--csv"_s, u"--tab"_s, path(u"out.csv"_s)},
          2,
-         u"give exactly one of --csv and --tab"_s},
+         u"give exactly one of --csv, --tab and --rfc4180"_s},
         {{u"export"_s, doc, u"--csv"_s}, 2, u"OUT is missing"_s},
         {{u"encodings"_s, u"x"_s}, 2, u"unexpected argument “x”"_s},
         {{u"info"_s, u"--help"_s}, 0, QString()},

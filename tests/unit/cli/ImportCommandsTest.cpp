@@ -62,6 +62,30 @@ TEST_F(ImportCommandsTest, ImportsCreatesTheGroupSavesAndExports)
     EXPECT_EQ(text, u"ann@example.com\tAnn\nbob@example.org\tBob\n"_s);
 }
 
+// Standard CSV in and out: quoted fields with commas and line breaks keep their records.
+TEST_F(ImportCommandsTest, StandardCsvImportAndExport)
+{
+    ASSERT_TRUE(TestFiles::writeAll(path(u"in.csv"_s),
+                                    "\"Smith, Ann\",ann@example.com\r\n"
+                                    "Bob,\"bob@example.org\"\r\n\"Line\r\nbreak\",c@example.net\r\n"));
+    const QString doc = path(u"doc.lfd"_s);
+    CliRun run =
+        runCli({u"import"_s, doc, u"--group"_s, u"G"_s, u"--file"_s, path(u"in.csv"_s), u"--comma"_s, u"--qualifier"_s,
+                u"csv"_s, u"--columns"_s, u"2,1"_s, u"--create-groups"_s, u"--from-address"_s, u"me@example.com"_s});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, u"Importing completed successfully\nThe total number of processed records is: 3\n"_s);
+
+    run = runCli({u"export"_s, doc, u"--group"_s, u"G"_s, u"--rfc4180"_s, u"--bom"_s, path(u"out.csv"_s)});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(TestFiles::readAll(path(u"out.csv"_s)),
+              QByteArray("\xEF\xBB\xBF"
+                         "ann@example.com,\"Smith, Ann\"\r\nbob@example.org,Bob\r\nc@example.net,Line break\r\n"));
+
+    run = runCli({u"export"_s, doc, u"--group"_s, u"G"_s, u"--tab"_s, u"--bom"_s, path(u"out.txt"_s)});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(u"--bom goes with --rfc4180 only"_s)) << run.err.toStdString();
+}
+
 TEST_F(ImportCommandsTest, PreviewPrintsRowsUnderTheirColumns)
 {
     ASSERT_TRUE(TestFiles::writeAll(path(u"in.txt"_s), "a@x.com\tAnn\tmore\n"));

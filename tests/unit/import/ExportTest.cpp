@@ -1,3 +1,4 @@
+#include "import/DelimitedTextParser.h"
 #include "import/ExportRun.h"
 #include "import/RecipientExporter.h"
 
@@ -82,6 +83,33 @@ TEST(RecipientExporter, WritesTheFileFormat)
         EXPECT_EQ(result.outcome, ExportResult::Outcome::Success) << c.name;
         EXPECT_EQ(result.numberOfExportedEmails, c.count) << c.name;
         EXPECT_EQ(TestFiles::readAll(f.path()), utf16be(c.text)) << c.name;
+    }
+}
+
+// Standard CSV quotes only what needs it, doubles quotes and reads back through the standard
+// CSV reader as the same values.
+TEST(RecipientExporter, WritesStandardCsvInUtf8)
+{
+    for (const bool mark : {false, true}) {
+        ExportFixture f;
+        f.group->recipients().at(1)->setName(u" Bob\nJr"_s);
+        ExportOptions options;
+        options.standardCsv = true;
+        options.byteOrderMark = mark;
+        const ExportResult result = RecipientExporter::exportGroup(*f.group, f.fields, options, f.path());
+        EXPECT_EQ(result.numberOfExportedEmails, 2);
+        const QByteArray expected = QByteArray(mark ? "\xEF\xBB\xBF" : "") +
+                                    "ann@x.com,\"Ann, \"\"A\"\"\",Paris\r\nbob@x.com,\" Bob\nJr\",\r\n";
+        const QByteArray bytes = TestFiles::readAll(f.path());
+        EXPECT_EQ(bytes, expected) << mark;
+
+        DelimitedTextOptions read;
+        read.tab = false;
+        read.comma = true;
+        read.qualifier = DelimitedTextOptions::Qualifier::Csv;
+        const ParsedText parsed = DelimitedTextParser::parseBytes(bytes, read);
+        EXPECT_EQ(parsed.rows,
+                  (ImportRowList{{u"ann@x.com"_s, u"Ann, \"A\""_s, u"Paris"_s}, {u"bob@x.com"_s, u"Bob Jr"_s, u""_s}}));
     }
 }
 

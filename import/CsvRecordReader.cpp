@@ -1,0 +1,140 @@
+#include "import/CsvRecordReader.h"
+
+#include "import/DelimitedTextParser.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Reader
+{
+public:
+    explicit Reader(const DelimitedTextOptions& options) : m_options(options) { m_field.reserve(256); }
+
+    ParsedText read(QStringView text)
+    {
+        m_result.rows.reserve(text.count(u'\n') + 1);
+        const qsizetype length = text.size();
+        bool seen = false;   // something was read on the current record
+        bool quoted = false; // inside a quoted stretch
+        for (qsizetype i = 0; i < length; ++i) {
+            const QChar c = text.at(i);
+            if (quoted) {
+                if (c == u'"') {
+                    if (i + 1 < length && text.at(i + 1) == u'"') {
+                        m_field.append(c);
+                        ++i;
+                    } else {
+                        quoted = false;
+                    }
+                } else if (c == u'\r' || c == u'\n' || c == u'\t') {
+                    if (c == u'\r' && i + 1 < length && text.at(i + 1) == u'\n')
+                        ++i;
+                    m_field.append(u' ');
+                } else {
+                    m_field.append(c);
+                }
+                continue;
+            }
+            if (c == u'\r' || c == u'\n') {
+                if (seen)
+                    finishField();
+                endRecord();
+                seen = false;
+                continue;
+            }
+            seen = true;
+            if (isDelimiter(c)) {
+                finishField();
+                if (m_options.consecutive) {
+                    while (i + 1 < length && isDelimiter(text.at(i + 1)))
+                        ++i;
+                }
+                continue;
+            }
+            // A quote opens a quoted stretch at the start of a field (spaces before it aside).
+            // Stray quotes after a closed stretch open another one, so a sloppy "a"b"c" still
+            // keeps its delimiters inside.
+            if (c == u'"' && (m_field.trimmed().isEmpty() || m_closedQuote)) {
+                if (m_field.trimmed().isEmpty())
+                    m_field.clear();
+                quoted = true;
+                m_closedQuote = true;
+                continue;
+            }
+            m_field.append(c);
+        }
+        if (seen || quoted)
+            finishField();
+        endRecord();
+        return std::move(m_result);
+    }
+
+private:
+    bool isDelimiter(QChar c) const
+    {
+        switch (c.unicode()) {
+        case u'\t':
+            return m_options.tab;
+        case u';':
+            return m_options.semicolon;
+        case u',':
+            return m_options.comma;
+        case u' ':
+            return m_options.space;
+        default:
+            return false;
+        }
+    }
+
+    void finishField()
+    {
+        QString value;
+        value.reserve(m_field.size());
+        for (qsizetype i = 0; i < m_field.size(); ++i) {
+            const QChar c = m_field.at(i);
+            if (c.isHighSurrogate() && i + 1 < m_field.size() && m_field.at(i + 1).isLowSurrogate()) {
+                if (DelimitedTextParser::isAllowedCharacter(QChar::surrogateToUcs4(c, m_field.at(i + 1)))) {
+                    value.append(c);
+                    value.append(m_field.at(i + 1));
+                }
+                ++i;
+            } else if (DelimitedTextParser::isAllowedCharacter(c.unicode())) {
+                value.append(c);
+            }
+        }
+        value = value.trimmed();
+        if (value.size() > DelimitedTextParser::maxFieldLength) {
+            qsizetype size = DelimitedTextParser::maxFieldLength;
+            // Never keep half of a surrogate pair at the cut.
+            if (value.at(size - 1).isHighSurrogate())
+                --size;
+            value.truncate(size);
+        }
+        m_row.append(value);
+        m_field.clear();
+        m_closedQuote = false;
+    }
+
+    void endRecord()
+    {
+        if (m_row.isEmpty())
+            return;
+        m_result.widestRow = std::max(m_result.widestRow, int(m_row.size()));
+        m_result.rows.append(std::move(m_row));
+        m_row = ImportRow();
+    }
+
+    const DelimitedTextOptions& m_options;
+    QString m_field;
+    bool m_closedQuote = false;
+    ImportRow m_row;
+    ParsedText m_result;
+};
+
+} // namespace
+
+ParsedText CsvRecordReader::read(QStringView text, const DelimitedTextOptions& options)
+{
+    return Reader(options).read(text);
+}
