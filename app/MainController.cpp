@@ -17,7 +17,6 @@
 #include "compose/ui/MessageEditorDialog.h"
 #include "model/ModelNotifications.h"
 #include "model/ui/FieldEditorController.h"
-#include "send/SmtpSettingsStore.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,7 +43,6 @@ MainController::MainController(NotificationCenter& center, QObject* parent) : QO
     m_records = new RecordCommands(*this);
     m_find = new FindController(*this);
     m_services = new ServiceCommands(*this);
-    m_services->setSmtpConfiguredCheck([] { return SmtpSettingsStore::isConfiguredIn(QSettings()); });
     m_actions = new CommandActions(*this);
     connect(m_messageEditor, &MessageEditorDialog::helpRequested, m_services, &ServiceCommands::openHelpAt);
     connect(m_messageEditor, &MessageEditorDialog::opened, this,

@@ -4,6 +4,7 @@
 #include "app/GroupList.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
+#include "app/SendingCommands.h"
 #include "model/ui/ModalDialog.h"
 
 #include <QApplication>
@@ -23,9 +24,13 @@ const QString ContactUrl = u"https://letterfall.example.org/contact"_s;
 } // namespace
 
 ServiceCommands::ServiceCommands(MainController& controller)
-    : QObject(&controller), m_controller(controller), m_smtpConfigured([] { return false; }),
+    : QObject(&controller), m_controller(controller),
+      m_sending(new SendingCommands(controller, controller.store().notificationCenter())),
+      m_smtpConfigured([this] { return m_sending->isConfigured(); }),
       m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
+    m_sending->setHelpOpener([this](const QString& anchor) { m_openUrl(helpPageUrl(anchor)); });
+    m_sending->setComingNotice([this](const QString& feature) { coming(feature); });
 }
 
 void ServiceCommands::coming(const QString& feature)
@@ -86,7 +91,7 @@ void ServiceCommands::exportData()
 void ServiceCommands::startSending()
 {
     if (m_smtpConfigured()) {
-        coming(u"Sending"_s);
+        m_sending->startSending();
         return;
     }
     const QString message = u"%1\r\r%2\r%3\r%4\r%5\r%6\r\r%7 %8"_s.arg(
@@ -101,22 +106,24 @@ void ServiceCommands::startSending()
     QString shown = message;
     shown.replace(u'\r', u'\n');
     ModalDialog::inform(m_controller.window(), u"SMTP account setup have to be configured"_s, shown, true);
-    coming(u"The SMTP settings window"_s);
+    // The run starts once the account is complete and the window ended with OK.
+    if (m_sending->openSmtpSettings() && m_smtpConfigured())
+        m_sending->startSending();
 }
 
 void ServiceCommands::resetAttributes()
 {
-    coming(u"Resetting the sending attributes"_s);
+    m_sending->resetAttributes();
 }
 
 void ServiceCommands::openPreferences()
 {
-    coming(u"The SMTP settings window"_s);
+    m_sending->openSmtpSettings();
 }
 
 void ServiceCommands::openOptions()
 {
-    coming(u"The options window"_s);
+    m_sending->openOptions();
 }
 
 void ServiceCommands::openPop3Settings()

@@ -6,6 +6,7 @@
 #include <functional>
 
 class MainController;
+class SendingCommands;
 
 // The commands around the document: import, export and sending with the checks made before
 // them, the settings dialogs, help, the web pages and About. Features still to come say so.
@@ -30,10 +31,12 @@ public:
     void contactUs();
     void about();
 
+    SendingCommands* sending() const { return m_sending; }
+
     // Tells that a feature is not there yet.
     void coming(const QString& feature);
 
-    // Whether the SMTP account is set up; answered by the SMTP settings once they exist.
+    // Whether the SMTP account is set up (tests may answer it themselves).
     void setSmtpConfiguredCheck(std::function<bool()> check) { m_smtpConfigured = std::move(check); }
     // Opens a URL with the desktop (tests replace it).
     void setUrlOpener(std::function<bool(const QUrl&)> opener) { m_openUrl = std::move(opener); }
@@ -45,6 +48,7 @@ private:
     void exploreToGroup();
 
     MainController& m_controller;
+    SendingCommands* m_sending;
     std::function<bool()> m_smtpConfigured;
     std::function<bool(const QUrl&)> m_openUrl;
 };

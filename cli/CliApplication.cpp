@@ -3,6 +3,7 @@
 #include "cli/DocumentCommands.h"
 #include "cli/ExportCommands.h"
 #include "cli/ImportCommands.h"
+#include "cli/OptionsCommand.h"
 #include "cli/PreviewCommand.h"
 #include "cli/SendCommands.h"
 #include "cli/SettingsCommands.h"
@@ -21,6 +22,7 @@ CliApplication::CliApplication()
     m_commands.append(ExportCommands::encodings());
     m_commands.append(PreviewCommand::preview());
     m_commands.append(SettingsCommands::settings());
+    m_commands.append(OptionsCommand::options());
     m_commands.append(SendCommands::send());
     m_commands.append(SendCommands::reset());
     m_commands.append(SubscriptionCommands::subscribe());

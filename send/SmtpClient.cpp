@@ -265,6 +265,15 @@ void SmtpClient::cancelRequest()
     post(&SmtpClientDelegate::requestCancelled);
 }
 
+void SmtpClient::quit()
+{
+    if (!isConnected() || m_step != Step::Idle) {
+        cancelRequest();
+        return;
+    }
+    sendCommand("QUIT", Step::Quit);
+}
+
 bool SmtpClient::hasExtension(const QString& keyword) const
 {
     const QString wanted = keyword.toUpper();
@@ -398,6 +407,7 @@ void SmtpClient::onEncrypted()
     if (m_tlsPolicy.refusesPinnedMismatch(sslSocket()->peerCertificate())) {
         // A valid certificate that is not the pinned one is still refused: the user trusted
         // one certificate for this server, not anyone's.
+        m_refusedCertificate = sslSocket()->peerCertificate();
         fail(&SmtpClientDelegate::connectionTerminated,
              describeCertificateFailure(u"it is not the certificate trusted for this server"_s));
         return;
@@ -518,6 +528,8 @@ void SmtpClient::onSslErrors(const QList<QSslError>& errors)
     }
     // The handshake now fails; onSocketError reports it with this reason.
     m_tlsFailureReported = true;
+    if (ssl)
+        m_refusedCertificate = ssl->peerCertificate();
     m_lastOutcome = {m_lastReply, describeCertificateFailure(TlsPolicy::reasonsOf(errors))};
 }
 
@@ -594,6 +606,11 @@ void SmtpClient::handleReply(const SmtpReply& reply)
         return;
     case Step::DataBody:
         handleTransactionReply(reply);
+        return;
+    case Step::Quit:
+        closeSocket(false);
+        m_step = Step::Closed;
+        post(&SmtpClientDelegate::quitCompleted);
         return;
     default:
         // An answer nobody asked for (some servers say goodbye before closing); the close that

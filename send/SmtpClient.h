@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QObject>
+#include <QSslCertificate>
 #include <QSslError>
 #include <QString>
 #include <QStringList>
@@ -79,12 +80,17 @@ public:
     // Closes the connection at once (with QUIT when no command is under way) and reports
     // requestCancelled.
     void cancelRequest();
+    // QUIT, waiting for the server's goodbye, then closes: quitCompleted. Only between steps.
+    void quit();
 
     // What the server announced in its last EHLO reply (upper-case keywords).
     bool hasExtension(const QString& keyword) const;
     SmtpReply lastReply() const { return m_lastReply; }
     // The reply and reason of the last refusal or failure.
     SmtpOutcome lastOutcome() const { return m_lastOutcome; }
+    // The certificate the server presented when it was not trusted (null otherwise): the one a
+    // user may choose to trust for this server.
+    QSslCertificate refusedCertificate() const { return m_refusedCertificate; }
 
     // CR LF line ends, a dot doubled at the start of a line, the terminating "." line.
     static QByteArray dotStuffed(const QByteArray& data);
@@ -118,6 +124,7 @@ private:
         Data,
         DataBody,
         Rset,
+        Quit,
         Closed,
     };
     using Callback = void (SmtpClientDelegate::*)(SmtpClient*);
@@ -182,6 +189,7 @@ private:
     QStringList m_extensions;
     bool m_encrypted = false;
     bool m_tlsFailureReported = false;
+    QSslCertificate m_refusedCertificate;
 
     QString m_user;
     QString m_password;

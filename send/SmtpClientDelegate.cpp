@@ -13,3 +13,4 @@ void SmtpClientDelegate::connectionLost(SmtpClient*) {}
 void SmtpClientDelegate::connectionTimedOut(SmtpClient*) {}
 void SmtpClientDelegate::connectionTerminated(SmtpClient*) {}
 void SmtpClientDelegate::requestCancelled(SmtpClient*) {}
+void SmtpClientDelegate::quitCompleted(SmtpClient*) {}

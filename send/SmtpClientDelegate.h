@@ -24,4 +24,6 @@ public:
     virtual void connectionTimedOut(SmtpClient* client);
     virtual void connectionTerminated(SmtpClient* client);
     virtual void requestCancelled(SmtpClient* client);
+    // The server answered QUIT and the connection is closed.
+    virtual void quitCompleted(SmtpClient* client);
 };

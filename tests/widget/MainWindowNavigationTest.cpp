@@ -12,9 +12,12 @@
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
 #include "app/RecordCommands.h"
+#include "app/SendingCommands.h"
 #include "app/ServiceCommands.h"
 #include "model/ui/FieldEditorController.h"
 #include "model/ui/ModalDialog.h"
+#include "send/ui/SmtpSettingsDialog.h"
+#include "tests/support/MemorySecretStore.h"
 
 #include <QAction>
 #include <QColor>
@@ -29,6 +32,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -84,6 +88,8 @@ void MainWindowNavigationTest::init()
     QSettings().setValue(u"autoOpen"_s, false);
     ModalDialog::clearShown();
     m_controller = std::make_unique<MainController>();
+    m_controller->services()->sending()->useStores(std::make_unique<QSettings>(),
+                                                   std::make_unique<MemorySecretStore>());
     m_controller->window()->show();
     m_controller->start();
     QTRY_VERIFY(!m_controller->documents()->isStartingUp());
@@ -459,10 +465,18 @@ void MainWindowNavigationTest::importAndExportChecks()
     QCOMPARE(ModalDialog::shown().last().title, u"Nothing to export"_s);
     QCOMPARE(m_controller->firstResponder(), m_controller->recipientList()->view());
 
+    // Without an SMTP account, Start explains what is needed and opens the SMTP settings window.
     ModalDialog::answerNext(ModalDialog::Right);
-    ModalDialog::answerNext(ModalDialog::Right);
+    bool settingsOpened = false;
+    QTimer::singleShot(0, this, [this, &settingsOpened] {
+        auto* dialog = m_controller->window()->findChild<SmtpSettingsDialog*>();
+        QTRY_VERIFY(dialog && dialog->isVisible());
+        settingsOpened = true;
+        dialog->reject();
+    });
     action(u"Start Sending"_s)->trigger();
-    const ModalDialog::Request& smtp = ModalDialog::shown().at(ModalDialog::shown().size() - 2);
+    QVERIFY(settingsOpened);
+    const ModalDialog::Request& smtp = ModalDialog::shown().last();
     QCOMPARE(smtp.title, u"SMTP account setup have to be configured"_s);
     QVERIFY(smtp.critical);
     QVERIFY(smtp.message.startsWith(u"In the SMTP account setup window you will need to:\n\n - enter"_s));

@@ -1,0 +1,45 @@
+#include "send/ui/DialogParts.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace DialogParts {
+
+QLayout* heading(QWidget* owner, const QString& image, const QString& title)
+{
+    auto* row = new QHBoxLayout;
+    auto* icon = new QLabel(owner);
+    icon->setObjectName(u"iconLabel"_s);
+    // The images live in the application's resources; a program without them shows no icon.
+    const QString path = u":/icons/%1.svg"_s.arg(image);
+    if (QFile::exists(path))
+        icon->setPixmap(QIcon(path).pixmap(48, 48));
+    icon->setFixedSize(48, 48);
+    auto* text = new QLabel(title, owner);
+    nameWidget(text, u"titleLabel"_s, title);
+    QFont font = text->font();
+    font.setBold(true);
+    font.setPointSize(12);
+    text->setFont(font);
+    text->setWordWrap(true);
+    row->addWidget(icon);
+    row->addWidget(text, 1);
+    return row;
+}
+
+void nameWidget(QWidget* widget, const QString& objectName, const QString& accessibleName)
+{
+    widget->setObjectName(objectName);
+    QString name = accessibleName;
+    // A label's mnemonic marker is not part of what is read out.
+    name.remove(u'&');
+    if (name.endsWith(u':'))
+        name.chop(1);
+    widget->setAccessibleName(name);
+}
+
+} // namespace DialogParts

@@ -1,0 +1,233 @@
+#include "send/ui/OptionsDialog.h"
+
+#include "model/ui/ModalDialog.h"
+#include "send/SendingOptions.h"
+#include "send/SmtpSettingsStore.h"
+#include "send/ui/DialogParts.h"
+#include "send/ui/SendingSpeedPanel.h"
+#include "send/ui/SmtpSettingsDialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using DialogParts::named;
+
+const QString OptionsDialog::SmtpPage = u"SMTPSettings"_s;
+const QString OptionsDialog::Pop3Page = u"POP3Settings"_s;
+
+namespace {
+
+const QString Pop3LoadedNotification = u"BXPOP3SettingsLoaded"_s;
+
+QWidget* summaryPage(QWidget* parent, const QString& objectName, const QString& heading, QLabel** summary,
+                     QPushButton** change, const QString& buttonName)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(objectName);
+    auto* layout = new QVBoxLayout(page);
+    auto* title = new QLabel(heading, page);
+    title->setWordWrap(true);
+    layout->addWidget(title);
+    auto* row = new QHBoxLayout;
+    *summary = named(new QLabel(page), buttonName + u"SummaryLabel"_s, heading);
+    (*summary)->setWordWrap(true);
+    (*summary)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = (*summary)->font();
+    bold.setBold(true);
+    (*summary)->setFont(bold);
+    *change = named(new QPushButton(QObject::tr("&Change..."), page), buttonName + u"ChangePushButton"_s,
+                    QObject::tr("Change %1").arg(heading));
+    row->addWidget(*summary, 1);
+    row->addWidget(*change);
+    layout->addLayout(row);
+    layout->addStretch(1);
+    return page;
+}
+
+QPlainTextEdit* keywordArea(QWidget* parent, const QString& objectName, const QString& name)
+{
+    auto* area = named(new QPlainTextEdit(parent), objectName, name);
+    area->setTabChangesFocus(true);
+    area->setMinimumHeight(60);
+    return area;
+}
+
+} // namespace
+
+OptionsDialog::OptionsDialog(SendingOptionsStore& options, SmtpSettingsStore& smtp, NotificationCenter& center,
+                             QWidget* parent)
+    : QDialog(parent), m_options(options), m_smtp(smtp)
+{
+    setObjectName(u"optionsDialog"_s);
+    setWindowTitle(tr("Options"));
+    setWindowModality(Qt::WindowModal);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(DialogParts::heading(this, u"preferences"_s, tr("Letterfall options")));
+    m_tabs = named(new QTabWidget(this), u"pagesTabWidget"_s, tr("Pages"));
+    layout->addWidget(m_tabs);
+
+    auto* sending = new QWidget(m_tabs);
+    sending->setObjectName(u"Sending"_s);
+    auto* sendingLayout = new QVBoxLayout(sending);
+    auto* sendingText =
+        new QLabel(tr("The speed and throttling that the start sheet proposes for every run:"), sending);
+    sendingText->setWordWrap(true);
+    sendingLayout->addWidget(sendingText);
+    m_speed = new SendingSpeedPanel(sending);
+    sendingLayout->addWidget(m_speed);
+    sendingLayout->addStretch(1);
+    m_tabs->addTab(sending, tr("Sending"));
+
+    QPushButton* smtpChange = nullptr;
+    QPushButton* pop3Change = nullptr;
+    m_tabs->addTab(
+        summaryPage(m_tabs, SmtpPage, tr("Outgoing mail (SMTP) account"), &m_smtpSummary, &smtpChange, u"smtp"_s),
+        tr("SMTP"));
+    m_tabs->addTab(summaryPage(m_tabs, Pop3Page, tr("Subscription mailbox (POP3) account"), &m_pop3Summary, &pop3Change,
+                               u"pop3"_s),
+                   tr("POP3"));
+
+    auto* subscription = new QWidget(m_tabs);
+    subscription->setObjectName(u"Subscription"_s);
+    auto* subscriptionLayout = new QVBoxLayout(subscription);
+    auto* explanation =
+        new QLabel(tr("Requests by mail are recognised by these keywords, separated by \";\":"), subscription);
+    explanation->setWordWrap(true);
+    subscriptionLayout->addWidget(explanation);
+    auto* subscribeLabel = new QLabel(tr("Su&bscribe keywords:"), subscription);
+    m_subscribe = keywordArea(subscription, u"subscribePlainTextEdit"_s, tr("Subscribe keywords"));
+    subscribeLabel->setBuddy(m_subscribe);
+    auto* unsubscribeLabel = new QLabel(tr("&Unsubscribe keywords:"), subscription);
+    m_unsubscribe = keywordArea(subscription, u"unsubscribePlainTextEdit"_s, tr("Unsubscribe keywords"));
+    unsubscribeLabel->setBuddy(m_unsubscribe);
+    subscriptionLayout->addWidget(subscribeLabel);
+    subscriptionLayout->addWidget(m_subscribe);
+    subscriptionLayout->addWidget(unsubscribeLabel);
+    subscriptionLayout->addWidget(m_unsubscribe);
+    m_tabs->addTab(subscription, tr("Subscription"));
+
+    auto* buttons = new QDialogButtonBox(this);
+    auto* help = named(buttons->addButton(QDialogButtonBox::Help), u"helpPushButton"_s, tr("Help"));
+    auto* cancel = named(buttons->addButton(QDialogButtonBox::Cancel), u"cancelPushButton"_s, tr("Cancel"));
+    auto* ok = named(buttons->addButton(QDialogButtonBox::Ok), u"okPushButton"_s, tr("OK"));
+    ok->setDefault(true);
+    layout->addWidget(buttons);
+    setFixedSize(560, 400);
+
+    connect(ok, &QPushButton::clicked, this, &OptionsDialog::okPressed);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_openHelp)
+            m_openHelp(u"PAGE_PREFERENCES"_s);
+    });
+    connect(smtpChange, &QPushButton::clicked, this, [this] {
+        if (m_changeSmtp) {
+            m_changeSmtp(this);
+            return;
+        }
+        SmtpSettingsDialog dialog(m_smtp, this);
+        dialog.setHelpOpener(m_openHelp);
+        dialog.exec();
+    });
+    connect(pop3Change, &QPushButton::clicked, this, [this] {
+        if (m_changePop3)
+            m_changePop3(this);
+    });
+
+    // The summaries follow changes made while the window is open (through its Change buttons).
+    m_smtpLoaded = center.addObserver(SmtpSettingsStore::LoadedNotification, [this](const Notification&) {
+        QMetaObject::invokeMethod(this, &OptionsDialog::refreshSmtp, Qt::AutoConnection);
+    });
+    m_pop3Loaded = center.addObserver(Pop3LoadedNotification, [this](const Notification&) {
+        QMetaObject::invokeMethod(this, &OptionsDialog::refreshPop3, Qt::AutoConnection);
+    });
+    m_pop3Change = pop3Change;
+    load();
+}
+
+OptionsDialog::~OptionsDialog() = default;
+
+void OptionsDialog::setPop3(std::function<QString()> summary, std::function<void(QWidget*)> change)
+{
+    m_pop3Info = std::move(summary);
+    m_changePop3 = std::move(change);
+    refreshPop3();
+}
+
+void OptionsDialog::load()
+{
+    const SendingOptions& o = m_options.current();
+    m_tabs->setCurrentIndex(0);
+    refreshSmtp();
+    refreshPop3();
+    m_speed->setValues(o.speedValue, o.throttleEnable, o.throttleUnits, o.throttleCount, o.throttleDelay);
+    m_subscribe->setPlainText(o.pop3Subscribe);
+    m_unsubscribe->setPlainText(o.pop3Unsubscribe);
+}
+
+void OptionsDialog::showPage(const QString& identifier)
+{
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        if (m_tabs->widget(i)->objectName() == identifier)
+            m_tabs->setCurrentIndex(i);
+    }
+}
+
+QString OptionsDialog::currentPage() const
+{
+    return m_tabs->currentWidget()->objectName();
+}
+
+QString OptionsDialog::smtpSummary() const
+{
+    return m_smtpSummary->text();
+}
+
+QString OptionsDialog::pop3Summary() const
+{
+    return m_pop3Summary->text();
+}
+
+void OptionsDialog::refreshSmtp()
+{
+    m_smtpSummary->setText(SendingOptionsStore::smtpInfo(m_smtp.current()));
+}
+
+void OptionsDialog::refreshPop3()
+{
+    m_pop3Summary->setText(m_pop3Info ? m_pop3Info() : tr("The POP3 settings are not available here."));
+    m_pop3Change->setEnabled(bool(m_changePop3));
+}
+
+void OptionsDialog::okPressed()
+{
+    SendingOptions o = m_options.current();
+    o.pop3Subscribe = m_subscribe->toPlainText().trimmed();
+    o.pop3Unsubscribe = m_unsubscribe->toPlainText().trimmed();
+    // The trimmed lists go back into their areas, as they will be stored.
+    m_subscribe->setPlainText(o.pop3Subscribe);
+    m_unsubscribe->setPlainText(o.pop3Unsubscribe);
+    o.speedValue = m_speed->speed();
+    o.throttleCount = m_speed->throttleCount();
+    o.throttleDelay = m_speed->throttleDelay();
+    o.throttleUnits = m_speed->throttleUnits();
+    o.throttleEnable = m_speed->throttleEnabled();
+
+    const SendingOptionsProblem problem = m_options.save(o);
+    if (problem.isValid()) {
+        accept();
+        return;
+    }
+    QPlainTextEdit* area = problem.field == u"Subscribe Keywords" ? m_subscribe : m_unsubscribe;
+    m_tabs->setCurrentWidget(area->parentWidget());
+    area->selectAll();
+    area->setFocus(Qt::OtherFocusReason);
+    ModalDialog::show(this, tr("Error in field \"%1\"").arg(problem.field), problem.message, tr("Ok"), {}, {}, true);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "model/NotificationCenter.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class NotificationCenter;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class SendingOptionsStore;
+class SendingSpeedPanel;
+class SmtpSettingsStore;
+
+// The options window: the default speed and throttling of the start sheet, one-line summaries
+// of the SMTP and POP3 settings with their Change buttons, and the subscription keyword lists.
+// OK runs the core's checks and stores through the options store.
+class OptionsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static const QString SmtpPage; // "SMTPSettings"
+    static const QString Pop3Page; // "POP3Settings"
+
+    OptionsDialog(SendingOptionsStore& options, SmtpSettingsStore& smtp, NotificationCenter& center,
+                  QWidget* parent = nullptr);
+    ~OptionsDialog() override;
+
+    // The POP3 summary line and what its Change button does (the POP3 settings live with the
+    // import); without them the POP3 page says the settings are not available.
+    void setPop3(std::function<QString()> summary, std::function<void(QWidget*)> change);
+    // What the SMTP Change button does; by default it opens the SMTP settings window here.
+    void setSmtpChanger(std::function<void(QWidget*)> change) { m_changeSmtp = std::move(change); }
+    void setHelpOpener(std::function<void(const QString&)> opener) { m_openHelp = std::move(opener); }
+
+    // Brings the page with this identifier to the front.
+    void showPage(const QString& identifier);
+    QString currentPage() const;
+    QString smtpSummary() const;
+    QString pop3Summary() const;
+    SendingSpeedPanel* speedPanel() const { return m_speed; }
+
+public Q_SLOTS:
+    void okPressed();
+
+private:
+    void load();
+    void refreshSmtp();
+    void refreshPop3();
+
+    SendingOptionsStore& m_options;
+    SmtpSettingsStore& m_smtp;
+    QTabWidget* m_tabs;
+    SendingSpeedPanel* m_speed;
+    QLabel* m_smtpSummary;
+    QLabel* m_pop3Summary;
+    QPushButton* m_pop3Change = nullptr;
+    QPlainTextEdit* m_subscribe;
+    QPlainTextEdit* m_unsubscribe;
+    std::function<QString()> m_pop3Info;
+    std::function<void(QWidget*)> m_changePop3;
+    std::function<void(QWidget*)> m_changeSmtp;
+    std::function<void(const QString&)> m_openHelp;
+    NotificationCenter::Subscription m_smtpLoaded;
+    NotificationCenter::Subscription m_pop3Loaded;
+};
