@@ -34,11 +34,16 @@ QList<SpellChecker::Range> skippedRanges(const QString& text)
 
 } // namespace
 
-SpellChecker::SpellChecker(const QString& language)
+SpellChecker::SpellChecker(const QString& language) : m_wanted(language) {}
+
+void SpellChecker::load() const
 {
+    if (m_loaded)
+        return;
+    m_loaded = true;
     QStringList candidates;
-    if (!language.isEmpty()) {
-        candidates.append(language);
+    if (!m_wanted.isEmpty()) {
+        candidates.append(m_wanted);
     } else {
         const QString system = QLocale::system().name();
         candidates.append(system);
@@ -57,6 +62,18 @@ SpellChecker::SpellChecker(const QString& language)
         m_utf8 = QString::fromStdString(m_hunspell->get_dict_encoding()).compare(u"UTF-8"_s, Qt::CaseInsensitive) == 0;
         break;
     }
+}
+
+bool SpellChecker::isReady() const
+{
+    load();
+    return m_hunspell != nullptr;
+}
+
+const QString& SpellChecker::language() const
+{
+    load();
+    return m_language;
 }
 
 SpellChecker::~SpellChecker() = default;
@@ -96,7 +113,7 @@ QString SpellChecker::decode(const std::string& bytes) const
 
 bool SpellChecker::isCorrect(const QString& word) const
 {
-    if (!m_hunspell || word.isEmpty())
+    if (word.isEmpty() || !isReady())
         return true;
     const auto known = m_known.constFind(word);
     if (known != m_known.constEnd())
@@ -112,7 +129,7 @@ bool SpellChecker::isCorrect(const QString& word) const
 QStringList SpellChecker::suggestions(const QString& word) const
 {
     QStringList list;
-    if (!m_hunspell)
+    if (!isReady())
         return list;
     for (const std::string& each : m_hunspell->suggest(encode(word)))
         list.append(decode(each));
@@ -148,9 +165,10 @@ QList<SpellChecker::Range> SpellChecker::wordRanges(const QString& text)
 QList<SpellChecker::Range> SpellChecker::misspelledRanges(const QString& text) const
 {
     QList<Range> wrong;
-    if (!m_hunspell)
+    const QList<Range> words = wordRanges(text);
+    if (words.isEmpty() || !isReady())
         return wrong;
-    for (const Range& range : wordRanges(text)) {
+    for (const Range& range : words) {
         if (!isCorrect(text.mid(range.start, range.length)))
             wrong.append(range);
     }

@@ -25,15 +25,16 @@ public:
     };
 
     // language "de_DE", "en_US", ...; empty: the system locale's, with English as the fallback.
+    // The dictionary is read on first use, so that an editor nobody opens costs nothing.
     explicit SpellChecker(const QString& language = {});
     ~SpellChecker();
     SpellChecker(const SpellChecker&) = delete;
     SpellChecker& operator=(const SpellChecker&) = delete;
 
     // A dictionary was found and loaded; without one nothing is ever misspelt.
-    bool isReady() const { return m_hunspell != nullptr; }
+    bool isReady() const;
     // The dictionary's language ("en_US"), empty without one.
-    const QString& language() const { return m_language; }
+    const QString& language() const;
 
     bool isCorrect(const QString& word) const;
     QStringList suggestions(const QString& word) const;
@@ -50,11 +51,14 @@ public:
     static QString dictionaryPath(const QString& language);
 
 private:
+    void load() const;
     std::string encode(const QString& word) const;
     QString decode(const std::string& bytes) const;
 
-    std::unique_ptr<Hunspell> m_hunspell;
-    QString m_language;
-    bool m_utf8 = true;
+    QString m_wanted;
+    mutable bool m_loaded = false;
+    mutable std::unique_ptr<Hunspell> m_hunspell;
+    mutable QString m_language;
+    mutable bool m_utf8 = true;
     mutable QHash<QString, bool> m_known;
 };

@@ -8,6 +8,7 @@
 #include "app/MainTree.h"
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
+#include "app/ServiceCommands.h"
 #include "compose/LetterBodyBuilder.h"
 #include "compose/ui/MessageBodyEdit.h"
 #include "compose/ui/MessageEditorDialog.h"
@@ -15,12 +16,14 @@
 #include "model/ui/ModalDialog.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -38,6 +41,7 @@ private Q_SLOTS:
     void addEditAndDeleteLetters();
     void commandsAreEnabledAgainWhenAMenuCloses();
     void closedDialogsAreNotKept();
+    void editorHelpOpensItsPage();
 
 private:
     QAction* action(const QString& identifier) const;
@@ -165,6 +169,25 @@ void MainWindowMessagesTest::closedDialogsAreNotKept()
     QVERIFY(ModalDialog::shown().isEmpty());
     ModalDialog::clearShown();
     QVERIFY(ModalDialog::isRecording());
+}
+
+void MainWindowMessagesTest::editorHelpOpensItsPage()
+{
+    QUrl opened;
+    m_controller->services()->setUrlOpener([&opened](const QUrl& url) {
+        opened = url;
+        return true;
+    });
+    focusLetters();
+    action(u"Add Item"_s)->trigger();
+    MessageEditorDialog* editor = m_controller->messageEditor();
+    QTRY_VERIFY(editor->isVisible());
+    editor->findChild<QPushButton*>(u"helpButton"_s)->click();
+    QCOMPARE(opened.fragment(), u"PAGE_MESSAGE_EDITOR"_s);
+    QFile page(opened.toLocalFile());
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.readAll().contains("id=\"PAGE_MESSAGE_EDITOR\""));
+    editor->cancelPressed();
 }
 
 QTEST_MAIN(MainWindowMessagesTest)

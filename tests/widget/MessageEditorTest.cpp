@@ -531,6 +531,11 @@ void MessageEditorTest::plainTextSwitchSaysWhatIsLostAndKeepsTheText()
     QCOMPARE(body->toPlainText(), u"Hello bold red\nitem\uFFFC"_s);
     QVERIFY(StyledText::formattingKinds(*body->document()).isEmpty());
     QCOMPARE(StyledText::attachments(*body->document()).size(), 1);
+    // The switch is one step of Undo; the letter stays plain text.
+    body->undo();
+    QVERIFY(!StyledText::formattingKinds(*body->document()).isEmpty());
+    body->redo();
+    QVERIFY(StyledText::formattingKinds(*body->document()).isEmpty());
 
     // Back to rich text: nothing is invented, and no question is asked.
     const qsizetype asked = ModalDialog::shown().size();
