@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QJsonParseError>
 
 using namespace Qt::StringLiterals;
 
@@ -158,19 +157,16 @@ int runCreate(const QStringList& arguments, CliStreams& streams)
         return CliExit::usageOrIoError;
     }
     const QByteArray bytes = input.readAll();
-    QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
     const QString source = jsonPath == u"-"_s ? u"standard input"_s : jsonPath;
-    if (parseError.error != QJsonParseError::NoError || !json.isObject()) {
-        const QString reason = parseError.error != QJsonParseError::NoError
-                                   ? u"%1 at offset %2"_s.arg(parseError.errorString()).arg(parseError.offset)
-                                   : u"the top level must be an object"_s;
+    QJsonObject json;
+    QString reason;
+    if (!DocumentJson::parse(bytes, &json, &reason)) {
         streams.err << u"letterfall-cli create: %1 is not a document in JSON: %2\n"_s.arg(source, reason);
         return CliExit::usageOrIoError;
     }
     DocumentContents contents;
     QString error;
-    if (!DocumentJson::fromJson(json.object(), contents, &error)) {
+    if (!DocumentJson::fromJson(json, contents, &error)) {
         streams.err << u"letterfall-cli create: %1: %2\n"_s.arg(source, error);
         return CliExit::usageOrIoError;
     }

@@ -1,8 +1,11 @@
 #include "compose/DocumentJson.h"
 
 #include "compose/LetterContentJson.h"
+#include "model/TextFormatter.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QJsonValue>
 
 using namespace Qt::StringLiterals;
@@ -108,11 +111,26 @@ public:
     }
 };
 
+// An address is taken by the record editor's rules, as it stands (not lower-cased or trimmed):
+// a recipient needs one, a group's sender address may be left out.
+void checkAddress(Reader& reader, const QString& address, const QString& key, const QString& where, bool mandatory)
+{
+    static const std::shared_ptr<TextFormatter> formatter = TextFormatter::emailFormatter();
+    if (address.isEmpty()) {
+        if (mandatory)
+            reader.fail(u"%1: “%2” is missing: every recipient needs an e-mail address"_s.arg(where, key));
+        return;
+    }
+    if (!formatter->isValid(address))
+        reader.fail(u"%1: “%2” %3: “%4”"_s.arg(where, key, formatter->description(), address));
+}
+
 RecipientPtr recipientFromJson(Reader& reader, const QJsonObject& json, const QString& where)
 {
     RecipientPtr recipient = Recipient::create();
     recipient->setName(reader.string(json, u"name"_s, where));
     recipient->setAddress(reader.string(json, u"address"_s, where));
+    checkAddress(reader, recipient->address(), u"address"_s, where, true);
     const QJsonValue fields = json.value(u"fields"_s);
     if (fields.isObject()) {
         FieldValues values;
@@ -187,6 +205,48 @@ QJsonObject toJson(const DocumentContents& contents)
     return document;
 }
 
+bool parse(const QByteArray& bytes, QJsonObject* object, QString* error)
+{
+    // JSON allows no raw control character inside a string (RFC 8259), and outside strings only
+    // tab, line feed and carriage return; Qt's parser lets a raw NUL inside a string through.
+    bool inString = false;
+    bool escaped = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes.at(i));
+        if (inString) {
+            if (c < 0x20) {
+                *error = u"a raw control character (U+%1) inside a string at offset %2; write it as \\u%1"_s
+                             .arg(int(c), 4, 16, QChar(u'0'))
+                             .arg(i);
+                return false;
+            }
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            *error = u"a control character (U+%1) at offset %2"_s.arg(int(c), 4, 16, QChar(u'0')).arg(i);
+            return false;
+        }
+    }
+    QJsonParseError parseError;
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = u"%1 at offset %2"_s.arg(parseError.errorString()).arg(parseError.offset);
+        return false;
+    }
+    if (!json.isObject()) {
+        *error = u"the top level must be an object"_s;
+        return false;
+    }
+    *object = json.object();
+    return true;
+}
+
 bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* error)
 {
     Reader reader;
@@ -199,6 +259,7 @@ bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* erro
         group->setName(reader.string(object, u"name"_s, where));
         group->setFromName(reader.string(object, u"fromName"_s, where));
         group->setFromAddress(reader.string(object, u"fromAddress"_s, where));
+        checkAddress(reader, group->fromAddress(), u"fromAddress"_s, where, false);
         group->setEnabled(reader.boolean(object, u"enabled"_s, where, true));
         const QJsonArray recipients = reader.array(object, u"recipients"_s, where);
         group->recipients().reserve(recipients.size());

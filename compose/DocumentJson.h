@@ -2,6 +2,7 @@
 
 #include "model/DocumentContents.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -16,8 +17,13 @@
 namespace DocumentJson {
 
 QJsonObject toJson(const DocumentContents& contents);
+// The document object of JSON text; false with the reason (and its offset) for text that is not
+// valid JSON (a raw control character inside a string included) or whose top level is not an
+// object.
+bool parse(const QByteArray& bytes, QJsonObject* object, QString* error);
 // Builds records from JSON, ignoring keys it does not know. False with a message naming the
-// offending element when the JSON has the wrong shape.
+// offending element when the JSON has the wrong shape or an address the record editor would
+// refuse (a recipient's, which is mandatory, or a group's sender address when given).
 bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* error);
 
 } // namespace DocumentJson

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -75,6 +76,41 @@ TEST_F(DocumentCommandsTest, CreateFillsInWhatTheJsonLeavesOut)
     EXPECT_EQ(r->status(), Recipient::StatusNotSent);
     EXPECT_TRUE(r->enabled());
     EXPECT_EQ(r->fields()->value(u"K"_s), u""_s);
+}
+
+TEST_F(DocumentCommandsTest, CreateRefusesInvalidJsonAndAddressesTheRecordEditorRefuses)
+{
+    const QByteArray nul("\0", 1);
+    const std::pair<QByteArray, QString> cases[] = {
+        // A raw NUL (or any raw control character) inside a string is not JSON.
+        {R"({"groups": [{"name": "Bo)" + nul + R"(b"}]})", u"raw control character (U+0000) inside a string"_s},
+        {"{\"groups\": [{\"name\": \"a\tb\"}]}", u"raw control character (U+0009)"_s},
+        {R"({"groups": [{"name": "G", "recipients": [{"address": "jo hn@x.org"}]}]})",
+         u"groups[0].recipients[0]: “address” contains an invalid email address: “jo hn@x.org”"_s},
+        {R"({"groups": [{"name": "G", "recipients": [{"address": "a@b.cc\r\nBcc: evil@x.com"}]}]})",
+         u"contains an invalid email address"_s},
+        {R"({"groups": [{"name": "G", "recipients": [{"address": "a@b.c"}]}]})", u"invalid email address"_s},
+        {R"({"groups": [{"name": "G", "recipients": [{"name": "No address"}]}]})",
+         u"groups[0].recipients[0]: “address” is missing"_s},
+        {R"({"groups": [{"name": "G", "fromAddress": "me@x.org\nBcc: y@z.org"}]})",
+         u"groups[0]: “fromAddress” contains an invalid email address"_s},
+    };
+    for (const auto& [json, message] : cases) {
+        SCOPED_TRACE(json.toStdString());
+        ASSERT_TRUE(TestFiles::writeAll(path(u"in.json"_s), json));
+        const CliRun create = runCli({u"create"_s, path(u"out.lfd"_s), u"--from-json"_s, path(u"in.json"_s)});
+        EXPECT_EQ(create.status, 2);
+        EXPECT_TRUE(create.err.contains(message)) << create.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path(u"out.lfd"_s)));
+    }
+    // Escaped, the same characters are JSON; valid addresses in capitals and long endings pass.
+    ASSERT_TRUE(TestFiles::writeAll(path(u"in.json"_s), R"({"groups": [{"name": "Bo\u0000b", "fromAddress": "Me@X.museum",
+        "recipients": [{"address": "Ann@Example.photography"}]}]})"));
+    const CliRun create = runCli({u"create"_s, path(u"out.lfd"_s), u"--from-json"_s, path(u"in.json"_s)});
+    ASSERT_EQ(create.status, 0) << create.err.toStdString();
+    DocumentContents back;
+    ASSERT_TRUE(DocumentFile::read(path(u"out.lfd"_s), back).ok());
+    EXPECT_EQ(back.groups.at(0)->recipients().at(0)->address(), u"Ann@Example.photography"_s);
 }
 
 TEST_F(DocumentCommandsTest, InfoCountsRecipientsPerGroup)
