@@ -54,6 +54,10 @@ void DocumentCommands::loadDocument(const QString& path)
             m_controller.window(), u"The document is damaged"_s,
             u"Only part of the document could be read: records may be missing.\n\n%1"_s.arg(result.message), true);
     }
+    if (result.keptBlocks > 0 && !result.failed()) {
+        ModalDialog::inform(m_controller.window(), u"The document holds records this version does not know"_s,
+                            result.keptBlocksNotice, false);
+    }
 }
 
 bool DocumentCommands::openFileFromSystem(const QString& path)

@@ -33,6 +33,8 @@ bool CliDocumentSession::open(const QString& path, bool allowMissing)
         fail(u"%1 (the document is left unchanged)"_s.arg(result.message), CliExit::damagedInput);
         return false;
     }
+    if (result.keptBlocks > 0)
+        m_streams.err << u"warning: %1\n"_s.arg(result.keptBlocksNotice);
     return true;
 }
 
@@ -51,6 +53,8 @@ bool CliDocumentSession::openToRead(const QString& path)
     m_damaged = result.damaged();
     if (m_damaged)
         m_streams.err << u"warning: %1\n"_s.arg(result.message);
+    if (result.keptBlocks > 0)
+        m_streams.err << u"warning: %1\n"_s.arg(result.keptBlocksNotice);
     return true;
 }
 

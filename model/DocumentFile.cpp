@@ -4,6 +4,10 @@
 #include "model/BXOutputStream.h"
 #include "model/RecordCodec.h"
 
+#include <QHash>
+
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 using namespace RecordCodec;
 
@@ -17,6 +21,12 @@ template <typename Record> void writeBlock(BXOutputStream& stream, const Record&
     unsigned char* block = stream.allocateWriteBlock(size + blockHeaderSize);
     const quint32 written = record.encodeDataToBuffer(dataaddress(block));
     setdatasize(block, written);
+}
+
+void writeKept(BXOutputStream& stream, const KeptBlock& block)
+{
+    unsigned char* to = stream.allocateWriteBlock(quint32(block.bytes.size()));
+    memcpy(to, block.bytes.constData(), size_t(block.bytes.size()));
 }
 
 QString damageMessage(const QString& path, qint64 offset)
@@ -36,6 +46,7 @@ DocumentResult read(const QString& path, DocumentContents& contents)
     DocumentContents read;
     KeyInterner interner;
     GroupPtr currentGroup;
+    std::shared_ptr<const void> lastRecord; // the record a kept block follows
     DocumentResult result;
     for (;;) {
         const qint64 blockStart = stream.position();
@@ -56,38 +67,56 @@ DocumentResult read(const QString& path, DocumentContents& contents)
         }
         DecodeCursor cursor(payload, length);
         bool decoded = true;
+        bool keep = false;
         switch (extractchar(payload)) {
         case Group::Tag:
             if (GroupPtr group = Group::initWithDataFromBuffer(cursor)) {
                 read.groups.append(group);
+                lastRecord = group;
                 currentGroup = std::move(group);
             } else {
                 decoded = false;
             }
             break;
         case Recipient::Tag:
-            if (RecipientPtr recipient = Recipient::initWithDataFromBuffer(cursor, &interner)) {
-                // A recipient belongs to the last group before it; one before any group is dropped.
-                if (currentGroup)
-                    currentGroup->recipients().append(std::move(recipient));
+            // A recipient belongs to the last group before it; one before any group has no
+            // place in the document and is kept as it is.
+            if (!currentGroup)
+                keep = true;
+            else if (RecipientPtr recipient = Recipient::initWithDataFromBuffer(cursor, &interner)) {
+                lastRecord = recipient;
+                currentGroup->recipients().append(std::move(recipient));
             } else {
                 decoded = false;
             }
             break;
         case Letter::Tag:
-            if (LetterPtr letter = Letter::initWithDataFromBuffer(cursor))
+            if (LetterPtr letter = Letter::initWithDataFromBuffer(cursor)) {
+                lastRecord = letter;
                 read.letters.append(std::move(letter));
-            else
+            } else {
                 decoded = false;
+            }
             break;
         case Field::Tag:
-            if (FieldPtr field = Field::initWithDataFromBuffer(cursor))
+            if (FieldPtr field = Field::initWithDataFromBuffer(cursor)) {
+                lastRecord = field;
                 read.fields.append(std::move(field));
-            else
+            } else {
                 decoded = false;
+            }
             break;
         default:
-            break; // a kind of block this version does not know: skipped
+            keep = true; // a kind of block this version does not know (a later version's, or a damaged tag)
+            break;
+        }
+        if (keep) {
+            // The length is stored again rather than copied: the header's bytes are gone once
+            // the payload has been read.
+            QByteArray bytes(qsizetype(blockHeaderSize + length), Qt::Uninitialized);
+            setdatasize(reinterpret_cast<unsigned char*>(bytes.data()), length);
+            memcpy(bytes.data() + blockHeaderSize, payload, length);
+            read.keptBlocks.append({lastRecord, !lastRecord, std::move(bytes)});
         }
         if (!decoded) {
             result = DocumentResult::damage(damageMessage(path, blockStart));
@@ -103,6 +132,14 @@ DocumentResult read(const QString& path, DocumentContents& contents)
     contents.groups.append(read.groups);
     contents.letters.append(read.letters);
     contents.fields.append(read.fields);
+    contents.keptBlocks.append(read.keptBlocks);
+    if (!read.keptBlocks.isEmpty()) {
+        result.keptBlocks = read.keptBlocks.size();
+        result.keptBlocksNotice =
+            u"“%1” holds %2 block(s) of a kind this version does not know (from a later version, or damaged): "
+            "they are kept and written back unchanged when the document is saved."_s.arg(path)
+                .arg(read.keptBlocks.size());
+    }
     return result;
 }
 
@@ -111,17 +148,54 @@ DocumentResult write(const QString& path, const DocumentContents& contents)
     BXOutputStream stream;
     if (!stream.initWithFileName(path, BXOutputStream::Mode::Atomic))
         return DocumentResult::failure(stream.errorString());
+    // Kept blocks go back after the record they followed, those from the start of the file
+    // first, and those whose record is gone at the end: none is lost.
+    QHash<const void*, QList<qsizetype>> keptAfter;
+    QList<bool> keptWritten(contents.keptBlocks.size(), false);
+    for (qsizetype k = 0; k < contents.keptBlocks.size(); ++k) {
+        const KeptBlock& block = contents.keptBlocks.at(k);
+        if (block.atStart) {
+            writeKept(stream, block);
+            keptWritten[k] = true;
+        } else if (const std::shared_ptr<const void> record = block.after.lock()) {
+            keptAfter[record.get()].append(k);
+        }
+    }
+    const auto writeKeptAfter = [&](const void* record) {
+        if (keptAfter.isEmpty())
+            return;
+        const auto it = keptAfter.constFind(record);
+        if (it == keptAfter.cend())
+            return;
+        for (const qsizetype k : *it) {
+            if (!keptWritten[k]) {
+                writeKept(stream, contents.keptBlocks.at(k));
+                keptWritten[k] = true;
+            }
+        }
+    };
     for (const GroupPtr& group : contents.groups) {
         writeBlock(stream, *group);
-        for (const RecipientPtr& recipient : group->recipients())
+        writeKeptAfter(group.get());
+        for (const RecipientPtr& recipient : group->recipients()) {
             writeBlock(stream, *recipient);
+            writeKeptAfter(recipient.get());
+        }
         if (stream.hasError())
             break;
     }
-    for (const LetterPtr& letter : contents.letters)
+    for (const LetterPtr& letter : contents.letters) {
         writeBlock(stream, *letter);
-    for (const FieldPtr& field : contents.fields)
+        writeKeptAfter(letter.get());
+    }
+    for (const FieldPtr& field : contents.fields) {
         writeBlock(stream, *field);
+        writeKeptAfter(field.get());
+    }
+    for (qsizetype k = 0; k < contents.keptBlocks.size(); ++k) {
+        if (!keptWritten[k])
+            writeKept(stream, contents.keptBlocks.at(k));
+    }
     if (!stream.commit())
         return DocumentResult::failure(stream.errorString());
     return DocumentResult::success();

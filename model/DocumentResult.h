@@ -11,12 +11,15 @@ struct DocumentResult
 
     Status status = Status::Ok;
     QString message;
+    // Blocks of a kind this version does not know (DocumentContents::keptBlocks); the user is told.
+    qsizetype keptBlocks = 0;
+    QString keptBlocksNotice;
 
     bool ok() const { return status == Status::Ok; }
     bool failed() const { return status == Status::Failed; }
     bool damaged() const { return status == Status::Damaged; }
 
     static DocumentResult success() { return {}; }
-    static DocumentResult failure(const QString& message) { return {Status::Failed, message}; }
-    static DocumentResult damage(const QString& message) { return {Status::Damaged, message}; }
+    static DocumentResult failure(const QString& message) { return {Status::Failed, message, 0, {}}; }
+    static DocumentResult damage(const QString& message) { return {Status::Damaged, message, 0, {}}; }
 };

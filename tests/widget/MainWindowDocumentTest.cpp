@@ -42,6 +42,7 @@ private Q_SLOTS:
     void failedOpenShowsReasonAndChangesNothing();
     void failedSaveShowsReasonAndKeepsModified();
     void damagedFileOpensWithWarning();
+    void unknownBlocksAreToldAndSavedBack();
 
 private:
     void startWith(const QString& commandLineFile = {});
@@ -307,6 +308,33 @@ void MainWindowDocumentTest::damagedFileOpensWithWarning()
     QCOMPARE(ModalDialog::shown().first().title, u"The document is damaged"_s);
     QVERIFY(ModalDialog::shown().first().message.contains(u"records may be missing"_s));
     QCOMPARE(m_controller->store().groups().size(), 2);
+}
+
+void MainWindowDocumentTest::unknownBlocksAreToldAndSavedBack()
+{
+    DataProvider writer;
+    writer.loadData({});
+    auto group = Group::create();
+    group->setName(u"One"_s);
+    writer.groups().append(group);
+    const QString path = m_dir->filePath(u"later.lfd"_s);
+    QVERIFY(writer.saveData(path).ok());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(QByteArray("\x05\x00\x00\x00Xabcd", 9)); // a block of a kind this version does not know
+    file.close();
+
+    ModalDialog::answerNext(ModalDialog::Right);
+    startWith(path);
+    QCOMPARE(ModalDialog::shown().size(), 1);
+    QCOMPARE(ModalDialog::shown().first().title, u"The document holds records this version does not know"_s);
+    QVERIFY(ModalDialog::shown().first().message.contains(u"kept and written back unchanged"_s));
+    modifyDocument();
+    action(u"Save"_s)->trigger();
+    QVERIFY(!m_controller->store().fileIsModified());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().endsWith(QByteArray("\x05\x00\x00\x00Xabcd", 9)));
 }
 
 QTEST_MAIN(MainWindowDocumentTest)

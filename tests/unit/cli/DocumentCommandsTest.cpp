@@ -104,13 +104,32 @@ TEST_F(DocumentCommandsTest, CreateRefusesInvalidJsonAndAddressesTheRecordEditor
         EXPECT_FALSE(QFile::exists(path(u"out.lfd"_s)));
     }
     // Escaped, the same characters are JSON; valid addresses in capitals and long endings pass.
-    ASSERT_TRUE(TestFiles::writeAll(path(u"in.json"_s), R"({"groups": [{"name": "Bo\u0000b", "fromAddress": "Me@X.museum",
+    ASSERT_TRUE(
+        TestFiles::writeAll(path(u"in.json"_s), R"({"groups": [{"name": "Bo\u0000b", "fromAddress": "Me@X.museum",
         "recipients": [{"address": "Ann@Example.photography"}]}]})"));
     const CliRun create = runCli({u"create"_s, path(u"out.lfd"_s), u"--from-json"_s, path(u"in.json"_s)});
     ASSERT_EQ(create.status, 0) << create.err.toStdString();
     DocumentContents back;
     ASSERT_TRUE(DocumentFile::read(path(u"out.lfd"_s), back).ok());
     EXPECT_EQ(back.groups.at(0)->recipients().at(0)->address(), u"Ann@Example.photography"_s);
+}
+
+TEST_F(DocumentCommandsTest, BlocksOfUnknownKindAreToldAndSurviveASave)
+{
+    const QString doc = path(u"doc.lfd"_s);
+    ASSERT_TRUE(DocumentFile::write(doc, DocumentBuilder::sample()).ok());
+    const QByteArray unknown("\x05\x00\x00\x00Xabcd", 9);
+    ASSERT_TRUE(TestFiles::writeAll(doc, TestFiles::readAll(doc) + unknown));
+
+    const CliRun info = runCli({u"info"_s, doc});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_TRUE(info.err.contains(u"warning: “"_s + doc + u"” holds 1 block(s) of a kind this version does not know"_s))
+        << info.err.toStdString();
+    // reset saves the document: the block is written back, not dropped.
+    const CliRun reset = runCli({u"reset"_s, doc});
+    ASSERT_EQ(reset.status, 0) << reset.err.toStdString();
+    EXPECT_TRUE(reset.err.contains(u"kept and written back unchanged"_s)) << reset.err.toStdString();
+    EXPECT_TRUE(TestFiles::readAll(doc).endsWith(unknown));
 }
 
 TEST_F(DocumentCommandsTest, InfoCountsRecipientsPerGroup)

@@ -200,12 +200,12 @@ TEST_F(DocumentFileTest, BlockLayouts)
          {u"A:x@a.aa,y@a.aa"_s},
          1,
          false},
-        {"recipient before any group is dropped",
+        {"recipient before any group is kept aside",
          recipientBlock(u"lost@a.aa"_s) + groupBlock(u"A"_s) + recipientBlock(u"kept@a.aa"_s),
          {u"A:kept@a.aa"_s},
          0,
          false},
-        {"unknown tag is skipped",
+        {"unknown tag is kept aside",
          groupBlock(u"A"_s) + unknownBlock + recipientBlock(u"x@a.aa"_s),
          {u"A:x@a.aa"_s},
          0,
@@ -244,6 +244,34 @@ TEST_F(DocumentFileTest, BlockLayouts)
         EXPECT_EQ(groups, c.groupsWithRecipients);
         EXPECT_EQ(back.letters.size(), c.letters);
     }
+}
+
+TEST_F(DocumentFileTest, BlocksThisVersionDoesNotKnowAreWrittenBackUnchanged)
+{
+    // One flipped tag byte ("R" became "r") must not lose a recipient for good on the next save.
+    QByteArray flipped = recipientBlock(u"flipped@a.aa"_s);
+    flipped[4] = 'r';
+    const QByteArray future = block("Xsomething a later version writes");
+    const QByteArray orphan = recipientBlock(u"orphan@a.aa"_s);
+    const QByteArray original = orphan + groupBlock(u"A"_s) + recipientBlock(u"x@a.aa"_s) + flipped +
+                                recipientBlock(u"y@a.aa"_s) + groupBlock(u"B"_s) + future;
+    DocumentContents back;
+    const DocumentResult result = readBytes(original, back);
+    EXPECT_TRUE(result.ok());
+    EXPECT_EQ(result.keptBlocks, 3);
+    EXPECT_TRUE(result.keptBlocksNotice.contains(u"3 block(s) of a kind this version does not know"_s))
+        << result.keptBlocksNotice.toStdString();
+    ASSERT_EQ(back.groups.size(), 2);
+    EXPECT_EQ(back.groups.at(0)->recipients().size(), 2);
+    EXPECT_EQ(written(back), original);
+
+    // The record a kept block followed is deleted: the block goes to the end, not away.
+    back.groups.at(0)->recipients().removeFirst();
+    EXPECT_EQ(written(back),
+              orphan + groupBlock(u"A"_s) + recipientBlock(u"y@a.aa"_s) + groupBlock(u"B"_s) + future + flipped);
+    // A file without such blocks says nothing.
+    DocumentContents plain;
+    EXPECT_EQ(readBytes(groupBlock(u"A"_s), plain).keptBlocks, 0);
 }
 
 TEST_F(DocumentFileTest, OddStringByteCountYieldsRoundedDownUnitsAndSkipsTheFullCount)
