@@ -5,6 +5,7 @@
 #include "model/DocumentFile.h"
 #include "tests/support/TestFiles.h"
 #include "tests/unit/cli/CliRunner.h"
+#include "tests/unit/compose/MessageInspector.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,70 @@ TEST_F(PreviewCommandTest, WritesOneEmlPerMessageInSendingOrder)
     const QByteArray project = TestFiles::readAll(QDir(path(u"out"_s)).filePath(files[2]));
     EXPECT_TRUE(project.contains("multipart/related"));
     EXPECT_FALSE(project.contains("src=\"dot.png\""));
+}
+
+// Every message of a campaign, the test campaign above and one of hostile values, as mail
+// programs will see it: GMime and Python's email package parse it without defects, and no line
+// is longer than 998 octets.
+TEST_F(PreviewCommandTest, EveryPreviewParsesCleanlyWithinTheLineLimit)
+{
+    const QByteArray longRun(1500, 'a');
+    const QByteArray project = QByteArray("<html><body><a href=\"https://x.org/?n={NOTE}\">{RECIPIENTNAME}</a>"
+                                          "<img src=\"data:image/png;base64,") +
+                               QByteArray(3000, 'A') + "\"></body></html>";
+    const QByteArray hostile =
+        R"json({
+      "groups": [{"name": "Hostile", "fromName": "Tom & Jerry <tj@x.org>", "fromAddress": "club@example.org",
+        "recipients": [
+          {"name": "Bo\u0000b \"Q\" \r\nBcc: evil@x.com", "address": "bob@example.net",
+           "fields": {"K": "Tom & Jerry <tj@x.org> \" onclick=\"x"}},
+          {"name": "山田 太郎", "address": "taro@example.jp", "fields": {"K": "東京"}}]}],
+      "fields": [{"name": "Note", "alias": "NOTE", "uid": "K"}],
+      "letters": [
+        {"subject": "Long )json" +
+        longRun + R"json( {NOTE}", "content": {"text": "See https://example.org/)json" + longRun +
+        R"json(\n{NOTE}"}},
+        {"subject": "日本語", "content": {"text": ")json" +
+        u"こんにちは世界"_s.repeated(150).toUtf8() + R"json("}},
+        {"subject": "Rich", "content": {"html": "<p><a href=\"https://x.org/?n={NOTE}\">{NOTE}</a> )json" +
+        longRun + R"json(</p>"}},
+        {"subject": "Project", "content": {"files": [{"name": "index.html", "data": ")json" +
+        project.toBase64() + R"json("}]}}
+      ]})json";
+    ASSERT_TRUE(TestFiles::writeAll(path(u"hostile.json"_s), hostile));
+    const CliRun create = runCli({u"create"_s, path(u"hostile.lfd"_s), u"--from-json"_s, path(u"hostile.json"_s)});
+    ASSERT_EQ(create.status, 0) << create.err.toStdString();
+
+    QList<QByteArray> messages;
+    QStringList names;
+    for (const QString& doc : {u"doc"_s, u"hostile"_s}) {
+        const QString out = path(doc + u"-out"_s);
+        const CliRun run = runCli({u"preview"_s, path(doc + u".lfd"_s), u"--out"_s, out});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        for (const QString& file : QDir(out).entryList(QDir::Files, QDir::Name)) {
+            messages.append(TestFiles::readAll(QDir(out).filePath(file)));
+            names.append(file);
+        }
+    }
+    ASSERT_EQ(messages.size(), 6 + 8);
+    const QList<MessageInspector::PythonView> views = MessageInspector::pythonViews(messages);
+    for (qsizetype i = 0; i < messages.size(); ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        QStringList warnings;
+        MessageInspector::gmimeShape(messages[i], &warnings);
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+        ASSERT_TRUE(views[i].ok) << views[i].error.toStdString();
+        const QJsonObject view = views[i].message;
+        EXPECT_TRUE(view.value(u"defects"_s).toArray().isEmpty())
+            << QJsonDocument(view.value(u"defects"_s).toArray()).toJson().toStdString();
+        EXPECT_TRUE(view.value(u"lines_ok"_s).toBool());
+        EXPECT_TRUE(view.value(u"crlf"_s).toBool());
+        EXPECT_FALSE(view.value(u"headers"_s).toObject().contains(u"Bcc"_s));
+        EXPECT_EQ(view.value(u"addresses"_s).toObject().value(u"To"_s).toArray().size(), 1);
+    }
+    // The merged value is text in the HTML part, as written in the plain one.
+    const QByteArray& rich = messages.at(6 + 2);
+    EXPECT_TRUE(rich.contains("Tom &amp; Jerry &lt;tj@x.org&gt;")) << rich.left(3000).toStdString();
 }
 
 TEST_F(PreviewCommandTest, WritesAnMboxWithGroupLimitAndListUnsubscribe)
