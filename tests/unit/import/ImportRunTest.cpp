@@ -219,3 +219,48 @@ TEST(ImportRun, DestroyedRightAfterStartOrAfterTheWorkerEnded)
         f.expectUntouched();
     }
 }
+
+// The address scan, destroyed or cancelled while it walks a folder: it stops without waiting and
+// leaves the document alone, also when it would create its group.
+TEST(ImportRun, ScanCancelledOrDestroyedWhileScanningAppliesNothing)
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 200; ++i) {
+        QByteArray text;
+        for (int k = 0; k < 200; ++k)
+            text += "write to user" + QByteArray::number(i * 1000 + k) + "@example.com today\n";
+        ASSERT_TRUE(TestFiles::writeAll(dir.filePath(u"f%1.txt"_s.arg(i)), text));
+    }
+    for (const bool destroy : {true, false}) {
+        for (const QString& step : {u"Gathering information"_s, u"Importing from"_s}) {
+            NotificationCenter center;
+            DataProvider document(center);
+            auto run = std::make_unique<ImportRun>(document);
+            ImportRequest request;
+            request.source = ImportRequest::Source::AnyFiles;
+            request.locations = {dir.path()};
+            request.createGroupName = u"Scanned"_s;
+            request.routing.newGroupAddress = u"me@x.com"_s;
+            bool finished = false;
+            bool stopped = false;
+            QObject::connect(run.get(), &ImportRun::finished, [&] { finished = true; });
+            QObject::connect(&run->progress(), &RunProgress::captionChanged, run.get(), [&](const QString& caption) {
+                if (stopped || !caption.startsWith(step))
+                    return;
+                stopped = true;
+                if (destroy)
+                    run.reset();
+                else
+                    run->cancel();
+            });
+            ASSERT_TRUE(run->start(request));
+            while (run && !finished)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            if (!destroy && run->result().outcome != ImportResult::Outcome::Cancelled)
+                continue; // done before the caption arrived: applied whole
+            EXPECT_TRUE(stopped);
+            EXPECT_TRUE(document.groups().isEmpty());
+            EXPECT_FALSE(document.fileIsModified());
+        }
+    }
+}
