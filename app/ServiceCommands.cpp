@@ -5,6 +5,7 @@
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "app/SendingCommands.h"
+#include "import/ui/ExportDialog.h"
 #include "model/ui/ModalDialog.h"
 
 #include <QApplication>
@@ -76,7 +77,9 @@ void ServiceCommands::exportData()
     exploreToGroup();
     const GroupPtr group = m_controller.currentlySelectedGroup();
     if (group && !group->recipients().isEmpty()) {
-        coming(u"The export wizard"_s);
+        auto* dialog = new ExportDialog(group, m_controller.store().customFields(), m_controller.window());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
         return;
     }
     if (group) {
