@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -101,6 +102,7 @@ private Q_SLOTS:
     void formatCommandsReachTheMessage();
     void previewShowsTheChosenRecipientsMessage();
     void spellingMarksMisspeltWordsButNoMacros();
+    void minimisingClosesTheWarningAndStoresNothing();
 
 private:
     LetterPtr openAndStore(const LetterPtr& letter = nullptr, qsizetype index = -1);
@@ -744,6 +746,38 @@ void MessageEditorTest::spellingMarksMisspeltWordsButNoMacros()
     QVERIFY(m_editor->subjectEdit()->marks().isEmpty());
     m_editor->findChild<QAbstractButton*>(u"spellingButton"_s)->click();
     QCOMPARE(underlined(), QStringList{u"Welcom"_s});
+    m_editor->cancelPressed();
+}
+
+void MessageEditorTest::minimisingClosesTheWarningAndStoresNothing()
+{
+    m_editor->editLetter(nullptr, -1);
+    QTRY_VERIFY(m_editor->isVisible());
+    chooseFormat(Letter::TypeHtmlProject);
+    m_editor->subjectEdit()->setText(u"Project"_s);
+    m_editor->bodyEdit()->insertFile(u"index.html"_s, "<img src=\"missing.png\">", false);
+    bool warningShown = false;
+    bool warningOutlivedMinimising = false;
+    // The missing-file warning below is a real one; minimise the main window while it stands.
+    QTimer::singleShot(0, m_editor, [&] {
+        const auto alerts = m_editor->findChildren<QMessageBox*>();
+        warningShown = !alerts.isEmpty() && alerts.last()->isVisible();
+        m_window->showMinimized();
+        // A safety net, so that a regression fails here instead of leaving the warning open.
+        QTimer::singleShot(2000, m_editor, [&] {
+            for (QMessageBox* alert : m_editor->findChildren<QMessageBox*>()) {
+                if (alert->isVisible()) {
+                    warningOutlivedMinimising = true;
+                    alert->reject();
+                }
+            }
+        });
+    });
+    QVERIFY(!openAndStore());
+    QVERIFY(warningShown);
+    QVERIFY(!warningOutlivedMinimising);
+    QVERIFY(m_editor->isVisible());
+    QCOMPARE(m_store->letters().size(), 2);
     m_editor->cancelPressed();
 }
 
