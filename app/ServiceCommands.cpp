@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/SendingCommands.h"
 #include "import/ui/ExportDialog.h"
+#include "import/ui/ImportWizard.h"
 #include "model/ui/ModalDialog.h"
 
 #include <QApplication>
@@ -57,7 +58,9 @@ void ServiceCommands::importData()
     exploreToGroup();
     const GroupPtr group = m_controller.currentlySelectedGroup();
     if (group) {
-        coming(u"The import wizard"_s);
+        auto* wizard = new ImportWizard(m_controller.store(), group, m_controller.window());
+        wizard->setAttribute(Qt::WA_DeleteOnClose);
+        wizard->open();
         return;
     }
     if (m_controller.store().groups().isEmpty()) {

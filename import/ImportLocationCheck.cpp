@@ -23,8 +23,8 @@ std::optional<ImportLocationCheck::Problem> ImportLocationCheck::check(Kind kind
         if (path.isEmpty() || path.compare(u"http://"_s, Qt::CaseInsensitive) == 0)
             return Problem{tr("HTTP URL is not entered"), tr("You must enter a valid HTTP URL in the edit box!")};
         // https:// is read as well: the sample and the first test name the plain form.
-        const bool prefixed = path.startsWith(u"http://"_s, Qt::CaseInsensitive) ||
-                              path.startsWith(u"https://"_s, Qt::CaseInsensitive);
+        const bool prefixed =
+            path.startsWith(u"http://"_s, Qt::CaseInsensitive) || path.startsWith(u"https://"_s, Qt::CaseInsensitive);
         if (path.size() <= 7 || !prefixed || !SourceLoader::remoteUrl(path).isValid() ||
             SourceLoader::remoteUrl(path).host().isEmpty())
             return Problem{tr("Invalid HTTP URL is entered"),

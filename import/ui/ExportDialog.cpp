@@ -19,8 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template<typename T>
-T* named(T* widget, const QString& objectName, const QString& accessibleName)
+template <typename T> T* named(T* widget, const QString& objectName, const QString& accessibleName)
 {
     widget->setObjectName(objectName);
     widget->setAccessibleName(accessibleName);
@@ -56,8 +55,7 @@ ExportDialog::ExportDialog(GroupPtr group, QList<FieldPtr> fields, QWidget* pare
     m_byteOrderMarkCheck = named(new QCheckBox(tr("Start with a byte-order mark (some spreadsheet programs need it)")),
                                  u"byteOrderMarkCheckBox"_s, tr("Start with a byte-order mark"));
     m_enabledCheck = named(new QCheckBox(tr("Enabled recipients")), u"enabledCheckBox"_s, tr("Enabled recipients"));
-    m_disabledCheck =
-        named(new QCheckBox(tr("Disabled recipients")), u"disabledCheckBox"_s, tr("Disabled recipients"));
+    m_disabledCheck = named(new QCheckBox(tr("Disabled recipients")), u"disabledCheckBox"_s, tr("Disabled recipients"));
     auto* formats = new QButtonGroup(this);
     formats->addButton(m_tabRadio);
     formats->addButton(m_csvRadio);
@@ -110,9 +108,9 @@ ExportDialog::ExportDialog(GroupPtr group, QList<FieldPtr> fields, QWidget* pare
 
     connect(m_finishButton, &QPushButton::clicked, this, &ExportDialog::finishPressed);
     connect(m_cancelButton, &QPushButton::clicked, this, &ExportDialog::reject);
-    for (QAbstractButton* button : {static_cast<QAbstractButton*>(m_enabledCheck),
-                                    static_cast<QAbstractButton*>(m_disabledCheck),
-                                    static_cast<QAbstractButton*>(m_standardCsvRadio)})
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(m_enabledCheck), static_cast<QAbstractButton*>(m_disabledCheck),
+          static_cast<QAbstractButton*>(m_standardCsvRadio)})
         connect(button, &QAbstractButton::toggled, this, &ExportDialog::updateButtons);
     connect(&m_run.progress(), &RunProgress::progressChanged, this,
             [this](double percent) { m_progressBar->setValue(int(percent)); });

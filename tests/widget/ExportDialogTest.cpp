@@ -1,11 +1,11 @@
 // The export window opened by the main window's Export command: its choices, the save dialog,
 // the run with its progress and result alert, cancel and closing mid-run.
+#include "import/ui/ExportDialog.h"
 #include "app/DocumentCommands.h"
 #include "app/MainController.h"
 #include "app/MainTree.h"
 #include "app/MainWindow.h"
 #include "app/ServiceCommands.h"
-#include "import/ui/ExportDialog.h"
 #include "model/ui/ModalDialog.h"
 
 #include <QCheckBox>
@@ -39,8 +39,7 @@ private Q_SLOTS:
 
 private:
     ExportDialog* openDialog();
-    template<typename T>
-    T* child(const QString& name) const
+    template <typename T> T* child(const QString& name) const
     {
         T* widget = m_dialog->findChild<T*>(name);
         if (!widget)
@@ -116,10 +115,9 @@ void ExportDialogTest::exportsTheChosenFormat_data()
     for (const char c : QByteArray("ann@x.com\tAnn, \"A\"\n"))
         tab.append('\0').append(c);
     QTest::newRow("TAB, enabled only") << u"tabRadioButton"_s << false << false << u"out-Friends.txt"_s << tab;
-    QTest::newRow("standard CSV with mark")
-        << u"standardCsvRadioButton"_s << true << true << u"out-Friends.csv"_s
-        << QByteArray("\xEF\xBB\xBF"
-                      "ann@x.com,\"Ann, \"\"A\"\"\"\r\nbob@x.com,\r\n");
+    QTest::newRow("standard CSV with mark") << u"standardCsvRadioButton"_s << true << true << u"out-Friends.csv"_s
+                                            << QByteArray("\xEF\xBB\xBF"
+                                                          "ann@x.com,\"Ann, \"\"A\"\"\"\r\nbob@x.com,\r\n");
 }
 
 void ExportDialogTest::exportsTheChosenFormat()

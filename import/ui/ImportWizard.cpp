@@ -1,0 +1,191 @@
+#include "import/ui/ImportWizard.h"
+
+#include "import/ui/ImportLocationPage.h"
+#include "import/ui/ImportModePage.h"
+#include "import/ui/ImportOperationPage.h"
+#include "import/ui/ImportPreviewPage.h"
+#include "import/ui/ImportProgressPage.h"
+#include "import/ui/ImportSourcePage.h"
+#include "import/ui/Pop3RequestsPage.h"
+#include "import/ui/SubscriptionSourcePage.h"
+#include "model/DataProvider.h"
+#include "model/ui/ModalDialog.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QSettings>
+
+using namespace Qt::StringLiterals;
+
+ImportWizard::ImportWizard(DataProvider& document, GroupPtr group, QWidget* parent)
+    : QWizard(parent), m_document(document), m_group(std::move(group)), m_run(document),
+      m_chooseLocation([](QWidget* owner, bool directory) {
+          return directory ? QFileDialog::getExistingDirectory(owner, tr("Choose a folder"))
+                           : QFileDialog::getOpenFileName(owner, tr("Choose a file"));
+      })
+{
+    setObjectName(u"importWizard"_s);
+    setWindowTitle(tr("Import"));
+    setWindowModality(Qt::WindowModal);
+    setWizardStyle(QWizard::ClassicStyle);
+    setOption(QWizard::HaveHelpButton, false);
+    setOption(QWizard::NoBackButtonOnLastPage, true);
+    setButtonText(QWizard::NextButton, tr("Next ->"));
+    setButtonText(QWizard::BackButton, tr("<- Back"));
+    setButtonText(QWizard::CommitButton, tr("Finish"));
+    setButtonText(QWizard::FinishButton, tr("Close"));
+
+    m_modePage = new ImportModePage;
+    m_subscriptionSourcePage = new SubscriptionSourcePage;
+    m_sourcePage = new ImportSourcePage;
+    m_locationPage = new ImportLocationPage;
+    m_previewPage = new ImportPreviewPage;
+    m_operationPage = new ImportOperationPage;
+    m_pop3Page = new Pop3RequestsPage;
+    m_progressPage = new ImportProgressPage;
+    setPage(ModePage, m_modePage);
+    setPage(SubscriptionSource, m_subscriptionSourcePage);
+    setPage(SourcePage, m_sourcePage);
+    setPage(LocationPage, m_locationPage);
+    setPage(PreviewPage, m_previewPage);
+    setPage(OperationPage, m_operationPage);
+    setPage(Pop3Page, m_pop3Page);
+    setPage(ProgressPage, m_progressPage);
+    setStartId(ModePage);
+    m_progressPage->follow(m_run.progress());
+
+    connect(this, &QWizard::currentIdChanged, this, &ImportWizard::updateTitle);
+    connect(&m_run, &ImportRun::finished, this, &ImportWizard::runFinished);
+    readStoredChoices();
+    resize(720, 520);
+}
+
+ImportWizard::~ImportWizard() = default;
+
+void ImportWizard::readStoredChoices()
+{
+    const QSettings settings;
+    m_modePage->setSubscribeMode(settings.value(u"subscribeMode"_s, 0).toInt() == 1);
+    m_sourcePage->setStoredSource(settings.value(u"importSource"_s, 0).toInt());
+}
+
+void ImportWizard::writeStoredChoices() const
+{
+    QSettings settings;
+    settings.setValue(u"subscribeMode"_s, subscribeMode() ? 1 : 0);
+    if (const std::optional<Source> chosen = source())
+        settings.setValue(u"importSource"_s, int(*chosen));
+}
+
+bool ImportWizard::subscribeMode() const
+{
+    return m_modePage->subscribeMode();
+}
+
+bool ImportWizard::pop3Source() const
+{
+    return m_subscriptionSourcePage->pop3();
+}
+
+std::optional<ImportWizard::Source> ImportWizard::source() const
+{
+    return m_sourcePage->source();
+}
+
+bool ImportWizard::directory() const
+{
+    return m_locationPage->directory();
+}
+
+QString ImportWizard::location() const
+{
+    return m_locationPage->path();
+}
+
+ImportOperation ImportWizard::operation() const
+{
+    return m_operationPage->operation();
+}
+
+QString ImportWizard::titleFor(int id) const
+{
+    const QString name = m_group->name();
+    const bool viaPop3 = subscribeMode() && pop3Source();
+    if (id == ModePage)
+        return subscribeMode() ? tr("Subscribe/unsubscribe using default group \"%1\"").arg(name)
+                               : tr("Import addresses from your sources to group \"%1\"").arg(name);
+    if (id == SubscriptionSource || id == Pop3Page)
+        return pop3Source() ? tr("Subscribe/unsubscribe using POP3 and group \"%1\"").arg(name)
+                            : tr("Subscribe/unsubscribe via import using group \"%1\"").arg(name);
+    if (id == ProgressPage && viaPop3)
+        return tr("Subscribe/unsubscribe using POP3 and group \"%1\"").arg(name);
+    QString from = tr("pre-formatted plain-text files");
+    if (source() == Source::AddressBook)
+        from = tr("Address Book");
+    else if (source() == Source::AnyFiles)
+        from = tr("any files of any type");
+    return tr("Import addresses from %1 to group \"%2\"").arg(from, name);
+}
+
+void ImportWizard::updateTitle(int id)
+{
+    if (QWizardPage* shown = page(id))
+        shown->setTitle(titleFor(id));
+}
+
+void ImportWizard::startRun()
+{
+    if (m_running || m_finished)
+        return;
+    writeStoredChoices();
+    ImportRequest request;
+    request.group = m_group;
+    request.operation = operation();
+    request.sourceName = location();
+    if (source() == Source::AnyFiles) {
+        request.source = ImportRequest::Source::AnyFiles;
+        request.locations = {location()};
+    } else {
+        request.source = ImportRequest::Source::Rows;
+        request.rows = m_preview.rows();
+        request.mapping = m_preview.mapping();
+    }
+    m_running = m_run.start(std::move(request));
+    if (!m_running) {
+        m_finished = true;
+        Q_EMIT m_progressPage->completeChanged();
+    }
+}
+
+void ImportWizard::runFinished()
+{
+    m_running = false;
+    m_finished = true;
+    Q_EMIT m_progressPage->completeChanged();
+    const ImportResult result = m_run.result();
+    QString message = result.message();
+    // Why the source gave nothing (a download that failed, a file that could not be read).
+    if (!result.error.isEmpty())
+        message += u"\n\n"_s + result.error;
+    ModalDialog::inform(this, result.title(), message);
+    done(QDialog::Accepted);
+}
+
+void ImportWizard::reject()
+{
+    if (m_running) {
+        m_run.cancel(); // the result alert follows when the run has stopped
+        return;
+    }
+    QWizard::reject();
+}
+
+void ImportWizard::closeEvent(QCloseEvent* event)
+{
+    if (m_running) {
+        m_run.cancel();
+        event->ignore();
+        return;
+    }
+    QWizard::closeEvent(event);
+}
