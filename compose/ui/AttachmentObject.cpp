@@ -66,6 +66,7 @@ AttachmentObject::AttachmentObject(QObject* parent) : QObject(parent) {}
 
 void AttachmentObject::install(QTextDocument* document)
 {
+    m_pictures.clear();
     document->documentLayout()->registerHandler(QTextFormat::ImageObject, this);
 }
 

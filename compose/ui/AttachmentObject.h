@@ -21,7 +21,8 @@ public:
 
     explicit AttachmentObject(QObject* parent = nullptr);
 
-    // Makes this object draw the image objects of the document.
+    // Makes this object draw the image objects of the document, forgetting the pictures of the
+    // document before.
     void install(QTextDocument* document);
 
     QSizeF intrinsicSize(QTextDocument* document, int posInDocument, const QTextFormat& format) override;

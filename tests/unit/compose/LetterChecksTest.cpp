@@ -1,5 +1,5 @@
-#include "compose/LetterBodyCodec.h"
 #include "compose/LetterChecks.h"
+#include "compose/LetterBodyCodec.h"
 #include "compose/StyledText.h"
 #include "model/Letter.h"
 #include "tests/unit/compose/QStringPrinter.h"
