@@ -25,13 +25,13 @@ ImportPreviewPage::ImportPreviewPage(QWidget* parent) : QWizardPage(parent)
     m_semicolonCheck = namedWidget(new QCheckBox(tr("Semicolon")), u"semicolonCheckBox"_s, tr("Semicolon"));
     m_commaCheck = namedWidget(new QCheckBox(tr("Comma")), u"commaCheckBox"_s, tr("Comma"));
     m_spaceCheck = namedWidget(new QCheckBox(tr("Space")), u"spaceCheckBox"_s, tr("Space"));
-    m_consecutiveCheck = namedWidget(new QCheckBox(tr("Treat consecutive delimiters as one")),
-                                     u"consecutiveCheckBox"_s, tr("Treat consecutive delimiters as one"));
+    m_consecutiveCheck = namedWidget(new QCheckBox(tr("Treat consecutive delimiters as one")), u"consecutiveCheckBox"_s,
+                                     tr("Treat consecutive delimiters as one"));
     m_tabCheck->setChecked(true);
     m_qualifierCombo = namedWidget(new QComboBox, u"qualifierComboBox"_s, tr("Text qualifier"));
     // The order is the Qualifier enum's.
-    m_qualifierCombo->addItems({tr("(none)"), tr("Quotes ( \"value\" )"), tr("Apostrophes ( 'value' )"),
-                                tr("CSV standard (RFC 4180)")});
+    m_qualifierCombo->addItems(
+        {tr("(none)"), tr("Quotes ( \"value\" )"), tr("Apostrophes ( 'value' )"), tr("CSV standard (RFC 4180)")});
     m_encodingCombo = namedWidget(new QComboBox, u"encodingComboBox"_s, tr("Encoding"));
     m_encodingCombo->addItems(TextEncodings::displayNames());
     m_encodingCombo->setCurrentText(TextEncodings::utf8DisplayName());
@@ -146,10 +146,10 @@ void ImportPreviewPage::reloadPreview(bool detectEncoding)
     m_problemLabel->setText(problem);
     m_problemLabel->setVisible(!problem.isEmpty());
     wizard->preview().setParsedText(std::move(parsed), wizard->document().customFields());
+    m_table->resizeColumnsToContents();
     if (wizard->preview().rowCount() > 0) {
         m_table->selectionModel()->setCurrentIndex(wizard->preview().index(0, 0),
-                                                   QItemSelectionModel::ClearAndSelect |
-                                                       QItemSelectionModel::Columns);
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Columns);
         m_table->scrollToTop();
     }
     updateMoveButtons();
@@ -182,8 +182,8 @@ void ImportPreviewPage::move(bool left)
     if (column < 0 || !(left ? preview.moveLeft(column) : preview.moveRight(column)))
         return;
     const int target = left ? column - 1 : column + 1;
-    m_table->selectionModel()->setCurrentIndex(preview.index(0, target), QItemSelectionModel::ClearAndSelect |
-                                                                             QItemSelectionModel::Columns);
+    m_table->selectionModel()->setCurrentIndex(preview.index(0, target),
+                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Columns);
     m_table->scrollTo(preview.index(0, target));
     updateMoveButtons();
 }

@@ -1,0 +1,127 @@
+// Takes the screenshots of the import wizard's pages and the export window into the folder given
+// as its argument. Run it under Xvfb (scripts/screenshots.sh) or on the offscreen platform.
+#include "app/MainController.h"
+#include "app/MainTree.h"
+#include "app/MainWindow.h"
+#include "app/ServiceCommands.h"
+#include "import/ui/ExportDialog.h"
+#include "import/ui/ImportWizard.h"
+#include "model/ui/ModalDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void save(QWidget* widget, const QString& folder, const QString& name)
+{
+    QApplication::processEvents();
+    widget->grab().save(QDir(folder).filePath(name));
+}
+
+void next(QWizard* wizard)
+{
+    QAbstractButton* commit = wizard->button(QWizard::CommitButton);
+    (commit->isVisible() ? commit : wizard->button(QWizard::NextButton))->click();
+}
+
+template<typename T>
+T* child(QWidget* parent, const QString& name)
+{
+    return parent->findChild<T*>(name);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir settings;
+    QTemporaryDir files;
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    QApplication::setOrganizationName(u"Letterfall"_s);
+    QApplication::setApplicationName(u"Letterfall"_s);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_s;
+    QDir().mkpath(folder);
+
+    const QString csv = files.filePath(u"choir-members.csv"_s);
+    QFile out(csv);
+    if (!out.open(QIODevice::WriteOnly))
+        return 1;
+    out.write("\"Lindqvist, Maja\",maja.lindqvist@example.org,Soprano\r\n"
+              "Tomas Berg,tomas.berg@example.net,Tenor\r\n"
+              "\"O'Neill, Aoife\",\"aoife@example.com\",Alto\r\n"
+              "Kenji Sato,kenji.sato@example.jp,\"Bass, second\"\r\n");
+    out.close();
+
+    MainController controller;
+    controller.window()->show();
+    auto group = Group::create();
+    group->setName(u"Harbour Choir"_s);
+    for (const auto& [address, name] : {std::pair{u"ines.moreau@example.fr"_s, u"Ines Moreau"_s},
+                                        std::pair{u"peter.kowalski@example.pl"_s, u"Peter Kowalski"_s}}) {
+        auto recipient = Recipient::create();
+        recipient->setAddress(address);
+        recipient->setName(name);
+        group->recipients().append(recipient);
+    }
+    auto voice = Field::create();
+    voice->setName(u"Voice"_s);
+    voice->setUid(u"VOICE"_s);
+    controller.store().customFields().append(voice);
+    controller.store().groups() = {group};
+    controller.initialize();
+    controller.tree()->setSelectedObject({MainTree::GroupItem, group});
+
+    controller.services()->importData();
+    auto* wizard = controller.window()->findChild<ImportWizard*>();
+    save(wizard, folder, u"import-wizard-1-mode.png"_s);
+    child<QRadioButton>(wizard, u"subscribeModeRadioButton"_s)->click();
+    next(wizard);
+    save(wizard, folder, u"import-wizard-2-subscription-source.png"_s);
+    next(wizard);
+    save(wizard, folder, u"import-wizard-3-pop3.png"_s);
+    wizard->back();
+    wizard->back();
+    child<QRadioButton>(wizard, u"importModeRadioButton"_s)->click();
+    next(wizard);
+    child<QRadioButton>(wizard, u"textFilesRadioButton"_s)->click();
+    save(wizard, folder, u"import-wizard-4-source.png"_s);
+    next(wizard);
+    child<QLineEdit>(wizard, u"pathLineEdit"_s)->setText(csv);
+    save(wizard, folder, u"import-wizard-5-location.png"_s);
+    next(wizard);
+    auto* table = child<QTableView>(wizard, u"previewTableView"_s);
+    table->selectColumn(1);
+    child<QAbstractButton>(wizard, u"moveLeftPushButton"_s)->click();
+    save(wizard, folder, u"import-wizard-6-preview.png"_s);
+    next(wizard);
+    save(wizard, folder, u"import-wizard-7-operation.png"_s);
+    ModalDialog::answerNext(ModalDialog::Right);
+    next(wizard);
+    save(wizard, folder, u"import-wizard-8-progress.png"_s);
+    QPointer<ImportWizard> running = wizard;
+    while (running)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    controller.services()->exportData();
+    auto* dialog = controller.window()->findChild<ExportDialog*>();
+    child<QRadioButton>(dialog, u"standardCsvRadioButton"_s)->click();
+    save(dialog, folder, u"export-window.png"_s);
+    dialog->reject();
+
+    ModalDialog::answerNext(ModalDialog::Left); // closing the window: Don't Save
+    controller.window()->close();
+    return 0;
+}
