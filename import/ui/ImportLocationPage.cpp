@@ -18,8 +18,7 @@ using namespace Qt::StringLiterals;
 ImportLocationPage::ImportLocationPage(QWidget* parent) : QWizardPage(parent)
 {
     setObjectName(u"locationWizardPage"_s);
-    m_singleFileRadio =
-        namedWidget(new QRadioButton(tr("Single file")), u"singleFileRadioButton"_s, tr("Single file"));
+    m_singleFileRadio = namedWidget(new QRadioButton(tr("Single file")), u"singleFileRadioButton"_s, tr("Single file"));
     m_directoryRadio = namedWidget(new QRadioButton(tr("All files in a folder and its subfolders")),
                                    u"directoryRadioButton"_s, tr("All files in a folder"));
     m_localRadio = namedWidget(new QRadioButton(tr("On this computer")), u"localRadioButton"_s, tr("On this computer"));

@@ -13,9 +13,8 @@ ImportModePage::ImportModePage(QWidget* parent) : QWizardPage(parent)
     setObjectName(u"modeWizardPage"_s);
     m_importRadio = namedWidget(new QRadioButton(tr("Import recipients into the group")), u"importModeRadioButton"_s,
                                 tr("Import recipients into the group"));
-    m_subscribeRadio =
-        namedWidget(new QRadioButton(tr("Subscribe or unsubscribe recipients")), u"subscribeModeRadioButton"_s,
-                    tr("Subscribe or unsubscribe recipients"));
+    m_subscribeRadio = namedWidget(new QRadioButton(tr("Subscribe or unsubscribe recipients")),
+                                   u"subscribeModeRadioButton"_s, tr("Subscribe or unsubscribe recipients"));
     m_importRadio->setChecked(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_importRadio);

@@ -15,9 +15,8 @@ ImportOperationPage::ImportOperationPage(QWidget* parent) : QWizardPage(parent)
     setCommitPage(true);
     m_importRadio = namedWidget(new QRadioButton(tr("Import: add the addresses the group does not have yet")),
                                 u"importRadioButton"_s, tr("Import"));
-    m_subscribeRadio =
-        namedWidget(new QRadioButton(tr("Subscribe: add new addresses and enable the disabled ones")),
-                    u"subscribeRadioButton"_s, tr("Subscribe"));
+    m_subscribeRadio = namedWidget(new QRadioButton(tr("Subscribe: add new addresses and enable the disabled ones")),
+                                   u"subscribeRadioButton"_s, tr("Subscribe"));
     m_unsubscribeRadio = namedWidget(new QRadioButton(tr("Unsubscribe: disable the recipients with these addresses")),
                                      u"unsubscribeRadioButton"_s, tr("Unsubscribe"));
     m_removeRadio = namedWidget(new QRadioButton(tr("Remove: delete the recipients with these addresses")),

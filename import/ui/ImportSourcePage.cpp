@@ -11,9 +11,8 @@ using namespace Qt::StringLiterals;
 ImportSourcePage::ImportSourcePage(QWidget* parent) : QWizardPage(parent)
 {
     setObjectName(u"sourceWizardPage"_s);
-    m_addressBookRadio =
-        namedWidget(new QRadioButton(tr("Address Book (vCard files)")), u"addressBookRadioButton"_s,
-                    tr("Address Book (vCard files)"));
+    m_addressBookRadio = namedWidget(new QRadioButton(tr("Address Book (vCard files)")), u"addressBookRadioButton"_s,
+                                     tr("Address Book (vCard files)"));
     m_textRadio = namedWidget(new QRadioButton(tr("Pre-formatted plain-text files (CSV, TAB, ...)")),
                               u"textFilesRadioButton"_s, tr("Pre-formatted plain-text files"));
     m_anyFilesRadio = namedWidget(new QRadioButton(tr("Any files of any type (addresses found in them)")),

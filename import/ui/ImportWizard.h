@@ -32,8 +32,16 @@ class ImportWizard : public QWizard
     Q_OBJECT
 
 public:
-    enum PageId { ModePage, SubscriptionSource, SourcePage, LocationPage, PreviewPage, OperationPage, Pop3Page,
-                  ProgressPage };
+    enum PageId {
+        ModePage,
+        SubscriptionSource,
+        SourcePage,
+        LocationPage,
+        PreviewPage,
+        OperationPage,
+        Pop3Page,
+        ProgressPage
+    };
     // The numbers are the stored "importSource" values.
     enum class Source { AddressBook = 0, Text = 1, AnyFiles = 2 };
 

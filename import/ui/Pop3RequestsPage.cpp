@@ -11,11 +11,12 @@ Pop3RequestsPage::Pop3RequestsPage(QWidget* parent) : QWizardPage(parent)
 {
     setObjectName(u"pop3WizardPage"_s);
     m_infoLabel = namedWidget(
-        new QLabel(tr("Requests in your POP3 mailbox are read from the command line for now.\n\n"
-                      "Set up the mailbox once with\n    letterfall-cli settings pop3 ...\n"
-                      "then read the requests into this document with\n"
-                      "    letterfall-cli subscribe DOCUMENT --group NAME\n\n"
-                      "\"letterfall-cli settings pop3 --help\" and \"letterfall-cli subscribe --help\" list every option.")),
+        new QLabel(
+            tr("Requests in your POP3 mailbox are read from the command line for now.\n\n"
+               "Set up the mailbox once with\n    letterfall-cli settings pop3 ...\n"
+               "then read the requests into this document with\n"
+               "    letterfall-cli subscribe DOCUMENT --group NAME\n\n"
+               "\"letterfall-cli settings pop3 --help\" and \"letterfall-cli subscribe --help\" list every option.")),
         u"pop3InfoLabel"_s, tr("POP3 settings"));
     m_infoLabel->setWordWrap(true);
     m_infoLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -13,9 +13,8 @@ SubscriptionSourcePage::SubscriptionSourcePage(QWidget* parent) : QWizardPage(pa
     setObjectName(u"subscriptionSourceWizardPage"_s);
     m_pop3Radio = namedWidget(new QRadioButton(tr("Requests mailed to your POP3 mailbox")), u"pop3RadioButton"_s,
                               tr("Requests mailed to your POP3 mailbox"));
-    m_importRadio =
-        namedWidget(new QRadioButton(tr("Addresses imported from files")), u"fileSubscribeRadioButton"_s,
-                    tr("Addresses imported from files"));
+    m_importRadio = namedWidget(new QRadioButton(tr("Addresses imported from files")), u"fileSubscribeRadioButton"_s,
+                                tr("Addresses imported from files"));
     m_pop3Radio->setChecked(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pop3Radio);

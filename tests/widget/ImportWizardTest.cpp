@@ -1,13 +1,13 @@
 // The import wizard opened by the main window's Import command, walked page by page as a user
 // does: text files and any files, every refusal of the location page, Back and Cancel, the run
 // with its result alert, a run cancelled and a window closed mid-way, and the stored choices.
+#include "import/ui/ImportWizard.h"
 #include "app/DocumentCommands.h"
 #include "app/MainController.h"
 #include "app/MainTree.h"
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
 #include "app/ServiceCommands.h"
-#include "import/ui/ImportWizard.h"
 #include "model/ui/ModalDialog.h"
 
 #include <QAbstractButton>
@@ -51,8 +51,7 @@ private:
     ImportWizard* openWizard();
     void next();
     void write(const QString& name, const QByteArray& bytes);
-    template<typename T>
-    T* child(const QString& name) const
+    template <typename T> T* child(const QString& name) const
     {
         T* widget = m_wizard->findChild<T*>(name);
         if (!widget)
@@ -191,8 +190,7 @@ void ImportWizardTest::csvFileImportsThroughThePreview()
     QCOMPARE(ModalDialog::shown().size(), 1);
     QCOMPARE(ModalDialog::shown().first().title, u"Importing completed successfully"_s);
     QCOMPARE(ModalDialog::shown().first().message, u"The total number of processed records is: 2"_s);
-    QCOMPARE(addresses(),
-             (QStringList{u"carol@example.org"_s, u"ann@example.com"_s, u"bob@example.org"_s}));
+    QCOMPARE(addresses(), (QStringList{u"carol@example.org"_s, u"ann@example.com"_s, u"bob@example.org"_s}));
     QCOMPARE(m_group->recipients().at(1)->name(), u"Smith, Ann"_s);
     QVERIFY(m_controller->store().fileIsModified());
     QTRY_COMPARE(m_controller->recipientList()->count(), 3);
@@ -275,9 +273,8 @@ void ImportWizardTest::folderScanCountsAddressesAndRemembersTheSource()
     toLocation(u"anyFilesRadioButton"_s, QString());
     child<QRadioButton>(u"directoryRadioButton"_s)->click();
     QCOMPARE(child<QLabel>(u"pathLabel"_s)->text(), u"Directory location:"_s);
-    m_wizard->setLocationChooser([&](QWidget*, bool directory) {
-        return directory ? m_dir.filePath(u"mail"_s) : QString();
-    });
+    m_wizard->setLocationChooser(
+        [&](QWidget*, bool directory) { return directory ? m_dir.filePath(u"mail"_s) : QString(); });
     child<QPushButton>(u"browsePushButton"_s)->click();
     QCOMPARE(child<QLineEdit>(u"pathLineEdit"_s)->text(), m_dir.filePath(u"mail"_s));
     next();
