@@ -1,7 +1,10 @@
 #include "cli/OptionsCommand.h"
 
+#include "model/StringUtilities.h"
+#include "net/SystemSecretStore.h"
 #include "send/MailSenderController.h"
 #include "send/SendingOptions.h"
+#include "send/UnsubscribeSettings.h"
 
 #include <QSettings>
 
@@ -15,6 +18,8 @@ const QString Help = uR"(Usage:
   letterfall-cli options [show]
   letterfall-cli options set [--speed N] [--throttle COUNT:PAUSE{s|m|h} | --throttle off]
                              [--subscribe KEYWORDS] [--unsubscribe KEYWORDS] [--defaults]
+                             [--list-unsubscribe ADDRESS] [--one-click-url URL]
+  letterfall-cli options unsubscribe-secret
 
 The options of the options window: what a run proposes for speed and throttling (also the
 defaults of "letterfall-cli send"), and the keywords that recognise subscription requests.
@@ -24,6 +29,14 @@ defaults of "letterfall-cli send"), and the keywords that recognise subscription
   --subscribe K    keywords separated by ";", e.g. "subscribe; add me; opt-in"
   --unsubscribe K  the same for unsubscribe requests
   --defaults       start from the default options before applying the others
+  --list-unsubscribe ADDRESS
+                   every message gets "List-Unsubscribe: <mailto:ADDRESS?subject=unsubscribe>"
+                   ("" switches it off)
+  --one-click-url URL
+                   one-click unsubscribe (RFC 8058): an https URL with macros, e.g.
+                   https://example.org/u?a={RECIPIENTADDRESS}&t={UNSUBSCRIBETOKEN}
+                   ("" switches it off); a secret for the tokens is made the first time
+unsubscribe-secret prints that secret, which the web end needs to check the tokens.
 Options not given keep their values. Nothing is stored when a check fails.
 )"_s;
 
@@ -44,6 +57,18 @@ void print(const SendingOptions& o, QTextStream& out)
     out << u'\n';
     out << u"Subscribe keywords: "_s << o.pop3Subscribe << u'\n';
     out << u"Unsubscribe keywords: "_s << o.pop3Unsubscribe << u'\n';
+}
+
+void printUnsubscribe(QSettings& settings, SecretStore& secrets, QTextStream& out)
+{
+    OutgoingMessageOptions o;
+    UnsubscribeSettings::apply(o, settings, &secrets);
+    out << u"List-Unsubscribe address: "_s << (o.listUnsubscribeAddress.isEmpty() ? u"off"_s : o.listUnsubscribeAddress)
+        << u'\n';
+    out << u"One-click unsubscribe URL: "_s << (o.listUnsubscribeUrl.isEmpty() ? u"off"_s : o.listUnsubscribeUrl);
+    if (!o.listUnsubscribeUrl.isEmpty() && o.unsubscribeSecret.isEmpty())
+        out << u" (no secret: run “letterfall-cli options set --one-click-url” again)"_s;
+    out << u'\n';
 }
 
 int fail(QTextStream& err, const QString& message)
@@ -81,8 +106,10 @@ bool parseThrottle(const QString& text, SendingOptions* o)
     return true;
 }
 
-int set(const QStringList& arguments, QSettings& settings, CliStreams& streams)
+int set(const QStringList& arguments, QSettings& settings, SecretStore& secrets, CliStreams& streams)
 {
+    std::optional<QString> unsubscribeAddress;
+    std::optional<QString> oneClickUrl;
     SendingOptionsStore store(&settings, nullptr);
     store.load();
     SendingOptions o = store.current();
@@ -92,7 +119,8 @@ int set(const QStringList& arguments, QSettings& settings, CliStreams& streams)
         const QString& option = arguments.at(i);
         if (option == u"--defaults")
             continue;
-        if (option != u"--speed" && option != u"--throttle" && option != u"--subscribe" && option != u"--unsubscribe")
+        if (option != u"--speed" && option != u"--throttle" && option != u"--subscribe" && option != u"--unsubscribe" &&
+            option != u"--list-unsubscribe" && option != u"--one-click-url")
             return fail(streams.err, u"unknown option “%1”"_s.arg(option));
         if (i + 1 >= arguments.size())
             return fail(streams.err, u"%1 needs a value"_s.arg(option));
@@ -106,6 +134,15 @@ int set(const QStringList& arguments, QSettings& settings, CliStreams& streams)
         } else if (option == u"--throttle") {
             if (!parseThrottle(value, &o))
                 return fail(streams.err, u"--throttle takes COUNT:PAUSE with s, m or h (e.g. 100:5m), or off"_s);
+        } else if (option == u"--list-unsubscribe") {
+            if (!value.trimmed().isEmpty() && !StringUtilities::isValidAsEmail(value.trimmed()))
+                return fail(streams.err, u"--list-unsubscribe: “%1” is not a valid e-mail address"_s.arg(value));
+            unsubscribeAddress = value;
+        } else if (option == u"--one-click-url") {
+            if (const QString problem = OutgoingMessageBuilder::unsubscribeUrlProblem(value.trimmed());
+                !value.trimmed().isEmpty() && !problem.isNull())
+                return fail(streams.err, u"--one-click-url: %1"_s.arg(problem));
+            oneClickUrl = value;
         } else if (option == u"--subscribe") {
             o.pop3Subscribe = value;
         } else {
@@ -117,27 +154,48 @@ int set(const QStringList& arguments, QSettings& settings, CliStreams& streams)
         streams.err << u"Error in field \"%1\": %2\n"_s.arg(problem.field, problem.message);
         return CliExit::usageOrIoError;
     }
+    if (unsubscribeAddress) {
+        if (const QString error = UnsubscribeSettings::setAddress(settings, *unsubscribeAddress); !error.isNull())
+            return fail(streams.err, error);
+    }
+    if (oneClickUrl) {
+        if (const QString error = UnsubscribeSettings::setUrl(settings, secrets, *oneClickUrl); !error.isNull())
+            return fail(streams.err, error);
+    }
     streams.out << u"Options saved.\n"_s;
     print(store.current(), streams.out);
+    printUnsubscribe(settings, secrets, streams.out);
     return CliExit::success;
 }
 
 } // namespace
 
-CliCommand options(std::function<std::unique_ptr<QSettings>()> settings)
+CliCommand options(std::function<std::unique_ptr<QSettings>()> settings,
+                   std::function<std::unique_ptr<SecretStore>()> secrets)
 {
     if (!settings)
         settings = [] { return std::make_unique<QSettings>(); };
+    if (!secrets)
+        secrets = []() -> std::unique_ptr<SecretStore> { return std::make_unique<SystemSecretStore>(); };
     return {u"options"_s, u"show or change the sending and subscription options"_s, Help,
-            [settings](const QStringList& arguments, CliStreams& streams) {
+            [settings, secrets](const QStringList& arguments, CliStreams& streams) {
                 const std::unique_ptr<QSettings> store = settings();
+                const std::unique_ptr<SecretStore> secretStore = secrets();
                 const QString sub = arguments.value(0);
                 if (arguments.isEmpty() || (sub == u"show" && arguments.size() == 1)) {
                     print(SendingOptionsStore::read(*store), streams.out);
+                    printUnsubscribe(*store, *secretStore, streams.out);
+                    return CliExit::success;
+                }
+                if (sub == u"unsubscribe-secret" && arguments.size() == 1) {
+                    const std::optional<QString> secret = UnsubscribeSettings::secret(*secretStore);
+                    if (!secret)
+                        return fail(streams.err, u"there is no one-click secret yet: set --one-click-url first"_s);
+                    streams.out << *secret << u'\n';
                     return CliExit::success;
                 }
                 if (sub == u"set")
-                    return set(arguments.mid(1), *store, streams);
+                    return set(arguments.mid(1), *store, *secretStore, streams);
                 streams.err << Help;
                 return CliExit::usageOrIoError;
             }};

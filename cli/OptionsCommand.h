@@ -6,11 +6,15 @@
 #include <memory>
 
 class QSettings;
+class SecretStore;
 
 // options: shows and changes the options of the desktop program's options window (default speed
-// and throttling of a run, subscription keywords) with the same checks and words.
+// and throttling of a run, subscription keywords) with the same checks and words, and the
+// unsubscribe headers (the mailto address and the one-click URL with its secret).
 namespace OptionsCommand {
 
-CliCommand options(std::function<std::unique_ptr<QSettings>()> settings = {});
+// The defaults are the user's settings and keyring.
+CliCommand options(std::function<std::unique_ptr<QSettings>()> settings = {},
+                   std::function<std::unique_ptr<SecretStore>()> secrets = {});
 
 } // namespace OptionsCommand

@@ -5,10 +5,13 @@
 #include "cli/CliOptions.h"
 #include "compose/LetterBodyBuilder.h"
 #include "compose/OutgoingMessageBuilder.h"
+#include "net/SystemSecretStore.h"
+#include "send/UnsubscribeSettings.h"
 
 #include <QDir>
 #include <QLocale>
 #include <QSaveFile>
+#include <QSettings>
 
 #include <limits>
 
@@ -131,10 +134,14 @@ int runPreview(const QStringList& arguments, CliStreams& streams)
                                    [&](const GroupPtr& g) { return g->enabled() && g->name() == groupName; }))
         return line.fail(streams, u"the document has no enabled group named “%1”"_s.arg(groupName));
 
+    // The unsubscribe headers as a run makes them (the keyring is asked only when one-click
+    // unsubscribe is configured).
     OutgoingMessageOptions messageOptions;
-    messageOptions.listUnsubscribeAddress = line.isSet(listUnsubscribeOption())
-                                                ? line.value(listUnsubscribeOption()).trimmed()
-                                                : OutgoingMessageBuilder::listUnsubscribeAddressSetting();
+    QSettings settings;
+    SystemSecretStore secrets;
+    UnsubscribeSettings::apply(messageOptions, settings, &secrets);
+    if (line.isSet(listUnsubscribeOption()))
+        messageOptions.listUnsubscribeAddress = line.value(listUnsubscribeOption()).trimmed();
     const QDateTime now = QDateTime::currentDateTime();
     messageOptions.date = now;
     const OutgoingMessageBuilder builder(document.customFields(), messageOptions);

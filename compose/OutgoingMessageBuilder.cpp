@@ -5,8 +5,10 @@
 #include "compose/MimeMessageAssembler.h"
 #include "model/StringUtilities.h"
 
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -200,12 +202,56 @@ QByteArray domainOf(const QString& address)
 } // namespace
 
 OutgoingMessageBuilder::OutgoingMessageBuilder(QList<FieldPtr> fields, OutgoingMessageOptions options)
-    : m_merge(fields), m_options(std::move(options))
+    : m_merge(fields), m_fields(fields), m_options(std::move(options))
 {
     GMimeSupport::ensureInitialized();
     const QString unsubscribe = cleanAddress(m_options.listUnsubscribeAddress);
     if (!unsubscribe.isEmpty())
-        m_unsubscribeLine = headerLine("List-Unsubscribe", "<mailto:" + unsubscribe.toUtf8() + "?subject=unsubscribe>");
+        m_unsubscribeMailto = "<mailto:" + unsubscribe.toUtf8() + "?subject=unsubscribe>";
+    m_oneClick = !m_options.listUnsubscribeUrl.isEmpty() && !m_options.unsubscribeSecret.isEmpty() &&
+                 unsubscribeUrlProblem(m_options.listUnsubscribeUrl).isNull();
+    if (!m_oneClick && !m_unsubscribeMailto.isEmpty())
+        m_unsubscribeLine = headerLine("List-Unsubscribe", m_unsubscribeMailto);
+}
+
+QString OutgoingMessageBuilder::unsubscribeToken(const QByteArray& secret, const QString& address)
+{
+    return QString::fromLatin1(
+        QMessageAuthenticationCode::hash(address.toLower().toUtf8(), secret, QCryptographicHash::Sha256).toHex());
+}
+
+QString OutgoingMessageBuilder::unsubscribeUrlProblem(const QString& urlTemplate)
+{
+    if (!urlTemplate.startsWith(u"https://"_s, Qt::CaseInsensitive))
+        return u"the one-click unsubscribe URL must start with https://"_s;
+    // Values go in percent-encoded; the template itself stands in a header between < and >.
+    for (const QChar c : urlTemplate) {
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7F || c == u'<' || c == u'>' || c == u'"' || c == u',')
+            return u"the one-click unsubscribe URL may hold only printable ASCII without spaces, quotes, "
+                   "commas and angle brackets (percent-encode them)"_s;
+    }
+    if (urlTemplate.size() > 400)
+        return u"the one-click unsubscribe URL is longer than 400 characters"_s;
+    return {};
+}
+
+QByteArray OutgoingMessageBuilder::unsubscribeLines(const Group& group, const Recipient& recipient) const
+{
+    // The URL filled in for this recipient, every value percent-encoded.
+    QString url = m_options.listUnsubscribeUrl;
+    MailMerge::replaceMacro(url, u"{UNSUBSCRIBETOKEN}"_s,
+                            unsubscribeToken(m_options.unsubscribeSecret, recipient.address()));
+    for (const FieldPtr& field : m_fields) {
+        const QString macro = StringUtilities::stringAsMacroID(field->alias());
+        if (url.contains(macro, Qt::CaseInsensitive))
+            MailMerge::replaceMacro(
+                url, macro,
+                QString::fromLatin1(QUrl::toPercentEncoding(MailMerge::valueFor(*field, group, recipient))));
+    }
+    QByteArray value = '<' + url.toLatin1() + '>';
+    if (!m_unsubscribeMailto.isEmpty())
+        value += ", " + m_unsubscribeMailto;
+    return headerLine("List-Unsubscribe", value) + "List-Unsubscribe-Post: List-Unsubscribe=One-Click\r\n";
 }
 
 const OutgoingMessageBuilder::SenderLines& OutgoingMessageBuilder::senderLines(const Group& group) const
@@ -293,7 +339,7 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
     }
     out += dateLine();
     appendHeader(out, "Message-ID", '<' + message.messageId.toLatin1() + '>');
-    out += m_unsubscribeLine;
+    out += m_oneClick ? unsubscribeLines(group, recipient) : m_unsubscribeLine;
     out += "MIME-Version: 1.0\r\n";
     static const QList<AttachPtr> none;
     MimeMessageAssembler::appendMessageContent(out, merged.text, merged.html, readable ? composed->attachments() : none,

@@ -19,6 +19,13 @@ struct OutgoingMessageOptions
     // When not empty, every message gets "List-Unsubscribe: <mailto:ADDRESS?subject=unsubscribe>".
     // The setting "listUnsubscribeAddress" holds it (empty: off).
     QString listUnsubscribeAddress;
+    // One-click unsubscribe (RFC 8058), on when both are set: an https URL template whose
+    // macros ({RECIPIENTADDRESS}, any field's, and {UNSUBSCRIBETOKEN}) are filled in per message,
+    // values percent-encoded. Messages then carry "List-Unsubscribe: <URL>" (followed by the
+    // mailto of listUnsubscribeAddress when set) and "List-Unsubscribe-Post:
+    // List-Unsubscribe=One-Click". The token is unsubscribeToken() under the secret.
+    QString listUnsubscribeUrl;
+    QByteArray unsubscribeSecret;
     // The Date header; the current time when unset (tests pin it).
     std::optional<QDateTime> date;
 };
@@ -55,6 +62,13 @@ public:
 
     // The option as configured in the settings (key "listUnsubscribeAddress"), empty when off.
     static QString listUnsubscribeAddressSetting();
+    // The {UNSUBSCRIBETOKEN} of an address: HMAC-SHA256 of the address in lower case (UTF-8)
+    // under the secret, as 64 lower-case hexadecimal digits, so that the web end can tell a
+    // genuine request from a forged one.
+    static QString unsubscribeToken(const QByteArray& secret, const QString& address);
+    // Why a one-click URL template cannot be used (not https, a character that may not stand
+    // in a header, too long), else a null string.
+    static QString unsubscribeUrlProblem(const QString& urlTemplate);
 
 private:
     // The From line and envelope sender of the last group: a run sends a group's recipients in
@@ -78,10 +92,15 @@ private:
 
     const SenderLines& senderLines(const Group& group) const;
     const QByteArray& dateLine() const;
+    // The one-click List-Unsubscribe and List-Unsubscribe-Post lines of one message.
+    QByteArray unsubscribeLines(const Group& group, const Recipient& recipient) const;
 
     MailMerge m_merge;
+    QList<FieldPtr> m_fields;
     OutgoingMessageOptions m_options;
     QByteArray m_unsubscribeLine;
+    QByteArray m_unsubscribeMailto; // "<mailto:…>", empty when there is no address
+    bool m_oneClick = false;
     mutable SenderLines m_sender;
     mutable DateLine m_date;
 };

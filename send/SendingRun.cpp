@@ -6,6 +6,7 @@
 #include "send/QtSendingClock.h"
 #include "send/SendingOptions.h"
 #include "send/SmtpMessageTransport.h"
+#include "send/UnsubscribeSettings.h"
 
 #include <QSettings>
 
@@ -61,7 +62,10 @@ void SendingRun::start(const SendingStartValues& values)
         QList<FieldPtr> fields = m_document.customFields();
         BuiltInFields::addMissing(fields);
         OutgoingMessageOptions messageOptions;
-        messageOptions.listUnsubscribeAddress = OutgoingMessageBuilder::listUnsubscribeAddressSetting();
+        if (m_services.settings)
+            UnsubscribeSettings::apply(messageOptions, *m_services.settings, m_services.secrets);
+        else
+            messageOptions.listUnsubscribeAddress = OutgoingMessageBuilder::listUnsubscribeAddressSetting();
         m_transport = std::make_unique<SmtpMessageTransport>(&m_smtpStore.current(), fields, messageOptions);
     }
     SendingClock* clock = m_services.clock;

@@ -1,8 +1,13 @@
 // letterfall-cli options: shows and changes the options window's values with its checks.
 #include "cli/OptionsCommand.h"
+#include "compose/OutgoingMessageBuilder.h"
+#include "model/BuiltInFields.h"
+#include "send/UnsubscribeSettings.h"
+#include "tests/support/MemorySecretStore.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -26,9 +31,12 @@ protected:
         Run r{-1, {}, {}};
         QTextStream out(&r.out), err(&r.err);
         CliStreams streams{out, err};
-        r.status = OptionsCommand::options([path] {
-                       return std::make_unique<QSettings>(path, QSettings::IniFormat);
-                   }).run(arguments, streams);
+        QMap<QString, QString>* secrets = &m_secrets;
+        r.status = OptionsCommand::options([path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); },
+                                           [secrets]() -> std::unique_ptr<SecretStore> {
+                                               return std::make_unique<MemorySecretStore>(secrets);
+                                           })
+                       .run(arguments, streams);
         out.flush();
         err.flush();
         return r;
@@ -36,6 +44,7 @@ protected:
     QSettings settings() const { return QSettings(m_dir.filePath(u"settings.ini"_s), QSettings::IniFormat); }
 
     QTemporaryDir m_dir;
+    QMap<QString, QString> m_secrets;
 };
 
 TEST_F(OptionsCommandTest, ShowsTheDefaultsOfAFirstStart)
@@ -97,6 +106,56 @@ TEST_F(OptionsCommandTest, RefusesWhatTheWindowRefusesAndStoresNothing)
         EXPECT_TRUE(r.err.contains(c.error)) << r.err.toStdString();
     }
     EXPECT_TRUE(settings().allKeys().isEmpty());
+}
+
+TEST_F(OptionsCommandTest, OneClickUnsubscribeIsSetWithASecretKeptOutOfTheSettingsFile)
+{
+    const QString url = u"https://example.org/u?a={RECIPIENTADDRESS}&t={UNSUBSCRIBETOKEN}"_s;
+    Run r = run({u"set"_s, u"--list-unsubscribe"_s, u"lists@example.org"_s, u"--one-click-url"_s, url});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(u"List-Unsubscribe address: lists@example.org\n"_s)) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(u"One-click unsubscribe URL: "_s + url + u'\n'));
+    EXPECT_EQ(settings().value(u"listUnsubscribeUrl"_s).toString(), url);
+    const QString secret = m_secrets.value(u"listUnsubscribeSecret"_s);
+    ASSERT_EQ(secret.size(), 64);
+    QFile file(m_dir.filePath(u"settings.ini"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains(secret.toLatin1()));
+
+    r = run({u"unsubscribe-secret"_s});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, secret + u'\n');
+    ASSERT_EQ(run({u"set"_s, u"--one-click-url"_s, url}).status, 0);
+    EXPECT_EQ(m_secrets.value(u"listUnsubscribeSecret"_s), secret); // kept, so old links stay valid
+
+    // What a run builds from these settings.
+    QSettings s = settings();
+    MemorySecretStore store(&m_secrets);
+    OutgoingMessageOptions options;
+    UnsubscribeSettings::apply(options, s, &store);
+    QList<FieldPtr> fields;
+    for (const auto& definition : BuiltInFields::all)
+        fields.append(BuiltInFields::makeField(definition));
+    const GroupPtr group = Group::create();
+    group->setFromAddress(u"club@example.org"_s);
+    const RecipientPtr recipient = Recipient::create();
+    recipient->setAddress(u"ann@example.net"_s);
+    const LetterPtr letter = Letter::create();
+    letter->setType(Letter::TypePlainText);
+    const QByteArray bytes = OutgoingMessageBuilder(fields, options).build(*group, *recipient, *letter).bytes;
+    EXPECT_TRUE(
+        bytes.contains("List-Unsubscribe: <https://example.org/u?a=ann%40example.net&t=" +
+                       OutgoingMessageBuilder::unsubscribeToken(secret.toLatin1(), u"ann@example.net"_s).toLatin1() +
+                       ">,\r\n <mailto:lists@example.org?subject=unsubscribe>\r\n"))
+        << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("List-Unsubscribe-Post: List-Unsubscribe=One-Click\r\n"));
+
+    // Refused values change nothing; "" switches each off.
+    EXPECT_EQ(run({u"set"_s, u"--one-click-url"_s, u"http://example.org/u"_s}).status, 2);
+    EXPECT_EQ(run({u"set"_s, u"--list-unsubscribe"_s, u"not an address"_s}).status, 2);
+    EXPECT_EQ(settings().value(u"listUnsubscribeUrl"_s).toString(), url);
+    ASSERT_EQ(run({u"set"_s, u"--one-click-url"_s, u""_s, u"--list-unsubscribe"_s, u""_s}).status, 0);
+    EXPECT_TRUE(run({}).out.contains(u"One-click unsubscribe URL: off\n"_s));
 }
 
 } // namespace

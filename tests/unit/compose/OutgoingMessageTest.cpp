@@ -452,6 +452,41 @@ TEST_F(OutgoingMessageTest, ControlCharactersInHeaderValuesAreRemoved)
     EXPECT_EQ(view.value(u"headers"_s).toObject().value(u"Subject"_s).toArray().first().toString(), u"Grüße an alle"_s);
 }
 
+TEST_F(OutgoingMessageTest, OneClickUnsubscribeCarriesTheFilledInUrlAndTheTokenOfTheAddress)
+{
+    m_options.listUnsubscribeAddress = u"lists@example.org"_s;
+    m_options.listUnsubscribeUrl =
+        u"https://example.org/unsubscribe?a={RECIPIENTADDRESS}&n={recipientname}&t={UNSUBSCRIBETOKEN}"_s;
+    m_options.unsubscribeSecret = "s3cret";
+    m_recipient->setAddress(u"Ann@Example.net"_s);
+    const OutgoingMessage message = build(*letter(Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"Body"_s)));
+    // HMAC-SHA256 of "ann@example.net" under "s3cret", as Python's hmac module computes it.
+    const QString token = u"fa56478126bc1cf52869a513542569c126c86561900ee4693d10909c79132d74"_s;
+    EXPECT_EQ(OutgoingMessageBuilder::unsubscribeToken("s3cret", u"ann@EXAMPLE.net"_s), token);
+    const auto views = MessageInspector::pythonViews({message.bytes});
+    ASSERT_TRUE(views[0].ok) << views[0].error.toStdString();
+    EXPECT_TRUE(views[0].message.value(u"defects"_s).toArray().isEmpty());
+    EXPECT_TRUE(views[0].message.value(u"lines_ok"_s).toBool());
+    const QJsonObject headers = views[0].message.value(u"headers"_s).toObject();
+    EXPECT_EQ(headers.value(u"List-Unsubscribe"_s).toArray().first().toString(),
+              u"<https://example.org/unsubscribe?a=Ann%40Example.net&n=Ann%20Smith&t="_s + token +
+                  u">, <mailto:lists@example.org?subject=unsubscribe>"_s);
+    EXPECT_EQ(headers.value(u"List-Unsubscribe-Post"_s).toArray().first().toString(), u"List-Unsubscribe=One-Click"_s);
+    QStringList warnings;
+    MessageInspector::gmimeShape(message.bytes, &warnings);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+
+    // Templates that could not stand in the header are refused (and never used).
+    EXPECT_TRUE(OutgoingMessageBuilder::unsubscribeUrlProblem(m_options.listUnsubscribeUrl).isNull());
+    for (const QString& bad : {u"http://example.org/u?t={UNSUBSCRIBETOKEN}"_s, u"https://example.org/u t"_s,
+                               u"https://example.org/<u>"_s, u"https://example.org/u\r\nBcc: x@y.z"_s})
+        EXPECT_FALSE(OutgoingMessageBuilder::unsubscribeUrlProblem(bad).isNull()) << bad.toStdString();
+    m_options.listUnsubscribeUrl = u"https://example.org/u t"_s;
+    const OutgoingMessage refused = build(*letter(Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"Body"_s)));
+    EXPECT_FALSE(refused.bytes.contains("List-Unsubscribe-Post"));
+    EXPECT_TRUE(refused.bytes.contains("List-Unsubscribe: <mailto:lists@example.org?subject=unsubscribe>\r\n"));
+}
+
 TEST_F(OutgoingMessageTest, DateMessageIdAndListUnsubscribe)
 {
     const LetterPtr plain = letter(Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"Body"_s));

@@ -1,0 +1,72 @@
+#include "send/UnsubscribeSettings.h"
+
+#include "model/StringUtilities.h"
+#include "net/SecretStore.h"
+
+#include <QRandomGenerator>
+#include <QSettings>
+
+using namespace Qt::StringLiterals;
+
+namespace UnsubscribeSettings {
+
+namespace {
+
+QString writeProblem(const QSettings& settings)
+{
+    if (settings.status() == QSettings::NoError)
+        return {};
+    return u"the settings could not be written to “%1”"_s.arg(settings.fileName());
+}
+
+} // namespace
+
+void apply(OutgoingMessageOptions& options, QSettings& settings, SecretStore* secrets)
+{
+    options.listUnsubscribeAddress = settings.value(AddressKey).toString().trimmed();
+    options.listUnsubscribeUrl = settings.value(UrlKey).toString().trimmed();
+    if (!options.listUnsubscribeUrl.isEmpty() && secrets) {
+        if (const std::optional<QString> text = secret(*secrets))
+            options.unsubscribeSecret = text->toLatin1();
+    }
+}
+
+std::optional<QString> secret(SecretStore& secrets)
+{
+    std::optional<QString> text = secrets.read(SecretKey);
+    if (text && text->isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+QString setUrl(QSettings& settings, SecretStore& secrets, const QString& urlTemplate)
+{
+    const QString url = urlTemplate.trimmed();
+    if (!url.isEmpty()) {
+        if (const QString problem = OutgoingMessageBuilder::unsubscribeUrlProblem(url); !problem.isNull())
+            return problem;
+        if (!secret(secrets)) {
+            // 256 random bits from the system's generator.
+            QByteArray key(32, Qt::Uninitialized);
+            QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(key.data()), key.size() / 4);
+            const SecretStore::WriteResult written = secrets.write(SecretKey, QString::fromLatin1(key.toHex()));
+            if (!written.ok)
+                return u"the one-click secret could not be stored: %1"_s.arg(written.error);
+        }
+    }
+    settings.setValue(UrlKey, url);
+    settings.sync();
+    return writeProblem(settings);
+}
+
+QString setAddress(QSettings& settings, const QString& address)
+{
+    const QString trimmed = address.trimmed();
+    if (!trimmed.isEmpty() && !StringUtilities::isValidAsEmail(trimmed))
+        return u"“%1” is not a valid e-mail address"_s.arg(trimmed);
+    settings.setValue(AddressKey, trimmed);
+    settings.sync();
+    return writeProblem(settings);
+}
+
+} // namespace UnsubscribeSettings
