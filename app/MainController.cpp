@@ -13,6 +13,7 @@
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
 #include "app/RecordCommands.h"
+#include "app/SendingCommands.h"
 #include "app/ServiceCommands.h"
 #include "compose/ui/MessageEditorDialog.h"
 #include "model/ModelNotifications.h"
@@ -75,7 +76,7 @@ MainController::MainController(NotificationCenter& center, QObject* parent) : QO
             center, name.toString(), this, [this](const Notification&) { updateStatusBar(); }));
     }
 
-    m_window->setCloseGuard([this] { return m_documents->windowShouldClose(); });
+    m_window->setCloseGuard([this] { return m_services->sending()->mayQuit() && m_documents->windowShouldClose(); });
     changeModifiedStatus(false);
 }
 

@@ -2,14 +2,25 @@
 
 #include "app/MainController.h"
 #include "app/MainWindow.h"
+#include "app/RecipientListModel.h"
+#include "compose/OutgoingMessageBuilder.h"
 #include "import/Pop3SettingsStore.h"
+#include "model/BuiltInFields.h"
+#include "model/ui/ModalDialog.h"
 #include "net/SystemSecretStore.h"
+#include "send/SMTPSender.h"
 #include "send/SendingOptions.h"
+#include "send/SendingReset.h"
+#include "send/SendingRun.h"
+#include "send/SmtpMessageTransport.h"
 #include "send/SmtpSettingsStore.h"
 #include "send/ui/OptionsDialog.h"
+#include "send/ui/SendingProgressDialog.h"
 #include "send/ui/SmtpSettingsDialog.h"
+#include "send/ui/StartSendingDialog.h"
 
 #include <QSettings>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +30,12 @@ SendingCommands::SendingCommands(MainController& controller, NotificationCenter&
     useStores(std::make_unique<QSettings>(), std::make_unique<SystemSecretStore>());
 }
 
-SendingCommands::~SendingCommands() = default;
+SendingCommands::~SendingCommands()
+{
+    // A run still going stops like a cancelled one and saves what it has.
+    m_run.reset();
+    delete m_progress;
+}
 
 void SendingCommands::useStores(std::unique_ptr<QSettings> settings, std::unique_ptr<SecretStore> secrets)
 {
@@ -42,6 +58,8 @@ void SendingCommands::ensureLoaded()
     m_pop3->load();
     m_options = std::make_unique<SendingOptionsStore>(m_settings.get(), &m_center);
     m_options->load();
+    const SendingOptions& o = m_options->current();
+    m_startValues = {double(o.speedValue), o.throttleEnable, o.throttleUnits, o.throttleCount, o.throttleDelay};
 }
 
 SmtpSettingsStore& SendingCommands::smtp()
@@ -88,14 +106,128 @@ void SendingCommands::openOptions(const QString& page)
     m_controller.window()->raise();
 }
 
+void SendingCommands::setStepDelays(std::chrono::milliseconds firstMessage, std::chrono::milliseconds summary)
+{
+    m_stepDelays = std::pair{firstMessage, summary};
+}
+
 void SendingCommands::startSending()
 {
-    if (m_coming)
-        m_coming(tr("Sending"));
+    if (m_run)
+        return;
+    ensureLoaded();
+    QWidget* window = m_controller.window();
+    StartSendingDialog sheet(m_startValues, window);
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    // The sheet's values are the next sheet's; the options keep their own.
+    m_startValues = sheet.values();
+
+    m_progress = new SendingProgressDialog(window);
+    m_progress->setHelpOpener(m_openHelp);
+    SendingRun::Services services;
+    services.settings = m_settings.get();
+    services.secrets = m_secrets.get();
+    if (!m_extraCa.isEmpty()) {
+        services.transport = [this]() -> std::unique_ptr<MessageTransport> {
+            QList<FieldPtr> fields = m_controller.store().customFields();
+            BuiltInFields::addMissing(fields);
+            OutgoingMessageOptions options;
+            options.listUnsubscribeAddress = OutgoingMessageBuilder::listUnsubscribeAddressSetting();
+            auto transport = std::make_unique<SmtpMessageTransport>(&m_run->smtpSettings(), fields, options);
+            transport->sender().setExtraCaCertificates(m_extraCa);
+            return transport;
+        };
+    }
+    m_run = std::make_unique<SendingRun>(m_controller.store(), m_controller.store().nameOfFile(), *m_progress,
+                                         std::move(services));
+    if (m_stepDelays)
+        m_run->setStepDelays(m_stepDelays->first, m_stepDelays->second);
+    const StatusJournal::Recovery recovery = m_run->recover();
+    if (!recovery.ok) {
+        ModalDialog::show(window, tr("The statuses of an interrupted run could not be recovered"),
+                          tr("%1\n\nNothing was sent. Make sure the document's folder can be written and start "
+                             "again.")
+                              .arg(recovery.error),
+                          tr("Ok"), {}, {}, true);
+        m_run.reset();
+        delete m_progress;
+        return;
+    }
+    if (recovery.found)
+        refreshRecipients();
+    if (!m_run->prepare()) {
+        m_run.reset();
+        delete m_progress;
+        ModalDialog::show(window, tr("SMTP account setup have to be configured"),
+                          tr("The SMTP settings are not complete. Enter them in the SMTP settings window."), tr("Ok"),
+                          {}, {}, true);
+        return;
+    }
+    connect(m_progress, &SendingProgressDialog::cancelRequested, this, [this] {
+        if (m_run)
+            m_run->cancel();
+    });
+    connect(m_progress, &SendingProgressDialog::recipientsRedrawNeeded, this, &SendingCommands::refreshRecipients);
+    connect(m_progress, &SendingProgressDialog::ended, this, &SendingCommands::runEnded);
+    m_run->start(m_startValues);
+}
+
+void SendingCommands::runEnded()
+{
+    // Heard from inside the run: it goes once its call has returned.
+    QTimer::singleShot(0, this, [this] {
+        m_run.reset();
+        if (m_progress)
+            m_progress->deleteLater();
+        refreshRecipients();
+        m_controller.window()->raise();
+    });
+}
+
+void SendingCommands::refreshRecipients()
+{
+    if (m_controller.recipientList())
+        m_controller.recipientList()->refresh();
+}
+
+bool SendingCommands::mayQuit()
+{
+    if (!m_run || !m_run->isRunning())
+        return true;
+    const int answer = ModalDialog::show(
+        m_controller.window(), tr("Messages are being sent"),
+        tr("Quitting stops the run: the message under way is cancelled and the statuses so far are saved. Click "
+           "Continue later to send the rest."),
+        tr("Stop and Quit"), {}, tr("Cancel"));
+    if (answer != ModalDialog::Right)
+        return false;
+    // The run stops like a cancelled one and saves the document with its journal removed.
+    m_run.reset();
+    delete m_progress;
+    refreshRecipients();
+    return true;
 }
 
 void SendingCommands::resetAttributes()
 {
-    if (m_coming)
-        m_coming(tr("Resetting the sending attributes"));
+    if (m_run)
+        return;
+    SendingProgressDialog progress(m_controller.window());
+    progress.setObjectName(u"resetProgressDialog"_s);
+    progress.runStarted(true);
+    progress.busyChanged(true);
+    progress.statusChanged(tr("Working ..."));
+    progress.promptChanged(tr("Resetting attributes:"));
+    SendingReset::resetStatuses(m_controller.store(), [&progress](int done, int total) {
+        if (total > 0)
+            progress.progressChanged(done * 100 / total);
+    });
+    progress.progressChanged(100);
+    progress.busyChanged(false);
+    progress.statusChanged(tr("Done"));
+    refreshRecipients();
+    // The window stays a moment so that "Done" can be read.
+    QTimer::singleShot(1000, &progress, [&progress] { progress.done(QDialog::Accepted); });
+    progress.exec();
 }

@@ -1,7 +1,16 @@
 #pragma once
 
+#include "send/MailSenderController.h"
+#include "send/ui/SendingProgressDialog.h"
+
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QSslCertificate>
 #include <QString>
+
+#include <chrono>
+#include <optional>
 
 #include <functional>
 #include <memory>
@@ -12,6 +21,7 @@ class Pop3SettingsStore;
 class QSettings;
 class SecretStore;
 class SendingOptionsStore;
+class SendingRun;
 class SmtpSettingsStore;
 
 // The window side of sending: owns the SMTP account and the options as the application loads
@@ -38,6 +48,17 @@ public:
     // The start of a run once the SMTP account is complete.
     void startSending();
     void resetAttributes();
+    bool isRunning() const { return bool(m_run); }
+    // Asked before the application quits: during a run the user decides whether to stop it;
+    // stopping cancels the run cleanly and saves the statuses so far.
+    bool mayQuit();
+    // The values the next start sheet shows: the options', then what the last start confirmed.
+    const SendingStartValues& startValues() const { return m_startValues; }
+    SendingProgressDialog* progressDialog() const { return m_progress; }
+
+    // For tests: authorities trusted besides the system's, and shorter waits of the engine.
+    void setExtraCaCertificates(const QList<QSslCertificate>& certificates) { m_extraCa = certificates; }
+    void setStepDelays(std::chrono::milliseconds firstMessage, std::chrono::milliseconds summary);
 
     void setHelpOpener(std::function<void(const QString&)> opener) { m_openHelp = std::move(opener); }
     void setComingNotice(std::function<void(const QString&)> notice) { m_coming = std::move(notice); }
@@ -54,4 +75,12 @@ private:
     std::unique_ptr<Pop3SettingsStore> m_pop3;
     std::function<void(const QString&)> m_openHelp;
     std::function<void(const QString&)> m_coming;
+    std::unique_ptr<SendingRun> m_run;
+    QPointer<SendingProgressDialog> m_progress;
+    SendingStartValues m_startValues;
+    QList<QSslCertificate> m_extraCa;
+    std::optional<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> m_stepDelays;
+
+    void runEnded();
+    void refreshRecipients();
 };

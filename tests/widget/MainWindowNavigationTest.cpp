@@ -17,6 +17,7 @@
 #include "model/ui/FieldEditorController.h"
 #include "model/ui/ModalDialog.h"
 #include "send/ui/SmtpSettingsDialog.h"
+#include "send/ui/StartSendingDialog.h"
 #include "tests/support/MemorySecretStore.h"
 
 #include <QAction>
@@ -484,10 +485,16 @@ void MainWindowNavigationTest::importAndExportChecks()
     // With an SMTP account in the settings, Start goes past the account check.
     QSettings().setValue(u"smtpHost"_s, u"mail.example.org"_s);
     const qsizetype before = ModalDialog::shown().size();
-    ModalDialog::answerNext(ModalDialog::Right);
+    bool sheetOpened = false;
+    QTimer::singleShot(0, this, [this, &sheetOpened] {
+        auto* sheet = m_controller->window()->findChild<StartSendingDialog*>();
+        QTRY_VERIFY(sheet && sheet->isVisible());
+        sheetOpened = true;
+        sheet->reject();
+    });
     action(u"Start Sending"_s)->trigger();
-    QTRY_COMPARE(ModalDialog::shown().size(), before + 1);
-    QVERIFY(ModalDialog::shown().last().title != u"SMTP account setup have to be configured"_s);
+    QVERIFY(sheetOpened);
+    QCOMPARE(ModalDialog::shown().size(), before);
     QSettings().remove(u"smtpHost"_s);
 }
 

@@ -1,0 +1,192 @@
+#include "send/ui/SendingProgressDialog.h"
+
+#include "model/ui/ModalDialog.h"
+#include "send/SendingRunResult.h"
+#include "send/ui/DialogParts.h"
+#include "send/ui/SendingSummaryDialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using DialogParts::named;
+
+namespace {
+
+// The texts keep their carriage returns; a label shows line breaks.
+QString shown(QString text)
+{
+    return text.replace(u'\r', u'\n');
+}
+
+} // namespace
+
+SendingProgressDialog::SendingProgressDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(u"sendingProgressDialog"_s);
+    setWindowTitle(tr("Sending"));
+    setWindowModality(Qt::WindowModal);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QHBoxLayout;
+    m_icon = new QLabel(this);
+    m_icon->setObjectName(u"iconLabel"_s);
+    m_icon->setFixedSize(48, 48);
+    m_title = named(new QLabel(this), u"titleLabel"_s, tr("Title"));
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    bold.setPointSize(12);
+    m_title->setFont(bold);
+    m_title->setWordWrap(true);
+    heading->addWidget(m_icon);
+    heading->addWidget(m_title, 1);
+    layout->addLayout(heading);
+
+    m_prompt = named(new QLabel(this), u"promptLabel"_s, tr("Prompt"));
+    layout->addWidget(m_prompt);
+    m_bar = named(new QProgressBar(this), u"progressBar"_s, tr("Progress"));
+    m_bar->setRange(0, 100);
+    m_bar->setValue(0);
+    layout->addWidget(m_bar);
+    auto* row = new QHBoxLayout;
+    m_busy = named(new QProgressBar(this), u"busyProgressBar"_s, tr("Working"));
+    m_busy->setRange(0, 0);
+    m_busy->setTextVisible(false);
+    m_busy->setFixedSize(64, 12);
+    m_busy->setVisible(false);
+    m_status = named(new QLabel(this), u"statusLabel"_s, tr("Status"));
+    m_cancel = named(new QPushButton(tr("Cancel"), this), u"cancelPushButton"_s, tr("Cancel"));
+    m_cancel->setEnabled(false);
+    row->addWidget(m_busy);
+    row->addWidget(m_status, 1);
+    row->addWidget(m_cancel);
+    layout->addLayout(row);
+    setFixedSize(555, 220);
+
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        m_cancel->setEnabled(false);
+        Q_EMIT cancelRequested();
+    });
+}
+
+QString SendingProgressDialog::title() const
+{
+    return m_title->text();
+}
+
+QString SendingProgressDialog::prompt() const
+{
+    return m_prompt->text();
+}
+
+QString SendingProgressDialog::status() const
+{
+    return m_status->text();
+}
+
+int SendingProgressDialog::progress() const
+{
+    return m_bar->value();
+}
+
+bool SendingProgressDialog::isBusy() const
+{
+    return !m_busy->isHidden();
+}
+
+void SendingProgressDialog::runStarted(bool attributeMode)
+{
+    m_title->setText(attributeMode ? tr("Resetting the sending attributes for your recipients")
+                                   : tr("Delivering email messages to your recipients"));
+    const QString image = attributeMode ? u":/icons/reset_brush.svg"_s : u":/icons/send.svg"_s;
+    if (QFile::exists(image))
+        m_icon->setPixmap(QIcon(image).pixmap(48, 48));
+    m_cancel->setEnabled(false);
+    if (!isVisible())
+        open();
+}
+
+void SendingProgressDialog::promptChanged(const QString& prompt)
+{
+    m_prompt->setText(prompt);
+}
+
+void SendingProgressDialog::statusChanged(const QString& status)
+{
+    m_status->setText(status);
+}
+
+void SendingProgressDialog::progressChanged(int percent)
+{
+    m_bar->setValue(percent);
+}
+
+void SendingProgressDialog::cancelEnabledChanged(bool enabled)
+{
+    m_cancel->setEnabled(enabled);
+}
+
+void SendingProgressDialog::busyChanged(bool busy)
+{
+    m_busy->setVisible(busy);
+}
+
+SendingListener::Operation SendingProgressDialog::askOperation()
+{
+    const int answer =
+        ModalDialog::show(this, tr("Select sending operation"),
+                          shown(tr("Click the Continue button to continue sending.\rClick the Anew button to start "
+                                   "sending anew.")),
+                          tr("Continue"), tr("Anew"), tr("Cancel"));
+    if (answer == ModalDialog::Right)
+        return Continue;
+    if (answer == ModalDialog::Left)
+        return Anew;
+    return Cancel;
+}
+
+void SendingProgressDialog::nothingToSend()
+{
+    ModalDialog::show(this, tr("Nothing to send"), tr("There are no available recipients and messages!"), tr("Ok"));
+}
+
+void SendingProgressDialog::recipientsChanged()
+{
+    Q_EMIT recipientsRedrawNeeded();
+}
+
+void SendingProgressDialog::sendingComplete(const SendingRunResult& result)
+{
+    QApplication::beep();
+    SendingSummaryDialog summary(result, this);
+    summary.exec();
+    if (summary.helpWanted() && m_openHelp)
+        m_openHelp(u"PAGE_SMTP_SETTINGS"_s);
+}
+
+void SendingProgressDialog::runEnded()
+{
+    if (!m_problems.isEmpty())
+        ModalDialog::show(this, tr("Sending had problems"), m_problems.join(u'\n'), tr("Ok"), {}, {}, true);
+    Q_EMIT recipientsRedrawNeeded();
+    done(QDialog::Accepted);
+    Q_EMIT ended();
+}
+
+void SendingProgressDialog::problemOccurred(const QString& message)
+{
+    m_problems.append(message);
+}
+
+void SendingProgressDialog::reject()
+{
+    // Escape is Cancel while Cancel can be pressed; the window itself closes with the run.
+    if (m_cancel->isEnabled())
+        m_cancel->click();
+}

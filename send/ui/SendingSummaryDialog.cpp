@@ -1,0 +1,113 @@
+#include "send/ui/SendingSummaryDialog.h"
+
+#include "model/ui/ModalDialog.h"
+#include "send/FailureReport.h"
+#include "send/ui/DialogParts.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using DialogParts::named;
+
+SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidget* parent)
+    : QDialog(parent), m_result(result), m_title(result.title()), m_message(result.message())
+{
+    setObjectName(u"sendingSummaryDialog"_s);
+    setWindowTitle(tr("Sending Summary"));
+    setWindowModality(Qt::WindowModal);
+    const bool critical = result.failed && !result.aborted;
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(DialogParts::heading(this, u"send"_s, m_title));
+    if (critical) {
+        auto* icon = findChild<QLabel*>(u"iconLabel"_s);
+        icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
+    }
+    QString text = m_message;
+    text.replace(u'\r', u'\n');
+    if (result.connectionFailed)
+        text += u"\n\n"_s + result.connectionFailure.describe();
+    auto* counts = named(new QLabel(text, this), u"countsLabel"_s, tr("Counts"));
+    counts->setWordWrap(true);
+    counts->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(counts);
+
+    auto* buttons = new QDialogButtonBox(this);
+    if (!result.failures.isEmpty()) {
+        int temporary = 0;
+        for (const auto& f : result.failures)
+            temporary += FailureReport::likelyOnContinue(f.outcome) ? 1 : 0;
+        auto* heading = named(new QLabel(this), u"failuresLabel"_s, tr("Failed recipients"));
+        heading->setWordWrap(true);
+        heading->setText(temporary > 0 ? tr("Failed recipients (%1 refused for now and likely to succeed on "
+                                            "Continue):")
+                                             .arg(temporary)
+                                       : tr("Failed recipients:"));
+        layout->addWidget(heading);
+        m_table = named(new QTableWidget(int(result.failures.size()), 4, this), u"failuresTableWidget"_s,
+                        tr("Failed recipients"));
+        m_table->setHorizontalHeaderLabels({tr("Recipient"), tr("Group"), tr("Server reply"), tr("On Continue")});
+        m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_table->verticalHeader()->hide();
+        m_table->horizontalHeader()->setStretchLastSection(false);
+        m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+        for (int row = 0; row < int(result.failures.size()); ++row) {
+            const auto& f = result.failures[row];
+            const QString who = f.name.isEmpty() ? f.address : u"%1 <%2>"_s.arg(f.name, f.address);
+            m_table->setItem(row, 0, new QTableWidgetItem(who));
+            m_table->setItem(row, 1, new QTableWidgetItem(f.group));
+            auto* reply = new QTableWidgetItem(f.outcome.describe());
+            reply->setToolTip(f.outcome.describe());
+            m_table->setItem(row, 2, reply);
+            m_table->setItem(row, 3,
+                             new QTableWidgetItem(FailureReport::likelyOnContinue(f.outcome) ? tr("likely to succeed")
+                                                                                            : tr("will fail again")));
+        }
+        m_table->resizeColumnToContents(0);
+        m_table->resizeColumnToContents(3);
+        layout->addWidget(m_table, 1);
+        auto* save = named(buttons->addButton(tr("Save as &CSV..."), QDialogButtonBox::ActionRole),
+                           u"saveCsvPushButton"_s, tr("Save as CSV"));
+        connect(save, &QPushButton::clicked, this, [this] {
+            const QString path = m_chooseFile ? m_chooseFile()
+                                              : QFileDialog::getSaveFileName(this, tr("Save Failed Recipients"),
+                                                                             u"failed-recipients.csv"_s,
+                                                                             tr("CSV files (*.csv)"));
+            if (!path.isEmpty())
+                saveCsv(path);
+        });
+        resize(640, 420);
+    }
+    if (result.failed) {
+        auto* help = named(buttons->addButton(tr("SMTP Help"), QDialogButtonBox::HelpRole), u"smtpHelpPushButton"_s,
+                           tr("SMTP Help"));
+        connect(help, &QPushButton::clicked, this, [this] {
+            m_helpWanted = true;
+            accept();
+        });
+    }
+    auto* ok = named(buttons->addButton(tr("Ok"), QDialogButtonBox::AcceptRole), u"okPushButton"_s, tr("Ok"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(buttons);
+}
+
+bool SendingSummaryDialog::saveCsv(const QString& path)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(FailureReport::csv(m_result.failures)) >= 0 && file.commit())
+        return true;
+    ModalDialog::show(this, tr("The list could not be saved"),
+                      tr("%1: %2\n\nChoose another folder and try again.").arg(path, file.errorString()), tr("Ok"), {},
+                      {}, true);
+    return false;
+}

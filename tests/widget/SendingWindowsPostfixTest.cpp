@@ -1,0 +1,212 @@
+// A campaign sent from the main window to the test Postfix: the start sheet, the progress
+// window, the summary with a refused recipient and its reply, Continue, and the reset.
+#include "tests/integration/MailServerEnvironment.h"
+#include "tests/support/DocumentBuilder.h"
+#include "tests/support/MemorySecretStore.h"
+
+#include "app/DocumentCommands.h"
+#include "app/MainController.h"
+#include "app/MainWindow.h"
+#include "app/SendingCommands.h"
+#include "app/ServiceCommands.h"
+#include "model/ui/ModalDialog.h"
+#include "send/SendingRun.h"
+#include "send/SmtpSettingsStore.h"
+#include "send/ui/SendingProgressDialog.h"
+#include "send/ui/SendingSummaryDialog.h"
+#include "send/ui/StartSendingDialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUuid>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class SendingWindowsPostfixTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void sendsFromTheWindowReportsTheRefusalAndContinues();
+    void resetMarksEveryoneNotSent();
+
+private:
+    // Presses a button of the dialog of type T as soon as it is shown; what it saw goes to seen.
+    template <typename T> void pressWhenShown(const QString& button, std::function<void(T*)> seen = {})
+    {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [this, button, seen, poll] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<T*>(widget);
+                if (dialog && dialog->isVisible()) {
+                    if (seen)
+                        seen(dialog);
+                    dialog->template findChild<QPushButton*>(button)->click();
+                    return;
+                }
+            }
+            QTimer::singleShot(10, this, *poll);
+        };
+        QTimer::singleShot(0, this, *poll);
+    }
+    QString statuses() const;
+
+    std::optional<MailServerEnvironment> m_env;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MainController> m_controller;
+    QString m_path;
+};
+
+void SendingWindowsPostfixTest::initTestCase()
+{
+    m_env = MailServerEnvironment::load();
+    if (!m_env)
+        QSKIP("The test mail servers are not running (they need root; run through ctest).");
+}
+
+void SendingWindowsPostfixTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir->path());
+    QSettings().setValue(u"autoOpen"_s, false);
+    ModalDialog::clearShown();
+
+    m_controller = std::make_unique<MainController>();
+    SendingCommands* sending = m_controller->services()->sending();
+    auto settings = std::make_unique<QSettings>(m_dir->filePath(u"sending.ini"_s), QSettings::IniFormat);
+    auto secrets = std::make_unique<MemorySecretStore>();
+    NotificationCenter center;
+    SmtpSettingsStore smtp(settings.get(), secrets.get(), &center);
+    SmtpSettingsInput account;
+    account.host = u"127.0.0.1"_s;
+    account.port = m_env->value(u"SUBMISSION_PORT"_s);
+    account.authType = u"PLAIN"_s;
+    account.user = m_env->value(u"USER"_s);
+    account.password = m_env->value(u"PASSWORD"_s);
+    account.tlsType = 2;
+    account.reconnect = false;
+    QVERIFY(smtp.save(account).ok);
+    sending->useStores(std::move(settings), std::move(secrets));
+    sending->setExtraCaCertificates(m_env->caCertificates());
+    sending->setStepDelays(0ms, 0ms);
+    m_controller->window()->show();
+    m_controller->start();
+    QTRY_VERIFY(!m_controller->documents()->isStartingUp());
+
+    // One group: the test mailbox, an address the server does not know, the mailbox again.
+    DataProvider& store = m_controller->store();
+    const QString domain = m_env->value(u"DOMAIN"_s);
+    auto group = DocumentBuilder::group(u"Members"_s, u"Sender"_s, u"sender@"_s + domain);
+    group->recipients().append(DocumentBuilder::recipient(m_env->value(u"ADDRESS"_s), u"Ann"_s));
+    group->recipients().append(DocumentBuilder::recipient(u"nobody@"_s + domain, u"Nobody"_s));
+    group->recipients().append(DocumentBuilder::recipient(m_env->value(u"ADDRESS"_s), u"Bob"_s));
+    store.groups().append(group);
+    store.letters().append(
+        DocumentBuilder::letter(QUuid::createUuid().toString(QUuid::WithoutBraces) + u" {RECIPIENTNAME}"_s));
+    m_path = m_dir->filePath(u"campaign.bxm"_s);
+    QVERIFY(!store.saveData(m_path).failed());
+    m_controller->initialize();
+}
+
+void SendingWindowsPostfixTest::cleanup()
+{
+    m_controller.reset();
+    ModalDialog::clearShown();
+}
+
+QString SendingWindowsPostfixTest::statuses() const
+{
+    QString result;
+    for (const RecipientPtr& r : m_controller->store().groups().first()->recipients())
+        result += QChar::fromLatin1(r->status());
+    return result;
+}
+
+void SendingWindowsPostfixTest::sendsFromTheWindowReportsTheRefusalAndContinues()
+{
+    SendingCommands* sending = m_controller->services()->sending();
+    QString sheetTitle;
+    pressWhenShown<StartSendingDialog>(u"startPushButton"_s, [&](StartSendingDialog* sheet) {
+        sheetTitle = sheet->findChild<QLabel*>(u"titleLabel"_s)->text();
+    });
+    QString summaryTitle;
+    QString summaryMessage;
+    QStringList failureRows;
+    pressWhenShown<SendingSummaryDialog>(u"okPushButton"_s, [&](SendingSummaryDialog* summary) {
+        summaryTitle = summary->title();
+        summaryMessage = summary->message();
+        QTableWidget* table = summary->failureTable();
+        for (int row = 0; table && row < table->rowCount(); ++row)
+            failureRows.append(table->item(row, 0)->text() + u" | "_s + table->item(row, 2)->text() + u" | "_s +
+                               table->item(row, 3)->text());
+    });
+    sending->startSending();
+    QCOMPARE(sheetTitle, u"Do you want to start sending now?"_s);
+    QVERIFY(sending->isRunning());
+    // The event loop turns while the messages go out: the window waits here, it does not block.
+    SendingProgressDialog* progress = sending->progressDialog();
+    QVERIFY(progress);
+    QCOMPARE(progress->title(), u"Delivering email messages to your recipients"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(!sending->isRunning(), 60'000);
+
+    QCOMPARE(summaryTitle, u"Sending completed successfully"_s);
+    QCOMPARE(summaryMessage, u"Total messages sent: 3\rNumber of recipients: 3\rSuccessful recipients: 2\r"
+                             u"Unprocessed recipients: 0\rFaulty recipients: 1"_s);
+    QCOMPARE(failureRows.size(), 1);
+    QVERIFY2(failureRows.first().startsWith(u"Nobody <nobody@"_s), qPrintable(failureRows.first()));
+    QVERIFY2(failureRows.first().contains(u"550"_s), qPrintable(failureRows.first()));
+    QVERIFY2(failureRows.first().endsWith(u"will fail again"_s), qPrintable(failureRows.first()));
+    QCOMPARE(statuses(), u"SFS"_s);
+    // The run saved the document and left no journal.
+    QVERIFY(!QFile::exists(m_path + u".journal"_s));
+    DataProvider reread;
+    QVERIFY(!reread.loadData(m_path).failed());
+    QCOMPARE(QChar::fromLatin1(reread.groups().first()->recipients().at(1)->status()), u'F');
+
+    // Start again: some were sent, so the run asks; Continue sends only to the failed one.
+    ModalDialog::clearShown();
+    ModalDialog::answerNext(ModalDialog::Right);
+    pressWhenShown<StartSendingDialog>(u"startPushButton"_s);
+    pressWhenShown<SendingSummaryDialog>(u"okPushButton"_s, [&](SendingSummaryDialog* summary) {
+        summaryTitle = summary->title();
+        summaryMessage = summary->message();
+    });
+    sending->startSending();
+    QTRY_VERIFY_WITH_TIMEOUT(!sending->isRunning(), 60'000);
+    QCOMPARE(ModalDialog::shown().size(), 1);
+    QCOMPARE(ModalDialog::shown().first().title, u"Select sending operation"_s);
+    QCOMPARE(ModalDialog::shown().first().right, u"Continue"_s);
+    QCOMPARE(ModalDialog::shown().first().left, u"Anew"_s);
+    QCOMPARE(ModalDialog::shown().first().middle, u"Cancel"_s);
+    // Only the failed recipient was tried, and failed again; the counts are the document's.
+    QCOMPARE(summaryMessage, u"Total messages sent: 1\rNumber of recipients: 3\rSuccessful recipients: 2\r"
+                             u"Unprocessed recipients: 0\rFaulty recipients: 1"_s);
+    QCOMPARE(summaryTitle, u"Sending completed successfully"_s);
+    QCOMPARE(statuses(), u"SFS"_s);
+}
+
+void SendingWindowsPostfixTest::resetMarksEveryoneNotSent()
+{
+    for (const RecipientPtr& r : m_controller->store().groups().first()->recipients())
+        r->setStatus(Recipient::StatusSent);
+    m_controller->services()->sending()->resetAttributes();
+    QCOMPARE(statuses(), u"UUU"_s);
+    QVERIFY(m_controller->store().fileIsModified());
+}
+
+QTEST_MAIN(SendingWindowsPostfixTest)
+#include "SendingWindowsPostfixTest.moc"
