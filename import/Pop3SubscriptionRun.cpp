@@ -232,9 +232,13 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::plan(const QList<SubscriptionR
                 continue;
             const QSet<QString> targets =
                 r.fields.contains(u"GROUPNAME"_s) ? QSet<QString>{r.fields.value(u"GROUPNAME"_s)} : everyGroup;
+            // An unsubscribe request only disables or removes: it renames nobody and changes no
+            // field, whatever the message says (a bounce mentions every address it failed for).
             for (const QString& address : r.emailList) {
-                ImportRow row{address, r.fields.value(u"RECIPIENTNAME"_s)};
-                userValues(r, row);
+                ImportRow row{address, QString()};
+                for (qsizetype i = 0; i < userFields.size(); ++i)
+                    row.append(QString());
+                row.append(StringUtilities::uniqueString());
                 routing.groupDict.insert(row, targets);
                 rows.append(row);
             }

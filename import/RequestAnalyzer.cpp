@@ -181,10 +181,18 @@ std::optional<SubscriptionRequest> RequestAnalyzer::analyze(const QByteArray& ra
         return std::nullopt;
     request.fields = extractFieldsFromString(text);
     request.emailList = getEmailsFromString(address + u'\n' + text);
-    if (!request.fields.contains(u"RECIPIENTNAME"_s))
-        request.fields.insert(u"RECIPIENTNAME"_s, name);
     if (!request.fields.contains(u"RECIPIENTADDRESS"_s))
         request.fields.insert(u"RECIPIENTADDRESS"_s, address);
+    // The sender's display name names nobody but the sender: a bounce comes from "Mail Delivery
+    // System" and an unsubscribe request sets no names at all, so the sender's name is kept only
+    // when the sender subscribes itself.
+    const bool subscribesSender =
+        request.kind == SubscriptionRequest::Kind::Subscribe &&
+        request.fields.value(u"RECIPIENTADDRESS"_s).compare(address, Qt::CaseInsensitive) == 0;
+    if (request.kind == SubscriptionRequest::Kind::Unsubscribe)
+        request.fields.remove(u"RECIPIENTNAME"_s);
+    else if (!request.fields.contains(u"RECIPIENTNAME"_s))
+        request.fields.insert(u"RECIPIENTNAME"_s, subscribesSender ? name : QString());
     return request;
 }
 

@@ -116,6 +116,22 @@ TEST(Pop3SubscriptionRun, NamedGroupsAndUnknownGroups)
     EXPECT_EQ(f.document.groups().last()->fromAddress(), u"list@x.org"_s);
 }
 
+// A bounce or unsubscribe request renames nobody and changes no field, even when the request
+// carries a name (as requests read by older versions did).
+TEST(Pop3SubscriptionRun, UnsubscribeRenamesNobody)
+{
+    Fixture f;
+    f.other->recipients().first()->setName(u"Ann"_s);
+    SubscriptionRequest bounce = unsubscribe({u"ann@x.org"_s});
+    bounce.fields.insert(u"RECIPIENTNAME"_s, u"Mail Delivery System"_s);
+    Pop3SubscriptionRun run(f.document);
+    const Pop3SubscriptionResult result = run.apply({bounce}, f.request());
+    EXPECT_EQ(result.import.numberOfImportedEmails, 1);
+    EXPECT_FALSE(f.other->recipients().first()->enabled());
+    EXPECT_EQ(f.other->recipients().first()->name(), u"Ann"_s);
+    EXPECT_EQ(f.main->recipients().first()->name(), QString());
+}
+
 // Cancel while the server keeps silent: the session ends as aborted at once, not at its time-out.
 TEST(Pop3SubscriptionRun, CancelAbortsAWaitingSession)
 {

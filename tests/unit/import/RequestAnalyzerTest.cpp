@@ -81,6 +81,22 @@ TEST(RequestAnalyzer, DaemonBounceNamesEveryAddress)
     QStringList emails = request->emailList;
     emails.sort();
     EXPECT_EQ(emails, (QStringList{u"bob@example.com"_s, u"carol@example.net"_s, u"mailer-daemon@mx.example.org"_s}));
+    // The daemon's display name is nobody's name.
+    EXPECT_FALSE(request->fields.contains(u"RECIPIENTNAME"_s));
+}
+
+// Only the sender subscribing itself gets the sender's name.
+TEST(RequestAnalyzer, SenderNameOnlyForTheSenderItself)
+{
+    auto request = RequestAnalyzer::analyze(mail("Ann Smith <ann@x.org>", "subscribe", "{RECIPIENTADDRESS}=bob@x.org"),
+                                            defaults());
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->fields.value(u"RECIPIENTADDRESS"_s), u"bob@x.org"_s);
+    EXPECT_EQ(request->fields.value(u"RECIPIENTNAME"_s), QString());
+    request =
+        RequestAnalyzer::analyze(mail("Ann Smith <ann@x.org>", "unsubscribe", "{RECIPIENTNAME}=Someone"), defaults());
+    ASSERT_TRUE(request);
+    EXPECT_FALSE(request->fields.contains(u"RECIPIENTNAME"_s));
 }
 
 TEST(RequestAnalyzer, TextOfParts)
