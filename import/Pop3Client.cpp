@@ -177,8 +177,12 @@ void Pop3Client::onReadyRead()
             if (m_buffer.size() - m_readPos > MaxLineLength) {
                 if (m_step == Step::RetrData) {
                     // An endless line inside a message: keep what fits, drop the rest.
-                    handleDataLine(m_buffer.mid(m_readPos));
+                    if (m_lineContinues)
+                        appendDataBytes(m_buffer.mid(m_readPos));
+                    else
+                        handleDataLine(m_buffer.mid(m_readPos));
                     m_readPos = m_buffer.size();
+                    m_lineContinues = true;
                 } else {
                     fail(&Pop3ClientDelegate::connectionTerminated, u"The server sent an overlong line"_s);
                     return;
@@ -191,6 +195,12 @@ void Pop3Client::onReadyRead()
             --lineEnd;
         const QByteArray line = m_buffer.mid(m_readPos, lineEnd - m_readPos);
         m_readPos = end + 1;
+        if (std::exchange(m_lineContinues, false) && m_step == Step::RetrData) {
+            // The tail of a line already partly kept: even a lone "." here is message text, not
+            // the end of the message, and it is not dot-stuffed.
+            appendDataBytes(line);
+            continue;
+        }
         handleLine(line);
     }
     if (m_readPos > 0) {
@@ -202,11 +212,16 @@ void Pop3Client::onReadyRead()
 void Pop3Client::handleDataLine(const QByteArray& line)
 {
     const qsizetype skip = line.startsWith("..") ? 1 : 0;
-    if (m_message.size() + line.size() + 2 > m_maxMessageBytes) {
+    appendDataBytes(QByteArrayView(line).sliced(skip));
+}
+
+void Pop3Client::appendDataBytes(QByteArrayView bytes)
+{
+    if (m_message.size() + bytes.size() + 2 > m_maxMessageBytes) {
         m_truncated = true;
         return;
     }
-    m_message.append(line.constData() + skip, line.size() - skip);
+    m_message.append(bytes);
     m_message.append("\r\n");
 }
 

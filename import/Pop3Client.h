@@ -97,6 +97,7 @@ private:
 
     void handleLine(const QByteArray& line);
     void handleDataLine(const QByteArray& line);
+    void appendDataBytes(QByteArrayView bytes);
     void send(const QByteArray& command, Step next, int number = 0);
     void sendNextQueued();
     void fail(Callback callback, const QString& reason);
@@ -124,6 +125,8 @@ private:
     QString m_password;
     int m_retrNumber = 0;
     QByteArray m_message;
+    // Part of an overlong message line has been kept; the rest of that line is still to come.
+    bool m_lineContinues = false;
     bool m_truncated = false;
     struct Pending
     {

@@ -36,7 +36,14 @@ public:
                         socket->disconnectFromHost();
                         return;
                     }
-                    socket->write(answer);
+                    // "<pause>" splits an answer in two writes, the second a moment later.
+                    const qsizetype pause = answer.indexOf("<pause>");
+                    if (pause < 0) {
+                        socket->write(answer);
+                        continue;
+                    }
+                    socket->write(answer.left(pause));
+                    QTimer::singleShot(300, socket, [socket, rest = answer.mid(pause + 7)] { socket->write(rest); });
                 }
             });
         });
@@ -140,6 +147,30 @@ TEST(Pop3Client, FetchesUnstuffsTruncatesDeletesAndQuits)
     EXPECT_EQ(server.commands, (QList<QByteArray>{"USER u", "PASS p", "STAT", "RETR 1", "DELE 1", "RETR 2", "DELE 2",
                                                   "RETR 3", "DELE 3", "QUIT"}));
     EXPECT_EQ(client.deletedMessages(), (QList<int>{1, 2, 3}));
+}
+
+// An overlong line is kept in pieces; when its tail after a piece is a lone ".", that is still
+// text of the message, not its end.
+TEST(Pop3Client, OverlongLineTailIsNotTheEnd)
+{
+    const QByteArray head(Pop3Client::MaxLineLength + 1, 'y');
+    ScriptedServer server([&](const QByteArray& c) -> QByteArray {
+        if (c == "STAT")
+            return "+OK 1 100\r\n";
+        if (c == "RETR 1")
+            return "+OK\r\nSubject: a\r\n\r\n" + head + "<pause>.\r\nafter\r\n.\r\n";
+        if (c == "QUIT")
+            return "+OK bye\r\n";
+        return "+OK\r\n";
+    });
+    Recorder recorder;
+    Pop3Client client(u"127.0.0.1"_s, server.port(), &recorder);
+    client.connectInBackground();
+    runUntilDone(recorder);
+    EXPECT_EQ(recorder.events, (QList<QByteArray>{"connected", "terminated"}));
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_TRUE(recorder.messages.at(0).endsWith(".\r\nafter\r\n"));
+    EXPECT_EQ(server.commands.last(), QByteArray("QUIT"));
 }
 
 TEST(Pop3Client, FailuresEndTheSession)
