@@ -125,19 +125,10 @@ void ImportRun::scanLocations(const ImportRequest& request, AddressScanner& scan
             }
             if (data.bytes.isEmpty())
                 continue; // an empty download finds nothing
-            const QString path = QDir(QDir::tempPath()).filePath(StringUtilities::uniqueString());
-            QFile copy(path);
-            if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                result.error = u"Cannot create the temporary file “%1”: %2"_s.arg(path, copy.errorString());
+            const QString path = writeScanCopy(data.bytes, &result.error);
+            if (path.isEmpty())
                 continue;
-            }
             TemporaryFileGuard guard(path);
-            const bool written = copy.write(data.bytes) == data.bytes.size() && copy.flush();
-            copy.close();
-            if (!written) {
-                result.error = u"Cannot write the temporary file “%1”: %2"_s.arg(path, copy.errorString());
-                continue;
-            }
             if (QFileInfo(path).isFile())
                 scanner.getEmailsFromFile(path, true);
             continue;
@@ -154,6 +145,27 @@ void ImportRun::scanLocations(const ImportRequest& request, AddressScanner& scan
                 result.error = scanner.unreadableFiles().constLast();
         }
     }
+}
+
+QString ImportRun::writeScanCopy(const QByteArray& bytes, QString* error)
+{
+    const QString path = QDir(QDir::tempPath()).filePath(StringUtilities::uniqueString());
+    QFile copy(path);
+    // Created with the owner's rights only, so no other user can read it for a moment either.
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
+        if (error)
+            *error = u"Cannot create the temporary file “%1”: %2"_s.arg(path, copy.errorString());
+        return {};
+    }
+    const bool written = copy.write(bytes) == bytes.size() && copy.flush();
+    copy.close();
+    if (!written) {
+        if (error)
+            *error = u"Cannot write the temporary file “%1”: %2"_s.arg(path, copy.errorString());
+        QFile::remove(path);
+        return {};
+    }
+    return path;
 }
 
 ImportRun::Outcome ImportRun::work(ImportRequest& request, ImportSnapshot snapshot, RunProgress& progress)

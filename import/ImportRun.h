@@ -81,6 +81,10 @@ public:
     // The last run's outcome (complete once finished() was emitted).
     ImportResult result() const { return m_result; }
 
+    // Writes a downloaded file to a new temporary file only the user may read (its text may be
+    // anyone's address book) for the address scan; its path, or empty with *error set.
+    static QString writeScanCopy(const QByteArray& bytes, QString* error);
+
 Q_SIGNALS:
     void finished();
 

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -263,4 +266,19 @@ TEST(ImportRun, ScanCancelledOrDestroyedWhileScanningAppliesNothing)
             EXPECT_FALSE(document.fileIsModified());
         }
     }
+}
+
+// The copy of a downloaded file for the address scan is the user's alone, whatever the umask.
+TEST(ImportRun, ScanCopyIsReadableOnlyByTheUser)
+{
+    const mode_t previous = ::umask(022);
+    QString error;
+    const QString path = ImportRun::writeScanCopy("ann@x.org\n", &error);
+    ::umask(previous);
+    ASSERT_FALSE(path.isEmpty()) << error.toStdString();
+    const QFile::Permissions permissions = QFileInfo(path).permissions();
+    QFile::remove(path);
+    EXPECT_EQ(permissions & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_TRUE(permissions & QFile::ReadOwner);
 }
