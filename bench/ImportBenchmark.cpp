@@ -3,9 +3,11 @@
 //   bench_import scan DIR         scans the tree for addresses: MB/s
 //   bench_import merge N          merges N rows (half present) into a group of N recipients
 //   bench_import parse MB         parses MB of generated CSV: MB/s
+//   bench_import vcards N         reads N vCards pasted as one text
 #include "import/AddressScanner.h"
 #include "import/DelimitedTextParser.h"
 #include "import/ImportMerge.h"
+#include "import/RecipientClipboard.h"
 #include "import/RunProgress.h"
 #include "model/DataProvider.h"
 
@@ -188,6 +190,22 @@ int parse(int megabytes)
     return 0;
 }
 
+int vcards(int n)
+{
+    QByteArray text;
+    for (int i = 0; i < n; ++i)
+        text += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Last" + QByteArray::number(i) + ";First;;;\r\nFN:First Last" +
+                QByteArray::number(i) + "\r\nEMAIL;type=INTERNET:user" + QByteArray::number(i) +
+                "@example.com\r\nEND:VCARD\r\n";
+    QElapsedTimer timer;
+    timer.start();
+    const double cpuStart = cpuSeconds();
+    const qsizetype read = RecipientClipboard::readVCards(text).size();
+    std::printf("vcards: %d cards (%.1f MB), %lld recipients, %.3f s (CPU %.3f s)\n", n, double(text.size()) / 1e6,
+                qlonglong(read), double(timer.nsecsElapsed()) / 1e9, cpuSeconds() - cpuStart);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -202,6 +220,8 @@ int main(int argc, char** argv)
         return merge(args.at(2).toInt());
     if (args.size() >= 3 && args.at(1) == u"parse"_s)
         return parse(args.at(2).toInt());
-    std::fprintf(stderr, "usage: bench_import tree DIR MB | scan DIR | merge N | parse MB\n");
+    if (args.size() >= 3 && args.at(1) == u"vcards"_s)
+        return vcards(args.at(2).toInt());
+    std::fprintf(stderr, "usage: bench_import tree DIR MB | scan DIR | merge N | parse MB | vcards N\n");
     return 2;
 }

@@ -42,3 +42,4 @@ echo "grep finds $(grep -rEaoh "$pattern" "$tree" | wc -l) matches (it does not 
 
 "$bin" merge 1000000
 "$bin" parse 100
+"$bin" vcards 10000

@@ -191,13 +191,15 @@ QList<RecipientPtr> RecipientClipboard::readVCards(const QByteArray& bytes)
     if (text.trimmed().startsWith("<?xml"))
         return {};
     static const QByteArray endMarker = "end:vcard";
+    // Case-insensitive search: the marker is ASCII, so searching lowercased bytes is exact. The
+    // text is lowercased once: a paste may hold thousands of cards.
+    const QByteArray lowered = text.toLower();
     qsizetype start = 0;
     while (start < text.size()) {
-        // Case-insensitive search: the marker is ASCII, so comparing lowercased bytes is exact.
-        const qsizetype end = text.sliced(start).toLower().indexOf(endMarker);
+        const qsizetype end = lowered.indexOf(endMarker, start);
         if (end < 0)
             break;
-        const qsizetype cardEnd = start + end + endMarker.size();
+        const qsizetype cardEnd = end + endMarker.size();
         for (const VCardContact& person : VCardReader::read(text.mid(start, cardEnd - start)))
             set.addPerson(person);
         start = cardEnd;
