@@ -70,8 +70,9 @@ GObjectRef<GMimeObject> MimeMessageAssembler::textPart(const QString& original, 
     if (!original.isNull() && TextPartEncoding::isPlainAscii(original)) {
         // The wrapping makes every line end LF itself. The part's CR LF bytes are kept with it,
         // so that they need not go through GMime's writer again.
-        const QByteArray wrapped = TextPartEncoding::wrapFlowed(original);
-        if (TextPartEncoding::fitsLineLimit(wrapped)) {
+        qsizetype longest = 0;
+        const QByteArray wrapped = TextPartEncoding::wrapFlowed(original, 72, &longest);
+        if (longest <= TextPartEncoding::LineLimit) {
             GObjectRef<GMimePart> part = flowedAsciiPart(wrapped, subtype);
             QByteArray bytes = flowedAsciiHeader(subtype);
             GMimeSupport::appendCrlf(bytes, wrapped.constData(), wrapped.size());
@@ -132,9 +133,9 @@ void MimeMessageAssembler::appendMessageContent(QByteArray& out, const QString& 
     if (html.isNull() && attachments.isEmpty() && !text.isNull() && TextPartEncoding::isPlainAscii(text)) {
         const qsizetype start = out.size();
         out += flowedAsciiHeader("plain");
-        const qsizetype body = out.size();
-        TextPartEncoding::appendFlowed(out, text, true);
-        if (TextPartEncoding::fitsLineLimit(QByteArrayView(out).sliced(body)))
+        qsizetype longest = 0;
+        TextPartEncoding::appendFlowed(out, text, true, 72, &longest);
+        if (longest <= TextPartEncoding::LineLimit)
             return;
         out.truncate(start); // a line that cannot be wrapped: quoted-printable, as textPart does
     }

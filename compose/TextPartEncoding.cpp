@@ -104,7 +104,7 @@ namespace {
 
 // Writes one output line into out at used (the array is kept larger than what is used, so
 // that most lines need no resize): space-stuffed when it starts with " ", ">" or "From ".
-void emitLine(QByteArray& out, qsizetype& used, const char* line, qsizetype length, bool crlf)
+qsizetype emitLine(QByteArray& out, qsizetype& used, const char* line, qsizetype length, bool crlf)
 {
     const bool stuff =
         length > 0 && (line[0] == ' ' || line[0] == '>' || (length >= 5 && memcmp(line, "From ", 5) == 0));
@@ -120,12 +120,14 @@ void emitLine(QByteArray& out, qsizetype& used, const char* line, qsizetype leng
         *to++ = '\r';
     *to++ = '\n';
     used = to - out.data();
+    return stuff ? length + 1 : length;
 }
 
 } // namespace
 
-void appendFlowed(QByteArray& out, QStringView asciiText, bool crlf, int width)
+void appendFlowed(QByteArray& out, QStringView asciiText, bool crlf, int width, qsizetype* longestLine)
 {
+    qsizetype longest = 0;
     // Made Latin-1 in one vectorised pass ("?" stands for a wider character, as it would line by
     // line, and can neither end nor stuff a line); then each line is found, trimmed, cut and
     // copied in one pass.
@@ -173,11 +175,11 @@ void appendFlowed(QByteArray& out, QStringView asciiText, bool crlf, int width)
                     break;
                 cut = static_cast<const char*>(space) - line;
             }
-            emitLine(out, used, line, cut + 1, crlf);
+            longest = std::max(longest, emitLine(out, used, line, cut + 1, crlf));
             line += cut + 1;
         }
         if (!lastLine || line != lineEnd)
-            emitLine(out, used, line, lineEnd - line, crlf);
+            longest = std::max(longest, emitLine(out, used, line, lineEnd - line, crlf));
         if (lastLine)
             break;
         // CR LF, a lone CR and a lone LF each end one line.
@@ -186,6 +188,8 @@ void appendFlowed(QByteArray& out, QStringView asciiText, bool crlf, int width)
             ++from;
     }
     out.truncate(used);
+    if (longestLine)
+        *longestLine = longest;
 }
 
 bool fitsLineLimit(QByteArrayView bytes, qsizetype limit)
@@ -205,10 +209,10 @@ bool fitsLineLimit(QByteArrayView bytes, qsizetype limit)
     return true;
 }
 
-QByteArray wrapFlowed(QStringView asciiText, int width)
+QByteArray wrapFlowed(QStringView asciiText, int width, qsizetype* longestLine)
 {
     QByteArray out;
-    appendFlowed(out, asciiText, false, width);
+    appendFlowed(out, asciiText, false, width, longestLine);
     return out;
 }
 

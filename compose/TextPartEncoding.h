@@ -19,11 +19,14 @@ QByteArray encode(const QString& text, const QByteArray& charset);
 // Line ends made "\n", lines wrapped at width (less than 1 counts as 1) with a trailing space
 // at each soft break, trailing spaces of hard breaks removed, lines starting with " ", ">" or
 // "From " space-stuffed. Characters above U+00FF become "?".
-QByteArray wrapFlowed(QStringView asciiText, int width = 72);
+// longestLine, when given, receives the length of the longest line written (without its end).
+QByteArray wrapFlowed(QStringView asciiText, int width = 72, qsizetype* longestLine = nullptr);
+// RFC 5322's limit of a line's length in octets, without its CR LF.
+inline constexpr qsizetype LineLimit = 998;
 // True when no line of the bytes (ended by LF or CR LF, the CR not counted) is longer than
-// limit octets: RFC 5322 allows 998 in a message.
-bool fitsLineLimit(QByteArrayView bytes, qsizetype limit = 998);
+// limit octets.
+bool fitsLineLimit(QByteArrayView bytes, qsizetype limit = LineLimit);
 // The same wrapped text appended to out, every line ended by CR LF when crlf is set.
-void appendFlowed(QByteArray& out, QStringView asciiText, bool crlf, int width = 72);
+void appendFlowed(QByteArray& out, QStringView asciiText, bool crlf, int width = 72, qsizetype* longestLine = nullptr);
 
 } // namespace TextPartEncoding

@@ -35,8 +35,7 @@ void next(QWizard* wizard)
     (commit->isVisible() ? commit : wizard->button(QWizard::NextButton))->click();
 }
 
-template<typename T>
-T* child(QWidget* parent, const QString& name)
+template <typename T> T* child(QWidget* parent, const QString& name)
 {
     return parent->findChild<T*>(name);
 }
