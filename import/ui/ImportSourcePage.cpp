@@ -17,9 +17,6 @@ ImportSourcePage::ImportSourcePage(QWidget* parent) : QWizardPage(parent)
                               u"textFilesRadioButton"_s, tr("Pre-formatted plain-text files"));
     m_anyFilesRadio = namedWidget(new QRadioButton(tr("Any files of any type (addresses found in them)")),
                                   u"anyFilesRadioButton"_s, tr("Any files of any type"));
-    // The address book is read by letterfall-cli addressbook for now.
-    m_addressBookRadio->setEnabled(false);
-    m_addressBookRadio->setToolTip(tr("Use \"letterfall-cli addressbook\" to import vCard address books."));
     auto* group = new QButtonGroup(this);
     for (QRadioButton* radio : {m_addressBookRadio, m_textRadio, m_anyFilesRadio}) {
         group->addButton(radio);
@@ -45,7 +42,9 @@ std::optional<ImportWizard::Source> ImportSourcePage::source() const
 
 void ImportSourcePage::setStoredSource(int stored)
 {
-    if (stored == 1)
+    if (stored == 0)
+        m_addressBookRadio->setChecked(true);
+    else if (stored == 1)
         m_textRadio->setChecked(true);
     else if (stored == 2)
         m_anyFilesRadio->setChecked(true);
@@ -53,10 +52,11 @@ void ImportSourcePage::setStoredSource(int stored)
 
 bool ImportSourcePage::isComplete() const
 {
-    return source() == ImportWizard::Source::Text || source() == ImportWizard::Source::AnyFiles;
+    return source().has_value();
 }
 
 int ImportSourcePage::nextId() const
 {
-    return ImportWizard::LocationPage;
+    return source() == ImportWizard::Source::AddressBook ? ImportWizard::AddressBookLocation
+                                                         : ImportWizard::LocationPage;
 }

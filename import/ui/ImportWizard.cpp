@@ -1,5 +1,9 @@
 #include "import/ui/ImportWizard.h"
 
+#include "import/ui/AddressBookGroupsPage.h"
+#include "import/ui/AddressBookLocationPage.h"
+#include "import/ui/AddressBookPreviewPage.h"
+#include "import/ui/GroupOptionsPage.h"
 #include "import/ui/ImportLocationPage.h"
 #include "import/ui/ImportModePage.h"
 #include "import/ui/ImportOperationPage.h"
@@ -43,6 +47,10 @@ ImportWizard::ImportWizard(DataProvider& document, GroupPtr group, QWidget* pare
     m_operationPage = new ImportOperationPage;
     m_pop3Page = new Pop3RequestsPage;
     m_progressPage = new ImportProgressPage;
+    m_bookLocationPage = new AddressBookLocationPage;
+    m_bookGroupsPage = new AddressBookGroupsPage;
+    m_groupOptionsPage = new GroupOptionsPage;
+    m_bookPreviewPage = new AddressBookPreviewPage;
     setPage(ModePage, m_modePage);
     setPage(SubscriptionSource, m_subscriptionSourcePage);
     setPage(SourcePage, m_sourcePage);
@@ -51,6 +59,10 @@ ImportWizard::ImportWizard(DataProvider& document, GroupPtr group, QWidget* pare
     setPage(OperationPage, m_operationPage);
     setPage(Pop3Page, m_pop3Page);
     setPage(ProgressPage, m_progressPage);
+    setPage(AddressBookLocation, m_bookLocationPage);
+    setPage(BookGroups, m_bookGroupsPage);
+    setPage(GroupPlacement, m_groupOptionsPage);
+    setPage(BookPreview, m_bookPreviewPage);
     setStartId(ModePage);
     m_progressPage->follow(m_run.progress());
 
@@ -75,6 +87,58 @@ void ImportWizard::writeStoredChoices() const
     settings.setValue(u"subscribeMode"_s, subscribeMode() ? 1 : 0);
     if (const std::optional<Source> chosen = source())
         settings.setValue(u"importSource"_s, int(*chosen));
+    if (source() == Source::AddressBook) {
+        settings.setValue(AddressBook::PathKey, m_bookLocationPage->path());
+        if (importGroups().count() > 0) {
+            settings.setValue(u"putAllABInOneGroupImport"_s, m_groupOptionsPage->allInOne() ? 1 : 0);
+            if (!m_groupOptionsPage->allInOne()) {
+                settings.setValue(u"newGroupAddress"_s, m_groupOptionsPage->fromAddress());
+                settings.setValue(u"newGroupName"_s, m_groupOptionsPage->fromName());
+            }
+        }
+    }
+}
+
+bool ImportWizard::loadAddressBook(const QString& path, QString* error)
+{
+    error->clear();
+    AddressBook book = AddressBook::load(path, error);
+    if (!error->isEmpty())
+        return false;
+    m_book = std::move(book);
+    ImportGroups fresh;
+    fresh.refresh(m_book);
+    if (fresh.displayNames() != importGroups().displayNames())
+        importGroups() = fresh;
+    return true;
+}
+
+ImportGroups& ImportWizard::importGroups()
+{
+    static ImportGroups groups;
+    return groups;
+}
+
+AddressBookImport::Settings ImportWizard::addressBookSettings() const
+{
+    AddressBookImport::Settings settings;
+    settings.operation = operation();
+    settings.defaultGroup = m_group;
+    const bool withGroups = importGroups().count() > 0;
+    settings.onlySelectedGroups = withGroups && m_bookGroupsPage->selectedOnly();
+    settings.groupAllInOne = !withGroups || m_groupOptionsPage->allInOne();
+    if (!settings.groupAllInOne) {
+        settings.newGroupAddress = m_groupOptionsPage->fromAddress();
+        settings.newGroupName = m_groupOptionsPage->fromName();
+    }
+    return settings;
+}
+
+AddressBookPreview::Result ImportWizard::addressBookPreview() const
+{
+    AddressBookPreview::Result preview;
+    AddressBookImport::request(m_book, importGroups(), m_document, addressBookSettings(), &preview);
+    return preview;
 }
 
 bool ImportWizard::subscribeMode() const
@@ -142,7 +206,9 @@ void ImportWizard::startRun()
     request.group = m_group;
     request.operation = operation();
     request.sourceName = location();
-    if (source() == Source::AnyFiles) {
+    if (source() == Source::AddressBook) {
+        request = AddressBookImport::request(m_book, importGroups(), m_document, addressBookSettings());
+    } else if (source() == Source::AnyFiles) {
         request.source = ImportRequest::Source::AnyFiles;
         request.locations = {location()};
     } else {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "import/AddressBook.h"
+#include "import/AddressBookImport.h"
+#include "import/ImportGroups.h"
 #include "import/ImportOperation.h"
 #include "import/ImportPreviewModel.h"
 #include "import/ImportRun.h"
@@ -18,6 +21,10 @@ class ImportPreviewPage;
 class ImportOperationPage;
 class Pop3RequestsPage;
 class ImportProgressPage;
+class AddressBookLocationPage;
+class AddressBookGroupsPage;
+class GroupOptionsPage;
+class AddressBookPreviewPage;
 
 // The import wizard for one group: mode, source, location, preview, operation, then the run
 // with its progress and the result alert. The pages gather the choices; the run is ImportRun's,
@@ -40,7 +47,11 @@ public:
         PreviewPage,
         OperationPage,
         Pop3Page,
-        ProgressPage
+        ProgressPage,
+        AddressBookLocation,
+        BookGroups,
+        GroupPlacement,
+        BookPreview
     };
     // The numbers are the stored "importSource" values.
     enum class Source { AddressBook = 0, Text = 1, AnyFiles = 2 };
@@ -60,6 +71,16 @@ public:
     bool directory() const;
     QString location() const;
     ImportOperation operation() const;
+
+    // Reads the address book at path and refreshes the group list (keeping the marks while the
+    // book's groups stay the same); false with the reason when nothing can be read there.
+    bool loadAddressBook(const QString& path, QString* error);
+    const AddressBook& addressBook() const { return m_book; }
+    // The address-book groups and their marks, kept for the life of the program.
+    static ImportGroups& importGroups();
+    // The address book's rows with the choices made so far, and the settings they were made with.
+    AddressBookImport::Settings addressBookSettings() const;
+    AddressBookPreview::Result addressBookPreview() const;
 
     // The heading for a page, after the choices made so far.
     QString titleFor(int id) const;
@@ -100,4 +121,9 @@ private:
     ImportOperationPage* m_operationPage = nullptr;
     Pop3RequestsPage* m_pop3Page = nullptr;
     ImportProgressPage* m_progressPage = nullptr;
+    AddressBookLocationPage* m_bookLocationPage = nullptr;
+    AddressBookGroupsPage* m_bookGroupsPage = nullptr;
+    GroupOptionsPage* m_groupOptionsPage = nullptr;
+    AddressBookPreviewPage* m_bookPreviewPage = nullptr;
+    AddressBook m_book;
 };

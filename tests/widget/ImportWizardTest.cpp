@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void cancelAndCloseMidRunApplyNothing_data();
     void cancelAndCloseMidRunApplyNothing();
     void pop3PathSaysHowToConfigure();
+    void addressBookGroupsAndSenderChecks();
+    void unreadableAddressBookIsRefused();
 
 private:
     ImportWizard* openWizard();
@@ -362,6 +365,97 @@ void ImportWizardTest::pop3PathSaysHowToConfigure()
     child<QRadioButton>(u"fileSubscribeRadioButton"_s)->click();
     next();
     QCOMPARE(m_wizard->currentId(), int(ImportWizard::SourcePage));
+}
+
+// Ann is in Choir, Bob in Band, Cy in no group.
+void ImportWizardTest::addressBookGroupsAndSenderChecks()
+{
+    write(u"book.vcf"_s, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nN:Lee;Ann;;;\r\nEMAIL:ann@example.com\r\n"
+                         "CATEGORIES:Choir\r\nEND:VCARD\r\n"
+                         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob Ray\r\nN:Ray;Bob;;;\r\nEMAIL:bob@example.com\r\n"
+                         "CATEGORIES:Band\r\nEND:VCARD\r\n"
+                         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cy\r\nN:;Cy;;;\r\nEMAIL:cy@example.com\r\nEND:VCARD\r\n");
+    QVERIFY(openWizard());
+    next();
+    child<QRadioButton>(u"addressBookRadioButton"_s)->click();
+    next();
+    QCOMPARE(m_wizard->currentId(), int(ImportWizard::AddressBookLocation));
+    child<QLineEdit>(u"addressBookPathLineEdit"_s)->setText(m_dir.filePath(u"book.vcf"_s));
+    next();
+    QCOMPARE(m_wizard->currentId(), int(ImportWizard::BookGroups));
+    auto* table = child<QTableWidget>(u"groupsTableWidget"_s);
+    QCOMPARE(table->rowCount(), 3);
+    child<QCheckBox>(u"selectedOnlyCheckBox"_s)->click();
+    for (int row = 0; row < 3; ++row)
+        table->item(row, 0)->setCheckState(Qt::Unchecked);
+    ModalDialog::answerNext(ModalDialog::Right);
+    next();
+    QCOMPARE(m_wizard->currentId(), int(ImportWizard::BookGroups));
+    QCOMPARE(ModalDialog::shown().last().title, u"Error in field \"Groups to Import\""_s);
+    QCOMPARE(ModalDialog::shown().last().message, u"You must enable at least one group to import!"_s);
+    QCOMPARE(table->item(1, 0)->text(), u"Choir"_s);
+    table->item(1, 0)->setCheckState(Qt::Checked);
+    next();
+    QCOMPARE(m_wizard->currentId(), int(ImportWizard::GroupPlacement));
+    child<QRadioButton>(u"createGroupsRadioButton"_s)->click();
+    auto* from = child<QLineEdit>(u"fromAddressLineEdit"_s);
+    QVERIFY(from->isEnabled());
+    const QList<std::pair<QString, QString>> refusals = {{u"  "_s, u"This mandatory field can not be left empty!"_s},
+                                                         {u"not-an-address"_s, u"Invalid email address entered!"_s}};
+    for (const auto& [typed, message] : refusals) {
+        from->setText(typed);
+        ModalDialog::answerNext(ModalDialog::Right);
+        next();
+        QCOMPARE(m_wizard->currentId(), int(ImportWizard::GroupPlacement));
+        QCOMPARE(ModalDialog::shown().last().title, u"Error in field \"From Address\""_s);
+        QCOMPARE(ModalDialog::shown().last().message, message);
+    }
+    from->setText(u" choir@example.com "_s);
+    child<QLineEdit>(u"fromNameLineEdit"_s)->setText(u"Harbour Choir"_s);
+    next();
+    QCOMPARE(m_wizard->currentId(), int(ImportWizard::BookPreview));
+    auto* preview = child<QTableWidget>(u"addressBookPreviewTableWidget"_s);
+    QCOMPARE(preview->rowCount(), 1);
+    QCOMPARE(preview->item(0, 0)->text(), u"ann@example.com"_s);
+    next();
+    QCOMPARE(m_wizard->currentId(), int(ImportWizard::OperationPage));
+    ModalDialog::answerNext(ModalDialog::Right);
+    next();
+    QTRY_VERIFY(m_wizard.isNull());
+    QCOMPARE(ModalDialog::shown().last().title, u"Importing completed successfully"_s);
+    const QList<GroupPtr>& groups = m_controller->store().groups();
+    QCOMPARE(groups.size(), 2);
+    QCOMPARE(groups.at(1)->name(), u"Choir"_s);
+    QCOMPARE(groups.at(1)->fromAddress(), u"choir@example.com"_s);
+    QCOMPARE(groups.at(1)->recipients().size(), 1);
+    QCOMPARE(QSettings().value(u"newGroupAddress"_s).toString(), u"choir@example.com"_s);
+
+    // The marks and the sender are there the next time.
+    QVERIFY(openWizard());
+    next();
+    QVERIFY(child<QRadioButton>(u"addressBookRadioButton"_s)->isChecked());
+    next();
+    QCOMPARE(child<QLineEdit>(u"addressBookPathLineEdit"_s)->text(), m_dir.filePath(u"book.vcf"_s));
+    next();
+    table = child<QTableWidget>(u"groupsTableWidget"_s);
+    QCOMPARE(table->item(1, 0)->checkState(), Qt::Checked);
+    QCOMPARE(table->item(2, 0)->checkState(), Qt::Unchecked);
+    next();
+    QCOMPARE(child<QLineEdit>(u"fromAddressLineEdit"_s)->text(), u"choir@example.com"_s);
+}
+
+void ImportWizardTest::unreadableAddressBookIsRefused()
+{
+    QVERIFY(openWizard());
+    next();
+    child<QRadioButton>(u"addressBookRadioButton"_s)->click();
+    next();
+    child<QLineEdit>(u"addressBookPathLineEdit"_s)->setText(m_dir.filePath(u"nothing-here.vcf"_s));
+    ModalDialog::answerNext(ModalDialog::Right);
+    next();
+    QCOMPARE(m_wizard->currentId(), int(ImportWizard::AddressBookLocation));
+    QCOMPARE(ModalDialog::shown().last().title, u"Address book cannot be read"_s);
+    QVERIFY(ModalDialog::shown().last().message.contains(u"nothing-here.vcf"_s));
 }
 
 QTEST_MAIN(ImportWizardTest)

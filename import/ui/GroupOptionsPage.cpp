@@ -1,0 +1,147 @@
+#include "import/ui/GroupOptionsPage.h"
+
+#include "import/ui/ImportWizard.h"
+#include "import/ui/NamedWidget.h"
+#include "model/DataProvider.h"
+#include "model/StringUtilities.h"
+#include "model/ui/ModalDialog.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The stored value, or when none is stored the default of the document's field with that alias.
+QString prefill(const QString& key, const QString& alias, const DataProvider& document)
+{
+    const QSettings settings;
+    if (settings.contains(key))
+        return settings.value(key).toString();
+    for (const FieldPtr& field : document.customFields()) {
+        if (field && field->alias().compare(alias, Qt::CaseInsensitive) == 0)
+            return field->defa();
+    }
+    return {};
+}
+
+} // namespace
+
+GroupOptionsPage::GroupOptionsPage(QWidget* parent) : QWizardPage(parent)
+{
+    setObjectName(u"groupOptionsWizardPage"_s);
+    m_allInOneRadio = namedWidget(
+        new QRadioButton(tr("Put all Address Book entries in one recipient group (shown on top of the window)")),
+        u"allInOneRadioButton"_s, tr("Put all Address Book entries in one recipient group"));
+    m_createRadio = namedWidget(
+        new QRadioButton(
+            tr("Create recipient groups as they are in Address Book and put recipients in the groups")),
+        u"createGroupsRadioButton"_s, tr("Create recipient groups as they are in Address Book"));
+    m_allInOneComment = namedWidget(
+        new QLabel(tr("%1 %2\n\n%3")
+                       .arg(tr("If you use this option, all recipients found in Address Book groups you specified on "
+                               "the previous step will be put in one the same"),
+                            tr("recipient group you selected before invoking the Import command. This recipient "
+                               "group is shown on top of this window at the moment."),
+                            tr("Use the second option below if you need to import Address Book groups along with "
+                               "their recipients to create the same recipient groups."))),
+        u"allInOneCommentLabel"_s, tr("About putting all entries in one group"));
+    m_createComment = namedWidget(
+        new QLabel(tr("%1 %2 %3\n\n%4 %5")
+                       .arg(tr("Use this option if you want to import recipient groups from your Address Book "
+                               "along with their members (recipients)."),
+                            tr("All recipients that do not belong to any Address Book groups will be put in the "
+                               "recipient group you selected when you invoked"),
+                            tr("the Import command (shown on top of this window)."),
+                            tr("You should specify From Address (email address) and From Name above for the newly "
+                               "created recipient groups as you"),
+                            tr("normally do when adding recipient groups using the Add command (the Add toolbar "
+                               "button)."))),
+        u"createCommentLabel"_s, tr("About creating groups"));
+    for (QLabel* comment : {m_allInOneComment, m_createComment})
+        comment->setWordWrap(true);
+    m_fromAddressEdit = namedWidget(new QLineEdit, u"fromAddressLineEdit"_s, tr("From Address"));
+    m_fromNameEdit = namedWidget(new QLineEdit, u"fromNameLineEdit"_s, tr("From Name"));
+    auto* form = new QFormLayout;
+    form->addRow(tr("From Address:"), m_fromAddressEdit);
+    form->addRow(tr("From Name:"), m_fromNameEdit);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addSpacing(8);
+    layout->addWidget(m_allInOneRadio);
+    layout->addWidget(m_allInOneComment);
+    layout->addWidget(m_createRadio);
+    layout->addWidget(m_createComment);
+    layout->addStretch();
+    m_allInOneRadio->setChecked(true);
+    connect(m_allInOneRadio, &QRadioButton::toggled, this, &GroupOptionsPage::placementPressed);
+}
+
+bool GroupOptionsPage::allInOne() const
+{
+    return m_allInOneRadio->isChecked();
+}
+
+QString GroupOptionsPage::fromAddress() const
+{
+    return m_fromAddressEdit->text().trimmed();
+}
+
+QString GroupOptionsPage::fromName() const
+{
+    const QString name = m_fromNameEdit->text().trimmed();
+    return name.isEmpty() ? QString() : name;
+}
+
+void GroupOptionsPage::initializePage()
+{
+    if (!m_filled) {
+        // What was entered stays when the page is entered again.
+        DataProvider& document = static_cast<ImportWizard*>(wizard())->document();
+        m_fromAddressEdit->setText(prefill(u"newGroupAddress"_s, u"FROMADDRESS"_s, document));
+        m_fromNameEdit->setText(prefill(u"newGroupName"_s, u"FROMNAME"_s, document));
+        const bool allInOne = QSettings().value(u"putAllABInOneGroupImport"_s, 0).toInt() != 0;
+        (allInOne ? m_allInOneRadio : m_createRadio)->setChecked(true);
+        m_filled = true;
+    }
+    placementPressed();
+}
+
+void GroupOptionsPage::placementPressed()
+{
+    const bool create = m_createRadio->isChecked();
+    m_fromAddressEdit->setEnabled(create);
+    m_fromNameEdit->setEnabled(create);
+    if (create)
+        m_fromAddressEdit->setFocus();
+}
+
+bool GroupOptionsPage::validatePage()
+{
+    if (allInOne())
+        return true;
+    const QString address = fromAddress();
+    QString problem;
+    if (address.isEmpty())
+        problem = tr("This mandatory field can not be left empty!");
+    else if (!StringUtilities::isValidAsEmail(address))
+        problem = tr("Invalid email address entered!");
+    if (!problem.isEmpty()) {
+        ModalDialog::inform(wizard(), tr("Error in field \"From Address\""), problem, true);
+        m_fromAddressEdit->setFocus();
+        return false;
+    }
+    m_fromAddressEdit->setText(address);
+    m_fromNameEdit->setText(fromName());
+    return true;
+}
+
+int GroupOptionsPage::nextId() const
+{
+    return ImportWizard::BookPreview;
+}
