@@ -114,6 +114,37 @@ int main(int argc, char** argv)
     while (running)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
+    // The address-book path, with a small book of two groups.
+    const QString book = files.filePath(u"contacts.vcf"_s);
+    QFile cards(book);
+    if (!cards.open(QIODevice::WriteOnly))
+        return 1;
+    cards.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Hanna Virtanen\r\nN:Virtanen;Hanna;;;\r\n"
+                "EMAIL:hanna.virtanen@example.fi\r\nCATEGORIES:Sopranos\r\nEND:VCARD\r\n"
+                "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Luis Ortega\r\nN:Ortega;Luis;;;\r\n"
+                "EMAIL:luis.ortega@example.es\r\nCATEGORIES:Basses\r\nEND:VCARD\r\n"
+                "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Amara Okafor\r\nN:Okafor;Amara;;;\r\n"
+                "EMAIL:amara.okafor@example.ng\r\nEND:VCARD\r\n");
+    cards.close();
+    controller.services()->importData();
+    wizard = controller.window()->findChild<ImportWizard*>();
+    next(wizard);
+    child<QRadioButton>(wizard, u"addressBookRadioButton"_s)->click();
+    next(wizard);
+    child<QLineEdit>(wizard, u"addressBookPathLineEdit"_s)->setText(book);
+    save(wizard, folder, u"import-wizard-9-address-book.png"_s);
+    next(wizard);
+    child<QAbstractButton>(wizard, u"selectedOnlyCheckBox"_s)->click();
+    save(wizard, folder, u"import-wizard-10-address-book-groups.png"_s);
+    next(wizard);
+    child<QRadioButton>(wizard, u"createGroupsRadioButton"_s)->click();
+    child<QLineEdit>(wizard, u"fromAddressLineEdit"_s)->setText(u"choir@example.org"_s);
+    child<QLineEdit>(wizard, u"fromNameLineEdit"_s)->setText(u"Harbour Choir"_s);
+    save(wizard, folder, u"import-wizard-11-group-options.png"_s);
+    next(wizard);
+    save(wizard, folder, u"import-wizard-12-address-book-preview.png"_s);
+    wizard->reject();
+
     controller.services()->exportData();
     auto* dialog = controller.window()->findChild<ExportDialog*>();
     child<QRadioButton>(dialog, u"standardCsvRadioButton"_s)->click();

@@ -29,8 +29,7 @@ AddressBookGroupsPage::AddressBookGroupsPage(QWidget* parent) : QWizardPage(pare
     connect(m_groupsTable, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (m_filling || item->column() != 0)
             return;
-        static_cast<ImportWizard*>(wizard())->importGroups().setChecked(item->checkState() == Qt::Checked,
-                                                                        item->row());
+        static_cast<ImportWizard*>(wizard())->importGroups().setChecked(item->checkState() == Qt::Checked, item->row());
     });
 }
 

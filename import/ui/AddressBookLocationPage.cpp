@@ -99,5 +99,5 @@ bool AddressBookLocationPage::validatePage()
 int AddressBookLocationPage::nextId() const
 {
     return static_cast<ImportWizard*>(wizard())->importGroups().count() > 0 ? ImportWizard::BookGroups
-                                                                             : ImportWizard::BookPreview;
+                                                                            : ImportWizard::BookPreview;
 }

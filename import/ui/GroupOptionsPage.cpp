@@ -39,8 +39,7 @@ GroupOptionsPage::GroupOptionsPage(QWidget* parent) : QWizardPage(parent)
         new QRadioButton(tr("Put all Address Book entries in one recipient group (shown on top of the window)")),
         u"allInOneRadioButton"_s, tr("Put all Address Book entries in one recipient group"));
     m_createRadio = namedWidget(
-        new QRadioButton(
-            tr("Create recipient groups as they are in Address Book and put recipients in the groups")),
+        new QRadioButton(tr("Create recipient groups as they are in Address Book and put recipients in the groups")),
         u"createGroupsRadioButton"_s, tr("Create recipient groups as they are in Address Book"));
     m_allInOneComment = namedWidget(
         new QLabel(tr("%1 %2\n\n%3")
