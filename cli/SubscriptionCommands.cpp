@@ -205,8 +205,20 @@ int runSubscribe(const SubscribeOptions& options, const Environment& env, CliStr
         return CliExit::usageOrIoError;
     }
     streams.out << result.title() << u'\n' << result.message() << u'\n';
-    if (result.import.numberOfImportedEmails != 0 && !session.save())
+    // The requests leave the mailbox only once the document holding their effect is on disk: a
+    // failed save must lose none of them.
+    if (result.import.numberOfImportedEmails != 0 && !session.save()) {
+        if (!result.messagesToDelete.isEmpty())
+            streams.err << u"The document was not saved, so no request was deleted from the mailbox.\n"_s;
         return CliExit::usageOrIoError;
+    }
+    if (!result.deletionWarning.isEmpty())
+        streams.err << result.deletionWarning << u'\n';
+    QString error;
+    if (!run.deleteReadMessages(request, &error)) {
+        streams.err << error << u'\n';
+        return CliExit::usageOrIoError;
+    }
     return CliExit::success;
 }
 

@@ -79,6 +79,11 @@ void Pop3Client::countMessages()
     send("STAT", Step::Stat);
 }
 
+void Pop3Client::listUniqueIds()
+{
+    send("UIDL", Step::UidlStatus);
+}
+
 void Pop3Client::fetchMessage(int number)
 {
     send("RETR " + QByteArray::number(number), Step::RetrStatus, number);
@@ -227,6 +232,22 @@ void Pop3Client::appendDataBytes(QByteArrayView bytes)
 
 void Pop3Client::handleLine(const QByteArray& line)
 {
+    if (m_step == Step::UidlData) {
+        if (line == ".") {
+            QHash<int, QByteArray> ids = std::exchange(m_uniqueIds, {});
+            sendNextQueued();
+            post([this, ids = std::move(ids)] { m_delegate->uniqueIdsCompleted(this, ids); });
+            return;
+        }
+        // "number unique-id"; a line that does not read so names no message.
+        const qsizetype space = line.indexOf(' ');
+        bool parsed = false;
+        const int number = space > 0 ? line.left(space).toInt(&parsed) : 0;
+        const QByteArray id = space > 0 ? line.mid(space + 1).trimmed() : QByteArray();
+        if (parsed && number > 0 && !id.isEmpty() && m_uniqueIds.size() < MaxUniqueIds)
+            m_uniqueIds.insert(number, id);
+        return;
+    }
     if (m_step == Step::RetrData) {
         if (line == ".") {
             const QByteArray message = std::exchange(m_message, {});
@@ -297,6 +318,18 @@ void Pop3Client::handleLine(const QByteArray& line)
         post([this, count] { m_delegate->folderPrefetchCompleted(this, count); });
         return;
     }
+    case Step::UidlStatus:
+        if (!ok) {
+            // UIDL is optional: a server without it cannot name its messages from one session to
+            // the next, which the delegate learns from the empty list.
+            m_lastError = u"The server cannot identify its messages (UIDL): %1"_s.arg(text);
+            sendNextQueued();
+            post([this] { m_delegate->uniqueIdsCompleted(this, {}); });
+            return;
+        }
+        m_uniqueIds.clear();
+        m_step = Step::UidlData;
+        return;
     case Step::RetrStatus:
         if (!ok) {
             fail(&Pop3ClientDelegate::connectionTerminated,

@@ -4,6 +4,7 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSslError>
@@ -16,7 +17,7 @@ class QSslSocket;
 class QTimer;
 
 // A non-blocking POP3 client (RFC 1939) on the calling thread's event loop: plain, or TLS from
-// the first byte; USER/PASS; STAT, RETR, DELE, QUIT. It does one thing at a time, as asked by its
+// the first byte; USER/PASS; STAT, UIDL, RETR, DELE, QUIT. It does one thing at a time, as asked by its
 // delegate, and reports each step back. Certificates are judged like the SMTP client's: the
 // system's trust store, or exactly the one certificate the user pinned for the server.
 //
@@ -31,6 +32,8 @@ public:
     static constexpr int DefaultTimeoutMs = 60'000;
     static constexpr qsizetype MaxMessageBytes = 16 * 1024 * 1024;
     static constexpr qsizetype MaxLineLength = 64 * 1024;
+    // Unique ids kept of one UIDL listing.
+    static constexpr qsizetype MaxUniqueIds = 1'000'000;
 
     Pop3Client(const QString& host, quint16 port, Pop3ClientDelegate* delegate, QObject* parent = nullptr);
     ~Pop3Client() override;
@@ -52,6 +55,9 @@ public:
     void authenticate(const QString& user, const QString& password);
     // STAT → folderPrefetchCompleted.
     void countMessages();
+    // UIDL → uniqueIdsCompleted with each message's number and unique id (empty when the server
+    // has no UIDL).
+    void listUniqueIds();
     // RETR number (from 1) → messagePrefetchCompleted.
     void fetchMessage(int number);
     // DELE number (from 1), sent after the command under way; carried out by the server only
@@ -79,6 +85,8 @@ private:
         User,
         Pass,
         Stat,
+        UidlStatus,
+        UidlData,
         RetrStatus,
         RetrData,
         Dele,
@@ -137,5 +145,6 @@ private:
     // Commands asked for while another was under way, sent in order.
     QList<Pending> m_queue;
     int m_deleting = 0;
+    QHash<int, QByteArray> m_uniqueIds;
     QList<int> m_deleted;
 };

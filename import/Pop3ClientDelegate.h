@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 
 class Pop3Client;
 
@@ -18,6 +19,12 @@ public:
     virtual void authenticationFailed(Pop3Client* client) = 0;
     // STAT answered: count messages in the mailbox.
     virtual void folderPrefetchCompleted(Pop3Client* client, int count) = 0;
+    // UIDL answered: message numbers and their unique ids, empty when the server has none.
+    virtual void uniqueIdsCompleted(Pop3Client* client, const QHash<int, QByteArray>& ids)
+    {
+        Q_UNUSED(client);
+        Q_UNUSED(ids);
+    }
     // RETR answered: the message (number counting from 1) as the server sent it, dot-unstuffed,
     // cut at the client's size limit (truncated then set).
     virtual void messagePrefetchCompleted(Pop3Client* client, int number, const QByteArray& message,

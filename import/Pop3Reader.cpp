@@ -4,6 +4,7 @@
 #include "import/RequestAnalyzer.h"
 
 #include <QEventLoop>
+#include <QSet>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -20,11 +21,32 @@ Pop3Reader::~Pop3Reader()
 
 int Pop3Reader::receive(QList<SubscriptionRequest>& requests)
 {
-    m_status = None;
     m_requests = &requests;
+    m_requestIds.clear();
+    m_uidlMissing = false;
+    const int status = runSession(Mode::Read);
+    m_requests = nullptr;
+    return status;
+}
+
+int Pop3Reader::deleteMessages(const QList<QByteArray>& uniqueIds)
+{
+    m_idsToDelete = uniqueIds;
+    const int status = runSession(Mode::Delete);
+    m_idsToDelete.clear();
+    return status;
+}
+
+int Pop3Reader::runSession(Mode mode)
+{
+    m_mode = mode;
+    m_status = None;
     m_hasDone = false;
     m_lastError.clear();
     m_deleteRequested.clear();
+    m_uniqueIds.clear();
+    m_current = 0;
+    m_total = 0;
     if (!m_pop3) {
         m_pop3 = std::make_unique<Pop3Client>(m_settings.host, quint16(std::clamp(m_settings.port, 0, 65535)),
                                               static_cast<Pop3ClientDelegate*>(this));
@@ -48,7 +70,8 @@ int Pop3Reader::receive(QList<SubscriptionRequest>& requests)
         }
         loop.processEvents(QEventLoop::WaitForMoreEvents);
     }
-    m_requests = nullptr;
+    // The next session starts from a fresh connection.
+    closeConnection();
     return m_status;
 }
 
@@ -140,7 +163,40 @@ void Pop3Reader::authenticationCompleted(Pop3Client* client)
         return;
     m_current = 0;
     m_total = 0;
-    client->countMessages();
+    // Messages are named by their unique ids from one session to the next.
+    if (m_mode == Mode::Delete || m_settings.deleteMessages)
+        client->listUniqueIds();
+    else
+        client->countMessages();
+}
+
+void Pop3Reader::uniqueIdsCompleted(Pop3Client* client, const QHash<int, QByteArray>& ids)
+{
+    if (m_hasDone)
+        return;
+    m_uniqueIds = ids;
+    if (m_mode == Mode::Read) {
+        m_uidlMissing = ids.isEmpty() && !client->lastError().isEmpty();
+        client->countMessages();
+        return;
+    }
+    if (ids.isEmpty() && !client->lastError().isEmpty()) {
+        m_lastError = client->lastError() + u"; nothing was deleted"_s;
+        finish(false);
+        return;
+    }
+    const QSet<QByteArray> wanted(m_idsToDelete.cbegin(), m_idsToDelete.cend());
+    QList<int> numbers;
+    for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+        if (wanted.contains(it.value()))
+            numbers.append(it.key());
+    }
+    std::sort(numbers.begin(), numbers.end());
+    for (int number : std::as_const(numbers)) {
+        client->deleteMessage(number);
+        m_deleteRequested.append(number);
+    }
+    finish(true);
 }
 
 void Pop3Reader::folderPrefetchCompleted(Pop3Client*, int count)
@@ -156,13 +212,14 @@ void Pop3Reader::messagePrefetchCompleted(Pop3Client* client, int number, const 
 {
     if (m_hasDone)
         return;
+    Q_UNUSED(client);
     if (std::optional<SubscriptionRequest> request = RequestAnalyzer::analyze(message, m_keywords)) {
         if (m_requests)
             m_requests->append(std::move(*request));
-        if (m_settings.deleteMessages) {
-            client->deleteMessage(number);
-            m_deleteRequested.append(number);
-        }
+        // Deleted only once the document holding the request's effect has been saved.
+        const QByteArray id = m_uniqueIds.value(number);
+        if (m_settings.deleteMessages && !id.isEmpty())
+            m_requestIds.append(id);
     }
     progress();
     download();

@@ -5,6 +5,7 @@
 #include "import/SubscriptionKeywords.h"
 #include "import/SubscriptionRequest.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSslCertificate>
@@ -15,11 +16,13 @@
 
 class Pop3Client;
 
-// One POP3 session of the subscription run: logs in to the mailbox, fetches every message,
-// keeps those that are requests and, when the settings say so, deletes them on the server (the
-// server carries deletions out only when the session ends with QUIT, so after a failure nothing
-// is deleted). receive() runs the whole session on the calling thread, servicing its events
-// until done; abort() may be called from any other thread meanwhile.
+// The POP3 sessions of the subscription run. receive() logs in to the mailbox, fetches every
+// message and keeps those that are requests; it deletes nothing, but when the settings ask for
+// deletion it notes the requests' unique ids (UIDL). Once the document holding their effect has
+// been saved, deleteMessages() removes exactly those messages in a second session: messages
+// that arrived or went meanwhile change the numbers, not the ids. Each call runs its whole
+// session on the calling thread, servicing its events until done; abort() may be called from
+// any other thread meanwhile.
 class Pop3Reader : public QObject, private Pop3ClientDelegate
 {
     Q_OBJECT
@@ -36,6 +39,13 @@ public:
 
     // Runs a session, appending the requests found; returns AllRead, Failed or Aborted.
     int receive(QList<SubscriptionRequest>& requests);
+    // The unique ids of the requests the last receive() read, when the settings ask for their
+    // deletion (empty when the server has no UIDL; uidlMissing() then says so).
+    const QList<QByteArray>& requestIds() const { return m_requestIds; }
+    bool uidlMissing() const { return m_uidlMissing; }
+    // Runs a session deleting the messages with these unique ids; returns AllRead, Failed or
+    // Aborted. Nothing is deleted unless the session ends with QUIT.
+    int deleteMessages(const QList<QByteArray>& uniqueIds);
     // Thread-safe: the session ends as aborted.
     void abort();
 
@@ -60,12 +70,16 @@ private:
     void authenticationCompleted(Pop3Client* client) override;
     void authenticationFailed(Pop3Client* client) override;
     void folderPrefetchCompleted(Pop3Client* client, int count) override;
+    void uniqueIdsCompleted(Pop3Client* client, const QHash<int, QByteArray>& ids) override;
     void messagePrefetchCompleted(Pop3Client* client, int number, const QByteArray& message, bool truncated) override;
     void connectionLost(Pop3Client* client) override;
     void connectionTimedOut(Pop3Client* client) override;
     void connectionTerminated(Pop3Client* client) override;
     void requestCancelled(Pop3Client* client) override;
 
+    enum class Mode { Read, Delete };
+
+    int runSession(Mode mode);
     void setStatus(int status);
     void download();
     void progress();
@@ -85,5 +99,10 @@ private:
     int m_total = 0;
     QString m_lastError;
     QList<int> m_deleteRequested;
+    Mode m_mode = Mode::Read;
+    QHash<int, QByteArray> m_uniqueIds;
+    QList<QByteArray> m_requestIds;
+    QList<QByteArray> m_idsToDelete;
+    bool m_uidlMissing = false;
     std::atomic<bool> m_abortRequested{false};
 };

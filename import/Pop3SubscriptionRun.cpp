@@ -100,6 +100,8 @@ Pop3SubscriptionResult Pop3SubscriptionRun::conclude(Outcome outcome)
 {
     Pop3SubscriptionResult result = std::move(outcome.result);
     if (m_progress.needToTerminate()) {
+        // Nothing applied: every request stays in the mailbox for the next run.
+        result.messagesToDelete.clear();
         if (!result.failed) {
             result.import.outcome = ImportResult::Outcome::Cancelled;
             result.import.numberOfImportedEmails = 0;
@@ -138,8 +140,14 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::work(const Pop3SubscriptionReq
             m_reader = nullptr;
         }
         result.error = reader.lastError();
+        result.messagesToDelete = reader.requestIds();
+        if (request.settings.deleteMessages && reader.uidlMissing())
+            result.deletionWarning =
+                u"The server cannot identify its messages (no UIDL), so the requests were left in the mailbox"_s;
     }
     m_progress.completeProgress();
+    if (status != Pop3Reader::AllRead)
+        result.messagesToDelete.clear();
     if (status == Pop3Reader::Failed) {
         result.failed = true;
         result.import.outcome = ImportResult::Outcome::Cancelled;
@@ -150,7 +158,27 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::work(const Pop3SubscriptionReq
         result.import.outcome = ImportResult::Outcome::Cancelled;
         return outcome;
     }
-    return plan(requests, request, std::move(snapshot), m_progress);
+    Outcome planned = plan(requests, request, std::move(snapshot), m_progress);
+    planned.result.error = std::move(result.error);
+    planned.result.messagesToDelete = std::move(result.messagesToDelete);
+    planned.result.deletionWarning = std::move(result.deletionWarning);
+    return planned;
+}
+
+bool Pop3SubscriptionRun::deleteReadMessages(const Pop3SubscriptionRequest& request, QString* error)
+{
+    if (m_result.messagesToDelete.isEmpty())
+        return true;
+    Pop3Reader reader(request.settings, request.keywords);
+    reader.setExtraCaCertificates(request.extraCaCertificates);
+    reader.setTimeout(request.timeoutMs);
+    if (reader.deleteMessages(m_result.messagesToDelete) == Pop3Reader::AllRead) {
+        m_result.messagesToDelete.clear();
+        return true;
+    }
+    if (error)
+        *error = u"The requests could not be deleted from the mailbox: %1"_s.arg(reader.lastError());
+    return false;
 }
 
 Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::plan(const QList<SubscriptionRequest>& requests,

@@ -48,6 +48,11 @@ struct Pop3SubscriptionResult
     // Why, in words for the user.
     QString error;
     int requests = 0;
+    // The requests' messages to delete from the mailbox once the document is saved (unique ids;
+    // empty unless the settings ask for deletion and the changes were applied).
+    QList<QByteArray> messagesToDelete;
+    // Why the requests cannot be deleted although the settings ask for it; empty otherwise.
+    QString deletionWarning;
 
     QString title() const;   // "POP3 server connection failed" on failure
     QString message() const; // "The total number of processed records is: N"
@@ -57,7 +62,8 @@ struct Pop3SubscriptionResult
 // the subscribe requests (each to the group it names, or the default group) and the unsubscribe
 // requests (to the group they name, or every group) through the import merge, all on a worker
 // thread with progress and cancel; the changes are applied to the document on the thread this
-// object lives on, in one step, and finished() follows. A failed session changes nothing.
+// object lives on, in one step, and finished() follows. A failed session changes nothing. The
+// run deletes no message: the caller does so with deleteReadMessages() after saving.
 //
 // As with the import run, the worker only reads a snapshot taken at start, and cancel is all or
 // nothing: a run cancelled before its changes are applied applies none of them. The object may
@@ -83,6 +89,12 @@ public:
     // Waits for the worker to end; its result is applied when this thread's event loop next runs.
     void wait();
     Pop3SubscriptionResult result() const { return m_result; }
+
+    // Deletes the last run's request messages from the mailbox in a session of its own, on the
+    // calling thread. Call it only after the document holding their effect has been saved, so
+    // that a failed save loses no request. True when nothing was to delete; otherwise *error
+    // says why not.
+    bool deleteReadMessages(const Pop3SubscriptionRequest& request, QString* error);
 
     // Works out and applies requests already read, on the calling thread (the analysis-to-document
     // step on its own, for tests).

@@ -219,6 +219,10 @@ TEST_F(Pop3SubscriptionTest, TlsMailboxWithDeletionRemovesOnlyTheRequests)
     EXPECT_TRUE(find(m_main, u"ann@example.org"_s));
     EXPECT_FALSE(find(m_main, u"bob@example.org"_s));
     EXPECT_FALSE(find(m_other, u"carol@example.org"_s));
+    // The run deleted nothing; once the document is saved, the requests go.
+    EXPECT_EQ(messagesInMailbox(), 5);
+    QString error;
+    ASSERT_TRUE(run.deleteReadMessages(r, &error)) << error.toStdString();
     // Only the ordinary mail is left on the server.
     EXPECT_EQ(messagesInMailbox(), 1);
     const Pop3SubscriptionResult again = run.run(request(true, true));
@@ -299,7 +303,7 @@ TEST_F(Pop3SubscriptionTest, SessionFailuresChangeNothing)
 }
 
 // A server that answers the first message and goes away while sending the second: the request
-// already read is dropped and no message is deleted.
+// already read is dropped and no message is deleted nor left to delete.
 TEST(Pop3SubscriptionFaults, ServerGoneMidRunChangesNothing)
 {
     QTcpServer server;
@@ -316,6 +320,8 @@ TEST(Pop3SubscriptionFaults, ServerGoneMidRunChangesNothing)
                     socket->write("+OK\r\n");
                 } else if (line == "STAT") {
                     socket->write("+OK 2 400\r\n");
+                } else if (line == "UIDL") {
+                    socket->write("+OK\r\n1 a\r\n2 b\r\n.\r\n");
                 } else if (line == "RETR 1") {
                     socket->write("+OK\r\nFrom: ann@example.org\r\nSubject: subscribe\r\n\r\nhi\r\n.\r\n");
                 } else if (line == "RETR 2") {
@@ -343,8 +349,9 @@ TEST(Pop3SubscriptionFaults, ServerGoneMidRunChangesNothing)
     const Pop3SubscriptionResult result = run.run(r);
     EXPECT_TRUE(result.failed);
     EXPECT_TRUE(main->recipients().isEmpty());
-    EXPECT_TRUE(commands.contains("DELE 1"));
+    EXPECT_FALSE(commands.contains("DELE 1"));
     EXPECT_FALSE(commands.contains("QUIT"));
+    EXPECT_TRUE(result.messagesToDelete.isEmpty());
 }
 
 // letterfall-cli subscribe against the TLS mailbox: the result texts, and the document saved.

@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -145,4 +149,87 @@ TEST_F(SubscriptionCommandsTest, SubscribeNeedsThePop3Settings)
     const Run r = run(SubscriptionCommands::subscribe(env), {doc, u"--group"_s, u"Main"_s});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.contains(u"You must set POP3 settings before you can continue!"_s)) << r.err.toStdString();
+}
+
+namespace {
+
+// A POP3 mailbox on 127.0.0.1 with one subscribe request; calls onQuit when a session ends.
+class OneRequestMailbox
+{
+public:
+    OneRequestMailbox()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                socket->write("+OK ready\r\n");
+            }
+        });
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    QList<QByteArray> commands;
+    std::function<void()> onQuit;
+
+private:
+    void answer(QTcpSocket* socket)
+    {
+        while (socket->canReadLine()) {
+            const QByteArray line = socket->readLine().trimmed();
+            commands.append(line);
+            if (line == "STAT")
+                socket->write("+OK 1 100\r\n");
+            else if (line == "UIDL")
+                socket->write("+OK\r\n1 req-1\r\n.\r\n");
+            else if (line == "RETR 1")
+                socket->write("+OK\r\nFrom: Ann <ann@x.org>\r\nSubject: subscribe\r\n\r\nhi\r\n.\r\n");
+            else if (line == "QUIT") {
+                if (onQuit)
+                    onQuit();
+                socket->write("+OK bye\r\n");
+                socket->disconnectFromHost();
+            } else
+                socket->write("+OK\r\n");
+        }
+    }
+
+    QTcpServer m_server;
+};
+
+} // namespace
+
+// The request leaves the mailbox only after the document holding its effect was saved: when the
+// save fails, nothing is deleted and the error says so.
+TEST_F(SubscriptionCommandsTest, SubscribeDeletesRequestsOnlyAfterTheSave)
+{
+    OneRequestMailbox mailbox;
+    Run r = run(SettingsCommands::settings(environment("secret\n")),
+                {u"pop3"_s, u"--host"_s, u"127.0.0.1"_s, u"--port"_s, QString::number(mailbox.port()), u"--user"_s,
+                 u"ann"_s, u"--password-stdin"_s, u"--delete"_s, u"on"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QString doc = makeDocument();
+    SubscriptionCommands::Environment env;
+    env.settings = environment();
+    // The document's file becomes a folder while the mailbox is read: the save must fail.
+    mailbox.onQuit = [doc] {
+        QFile::remove(doc);
+        QDir().mkdir(doc);
+    };
+    r = run(SubscriptionCommands::subscribe(env), {doc, u"--group"_s, u"Main"_s});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(u"The document was not saved, so no request was deleted from the mailbox."_s))
+        << r.err.toStdString();
+    EXPECT_FALSE(mailbox.commands.contains("DELE 1"));
+
+    mailbox.onQuit = nullptr;
+    mailbox.commands.clear();
+    ASSERT_TRUE(QDir().rmdir(doc));
+    makeDocument();
+    r = run(SubscriptionCommands::subscribe(env), {doc, u"--group"_s, u"Main"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    ASSERT_EQ(read(doc).groups.first()->recipients().size(), 1);
+    // Read in one session, deleted by its id in the next one after the save.
+    EXPECT_EQ(mailbox.commands, (QList<QByteArray>{"USER ann", "PASS secret", "UIDL", "STAT", "RETR 1", "QUIT",
+                                                   "USER ann", "PASS secret", "UIDL", "DELE 1", "QUIT"}));
 }

@@ -176,13 +176,25 @@ public:
     }
 
     quint16 port() const { return m_server.serverPort(); }
+    // Every command the mailbox was sent.
+    QList<QByteArray> commands;
+    // Messages that arrived at the front of the mailbox, moving every request's number on.
+    int arrived = 0;
 
 private:
     void answer(QTcpSocket* socket)
     {
         while (socket->canReadLine()) {
             const QByteArray line = socket->readLine().trimmed();
-            if (line.startsWith("STAT")) {
+            commands.append(line);
+            if (line == "UIDL") {
+                QByteArray listing = "+OK\r\n";
+                for (int i = 1; i <= arrived; ++i)
+                    listing += QByteArray::number(i) + " new" + QByteArray::number(i) + "\r\n";
+                for (int i = 1; i <= m_count; ++i)
+                    listing += QByteArray::number(arrived + i) + " id" + QByteArray::number(i) + "\r\n";
+                socket->write(listing + ".\r\n");
+            } else if (line.startsWith("STAT")) {
                 socket->write("+OK " + QByteArray::number(m_count) + " 100\r\n");
             } else if (line.startsWith("RETR")) {
                 const QByteArray n = line.mid(5);
@@ -263,4 +275,33 @@ TEST(Pop3SubscriptionRun, CancelledOrDestroyedAtAnyStepAppliesNothing)
     const Pop3SubscriptionResult result = run.run(request);
     EXPECT_EQ(result.import.numberOfImportedEmails, 300);
     EXPECT_EQ(f.document.groups().size(), 5);
+}
+
+// The run itself deletes nothing: the requests leave the mailbox in a later session, named by
+// their unique ids, once the caller has saved the document.
+TEST(Pop3SubscriptionRun, DeletesOnlyWhenAskedAfterTheRunByUniqueId)
+{
+    ScriptedMailbox mailbox(3);
+    Fixture f;
+    Pop3SubscriptionRequest request = f.request();
+    request.settings.host = u"127.0.0.1"_s;
+    request.settings.port = mailbox.port();
+    request.settings.deleteMessages = true;
+    Pop3SubscriptionRun run(f.document);
+    const Pop3SubscriptionResult result = run.run(request);
+    ASSERT_FALSE(result.failed) << result.error.toStdString();
+    EXPECT_EQ(result.import.numberOfImportedEmails, 3);
+    EXPECT_EQ(result.messagesToDelete, (QList<QByteArray>{"id1", "id2", "id3"}));
+    for (const QByteArray& command : std::as_const(mailbox.commands))
+        EXPECT_FALSE(command.startsWith("DELE")) << command.toStdString();
+    // Two messages arrived meanwhile in front of the requests.
+    mailbox.arrived = 2;
+    mailbox.commands.clear();
+    QString error;
+    ASSERT_TRUE(run.deleteReadMessages(request, &error)) << error.toStdString();
+    EXPECT_EQ(mailbox.commands, (QList<QByteArray>{"USER", "PASS", "UIDL", "DELE 3", "DELE 4", "DELE 5", "QUIT"}));
+    // Done once: a second call has nothing left to delete and opens no session.
+    mailbox.commands.clear();
+    EXPECT_TRUE(run.deleteReadMessages(request, &error));
+    EXPECT_TRUE(mailbox.commands.isEmpty());
 }
