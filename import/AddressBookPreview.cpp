@@ -168,7 +168,9 @@ AddressBookPreview::Result AddressBookPreview::reloadABPreview(const AddressBook
                 row.removeAt(c);
         }
         if (!options.groupAllInOne)
-            result.routing.groupDict.insert(row, nameSets.at(r));
+            // Rows are matched by their text: two people whose columns read the same share one
+            // entry, so each adds its groups to it instead of replacing the other's.
+            result.routing.groupDict[row].unite(nameSets.at(r));
     }
     return result;
 }

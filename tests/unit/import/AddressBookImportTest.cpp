@@ -108,3 +108,22 @@ TEST(AddressBookImport, ColumnsNobodyFillsAreDropped)
     EXPECT_EQ(preview.rows.at(1), (ImportRow{u"a@x.org"_s, u"Acme Inc"_s, u""_s, u"Acme Inc"_s, u""_s}));
     EXPECT_EQ(groups.count(), 0);
 }
+
+// Two cards that read the same in every column but sit in different groups each reach their own
+// groups.
+TEST(AddressBookImport, IdenticalPeopleKeepTheirOwnGroups)
+{
+    Fixture f;
+    f.book = AddressBook::fromContacts(VCardReader::read(
+        "BEGIN:VCARD\nVERSION:3.0\nN:Four;Dan;;;\nEMAIL:dan@x.org\nCATEGORIES:Friends\nEND:VCARD\n"
+        "BEGIN:VCARD\nVERSION:3.0\nN:Four;Dan;;;\nEMAIL:dan@x.org\nCATEGORIES:Work-Team\nEND:VCARD\n"));
+    f.importGroups.refresh(f.book);
+    AddressBookImport::Settings settings;
+    settings.defaultGroup = f.main;
+    settings.groupAllInOne = false;
+    ImportRun run(f.document);
+    run.run(AddressBookImport::request(f.book, f.importGroups, f.document, settings));
+    EXPECT_EQ(f.addresses(u"Friends"_s), QStringList{u"dan@x.org"_s});
+    EXPECT_EQ(f.addresses(u"Work-Team"_s), QStringList{u"dan@x.org"_s});
+    EXPECT_TRUE(f.addresses(u"Main"_s).isEmpty());
+}
