@@ -257,6 +257,15 @@ bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* erro
         const QJsonObject object = reader.object(groups.at(g), where);
         GroupPtr group = Group::create();
         group->setName(reader.string(object, u"name"_s, where));
+        // Group names identify groups (moves, imports, requests naming a group), so they are
+        // unique, as the record editor keeps them.
+        for (qsizetype before = 0; before < built.groups.size(); ++before) {
+            if (!group->name().isEmpty() && built.groups.at(before)->name() == group->name()) {
+                reader.fail(u"%1: “name” “%2” is the name of groups[%3] already: group names must be unique"_s.arg(
+                    where, group->name(), QString::number(before)));
+                break;
+            }
+        }
         group->setFromName(reader.string(object, u"fromName"_s, where));
         group->setFromAddress(reader.string(object, u"fromAddress"_s, where));
         checkAddress(reader, group->fromAddress(), u"fromAddress"_s, where, false);

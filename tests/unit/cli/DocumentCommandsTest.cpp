@@ -94,6 +94,8 @@ TEST_F(DocumentCommandsTest, CreateRefusesInvalidJsonAndAddressesTheRecordEditor
          u"groups[0].recipients[0]: “address” is missing"_s},
         {R"({"groups": [{"name": "G", "fromAddress": "me@x.org\nBcc: y@z.org"}]})",
          u"groups[0]: “fromAddress” contains an invalid email address"_s},
+        {R"({"groups": [{"name": "G"}, {"name": "H"}, {"name": "G"}]})",
+         u"groups[2]: “name” “G” is the name of groups[0] already: group names must be unique"_s},
     };
     for (const auto& [json, message] : cases) {
         SCOPED_TRACE(json.toStdString());
