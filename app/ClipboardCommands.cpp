@@ -177,9 +177,7 @@ bool ClipboardCommands::deleteGroupRows(const QList<qsizetype>& rows, bool modif
     m_controller.store().removeGroupsAtIndexes(rows);
     if (modify) {
         GroupList* list = m_controller.groupList();
-        list->refresh();
         m_controller.updateStatusBar();
-        m_controller.store().setToModified();
         list->setSelectedIndex(std::min<qsizetype>(first, list->count() - 1));
     }
     return true;
@@ -194,18 +192,17 @@ bool ClipboardCommands::performPasteGroups(const QMimeData* data, qsizetype inde
         position = std::min<qsizetype>(index, store.groups().size());
 
     if (ClipboardTypes::isGroupInPasteboard(data)) {
-        qsizetype at = position;
+        QList<GroupPtr> added;
         for (const GroupPtr& group : m_groups.read(data)) {
-            const bool present = std::any_of(store.groups().cbegin(), store.groups().cend(),
-                                             [&](const GroupPtr& other) { return other->isEqual(*group); });
-            if (!present)
-                store.insertGroup(group, at++);
+            const auto same = [&](const GroupPtr& other) { return other->isEqual(*group); };
+            if (std::none_of(store.groups().cbegin(), store.groups().cend(), same) &&
+                std::none_of(added.cbegin(), added.cend(), same))
+                added.append(group);
         }
-        if (at == position)
+        if (added.isEmpty())
             return false;
-        list->refresh();
+        store.insertGroups(position, added);
         m_controller.updateStatusBar();
-        store.setToModified();
         list->setSelectedIndex(position);
         return true;
     }
@@ -214,12 +211,12 @@ bool ClipboardCommands::performPasteGroups(const QMimeData* data, qsizetype inde
         return false;
     const GroupPtr group = store.groups().at(position);
     const qsizetype end = group->recipients().size();
-    if (RecipientClipboard::pasteIntoGroup(data, *group, end) == 0)
+    const QList<RecipientPtr> added = RecipientClipboard::newRecipientsFor(data, *group);
+    if (added.isEmpty())
         return false;
+    store.insertRecipients(group, end, added);
     RecipientListModel* recipients = m_controller.recipientList();
-    recipients->refresh();
     m_controller.updateStatusBar();
-    store.setToModified();
     m_controller.tree()->setSelectedObject({MainTree::GroupItem, group});
     m_controller.selectView(recipients->view());
     recipients->setSelectedIndex(recipients->count() - 1);
@@ -243,22 +240,44 @@ bool ClipboardCommands::deleteRecipientRows(const QList<qsizetype>& rows, const 
 {
     if (rows.isEmpty() || !group)
         return false;
-    QList<qsizetype> sorted = rows;
-    std::sort(sorted.begin(), sorted.end());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    RecipientList& recipients = group->recipients();
-    // From the back, so that every index still names the row it named before.
-    for (auto it = sorted.crbegin(); it != sorted.crend(); ++it) {
-        if (*it >= 0 && *it < recipients.size())
-            recipients.removeAt(*it);
-    }
+    const qsizetype first = *std::min_element(rows.cbegin(), rows.cend());
+    m_controller.store().removeRecipients(group, rows);
     if (modify) {
         RecipientListModel* list = m_controller.recipientList();
-        list->refresh();
         m_controller.updateStatusBar();
-        m_controller.store().setToModified();
-        list->setSelectedIndex(std::min<qsizetype>(sorted.first(), list->count() - 1));
+        list->setSelectedIndex(std::min<qsizetype>(first, list->count() - 1));
     }
+    return true;
+}
+
+bool ClipboardCommands::moveRecipientRows(const QList<qsizetype>& rows, qsizetype destination)
+{
+    RecipientListModel* list = m_controller.recipientList();
+    const GroupPtr group = list->group();
+    if (rows.isEmpty() || !group)
+        return false;
+    destination = std::clamp<qsizetype>(destination, 0, group->recipients().size());
+    // Where the first moved row ends up: the destination less the moved rows above it.
+    const qsizetype above = std::count_if(rows.cbegin(), rows.cend(), [&](qsizetype row) { return row < destination; });
+    m_controller.store().moveRecipients(group, rows, destination);
+    m_controller.store().setToModified();
+    m_controller.updateStatusBar();
+    list->setSelectedIndex(destination - above);
+    m_controller.selectView(list->view());
+    return true;
+}
+
+bool ClipboardCommands::moveGroupRows(const QList<qsizetype>& rows, qsizetype destination)
+{
+    DataProvider& store = m_controller.store();
+    if (rows.isEmpty())
+        return false;
+    destination = std::clamp<qsizetype>(destination, 0, store.groups().size());
+    const qsizetype above = std::count_if(rows.cbegin(), rows.cend(), [&](qsizetype row) { return row < destination; });
+    store.moveGroups(rows, destination);
+    store.setToModified();
+    m_controller.updateStatusBar();
+    m_controller.groupList()->setSelectedIndex(destination - above);
     return true;
 }
 
@@ -271,11 +290,11 @@ bool ClipboardCommands::performPasteRecipients(const QMimeData* data, qsizetype 
     qsizetype position = std::clamp<qsizetype>(list->selectedIndex(), 0, group->recipients().size());
     if (index >= 0)
         position = std::min<qsizetype>(index, group->recipients().size());
-    if (RecipientClipboard::pasteIntoGroup(data, *group, position) == 0)
+    const QList<RecipientPtr> added = RecipientClipboard::newRecipientsFor(data, *group);
+    if (added.isEmpty())
         return false;
-    list->refresh();
+    m_controller.store().insertRecipients(group, position, added);
     m_controller.updateStatusBar();
-    m_controller.store().setToModified();
     list->setSelectedIndex(position);
     m_controller.selectView(list->view());
     return true;

@@ -5,7 +5,6 @@
 #include "app/DocumentCommands.h"
 #include "app/FindController.h"
 #include "app/MainController.h"
-#include "app/MainThreadObserver.h"
 #include "app/MainWindow.h"
 #include "app/RecordCommands.h"
 #include "app/ServiceCommands.h"
@@ -34,8 +33,8 @@ CommandActions::CommandActions(MainController& controller) : QObject(&controller
     buildToolbar();
     m_canStartToValidate = true;
 
-    m_anyNotification = MainThreadObserver::observe(controller.store().notificationCenter(), QString(), this,
-                                                    [this](const Notification&) { scheduleValidation(); });
+    connect(&controller.store(), &DataProvider::changed, this, &CommandActions::scheduleValidation);
+    connect(&controller.store(), &DataProvider::documentReset, this, &CommandActions::scheduleValidation);
     connect(qApp, &QApplication::focusChanged, this, &CommandActions::scheduleValidation);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &CommandActions::scheduleValidation);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &CommandActions::scheduleValidation);

@@ -5,8 +5,6 @@
 
 #include <vector>
 
-#include "model/NotificationCenter.h"
-
 class ClipboardCommands;
 class MainController;
 class QAction;
@@ -74,5 +72,4 @@ private:
     QAction* m_autoOpenAction = nullptr;
     QTimer* m_validationTimer = nullptr;
     bool m_canStartToValidate = false;
-    NotificationCenter::Subscription m_anyNotification;
 };

@@ -1,8 +1,7 @@
 #include "app/FieldList.h"
 
 #include "app/BXTableView.h"
-#include "app/MainThreadObserver.h"
-#include "model/ModelNotifications.h"
+#include "model/RecordOrder.h"
 #include "model/StringUtilities.h"
 
 #include <QColor>
@@ -11,7 +10,6 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-namespace N = ModelNotifications;
 
 FieldList::FieldList(DataProvider& store, BXTableView* view, QObject* parent) : RecordList(store, view, parent)
 {
@@ -20,9 +18,15 @@ FieldList::FieldList(DataProvider& store, BXTableView* view, QObject* parent) : 
     view->setColumnWidth(0, 64);
     view->setColumnWidth(1, 200);
     view->setColumnWidth(2, 200);
-    m_subscription = MainThreadObserver::observe(
-        store.notificationCenter(), N::fieldsModifications.toString(), this,
-        [this](const Notification& note) { handleModification(note.userInfo, N::keyField.toString()); });
+    connect(&store, &DataProvider::fieldsAboutToBeInserted, this, &FieldList::rowsAboutToBeInserted);
+    connect(&store, &DataProvider::fieldsInserted, this, &FieldList::rowsInserted);
+    connect(&store, &DataProvider::fieldReplaced, this, [this](qsizetype row) { rowsChanged(row, row); });
+    connect(&store, &DataProvider::fieldsAboutToBeRemoved, this, &FieldList::rowsAboutToBeRemoved);
+    connect(&store, &DataProvider::fieldsRemoved, this, &FieldList::rowsRemoved);
+    connect(&store, &DataProvider::fieldsAboutToBeReordered, this, &FieldList::rowsAboutToBeReordered);
+    connect(&store, &DataProvider::fieldsReordered, this, &FieldList::rowsReordered);
+    connect(&store, &DataProvider::documentAboutToBeReset, this, &FieldList::listAboutToBeReset);
+    connect(&store, &DataProvider::documentReset, this, &FieldList::listReset);
 }
 
 qsizetype FieldList::count() const
@@ -46,9 +50,8 @@ FieldPtr FieldList::selectedObject() const
     return row >= 0 && row < count() ? store().customFields().at(row) : nullptr;
 }
 
-qsizetype FieldList::indexOfRecord(const QVariant& record) const
+qsizetype FieldList::indexOfRecord(const FieldPtr& field) const
 {
-    const FieldPtr field = record.value<FieldPtr>();
     return field ? store().customFields().indexOf(field) : -1;
 }
 
@@ -119,12 +122,8 @@ void FieldList::toggleEnabled(qsizetype row)
 
 void FieldList::sortByColumn(int column)
 {
-    QList<FieldPtr>& fields = store().customFields();
-    auto sortBy = [&fields](int (Field::*compare)(const Field&) const) {
-        std::stable_sort(fields.begin(), fields.end(),
-                         [compare](const FieldPtr& a, const FieldPtr& b) { return ((*a).*compare)(*b) < 0; });
-    };
+    const QList<FieldPtr>& fields = store().customFields();
     static constexpr int (Field::*comparisons[])(const Field&)
         const = {&Field::compareEnabled, &Field::compareName, &Field::compareAlias, &Field::compareDefa};
-    sortBy(comparisons[std::clamp(column, 0, 3)]);
+    store().reorderFields(RecordOrder::stableOrder(fields, comparisons[std::clamp(column, 0, 3)]));
 }

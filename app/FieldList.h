@@ -16,7 +16,7 @@ public:
     QString rowSearchString(qsizetype row) const override;
     QString searchTitle() const override;
     FieldPtr selectedObject() const;
-    qsizetype indexOfRecord(const QVariant& record) const override;
+    qsizetype indexOfRecord(const FieldPtr& field) const;
 
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -28,5 +28,4 @@ protected:
     void sortByColumn(int column) override;
 
 private:
-    NotificationCenter::Subscription m_subscription;
 };

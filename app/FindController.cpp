@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringMatcher>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -124,16 +123,10 @@ void FindController::searchNext()
         return;
     const qsizetype start = m_isNewSearch ? -1 : list->selectedIndex();
     m_isNewSearch = false;
-    bool found = false;
-    const QStringMatcher matcher(text, Qt::CaseInsensitive);
-    for (qsizetype row = start + 1; row < list->count(); ++row) {
-        if (list->rowContains(row, matcher)) {
-            list->setSelectedIndex(row);
-            found = true;
-            break;
-        }
-    }
-    if (!found) {
+    const qsizetype row = list->findRow(start + 1, TextFinder(text));
+    if (row >= 0) {
+        list->setSelectedIndex(row);
+    } else {
         ModalDialog::inform(m_controller.window(), u"Search text not found"_s,
                             u"Text you are searching is not found in the list"_s);
     }

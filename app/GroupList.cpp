@@ -1,6 +1,7 @@
 #include "app/GroupList.h"
 
 #include "app/BXTableView.h"
+#include "model/RecordOrder.h"
 
 #include <QColor>
 
@@ -13,6 +14,17 @@ GroupList::GroupList(DataProvider& store, BXTableView* view, QObject* parent) : 
     view->setObjectName(u"groupTableView"_s);
     view->setModel(this); // here, once the rows can be counted
     view->setColumnWidth(0, 64);
+    connect(&store, &DataProvider::groupsAboutToBeInserted, this, &GroupList::rowsAboutToBeInserted);
+    connect(&store, &DataProvider::groupsInserted, this, &GroupList::rowsInserted);
+    connect(&store, &DataProvider::groupReplaced, this, [this](qsizetype row) { rowsChanged(row, row); });
+    connect(&store, &DataProvider::groupsAboutToBeRemoved, this, &GroupList::rowsAboutToBeRemoved);
+    connect(&store, &DataProvider::groupsRemoved, this, &GroupList::rowsRemoved);
+    connect(&store, &DataProvider::groupsAboutToBeMoved, this, &GroupList::rowsAboutToBeMoved);
+    connect(&store, &DataProvider::groupsMoved, this, &GroupList::rowsMoved);
+    connect(&store, &DataProvider::groupsAboutToBeReordered, this, &GroupList::rowsAboutToBeReordered);
+    connect(&store, &DataProvider::groupsReordered, this, &GroupList::rowsReordered);
+    connect(&store, &DataProvider::documentAboutToBeReset, this, &GroupList::listAboutToBeReset);
+    connect(&store, &DataProvider::documentReset, this, &GroupList::listReset);
 }
 
 qsizetype GroupList::count() const
@@ -38,14 +50,13 @@ GroupPtr GroupList::selectedObject() const
 
 void GroupList::setSelectedObject(const GroupPtr& group)
 {
-    const qsizetype row = indexOfRecord(QVariant::fromValue(group));
+    const qsizetype row = indexOfRecord(group);
     if (row >= 0)
         setSelectedIndex(row);
 }
 
-qsizetype GroupList::indexOfRecord(const QVariant& record) const
+qsizetype GroupList::indexOfRecord(const GroupPtr& group) const
 {
-    const GroupPtr group = record.value<GroupPtr>();
     if (!group)
         return -1;
     const QList<GroupPtr>& groups = store().groups();
@@ -94,11 +105,6 @@ void GroupList::toggleEnabled(qsizetype row)
 
 void GroupList::sortByColumn(int column)
 {
-    QList<GroupPtr>& groups = store().groups();
-    if (column == 0)
-        std::stable_sort(groups.begin(), groups.end(),
-                         [](const GroupPtr& a, const GroupPtr& b) { return a->compareEnabled(*b) < 0; });
-    else
-        std::stable_sort(groups.begin(), groups.end(),
-                         [](const GroupPtr& a, const GroupPtr& b) { return a->compareName(*b) < 0; });
+    store().reorderGroups(column == 0 ? RecordOrder::byEnabled(store().groups())
+                                      : RecordOrder::stableOrder(store().groups(), &Group::compareName));
 }

@@ -15,7 +15,8 @@ public:
     QString searchTitle() const override;
     GroupPtr selectedObject() const;
     void setSelectedObject(const GroupPtr& group);
-    qsizetype indexOfRecord(const QVariant& record) const override;
+    // The row of group, or of the first group equal to it; -1 when there is none.
+    qsizetype indexOfRecord(const GroupPtr& group) const;
 
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

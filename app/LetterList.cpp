@@ -1,24 +1,28 @@
 #include "app/LetterList.h"
 
 #include "app/BXTableView.h"
-#include "app/MainThreadObserver.h"
-#include "model/ModelNotifications.h"
+#include "model/RecordOrder.h"
 
 #include <QColor>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-namespace N = ModelNotifications;
 
 LetterList::LetterList(DataProvider& store, BXTableView* view, QObject* parent) : RecordList(store, view, parent)
 {
     view->setObjectName(u"letterTableView"_s);
     view->setModel(this); // here, once the rows can be counted
     view->setColumnWidth(0, 64);
-    m_subscription = MainThreadObserver::observe(
-        store.notificationCenter(), N::lettersModifications.toString(), this,
-        [this](const Notification& note) { handleModification(note.userInfo, N::keyLetter.toString()); });
+    connect(&store, &DataProvider::lettersAboutToBeInserted, this, &LetterList::rowsAboutToBeInserted);
+    connect(&store, &DataProvider::lettersInserted, this, &LetterList::rowsInserted);
+    connect(&store, &DataProvider::letterReplaced, this, [this](qsizetype row) { rowsChanged(row, row); });
+    connect(&store, &DataProvider::lettersAboutToBeRemoved, this, &LetterList::rowsAboutToBeRemoved);
+    connect(&store, &DataProvider::lettersRemoved, this, &LetterList::rowsRemoved);
+    connect(&store, &DataProvider::lettersAboutToBeReordered, this, &LetterList::rowsAboutToBeReordered);
+    connect(&store, &DataProvider::lettersReordered, this, &LetterList::rowsReordered);
+    connect(&store, &DataProvider::documentAboutToBeReset, this, &LetterList::listAboutToBeReset);
+    connect(&store, &DataProvider::documentReset, this, &LetterList::listReset);
 }
 
 qsizetype LetterList::count() const
@@ -42,9 +46,8 @@ LetterPtr LetterList::selectedObject() const
     return row >= 0 && row < count() ? store().letters().at(row) : nullptr;
 }
 
-qsizetype LetterList::indexOfRecord(const QVariant& record) const
+qsizetype LetterList::indexOfRecord(const LetterPtr& letter) const
 {
-    const LetterPtr letter = record.value<LetterPtr>();
     return letter ? store().letters().indexOf(letter) : -1;
 }
 
@@ -86,11 +89,7 @@ void LetterList::toggleEnabled(qsizetype row)
 
 void LetterList::sortByColumn(int column)
 {
-    QList<LetterPtr>& letters = store().letters();
-    if (column == 0)
-        std::stable_sort(letters.begin(), letters.end(),
-                         [](const LetterPtr& a, const LetterPtr& b) { return a->compareEnabled(*b) < 0; });
-    else
-        std::stable_sort(letters.begin(), letters.end(),
-                         [](const LetterPtr& a, const LetterPtr& b) { return a->compareSubject(*b) < 0; });
+    const QList<LetterPtr>& letters = store().letters();
+    store().reorderLetters(column == 0 ? RecordOrder::byEnabled(letters)
+                                       : RecordOrder::stableOrder(letters, &Letter::compareSubject));
 }

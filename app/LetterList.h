@@ -14,7 +14,7 @@ public:
     QString rowSearchString(qsizetype row) const override;
     QString searchTitle() const override;
     LetterPtr selectedObject() const;
-    qsizetype indexOfRecord(const QVariant& record) const override;
+    qsizetype indexOfRecord(const LetterPtr& letter) const;
 
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -25,5 +25,4 @@ protected:
     void sortByColumn(int column) override;
 
 private:
-    NotificationCenter::Subscription m_subscription;
 };

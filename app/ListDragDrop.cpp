@@ -151,28 +151,27 @@ bool ListDragDrop::acceptDrop(QWidget* view, QWidget* source, const QMimeData* d
     if (view == tree || view == groups) {
         const bool internal = source == tree || source == groups;
         const GroupPtr shownGroup = c.recipientList()->group();
-        qsizetype index = target.row >= 0 ? target.row : groupCount;
+        const qsizetype index = target.row >= 0 ? target.row : groupCount;
         if (internal) {
-            // The dragged groups leave their places first; they are the objects pasted back.
-            index = adjustedIndex(index);
-            m_clipboard.deleteGroupRows(m_draggingIndexes, false);
+            // The dragged groups themselves move: one move in the store, the rows follow.
+            if (!m_clipboard.moveGroupRows(m_draggingIndexes, index))
+                return false;
+            if (view == tree) {
+                c.tree()->setSelectedObject({MainTree::GroupItem, c.store().groups().at(adjustedIndex(index))});
+                c.selectView(tree);
+            }
+            return true;
         }
         if (!m_clipboard.performPasteGroups(data, index))
             return false;
-        if (internal && view == tree) {
-            c.tree()->setSelectedObject({MainTree::GroupItem, c.store().groups().at(index)});
-            c.selectView(tree);
-        }
         if (view == tree && source == recipients) // a move: the recipients leave the group they came from
             m_clipboard.deleteRecipientRows(m_draggingIndexes, shownGroup, false);
         return true;
     }
     if (view == recipients) {
-        qsizetype index = target.row >= 0 ? target.row : c.recipientList()->count();
-        if (source == recipients) {
-            index = adjustedIndex(index);
-            m_clipboard.deleteRecipientRows(m_draggingIndexes, c.recipientList()->group(), false);
-        }
+        const qsizetype index = target.row >= 0 ? target.row : c.recipientList()->count();
+        if (source == recipients)
+            return m_clipboard.moveRecipientRows(m_draggingIndexes, index);
         return m_clipboard.performPasteRecipients(data, index);
     }
     return false;

@@ -9,14 +9,12 @@
 #include "app/GradientOutlineView.h"
 #include "app/GroupList.h"
 #include "app/LetterList.h"
-#include "app/MainThreadObserver.h"
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
 #include "app/RecordCommands.h"
 #include "app/SendingCommands.h"
 #include "app/ServiceCommands.h"
 #include "compose/ui/MessageEditorDialog.h"
-#include "model/ModelNotifications.h"
 #include "model/ui/FieldEditorController.h"
 
 #include <QApplication>
@@ -25,9 +23,8 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
-namespace N = ModelNotifications;
 
-MainController::MainController(NotificationCenter& center, QObject* parent) : QObject(parent), m_store(center)
+MainController::MainController(QObject* parent) : QObject(parent)
 {
     AppIcons::initResources();
     m_window = new MainWindow;
@@ -68,13 +65,17 @@ MainController::MainController(NotificationCenter& center, QObject* parent) : QO
         });
     }
 
-    m_groupSubscription =
-        MainThreadObserver::observe(center, N::groupsModifications.toString(), this,
-                                    [this](const Notification& note) { handleGroupsModification(note); });
-    for (QStringView name : {N::recipientsModifications, N::lettersModifications, N::fieldsModifications}) {
-        m_statusSubscriptions.push_back(MainThreadObserver::observe(
-            center, name.toString(), this, [this](const Notification&) { updateStatusBar(); }));
-    }
+    // The tree and the lists have followed each change by the time these run: they were
+    // connected first.
+    connect(&m_store, &DataProvider::groupsInserted, this,
+            [this](qsizetype first) { groupsChanged(m_store.groups().at(first)); });
+    connect(&m_store, &DataProvider::groupReplaced, this, [this] { groupsChanged(nullptr); });
+    connect(&m_store, &DataProvider::groupsRemoved, this, [this] { groupsChanged(nullptr); });
+    connect(&m_store, &DataProvider::groupsMoved, this, [this] {
+        m_tree->refresh();
+        updateStatusBar();
+    });
+    connect(&m_store, &DataProvider::changed, this, &MainController::updateStatusBar);
 
     m_window->setCloseGuard([this] { return m_services->sending()->mayQuit() && m_documents->windowShouldClose(); });
     changeModifiedStatus(false);
@@ -292,28 +293,15 @@ void MainController::viewDidGoBack(QObject* sender)
     m_actions->scheduleValidation();
 }
 
-void MainController::handleGroupsModification(const Notification& notification)
+void MainController::groupsChanged(const GroupPtr& inserted)
 {
     updateStatusBar();
-    const QString operation = notification.userInfo.value(N::keyOperation.toString()).toString();
-    const qsizetype index = notification.userInfo.value(N::keyIndex.toString()).toLongLong();
-    if (operation == N::removing) {
-        if (index == m_store.groups().size() - 1 && isFocused(m_groupList))
-            m_groupList->setSelectedIndex(m_groupList->selectedIndex() - 1);
-        return;
-    }
-    if (operation != N::inserted && operation != N::removed && operation != N::modified)
-        return;
-    const int selectedGroupRow = m_groupList->selectedIndex();
     m_tree->refresh();
-    m_groupList->refresh();
     selectView(nullptr);
     m_tree->setSelectedIndex(0);
     selectView(m_groupList->view());
-    if (operation == N::inserted)
-        m_groupList->setSelectedObject(notification.userInfo.value(N::keyGroup.toString()).value<GroupPtr>());
-    else if (m_groupList->selectedIndex() < 0 && selectedGroupRow >= 0)
-        m_groupList->setSelectedIndex(std::min<qsizetype>(selectedGroupRow, m_store.groups().size() - 1));
+    if (inserted)
+        m_groupList->setSelectedObject(inserted);
     updateStatusBar();
 }
 

@@ -32,8 +32,7 @@ class MainController : public QObject
     Q_OBJECT
 
 public:
-    explicit MainController(NotificationCenter& center = NotificationCenter::defaultCenter(),
-                            QObject* parent = nullptr);
+    explicit MainController(QObject* parent = nullptr);
     ~MainController() override;
 
     MainWindow* window() const { return m_window; }
@@ -89,7 +88,8 @@ Q_SIGNALS:
 
 private:
     void treeItemChanged(const MainTree::Item& item, int type);
-    void handleGroupsModification(const Notification& notification);
+    // After groups were inserted, replaced or removed through the store.
+    void groupsChanged(const GroupPtr& inserted);
     void setTabLoop(QWidget* list);
 
     DataProvider m_store;
@@ -107,6 +107,4 @@ private:
     FindController* m_find = nullptr;
     ServiceCommands* m_services = nullptr;
     CommandActions* m_actions = nullptr;
-    NotificationCenter::Subscription m_groupSubscription;
-    std::vector<NotificationCenter::Subscription> m_statusSubscriptions;
 };

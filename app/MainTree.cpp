@@ -48,6 +48,54 @@ MainTree::MainTree(DataProvider& store, GradientOutlineView* view, QObject* pare
     // The selected row's colour depends on the focus.
     connect(m_view, &GradientOutlineView::focusGained, m_view->viewport(), qOverload<>(&QWidget::update));
     connect(m_view, &GradientOutlineView::focusLost, m_view->viewport(), qOverload<>(&QWidget::update));
+    followStore();
+}
+
+void MainTree::followStore()
+{
+    const auto groupsRoot = [this] { return index(0, 0); };
+    connect(
+        &m_store, &DataProvider::groupsAboutToBeInserted, this,
+        [this, groupsRoot](qsizetype first, qsizetype last) { beginInsertRows(groupsRoot(), int(first), int(last)); });
+    connect(&m_store, &DataProvider::groupsInserted, this, [this] { endInsertRows(); });
+    connect(&m_store, &DataProvider::groupReplaced, this, [this, groupsRoot](qsizetype row) {
+        const QModelIndex changed = index(int(row), 0, groupsRoot());
+        Q_EMIT dataChanged(changed, changed);
+    });
+    connect(&m_store, &DataProvider::groupsAboutToBeRemoved, this, [this, groupsRoot](qsizetype first, qsizetype last) {
+        beginRemoveRows(groupsRoot(), int(first), int(last));
+    });
+    connect(&m_store, &DataProvider::groupsRemoved, this, [this] { endRemoveRows(); });
+    connect(&m_store, &DataProvider::groupsAboutToBeMoved, this,
+            [this, groupsRoot](qsizetype first, qsizetype last, qsizetype destination) {
+                beginMoveRows(groupsRoot(), int(first), int(last), groupsRoot(), int(destination));
+            });
+    connect(&m_store, &DataProvider::groupsMoved, this, [this] { endMoveRows(); });
+    connect(&m_store, &DataProvider::groupsAboutToBeReordered, this,
+            [this] { Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint); });
+    connect(&m_store, &DataProvider::groupsReordered, this, [this](const QList<qsizetype>& order) {
+        // The selected group stays selected on its new row.
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        for (const QModelIndex& old : before) {
+            if (old.internalId() != GroupId) {
+                after.append(old);
+                continue;
+            }
+            const qsizetype row = order.indexOf(qsizetype(old.row()));
+            after.append(row >= 0 ? createIndex(int(row), 0, GroupId) : QModelIndex());
+        }
+        changePersistentIndexList(before, after);
+        Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    });
+    connect(&m_store, &DataProvider::documentAboutToBeReset, this, [this] {
+        m_resetting = true;
+        beginResetModel();
+    });
+    connect(&m_store, &DataProvider::documentReset, this, [this] {
+        endResetModel();
+        m_resetting = false;
+    });
 }
 
 QModelIndex MainTree::index(int row, int column, const QModelIndex& parent) const
@@ -169,31 +217,21 @@ QVariant MainTree::data(const QModelIndex& index, int role) const
 
 void MainTree::initialize()
 {
-    refresh();
+    expand();
     if (selectedIndex() == 0)
-        Q_EMIT itemChanged(itemAt(index(0, 0)), GroupsRoot);
+        report(itemAt(index(0, 0)));
     else
         setSelectedIndex(0);
 }
 
 void MainTree::refresh()
 {
-    const Item before = selectedObject();
-    m_resetting = true;
-    beginResetModel();
-    endResetModel();
     expand();
-    const QModelIndex again = indexOfItem(before);
-    if (again.isValid())
-        m_view->selectionModel()->setCurrentIndex(again, QItemSelectionModel::ClearAndSelect);
-    m_resetting = false;
-    const Item after = selectedObject();
-    if (!again.isValid() || after.type != before.type || after.group != before.group) {
-        if (!after.isValid() || !m_view->selectionModel()->hasSelection())
-            setSelectedIndex(0);
-        else
-            Q_EMIT itemChanged(after, after.type);
-    }
+    const Item item = selectedObject();
+    if (!item.isValid() || !m_view->selectionModel()->hasSelection())
+        setSelectedIndex(0);
+    else if (item.type != m_reported.type || item.group != m_reported.group)
+        report(item);
 }
 
 void MainTree::expand()
@@ -264,5 +302,11 @@ void MainTree::selectionChanged()
         setSelectedIndex(0);
         return;
     }
+    report(item);
+}
+
+void MainTree::report(const Item& item)
+{
+    m_reported = item;
     Q_EMIT itemChanged(item, item.type);
 }

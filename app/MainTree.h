@@ -31,6 +31,8 @@ public:
     GradientOutlineView* view() const { return m_view; }
 
     void initialize();
+    // After group changes: expands Groups and reports the selection when it now shows another
+    // item (the selected group was removed). The rows themselves follow the store row by row.
     void refresh();
     void expand();
     int selectedIndex() const;
@@ -58,7 +60,9 @@ Q_SIGNALS:
     void wentBack();
 
 private:
+    void followStore();
     void selectionChanged();
+    void report(const Item& item);
     bool isSelectedAndFocused(const QModelIndex& index) const;
 
     DataProvider& m_store;
@@ -68,4 +72,5 @@ private:
     QIcon m_iconFields;
     QIcon m_iconGroup;
     bool m_resetting = false;
+    Item m_reported; // the item last reported to the controller
 };

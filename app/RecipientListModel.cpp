@@ -1,15 +1,13 @@
 #include "app/RecipientListModel.h"
 
 #include "app/BXTableView.h"
-#include "app/MainThreadObserver.h"
-#include "model/ModelNotifications.h"
+#include "model/RecordOrder.h"
 
 #include <QColor>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-namespace N = ModelNotifications;
 
 RecipientListModel::RecipientListModel(DataProvider& store, BXTableView* view, QObject* parent)
     : RecordList(store, view, parent)
@@ -18,12 +16,37 @@ RecipientListModel::RecipientListModel(DataProvider& store, BXTableView* view, Q
     view->setModel(this); // here, once the rows can be counted
     view->setColumnWidth(0, 64);
     view->setColumnWidth(1, 300);
-    m_subscription = MainThreadObserver::observe(
-        store.notificationCenter(), N::recipientsModifications.toString(), this, [this](const Notification& note) {
-            // Only the shown group's changes concern this table.
-            if (note.userInfo.value(N::keyGroup.toString()).value<GroupPtr>() == m_group)
-                handleModification(note.userInfo, N::keyRecipient.toString());
-        });
+    follow(&DataProvider::recipientsAboutToBeInserted, &RecipientListModel::rowsAboutToBeInserted);
+    follow(&DataProvider::recipientsInserted, &RecipientListModel::rowsInserted);
+    follow(&DataProvider::recipientReplaced, [this](qsizetype row) { rowsChanged(row, row); });
+    follow(&DataProvider::recipientStatusesChanged, &RecipientListModel::rowsChanged);
+    follow(&DataProvider::recipientsAboutToBeRemoved, &RecipientListModel::rowsAboutToBeRemoved);
+    follow(&DataProvider::recipientsRemoved, &RecipientListModel::rowsRemoved);
+    follow(&DataProvider::recipientsAboutToBeMoved, &RecipientListModel::rowsAboutToBeMoved);
+    follow(&DataProvider::recipientsMoved, [this](qsizetype, qsizetype, qsizetype) { rowsMoved(); });
+    follow(&DataProvider::recipientsAboutToBeReordered, &RecipientListModel::rowsAboutToBeReordered);
+    follow(&DataProvider::recipientsReordered, &RecipientListModel::rowsReordered);
+    follow(&DataProvider::recipientsAboutToBeReset, &RecipientListModel::listAboutToBeReset);
+    follow(&DataProvider::recipientsReset, &RecipientListModel::listReset);
+    // A new document empties the old groups: show none until the controller picks one.
+    connect(&store, &DataProvider::documentAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(&store, &DataProvider::documentReset, this, [this] {
+        m_group = nullptr;
+        endResetModel();
+    });
+}
+
+template <typename... Args, typename Slot>
+void RecipientListModel::follow(void (DataProvider::*signal)(const GroupPtr&, Args...), Slot slot)
+{
+    connect(&store(), signal, this, [this, slot](const GroupPtr& group, Args... args) {
+        if (group != m_group)
+            return;
+        if constexpr (std::is_member_function_pointer_v<Slot>)
+            (this->*slot)(args...);
+        else
+            slot(args...);
+    });
 }
 
 void RecipientListModel::initialize(const GroupPtr& group)
@@ -42,18 +65,41 @@ QString RecipientListModel::rowSearchString(qsizetype row) const
     return m_group->recipients().at(row)->searchString();
 }
 
-bool RecipientListModel::rowContains(qsizetype row, const QStringMatcher& matcher) const
+qsizetype RecipientListModel::findRow(qsizetype from, const TextFinder& finder) const
+{
+    if (!m_group)
+        return -1;
+    // After a sort the recipients lie all over the heap: ask for the ones ahead while this one
+    // is searched, and for their texts a little later, once their records have arrived.
+    const RecipientList& list = m_group->recipients();
+    constexpr qsizetype recordAhead = 16;
+    constexpr qsizetype textAhead = 8;
+    for (qsizetype row = std::max<qsizetype>(from, 0); row < list.size(); ++row) {
+        if (row + recordAhead < list.size())
+            __builtin_prefetch(list.at(row + recordAhead).get());
+        if (row + textAhead < list.size()) {
+            const Recipient& next = *list.at(row + textAhead);
+            __builtin_prefetch(next.address().constData());
+            __builtin_prefetch(next.name().constData());
+        }
+        if (rowContains(row, finder))
+            return row;
+    }
+    return -1;
+}
+
+bool RecipientListModel::rowContains(qsizetype row, const TextFinder& finder) const
 {
     // The same answer as searching the joined text, without building it for every row of a
     // long list: text without a space can only be found inside one of the parts.
-    if (matcher.pattern().contains(u' '))
-        return RecordList::rowContains(row, matcher);
     const Recipient& recipient = *m_group->recipients().at(row);
-    if (matcher.indexIn(recipient.address()) >= 0 || matcher.indexIn(recipient.name()) >= 0)
+    if (finder.pattern().contains(u' '))
+        return finder.containedIn(recipient.searchString());
+    if (finder.containedIn(recipient.address()) || finder.containedIn(recipient.name()))
         return true;
     if (recipient.fields()) {
         for (const FieldValues::Entry& entry : recipient.fields()->entries()) {
-            if (matcher.indexIn(entry.second) >= 0)
+            if (finder.containedIn(entry.second))
                 return true;
         }
     }
@@ -73,14 +119,13 @@ RecipientPtr RecipientListModel::selectedObject() const
 
 void RecipientListModel::setSelectedObject(const RecipientPtr& recipient)
 {
-    const qsizetype row = indexOfRecord(QVariant::fromValue(recipient));
+    const qsizetype row = indexOfRecord(recipient);
     if (row >= 0)
         setSelectedIndex(row);
 }
 
-qsizetype RecipientListModel::indexOfRecord(const QVariant& record) const
+qsizetype RecipientListModel::indexOfRecord(const RecipientPtr& recipient) const
 {
-    const RecipientPtr recipient = record.value<RecipientPtr>();
     if (!recipient || !m_group)
         return -1;
     const QList<RecipientPtr>& list = m_group->recipients();
@@ -145,38 +190,11 @@ void RecipientListModel::sortByColumn(int column)
 {
     if (!m_group)
         return;
-    QList<RecipientPtr>& list = m_group->recipients();
-    if (column == 0) {
-        std::stable_sort(list.begin(), list.end(),
-                         [](const RecipientPtr& a, const RecipientPtr& b) { return a->compareEnabled(*b) < 0; });
-        return;
-    }
-    // A million recipients: fold each text once instead of in every comparison. Folded texts
-    // compare by code unit; that is the order of the case-insensitive comparison for every text
-    // without characters outside the Basic Multilingual Plane, and those few use it directly.
-    struct Keyed
-    {
-        QString key;
-        bool plain;
-        qsizetype position; // equal keys keep their order, as a stable sort would
-        RecipientPtr recipient;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(list.size());
-    for (const RecipientPtr& recipient : std::as_const(list)) {
-        const QString& text = column == 1 ? recipient->address() : recipient->name();
-        QString key = text.toCaseFolded();
-        const bool plain = std::none_of(key.cbegin(), key.cend(), [](QChar c) { return c.isSurrogate(); });
-        keyed.push_back({std::move(key), plain, qsizetype(keyed.size()), recipient});
-    }
-    std::sort(keyed.begin(), keyed.end(), [column](const Keyed& a, const Keyed& b) {
-        int order = 0;
-        if (a.plain && b.plain)
-            order = QStringView(a.key).compare(QStringView(b.key));
-        else
-            order = column == 1 ? a.recipient->compareAddress(*b.recipient) : a.recipient->compareName(*b.recipient);
-        return order != 0 ? order < 0 : a.position < b.position;
-    });
-    for (qsizetype i = 0; i < list.size(); ++i)
-        list[i] = std::move(keyed[i].recipient);
+    const RecipientList& list = m_group->recipients();
+    if (column == 0)
+        store().reorderRecipients(m_group, RecordOrder::byEnabled(list));
+    else
+        store().reorderRecipients(m_group,
+                                  RecordOrder::recipientsBy(list, column == 1 ? RecordOrder::RecipientText::Address
+                                                                              : RecordOrder::RecipientText::Name));
 }

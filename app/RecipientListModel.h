@@ -17,11 +17,12 @@ public:
 
     qsizetype count() const override;
     QString rowSearchString(qsizetype row) const override;
-    bool rowContains(qsizetype row, const QStringMatcher& matcher) const override;
+    qsizetype findRow(qsizetype from, const TextFinder& finder) const override;
     QString searchTitle() const override;
     RecipientPtr selectedObject() const;
     void setSelectedObject(const RecipientPtr& recipient);
-    qsizetype indexOfRecord(const QVariant& record) const override;
+    // The row of recipient, or of the first recipient equal to it; -1 when there is none.
+    qsizetype indexOfRecord(const RecipientPtr& recipient) const;
 
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -32,6 +33,11 @@ protected:
     void sortByColumn(int column) override;
 
 private:
+    bool rowContains(qsizetype row, const TextFinder& finder) const;
+    // Connects a store signal about some group's recipients to a row update of this list, for
+    // the group shown.
+    template <typename... Args, typename Slot>
+    void follow(void (DataProvider::*signal)(const GroupPtr&, Args...), Slot slot);
+
     GroupPtr m_group;
-    NotificationCenter::Subscription m_subscription;
 };

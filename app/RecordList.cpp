@@ -1,13 +1,11 @@
 #include "app/RecordList.h"
 
 #include "app/BXTableView.h"
-#include "model/ModelNotifications.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
 using namespace Qt::StringLiterals;
-namespace N = ModelNotifications;
 
 RecordList::RecordList(DataProvider& store, BXTableView* view, QObject* parent)
     : QAbstractTableModel(parent), m_store(store), m_view(view)
@@ -70,9 +68,13 @@ void RecordList::refresh()
         setSelectedIndex(std::min<qsizetype>(selected, count() - 1));
 }
 
-bool RecordList::rowContains(qsizetype row, const QStringMatcher& matcher) const
+qsizetype RecordList::findRow(qsizetype from, const TextFinder& finder) const
 {
-    return matcher.indexIn(rowSearchString(row)) >= 0;
+    for (qsizetype row = std::max<qsizetype>(from, 0); row < count(); ++row) {
+        if (finder.containedIn(rowSearchString(row)))
+            return row;
+    }
+    return -1;
 }
 
 bool RecordList::canToggle(qsizetype) const
@@ -116,36 +118,94 @@ bool RecordList::isFocused() const
 
 void RecordList::columnClicked(int column)
 {
+    // Like a reload after sorting, the same row number stays selected. Sorting changes the
+    // document's order, so the document needs saving; the store marks it.
     const int selected = selectedIndex();
-    beginResetModel();
     sortByColumn(column);
-    endResetModel();
-    // Sorting changes the document's order, so the document needs saving (no notification).
     m_store.setToModified();
     if (selected >= 0)
         setSelectedIndex(selected);
     Q_EMIT sorted(this);
 }
 
-void RecordList::handleModification(const QVariantMap& userInfo, const QString& recordKey)
+// --- Row-level updates ---
+
+void RecordList::rowsAboutToBeInserted(qsizetype first, qsizetype last)
 {
-    const QString operation = userInfo.value(N::keyOperation.toString()).toString();
-    const qsizetype index = userInfo.value(N::keyIndex.toString()).toLongLong();
-    if (operation == N::removing) {
-        if (index == count() - 1 && selectedIndex() == index)
-            setSelectedIndex(index - 1);
-        return;
+    beginInsertRows({}, int(first), int(last));
+}
+
+void RecordList::rowsInserted(qsizetype first, qsizetype)
+{
+    endInsertRows();
+    // A record just added (in its editor, by a paste) is shown selected, with the focus.
+    setSelectedIndex(first);
+    m_view->setFocus();
+}
+
+void RecordList::rowsChanged(qsizetype first, qsizetype last)
+{
+    Q_EMIT dataChanged(index(int(first), 0), index(int(last), columnCount() - 1));
+}
+
+void RecordList::rowsAboutToBeRemoved(qsizetype first, qsizetype last)
+{
+    m_selectedBeforeChange = selectedIndex();
+    beginRemoveRows({}, int(first), int(last));
+}
+
+void RecordList::rowsRemoved(qsizetype first, qsizetype)
+{
+    endRemoveRows();
+    // A removed selected row hands its selection to the row that moved up into its place, or
+    // to the new last row when it was the last.
+    const int before = std::exchange(m_selectedBeforeChange, -1);
+    if (before >= 0 && selectedIndex() < 0 && count() > 0)
+        setSelectedIndex(std::min<qsizetype>(first, count() - 1));
+}
+
+void RecordList::rowsAboutToBeMoved(qsizetype first, qsizetype last, qsizetype destination)
+{
+    beginMoveRows({}, int(first), int(last), {}, int(destination));
+}
+
+void RecordList::rowsMoved()
+{
+    endMoveRows();
+}
+
+void RecordList::rowsAboutToBeReordered()
+{
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void RecordList::rowsReordered(const QList<qsizetype>& order)
+{
+    // The selection and the current row follow their records.
+    const QModelIndexList before = persistentIndexList();
+    if (!before.isEmpty()) {
+        QList<int> newRow(order.size());
+        for (qsizetype row = 0; row < order.size(); ++row)
+            newRow[order.at(row)] = int(row);
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex& old : before)
+            after.append(old.row() < newRow.size() ? index(newRow.at(old.row()), old.column()) : QModelIndex());
+        changePersistentIndexList(before, after);
     }
-    if (operation != N::inserted && operation != N::removed && operation != N::modified)
-        return;
-    refresh();
-    if (operation == N::removed && selectedIndex() < 0 && count() > 0)
-        setSelectedIndex(std::min<qsizetype>(index, count() - 1));
-    if (operation == N::inserted) {
-        const qsizetype row = indexOfRecord(userInfo.value(recordKey));
-        if (row >= 0) {
-            setSelectedIndex(row);
-            m_view->setFocus();
-        }
-    }
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void RecordList::listAboutToBeReset()
+{
+    m_selectedBeforeChange = selectedIndex();
+    beginResetModel();
+}
+
+void RecordList::listReset()
+{
+    endResetModel();
+    const int before = std::exchange(m_selectedBeforeChange, -1);
+    if (before >= 0 && count() > 0)
+        setSelectedIndex(std::min<qsizetype>(before, count() - 1));
 }

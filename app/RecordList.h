@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/DataProvider.h"
+#include "model/TextFinder.h"
 
 #include <QAbstractTableModel>
-#include <QStringMatcher>
 
 class BXTableView;
 
@@ -24,8 +24,8 @@ public:
     virtual qsizetype count() const = 0;
     // The text Find looks in for row.
     virtual QString rowSearchString(qsizetype row) const = 0;
-    // Whether row's search text holds the matcher's pattern (the matcher ignores case).
-    virtual bool rowContains(qsizetype row, const QStringMatcher& matcher) const;
+    // The first row from "from" on whose search text holds the finder's pattern; -1 when none.
+    virtual qsizetype findRow(qsizetype from, const TextFinder& finder) const;
     virtual QString searchTitle() const = 0;
 
     QString searchString() const { return m_searchString; }
@@ -38,7 +38,8 @@ public:
 
     // Reloads and selects the first row.
     void initialize();
-    // Reloads, keeping the selected row where there still is one.
+    // Reloads, keeping the selected row where there still is one (after the list was edited
+    // without the store).
     void refresh();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -55,10 +56,24 @@ protected:
     // Toggles the enabled flag of row through the store (Space key, check box).
     virtual void toggleEnabled(qsizetype row) = 0;
     virtual bool canToggle(qsizetype row) const;
+    // Puts the list in the order of the column's comparison through the store.
     virtual void sortByColumn(int column) = 0;
-    // Observes the list's modification notifications (inserted records get selected).
-    void handleModification(const QVariantMap& userInfo, const QString& recordKey);
-    virtual qsizetype indexOfRecord(const QVariant& record) const = 0;
+
+    // Row-level updates of the rows shown, for the subclasses to connect to the store's
+    // signals about their list. The models never reset for a change of some rows, so the view
+    // keeps its selection, current row and scroll position; the list then adjusts the selection
+    // as the user expects (an inserted record selected, a removed one's neighbour selected).
+    void rowsAboutToBeInserted(qsizetype first, qsizetype last);
+    void rowsInserted(qsizetype first, qsizetype last);
+    void rowsChanged(qsizetype first, qsizetype last);
+    void rowsAboutToBeRemoved(qsizetype first, qsizetype last);
+    void rowsRemoved(qsizetype first, qsizetype last);
+    void rowsAboutToBeMoved(qsizetype first, qsizetype last, qsizetype destination);
+    void rowsMoved();
+    void rowsAboutToBeReordered();
+    void rowsReordered(const QList<qsizetype>& order);
+    void listAboutToBeReset();
+    void listReset();
 
     bool isFocused() const;
 
@@ -69,4 +84,5 @@ private:
     DataProvider& m_store;
     BXTableView* m_view;
     QString m_searchString = QStringLiteral("");
+    int m_selectedBeforeChange = -1;
 };

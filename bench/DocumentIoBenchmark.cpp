@@ -109,8 +109,7 @@ int main(int argc, char** argv)
     }
     if (args.size() == 3 && args.at(1) == u"load"_s) {
         const long before = statusKilobytes("VmRSS");
-        NotificationCenter center;
-        DataProvider store(center);
+        DataProvider store;
         QElapsedTimer timer;
         timer.start();
         const DocumentResult result = store.loadData(args.at(2));

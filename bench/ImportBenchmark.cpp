@@ -117,8 +117,7 @@ int scan(const QString& root)
 
 int merge(int n)
 {
-    NotificationCenter center;
-    DataProvider document(center);
+    DataProvider document;
     GroupPtr group = Group::create();
     group->setName(u"All"_s);
     // Every address starts with the same letter, the worst case for a first-character index.

@@ -76,8 +76,7 @@ int main(int argc, char** argv)
     const int bodyBytes = args[3].toInt();
     const bool reconnect = args[4] == u"on";
 
-    NotificationCenter center;
-    DataProvider data(center);
+    DataProvider data;
     data.loadData(QString());
     GroupPtr group = Group::create();
     group->setName(u"Bench"_s);

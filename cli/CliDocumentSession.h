@@ -40,8 +40,7 @@ public:
 private:
     QString m_command;
     CliStreams& m_streams;
-    NotificationCenter m_center;
-    DataProvider m_document{m_center};
+    DataProvider m_document;
     QString m_path;
     bool m_terminal = false;
     bool m_progressShown = false;

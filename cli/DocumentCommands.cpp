@@ -171,8 +171,7 @@ int runCreate(const QStringList& arguments, CliStreams& streams)
         return CliExit::usageOrIoError;
     }
     // Through the document store, which adds the missing built-in definitions as opening does.
-    NotificationCenter center;
-    DataProvider document(center);
+    DataProvider document;
     document.setGroups(std::move(contents.groups));
     document.setLetters(std::move(contents.letters));
     document.setCustomFields(std::move(contents.fields));

@@ -148,22 +148,29 @@ QList<RecipientPtr> RecipientClipboard::read(const QMimeData* data, const QStrin
     return {};
 }
 
-qsizetype RecipientClipboard::pasteIntoGroup(const QMimeData* data, Group& group, qsizetype index)
+QList<RecipientPtr> RecipientClipboard::newRecipientsFor(const QMimeData* data, const Group& group)
 {
-    const QList<RecipientPtr> candidates = read(data);
+    QList<RecipientPtr> candidates = read(data);
+    if (candidates.isEmpty())
+        return candidates;
     QSet<QString> present;
+    present.reserve(group.recipients().size());
     for (const RecipientPtr& recipient : group.recipients())
         present.insert(recipient->address());
+    candidates.removeIf([&present](const RecipientPtr& candidate) {
+        return !candidate->address().isEmpty() && present.contains(candidate->address());
+    });
+    return candidates;
+}
+
+qsizetype RecipientClipboard::pasteIntoGroup(const QMimeData* data, Group& group, qsizetype index)
+{
+    const QList<RecipientPtr> added = newRecipientsFor(data, group);
     RecipientList& list = group.recipients();
     index = std::clamp<qsizetype>(index, 0, list.size());
-    qsizetype inserted = 0;
-    for (const RecipientPtr& candidate : candidates) {
-        if (!candidate->address().isEmpty() && present.contains(candidate->address()))
-            continue;
-        list.insert(index + inserted, candidate);
-        ++inserted;
-    }
-    return inserted;
+    for (qsizetype i = 0; i < added.size(); ++i)
+        list.insert(index + i, added.at(i));
+    return added.size();
 }
 
 QList<RecipientPtr> RecipientClipboard::readArchive(const QByteArray& bytes)

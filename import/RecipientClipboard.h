@@ -23,9 +23,12 @@ public:
     static QList<RecipientPtr> read(const QMimeData* data);
     static QList<RecipientPtr> read(const QMimeData* data, const QString& type);
 
-    // Inserts the recipients read from data that group does not hold yet (by address) at index
-    // (clamped to the list) and on; returns how many were inserted. Posts nothing: the caller
-    // refreshes its views and marks the document modified.
+    // The recipients read from data that group does not hold yet (by address), in their order:
+    // what a paste into group adds.
+    static QList<RecipientPtr> newRecipientsFor(const QMimeData* data, const Group& group);
+    // Inserts newRecipientsFor() straight into the group's list at index (clamped to the list)
+    // and on, announcing nothing; returns how many were inserted. Views go through the
+    // document store's insertRecipients() instead.
     static qsizetype pasteIntoGroup(const QMimeData* data, Group& group, qsizetype index);
 
     // The representations, each on its own.

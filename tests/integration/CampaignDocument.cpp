@@ -15,8 +15,7 @@ void write(const QString& path, int groups, int recipients, int letters, const Q
            const QString& statuses)
 {
     installLetterBodies();
-    NotificationCenter center;
-    DataProvider data(center);
+    DataProvider data;
     data.loadData(QString());
     QList<GroupPtr> list;
     int n = 0;
@@ -50,8 +49,7 @@ void write(const QString& path, int groups, int recipients, int letters, const Q
 
 QString statuses(const QString& path, bool withJournal)
 {
-    NotificationCenter center;
-    DataProvider data(center);
+    DataProvider data;
     if (data.loadData(path).failed())
         return u"?"_s;
     if (withJournal)

@@ -7,7 +7,6 @@
 #include "import/Pop3SubscriptionRun.h"
 #include "model/DataProvider.h"
 #include "model/DocumentFile.h"
-#include "model/NotificationCenter.h"
 #include "net/SecretStore.h"
 #include "tests/support/MemorySecretStore.h"
 #include "tests/support/TestFiles.h"
@@ -158,8 +157,7 @@ protected:
 
     std::optional<MailServerEnvironment> m_env;
     QString m_maildir;
-    NotificationCenter m_center;
-    DataProvider m_document{m_center};
+    DataProvider m_document;
     GroupPtr m_main;
     GroupPtr m_other;
     FieldPtr m_city;
@@ -332,8 +330,7 @@ TEST(Pop3SubscriptionFaults, ServerGoneMidRunChangesNothing)
             }
         });
     });
-    NotificationCenter center;
-    DataProvider document(center);
+    DataProvider document;
     GroupPtr main = Group::create();
     main->setName(u"Main"_s);
     document.groups().append(main);

@@ -28,8 +28,7 @@ QStringList namesSortedBy(QList<FieldPtr> fields, int (Field::*compare)(const Fi
 
 TEST(FieldSequence, RanksFollowCreationAndSortsKeepBuiltInFieldsFirst)
 {
-    NotificationCenter center;
-    DataProvider store(center);
+    DataProvider store;
     store.loadData(QString());
     ASSERT_EQ(store.customFields().size(), 5);
     for (int i = 0; i < 5; ++i)

@@ -47,7 +47,6 @@ private:
     bool pressOk();
     void addGroup(const QString& name);
 
-    std::unique_ptr<NotificationCenter> m_center;
     std::unique_ptr<DataProvider> m_store;
     std::unique_ptr<QWidget> m_window;
     FieldEditorController* m_form = nullptr;
@@ -57,8 +56,7 @@ private:
 void RecordEditorFormTest::init()
 {
     ModalDialog::clearShown();
-    m_center = std::make_unique<NotificationCenter>();
-    m_store = std::make_unique<DataProvider>(*m_center);
+    m_store = std::make_unique<DataProvider>();
     m_store->loadData({});
     m_window = std::make_unique<QWidget>();
     m_window->resize(800, 600);

@@ -33,8 +33,7 @@ protected:
 
     void SetUp() override
     {
-        NotificationCenter center;
-        DataProvider data(center);
+        DataProvider data;
         data.loadData(QString());
         GroupPtr g = DB::group(u"G"_s, u"From"_s, u"from@x.test"_s);
         g->recipients() = {DB::recipient(u"a@x.test"_s), DB::recipient(u"b@x.test"_s), DB::recipient(u"c@x.test"_s)};
@@ -67,8 +66,7 @@ protected:
 
     QString statuses() const
     {
-        NotificationCenter center;
-        DataProvider data(center);
+        DataProvider data;
         data.loadData(m_doc);
         QString s;
         for (const GroupPtr& g : data.groups())
@@ -98,8 +96,7 @@ protected:
     // letter marks a disabled recipient.
     void writeDocument(const QStringList& groups, int letters)
     {
-        NotificationCenter center;
-        DataProvider data(center);
+        DataProvider data;
         data.loadData(QString());
         QList<GroupPtr> list;
         for (qsizetype g = 0; g < groups.size(); ++g) {

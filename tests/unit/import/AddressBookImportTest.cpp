@@ -1,7 +1,6 @@
 #include "import/AddressBookImport.h"
 #include "import/VCardReader.h"
 #include "model/DataProvider.h"
-#include "model/NotificationCenter.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +16,7 @@ const QByteArray Book = "BEGIN:VCARD\nVERSION:3.0\nN:One;Ann;;;\nEMAIL:Ann@X.org
 
 struct Fixture
 {
-    NotificationCenter center;
-    DataProvider document{center};
+    DataProvider document;
     GroupPtr main = Group::create();
     AddressBook book = AddressBook::fromContacts(VCardReader::read(Book));
     ImportGroups importGroups;

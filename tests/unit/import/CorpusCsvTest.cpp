@@ -92,8 +92,7 @@ TEST(CorpusCsv, GoogleExportMergesWithTheAddressColumnMoved)
         GTEST_SKIP() << "the shared corpus is not beside the checkout";
     const ParsedText parsed =
         parseCorpus(dir, {"horde-gmail-legacy.csv", false, false, true, Q::None, {}, 0, 0, 0, {}});
-    NotificationCenter center;
-    DataProvider document(center);
+    DataProvider document;
     GroupPtr group = Group::create();
     document.groups().append(group);
     ColumnMapping mapping;

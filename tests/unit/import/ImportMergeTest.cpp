@@ -2,7 +2,6 @@
 #include "import/RecipientIndex.h"
 #include "import/RunProgress.h"
 #include "model/DataProvider.h"
-#include "model/ModelNotifications.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +20,7 @@ RecipientPtr recipient(const QString& address, bool enabled = true, const QStrin
 
 struct Fixture
 {
-    NotificationCenter center;
-    DataProvider document{center};
+    DataProvider document;
     RunProgress progress{u"Importing"_s, u" from [%1]"_s};
     GroupPtr group = Group::create();
 
@@ -162,12 +160,7 @@ TEST(ImportMerge, RoutesRowsAndCreatesGroupsThroughTheStore)
     other->setName(u"Other"_s);
     f.document.groups().append(other);
     QStringList inserted;
-    auto subscription =
-        f.center.addObserver(ModelNotifications::groupsModifications.toString(), [&](const Notification& n) {
-            if (n.userInfo.value(ModelNotifications::keyOperation.toString()) ==
-                ModelNotifications::inserted.toString())
-                inserted.append(u"x"_s);
-        });
+    QObject::connect(&f.document, &DataProvider::groupsInserted, [&] { inserted.append(u"x"_s); });
     const ImportRow ann{u"ann@x.com"_s, u"Ann"_s};
     const ImportRow bob{u"bob@x.com"_s, u"Bob"_s};
     const ImportRow cy{u"cy@x.com"_s, u"Cy"_s};

@@ -1,6 +1,5 @@
 #include "import/ImportRun.h"
 #include "model/DataProvider.h"
-#include "model/ModelNotifications.h"
 
 #include "tests/support/TestFiles.h"
 
@@ -17,14 +16,12 @@ using namespace Qt::StringLiterals;
 
 TEST(ImportRun, CreatesGroupsFromTheWorkerWithObserversOnTheMainThread)
 {
-    NotificationCenter center;
-    DataProvider document(center);
+    DataProvider document;
     GroupPtr main = Group::create();
     main->setName(u"Main"_s);
     document.groups().append(main);
     QList<QThread*> observedOn;
-    auto subscription = center.addObserver(ModelNotifications::groupsModifications.toString(),
-                                           [&](const Notification&) { observedOn.append(QThread::currentThread()); });
+    QObject::connect(&document, &DataProvider::groupsInserted, [&] { observedOn.append(QThread::currentThread()); });
 
     ImportRequest request;
     request.group = main;
@@ -76,8 +73,7 @@ TEST(ImportRun, ScansADirectoryAndReportsCancel)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(TestFiles::writeAll(dir.filePath(u"a.txt"_s), "a@x.com b@x.com"));
-    NotificationCenter center;
-    DataProvider document(center);
+    DataProvider document;
     ImportRun run(document);
     ImportRequest request;
     request.source = ImportRequest::Source::AnyFiles;

@@ -1,6 +1,5 @@
 #include "import/Pop3SubscriptionRun.h"
 #include "model/DataProvider.h"
-#include "model/NotificationCenter.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -38,8 +37,7 @@ SubscriptionRequest unsubscribe(const QStringList& addresses, const QString& gro
 
 struct Fixture
 {
-    NotificationCenter center;
-    DataProvider document{center};
+    DataProvider document;
     GroupPtr main = Group::create();
     GroupPtr other = Group::create();
 

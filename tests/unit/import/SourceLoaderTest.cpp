@@ -129,8 +129,7 @@ TEST(SourceLoader, AcceptsHttpAndHttpsOnly)
 TEST(ImportRun, ScansARemoteFileThroughATemporaryCopyThatIsRemoved)
 {
     TestWebServer server;
-    NotificationCenter center;
-    DataProvider document(center);
+    DataProvider document;
     GroupPtr group = Group::create();
     group->setName(u"Main"_s);
     document.groups().append(group);

@@ -1,8 +1,7 @@
-// The document store: loading and saving, built-in fields, editing notifications, lookups.
+// The document store: loading and saving, built-in fields, change signals, lookups.
 #include "model/DataProvider.h"
 #include "model/BuiltInFields.h"
 #include "model/DocumentFile.h"
-#include "model/ModelNotifications.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/TestFiles.h"
 
@@ -10,11 +9,10 @@
 
 #include <QTemporaryDir>
 
-#include <thread>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 using namespace DocumentBuilder;
-namespace N = ModelNotifications;
 
 namespace {
 
@@ -32,14 +30,70 @@ const QStringList builtInUids = {u"group.name"_s, u"group.fromname"_s, u"group.f
 class DataProviderTest : public ::testing::Test
 {
 protected:
-    NotificationCenter center;
-    DataProvider store{center};
+    DataProviderTest() { record(); }
+
+    DataProvider store;
     QTemporaryDir dir;
-    QStringList log; // "name operation index"
-    NotificationCenter::Subscription subscription = center.addObserver(QString(), [this](const Notification& n) {
-        log.append(u"%1 %2 %3"_s.arg(n.name, n.userInfo.value(N::keyOperation.toString()).toString(),
-                                     n.userInfo.value(N::keyIndex.toString()).toString()));
-    });
+    QStringList log; // "signal arguments", the group by name
+
+    // Logs every change signal of the store with its arguments.
+    void record()
+    {
+        const auto rows = [this](const char* name, auto signal) {
+            QObject::connect(&store, signal, [this, name](auto... args) {
+                QStringList parts{QString::fromLatin1(name)};
+                (parts.append(text(args)), ...);
+                log.append(parts.join(u' '));
+            });
+        };
+        rows("changed", &DataProvider::changed);
+        rows("documentAboutToBeReset", &DataProvider::documentAboutToBeReset);
+        rows("documentReset", &DataProvider::documentReset);
+        rows("groupsAboutToBeInserted", &DataProvider::groupsAboutToBeInserted);
+        rows("groupsInserted", &DataProvider::groupsInserted);
+        rows("groupReplaced", &DataProvider::groupReplaced);
+        rows("groupsAboutToBeRemoved", &DataProvider::groupsAboutToBeRemoved);
+        rows("groupsRemoved", &DataProvider::groupsRemoved);
+        rows("groupsAboutToBeMoved", &DataProvider::groupsAboutToBeMoved);
+        rows("groupsMoved", &DataProvider::groupsMoved);
+        rows("groupsAboutToBeReordered", &DataProvider::groupsAboutToBeReordered);
+        rows("groupsReordered", &DataProvider::groupsReordered);
+        rows("recipientsAboutToBeInserted", &DataProvider::recipientsAboutToBeInserted);
+        rows("recipientsInserted", &DataProvider::recipientsInserted);
+        rows("recipientReplaced", &DataProvider::recipientReplaced);
+        rows("recipientsAboutToBeRemoved", &DataProvider::recipientsAboutToBeRemoved);
+        rows("recipientsRemoved", &DataProvider::recipientsRemoved);
+        rows("recipientsAboutToBeMoved", &DataProvider::recipientsAboutToBeMoved);
+        rows("recipientsMoved", &DataProvider::recipientsMoved);
+        rows("recipientsAboutToBeReordered", &DataProvider::recipientsAboutToBeReordered);
+        rows("recipientsReordered", &DataProvider::recipientsReordered);
+        rows("recipientsAboutToBeReset", &DataProvider::recipientsAboutToBeReset);
+        rows("recipientsReset", &DataProvider::recipientsReset);
+        rows("recipientStatusesChanged", &DataProvider::recipientStatusesChanged);
+        rows("lettersAboutToBeInserted", &DataProvider::lettersAboutToBeInserted);
+        rows("lettersInserted", &DataProvider::lettersInserted);
+        rows("letterReplaced", &DataProvider::letterReplaced);
+        rows("lettersAboutToBeRemoved", &DataProvider::lettersAboutToBeRemoved);
+        rows("lettersRemoved", &DataProvider::lettersRemoved);
+        rows("lettersAboutToBeReordered", &DataProvider::lettersAboutToBeReordered);
+        rows("lettersReordered", &DataProvider::lettersReordered);
+        rows("fieldsAboutToBeInserted", &DataProvider::fieldsAboutToBeInserted);
+        rows("fieldsInserted", &DataProvider::fieldsInserted);
+        rows("fieldReplaced", &DataProvider::fieldReplaced);
+        rows("fieldsAboutToBeRemoved", &DataProvider::fieldsAboutToBeRemoved);
+        rows("fieldsRemoved", &DataProvider::fieldsRemoved);
+        rows("fieldsAboutToBeReordered", &DataProvider::fieldsAboutToBeReordered);
+        rows("fieldsReordered", &DataProvider::fieldsReordered);
+    }
+    static QString text(qsizetype value) { return QString::number(value); }
+    static QString text(const GroupPtr& group) { return group->name(); }
+    static QString text(const QList<qsizetype>& order)
+    {
+        QStringList rows;
+        for (const qsizetype row : order)
+            rows.append(QString::number(row));
+        return rows.join(u',');
+    }
 
     QString writeFields(const QList<FieldPtr>& fields)
     {
@@ -66,7 +120,7 @@ TEST_F(DataProviderTest, NewDocumentFromNoPathEmptyPathOrMissingFile)
         EXPECT_TRUE(store.nameOfFile().isNull());
         EXPECT_FALSE(store.fileIsModified());
     }
-    EXPECT_TRUE(log.isEmpty()) << "loading posts nothing";
+    EXPECT_FALSE(log.contains(u"changed"_s)) << "loading is a reset, not an edit";
 }
 
 TEST_F(DataProviderTest, MissingBuiltInFieldsGoToTheHeadInTableOrder)
@@ -91,7 +145,7 @@ TEST_F(DataProviderTest, MissingBuiltInFieldsGoToTheHeadInTableOrder)
     EXPECT_EQ(uids(store.customFields()), uids(shuffled)) << "all present: nothing added, nothing moved";
 }
 
-TEST_F(DataProviderTest, EveryEditPostsBeforeAndAfterThenMarksModified)
+TEST_F(DataProviderTest, EveryEditIsAnnouncedAroundTheChangeThenMarksModified)
 {
     store.loadData(QString());
     const GroupPtr g = group(u"G"_s);
@@ -100,69 +154,68 @@ TEST_F(DataProviderTest, EveryEditPostsBeforeAndAfterThenMarksModified)
     const FieldPtr f = customField(u"F"_s, u"F"_s);
 
     bool modifiedDuringAfter = true;
-    auto probe = center.addObserver(N::groupsModifications.toString(), [&](const Notification& n) {
-        if (n.userInfo.value(N::keyOperation.toString()).toString() == N::inserted.toString())
-            modifiedDuringAfter = store.fileIsModified();
-        if (n.userInfo.value(N::keyOperation.toString()).toString() == N::inserting.toString()) {
-            EXPECT_TRUE(store.groups().isEmpty()) << "observers of the first notification see the list unchanged";
-        }
+    QObject::connect(&store, &DataProvider::groupsAboutToBeInserted, [&] {
+        EXPECT_TRUE(store.groups().isEmpty()) << "the signal before the change sees the list unchanged";
+    });
+    QObject::connect(&store, &DataProvider::groupsInserted, [&](qsizetype first) {
+        EXPECT_EQ(store.groups().at(first), g) << "the signal after it sees the list changed";
+        modifiedDuringAfter = store.fileIsModified();
     });
 
-    const QList<std::function<void()>> edits = {
-        [&] { store.insertGroup(g, 0); },
-        [&] { store.modifyGroup(g, 0); },
-        [&] { store.insertRecipient(r, g, 0); },
-        [&] { store.modifyRecipient(r, g, 0); },
-        [&] { store.removeRecipientInGroup(g, 0); },
-        [&] { store.insertLetter(l, 0); },
-        [&] { store.modifyLetter(l, 0); },
-        [&] { store.removeLetterAtIndex(0); },
-        [&] { store.insertField(f, 5); },
-        [&] { store.modifyField(f, 5); },
-        [&] { store.removeFieldAtIndex(5); },
-        [&] { store.removeGroupAtIndex(0); },
+    const struct
+    {
+        std::function<void()> edit;
+        QStringList announced;
+    } cases[] = {
+        {[&] { store.insertGroup(g, 0); }, {u"groupsAboutToBeInserted 0 0"_s, u"groupsInserted 0 0"_s}},
+        {[&] { store.modifyGroup(g, 0); }, {u"groupReplaced 0"_s}},
+        {[&] { store.insertRecipient(r, g, 0); },
+         {u"recipientsAboutToBeInserted G 0 0"_s, u"recipientsInserted G 0 0"_s}},
+        {[&] { store.modifyRecipient(r, g, 0); }, {u"recipientReplaced G 0"_s}},
+        {[&] { store.announceRecipientStatuses(g, 0, 0); }, {u"recipientStatusesChanged G 0 0"_s}},
+        {[&] { store.removeRecipientInGroup(g, 0); },
+         {u"recipientsAboutToBeRemoved G 0 0"_s, u"recipientsRemoved G 0 0"_s}},
+        {[&] { store.insertLetter(l, 0); }, {u"lettersAboutToBeInserted 0 0"_s, u"lettersInserted 0 0"_s}},
+        {[&] { store.modifyLetter(l, 0); }, {u"letterReplaced 0"_s}},
+        {[&] { store.removeLetterAtIndex(0); }, {u"lettersAboutToBeRemoved 0 0"_s, u"lettersRemoved 0 0"_s}},
+        {[&] { store.insertField(f, 5); }, {u"fieldsAboutToBeInserted 5 5"_s, u"fieldsInserted 5 5"_s}},
+        {[&] { store.modifyField(f, 5); }, {u"fieldReplaced 5"_s}},
+        {[&] {
+             store.reorderFields({5, 0, 1, 2, 3, 4});
+         },
+         {u"fieldsAboutToBeReordered"_s, u"fieldsReordered 5,0,1,2,3,4"_s}},
+        {[&] { store.removeFieldAtIndex(0); }, {u"fieldsAboutToBeRemoved 0 0"_s, u"fieldsRemoved 0 0"_s}},
+        {[&] { store.resetRecipients(g, {r}); }, {u"recipientsAboutToBeReset G"_s, u"recipientsReset G"_s}},
+        {[&] { store.removeGroupAtIndex(0); }, {u"groupsAboutToBeRemoved 0 0"_s, u"groupsRemoved 0 0"_s}},
     };
     const QString scratch = dir.filePath(u"scratch.lfd"_s);
-    for (const auto& edit : edits) {
+    for (const auto& c : cases) {
         ASSERT_TRUE(store.saveData(scratch).ok()); // clears the modified flag
         log.clear();
-        edit();
-        ASSERT_EQ(log.size(), 2);
-        EXPECT_TRUE(log.at(0).contains(u"ing "_s)) << log.at(0).toStdString();
-        EXPECT_TRUE(log.at(1).contains(u"ed "_s)) << log.at(1).toStdString();
+        c.edit();
+        EXPECT_EQ(log, c.announced + QStringList{u"changed"_s});
         EXPECT_TRUE(store.fileIsModified());
     }
-    EXPECT_FALSE(modifiedDuringAfter) << "the flag is set after the second notification";
+    EXPECT_FALSE(modifiedDuringAfter) << "the flag is set after the signal after the change";
+    EXPECT_EQ(uids(store.customFields()), builtInUids) << "the reordered list";
+    EXPECT_EQ(g->recipients(), RecipientList{r});
 
     log.clear();
     store.setToModified();
     EXPECT_TRUE(log.isEmpty());
 }
 
-TEST_F(DataProviderTest, NotificationsCarryTheDesignedKeys)
+TEST_F(DataProviderTest, LoadingIsOneResetAndMarksNothing)
 {
     store.loadData(QString());
-    const GroupPtr g = group(u"G"_s);
-    const RecipientPtr r = recipient(u"a@b.cd"_s);
-    QList<QVariantMap> infos;
-    auto capture = center.addObserver(QString(), [&](const Notification& n) {
-        infos.append(n.userInfo);
-        EXPECT_EQ(n.sender, &store);
-    });
-    store.insertGroup(g, 0);
-    store.insertRecipient(r, g, 0);
-    store.removeRecipientInGroup(g, 0);
-    store.removeGroupAtIndex(0);
-    ASSERT_EQ(infos.size(), 8);
-    EXPECT_EQ(infos.at(0).value(u"group"_s).value<GroupPtr>(), g);
-    EXPECT_EQ(infos.at(0).value(u"index"_s).toInt(), 0);
-    EXPECT_EQ(infos.at(2).value(u"recipient"_s).value<RecipientPtr>(), r);
-    EXPECT_EQ(infos.at(2).value(u"group"_s).value<GroupPtr>(), g);
-    EXPECT_EQ(QStringList(infos.at(4).keys()), QStringList({u"group"_s, u"index"_s, u"operation"_s}));
-    EXPECT_EQ(QStringList(infos.at(6).keys()), QStringList({u"index"_s, u"operation"_s})) << "removals carry no record";
+    store.insertGroup(group(u"G"_s), 0);
+    log.clear();
+    store.loadData(QString());
+    EXPECT_EQ(log, QStringList({u"documentAboutToBeReset"_s, u"documentReset"_s}));
+    EXPECT_FALSE(store.fileIsModified());
 }
 
-TEST_F(DataProviderTest, RemoveGroupsAtIndexesGoesFromTheHighestDown)
+TEST_F(DataProviderTest, BatchInsertsAndRemovalsAreAnnouncedByRuns)
 {
     store.loadData(QString());
     for (const QString& name : {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s})
@@ -173,8 +226,97 @@ TEST_F(DataProviderTest, RemoveGroupsAtIndexesGoesFromTheHighestDown)
     for (const GroupPtr& g : store.groups())
         names.append(g->name());
     EXPECT_EQ(names, QStringList({u"A"_s, u"C"_s, u"E"_s}));
-    EXPECT_EQ(log, QStringList({u"BXGroupsModifications removing 3"_s, u"BXGroupsModifications removed 3"_s,
-                                u"BXGroupsModifications removing 1"_s, u"BXGroupsModifications removed 1"_s}));
+    EXPECT_EQ(log, QStringList({u"groupsAboutToBeRemoved 3 3"_s, u"groupsRemoved 3 3"_s,
+                                u"groupsAboutToBeRemoved 1 1"_s, u"groupsRemoved 1 1"_s, u"changed"_s}))
+        << "from the highest down, so every index names the group it named at the start";
+
+    log.clear();
+    store.insertGroups(1, {group(u"X"_s), group(u"Y"_s)});
+    EXPECT_EQ(log, QStringList({u"groupsAboutToBeInserted 1 2"_s, u"groupsInserted 1 2"_s, u"changed"_s}));
+    EXPECT_EQ(store.groups().at(2)->name(), u"Y"_s);
+
+    const GroupPtr g = store.groups().first();
+    for (int i = 0; i < 6; ++i)
+        g->recipients().append(recipient(u"r%1@x.org"_s.arg(i)));
+    log.clear();
+    store.removeRecipients(g, {5, 1, 2, 9, 2});
+    EXPECT_EQ(log, QStringList({u"recipientsAboutToBeRemoved A 5 5"_s, u"recipientsRemoved A 5 5"_s,
+                                u"recipientsAboutToBeRemoved A 1 2"_s, u"recipientsRemoved A 1 2"_s, u"changed"_s}))
+        << "adjacent rows go as one run; rows outside the list are ignored";
+    ASSERT_EQ(g->recipients().size(), 3);
+    EXPECT_EQ(g->recipients().at(1)->address(), u"r3@x.org"_s);
+}
+
+// Moves are announced as moves of adjacent runs; replaying them as an item model would (with
+// beginMoveRows' meaning of the destination) must give the store's new order, which is the
+// rows taken out and put back, in their order, before the row that stood at the destination.
+TEST_F(DataProviderTest, MovesAreAnnouncedAsRunsAViewCanReplay)
+{
+    const struct
+    {
+        QList<qsizetype> rows;
+        qsizetype destination;
+    } cases[] = {
+        {{0}, 3},       {{4}, 0},          {{1, 2}, 5},    {{3, 4}, 1},       {{0, 2, 5}, 3},
+        {{1, 3, 4}, 4}, {{2, 3, 4}, 3},    {{0, 5}, 6},    {{5, 0}, 0},       {{2}, 2},
+        {{2}, 3},       {{0, 1, 2, 3}, 0}, {{1, 4, 9}, 6}, {{0, 1, 4, 5}, 3}, {{3}, 99},
+    };
+    for (const auto& c : cases) {
+        const GroupPtr g = group(u"G"_s);
+        QStringList shadow;
+        for (int i = 0; i < 6; ++i) {
+            g->recipients().append(recipient(u"%1"_s.arg(i)));
+            shadow.append(u"%1"_s.arg(i));
+        }
+        QStringList expected;
+        QStringList moved;
+        QList<qsizetype> rows = c.rows;
+        std::sort(rows.begin(), rows.end());
+        const qsizetype destination = std::min<qsizetype>(c.destination, 6);
+        qsizetype insertAt = destination;
+        for (int i = 0; i < 6; ++i) {
+            if (rows.contains(i)) {
+                moved.append(shadow.at(i));
+                if (i < destination)
+                    --insertAt;
+            } else {
+                expected.append(shadow.at(i));
+            }
+        }
+        for (qsizetype i = 0; i < moved.size(); ++i)
+            expected.insert(insertAt + i, moved.at(i));
+
+        auto connection = QObject::connect(&store, &DataProvider::recipientsAboutToBeMoved,
+                                           [&](const GroupPtr&, qsizetype first, qsizetype last, qsizetype to) {
+                                               ASSERT_TRUE(to < first || to > last + 1)
+                                                   << "a move that changes nothing is not announced";
+                                               const QStringList block = shadow.mid(first, last - first + 1);
+                                               shadow.remove(first, last - first + 1);
+                                               const qsizetype at = to > last ? to - block.size() : to;
+                                               for (qsizetype i = 0; i < block.size(); ++i)
+                                                   shadow.insert(at + i, block.at(i));
+                                           });
+        store.moveRecipients(g, c.rows, c.destination);
+        QObject::disconnect(connection);
+        QStringList actual;
+        for (const RecipientPtr& r : g->recipients())
+            actual.append(r->address());
+        EXPECT_EQ(actual, expected) << "rows " << QString::number(c.rows.size()).toStdString() << " to "
+                                    << c.destination;
+        EXPECT_EQ(shadow, expected) << "replayed";
+    }
+}
+
+TEST_F(DataProviderTest, ReorderingPassesTheOrderToTheViews)
+{
+    store.loadData(QString());
+    for (const QString& name : {u"A"_s, u"B"_s, u"C"_s})
+        store.groups().append(group(name));
+    log.clear();
+    store.reorderGroups({2, 0, 1});
+    EXPECT_EQ(log, QStringList({u"groupsAboutToBeReordered"_s, u"groupsReordered 2,0,1"_s, u"changed"_s}));
+    EXPECT_EQ(store.groups().first()->name(), u"C"_s);
+    EXPECT_TRUE(store.fileIsModified());
 }
 
 TEST_F(DataProviderTest, FindData)
@@ -241,21 +383,4 @@ TEST_F(DataProviderTest, LoadEmptiesGroupsStillHeldElsewhere)
     store.groups().append(held);
     store.loadData(QString());
     EXPECT_TRUE(held->recipients().isEmpty());
-}
-
-TEST_F(DataProviderTest, GroupsInsertedFromAWorkerThreadReachObservers)
-{
-    store.loadData(QString());
-    std::atomic<int> seen{0};
-    auto counter = center.addObserver(N::groupsModifications.toString(), [&](const Notification&) { ++seen; });
-    std::thread worker([&] {
-        for (int i = 0; i < 100; ++i)
-            store.insertGroup(group(u"G%1"_s.arg(i)), i);
-    });
-    // Meanwhile the main thread subscribes and unsubscribes, as views do.
-    for (int i = 0; i < 100; ++i)
-        auto temporary = center.addObserver(QString(), [](const Notification&) {});
-    worker.join();
-    EXPECT_EQ(seen.load(), 200);
-    EXPECT_EQ(store.groups().size(), 100);
 }

@@ -58,8 +58,7 @@ protected:
         return s;
     }
 
-    NotificationCenter m_center;
-    DataProvider m_data{m_center};
+    DataProvider m_data;
     FakeSendingClock m_clock;
     FakeTransport m_transport{m_clock};
     RecordingListener m_listener;
@@ -343,10 +342,10 @@ TEST_F(MailSenderControllerTest, outcomesAreAnnouncedFirstAndThenEveryTwelfth)
 {
     makeDocument(1, 30, 1);
     int announced = 0;
-    auto subscription = m_center.addObserver(u"BXRecipientsModifications"_s, [&](const auto&) { ++announced; });
+    QObject::connect(&m_data, &DataProvider::recipientReplaced, [&] { ++announced; });
     run();
-    // Outcomes 1, 13 and 25, each with a before and an after notification.
-    EXPECT_EQ(announced, 6);
+    // Outcomes 1, 13 and 25.
+    EXPECT_EQ(announced, 3);
 }
 
 TEST_F(MailSenderControllerTest, resetMarksTheDocumentModifiedOnlyWhenAStatusChanged)

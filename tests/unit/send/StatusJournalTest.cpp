@@ -36,8 +36,7 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_doc = m_dir.filePath(u"campaign.lfd"_s);
-    NotificationCenter m_center;
-    DataProvider m_data{m_center};
+    DataProvider m_data;
 };
 
 } // namespace

@@ -1,0 +1,98 @@
+#include "model/RecordOrder.h"
+
+#include <cstring>
+
+namespace RecordOrder {
+
+namespace {
+
+// One recipient's sort key. Texts of plain ASCII (nearly every address and most names) are
+// folded to lower case into one shared byte buffer, so that comparing two keys is a comparison
+// of their first eight bytes held in the entry and, only when those are equal, a memcmp of the
+// rest: no allocation per recipient and few visits to the recipients themselves. Byte order of
+// ASCII folded to lower case is the order of the case-insensitive comparison. Any other text
+// is compared by the record's own comparison.
+struct Entry
+{
+    quint64 prefix; // the first eight folded bytes, big-endian, zero-padded
+    quint32 offset; // into the buffer
+    quint32 length; // folded bytes; UINT32_MAX: not ASCII, compare the records
+    quint32 row;
+};
+
+constexpr quint32 NotAscii = UINT32_MAX;
+
+} // namespace
+
+QList<qsizetype> recipientsBy(const RecipientList& list, RecipientText text)
+{
+    const auto textOf = [text](const Recipient& recipient) -> const QString& {
+        return text == RecipientText::Address ? recipient.address() : recipient.name();
+    };
+    std::vector<Entry> entries(size_t(list.size()));
+    std::vector<char> buffer;
+    buffer.reserve(size_t(list.size()) * 24);
+    constexpr qsizetype ahead = 8;
+    for (qsizetype row = 0; row < list.size(); ++row) {
+        // The recipients lie all over the heap once a list was sorted: ask for the ones ahead
+        // while folding this one.
+        if (row + ahead < list.size())
+            __builtin_prefetch(list.at(row + ahead).get());
+        const QString& value = textOf(*list.at(row));
+        Entry& entry = entries[size_t(row)];
+        entry.row = quint32(row);
+        entry.offset = quint32(buffer.size());
+        const char16_t* units = reinterpret_cast<const char16_t*>(value.constData());
+        const qsizetype size = value.size();
+        bool ascii = true;
+        for (qsizetype i = 0; i < size; ++i) {
+            char16_t c = units[i];
+            if (c >= 0x80) {
+                ascii = false;
+                break;
+            }
+            if (c >= u'A' && c <= u'Z')
+                c += 0x20;
+            buffer.push_back(char(c));
+        }
+        if (!ascii) {
+            buffer.resize(entry.offset);
+            entry.length = NotAscii;
+            entry.prefix = 0;
+            continue;
+        }
+        entry.length = quint32(size);
+        quint64 prefix = 0;
+        for (qsizetype i = 0; i < 8; ++i)
+            prefix = (prefix << 8) | (i < size ? quint8(buffer[entry.offset + size_t(i)]) : 0);
+        entry.prefix = prefix;
+    }
+
+    const char* bytes = buffer.data();
+    const auto less = [&](const Entry& a, const Entry& b) {
+        int order = 0;
+        if (a.length != NotAscii && b.length != NotAscii) {
+            if (a.prefix != b.prefix)
+                return a.prefix < b.prefix;
+            const quint32 common = std::min(a.length, b.length);
+            if (common > 8)
+                order = std::memcmp(bytes + a.offset + 8, bytes + b.offset + 8, common - 8);
+            if (order == 0)
+                order = a.length == b.length ? 0 : (a.length < b.length ? -1 : 1);
+        } else {
+            const Recipient& x = *list.at(a.row);
+            const Recipient& y = *list.at(b.row);
+            order = text == RecipientText::Address ? x.compareAddress(y) : x.compareName(y);
+        }
+        return order != 0 ? order < 0 : a.row < b.row;
+    };
+    std::sort(entries.begin(), entries.end(), less);
+
+    QList<qsizetype> order;
+    order.reserve(list.size());
+    for (const Entry& entry : entries)
+        order.append(entry.row);
+    return order;
+}
+
+} // namespace RecordOrder
