@@ -1,14 +1,11 @@
 #include "import/ImportChanges.h"
 
 #include "model/DataProvider.h"
-#include "model/ModelNotifications.h"
 #include "model/RecordComparison.h"
 
 #include <QSet>
 
 #include <algorithm>
-
-namespace N = ModelNotifications;
 
 namespace {
 
@@ -28,17 +25,9 @@ void setValues(const ImportChanges::Edit& edit)
     recipient.setEnabled(edit.enabled);
 }
 
-// A group's recipients changed as a whole: one pair of notifications for the group.
-void announce(DataProvider& document, const GroupPtr& group, QStringView operation)
-{
-    document.postNotificationName(
-        N::recipientsModifications.toString(),
-        {{N::keyOperation.toString(), operation.toString()}, {N::keyGroup.toString(), QVariant::fromValue(group)}});
-}
-
 } // namespace
 
-void ImportChanges::carryOver(const GroupPtr& group, GroupChange& change)
+RecipientList ImportChanges::carryOver(const GroupPtr& group, GroupChange& change)
 {
     RecipientList current = group->recipients();
     const QSet<const Recipient*> present = [&] {
@@ -68,7 +57,7 @@ void ImportChanges::carryOver(const GroupPtr& group, GroupChange& change)
         if (!addresses.contains(recipient->address().toCaseFolded()))
             current.append(recipient);
     }
-    group->setRecipients(std::move(current));
+    return current;
 }
 
 void ImportChanges::apply(DataProvider& document)
@@ -90,16 +79,15 @@ void ImportChanges::apply(DataProvider& document)
         } else if (!document.groups().contains(change.group)) {
             continue; // removed meanwhile: its changes went with it
         }
+        // However many recipients changed, the views hear of one reset of the group's list.
         const GroupPtr& group = change.group;
-        announce(document, group, N::modifying);
         if (!change.created && sameList(std::as_const(*group).recipients(), change.before)) {
             for (const Edit& edit : std::as_const(change.edits))
                 setValues(edit);
-            group->setRecipients(std::move(change.after));
+            document.resetRecipients(group, std::move(change.after));
         } else {
-            carryOver(group, change);
+            document.resetRecipients(group, carryOver(group, change));
         }
-        announce(document, group, N::modified);
     }
     groups.clear();
     document.setToModified();

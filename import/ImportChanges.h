@@ -50,5 +50,6 @@ public:
     void apply(DataProvider& document);
 
 private:
-    static void carryOver(const GroupPtr& group, GroupChange& change);
+    // The group's list as it now is with the changes carried over.
+    static RecipientList carryOver(const GroupPtr& group, GroupChange& change);
 };

@@ -235,10 +235,10 @@ TEST(ImportMerge, LeavesTheDocumentAloneUntilTheChangesAreApplied)
     Fixture f({recipient(u"b@x.com"_s, false, u"Bee"_s), recipient(u"a@x.com"_s)});
     const RecipientList before = f.group->recipients();
     QStringList announced;
-    auto subscription =
-        f.center.addObserver(ModelNotifications::recipientsModifications.toString(), [&](const Notification& n) {
-            announced.append(n.userInfo.value(u"operation"_s).toString());
-        });
+    QObject::connect(&f.document, &DataProvider::recipientsAboutToBeReset,
+                     [&](const GroupPtr& group) { announced.append(u"about to reset "_s + group->name()); });
+    QObject::connect(&f.document, &DataProvider::recipientsReset,
+                     [&](const GroupPtr& group) { announced.append(u"reset "_s + group->name()); });
     ImportMerge merge(ImportSnapshot::take(f.document), ImportOperation::Subscribe, f.progress);
     merge.importPreFormatted(f.group, {{u"b@x.com"_s, u"Bea"_s}, {u"c@x.com"_s, u"Cy"_s}}, mappingFor(2), {});
     EXPECT_EQ(merge.numberOfImportedEmails(), 2);
@@ -255,7 +255,8 @@ TEST(ImportMerge, LeavesTheDocumentAloneUntilTheChangesAreApplied)
     EXPECT_EQ(before.at(0)->name(), u"Bea"_s);
     EXPECT_TRUE(before.at(0)->enabled());
     EXPECT_TRUE(f.document.fileIsModified());
-    EXPECT_EQ(announced, (QStringList{u"modifying"_s, u"modified"_s}));
+    EXPECT_EQ(announced, (QStringList{u"about to reset "_s + f.group->name(), u"reset "_s + f.group->name()}))
+        << "one reset of the group's list";
 }
 
 // The document's thread may change the lists while a worker merges; the changes then go onto

@@ -92,8 +92,7 @@ namespace {
 // so that the worker sorts, indexes and merges long enough to be caught at every step.
 struct LargeImport
 {
-    NotificationCenter center;
-    DataProvider document{center};
+    DataProvider document;
     GroupPtr main = Group::create();
     RecipientList before;
 
