@@ -20,19 +20,26 @@ Result resetStatuses(DataProvider& document, const std::function<void(int done, 
                 progress(done, total);
             continue;
         }
-        for (const RecipientPtr& recipient : group->recipients()) {
+        qsizetype firstChanged = -1, lastChanged = -1;
+        for (qsizetype row = 0; row < group->recipients().size(); ++row) {
+            const RecipientPtr& recipient = group->recipients().at(row);
             if (recipient->enabled()) {
                 ++result.counts.count;
                 if (recipient->status() == Recipient::StatusFailed || recipient->status() == Recipient::StatusSent) {
                     recipient->setStatus(Recipient::StatusNotSent);
-                    if (result.changed++ == 0)
-                        document.setToModified();
+                    ++result.changed;
+                    if (firstChanged < 0)
+                        firstChanged = row;
+                    lastChanged = row;
                 }
             }
             ++done;
             if (progress)
                 progress(done, total);
         }
+        // Marks the document modified and repaints the rows in the views.
+        if (firstChanged >= 0)
+            document.announceRecipientStatuses(group, firstChanged, lastChanged);
     }
     result.counts.unsent = result.counts.count;
     result.counts.total = result.counts.count * result.counts.messages;

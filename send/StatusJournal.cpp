@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QUrl>
+
+#include <limits>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -120,7 +123,8 @@ StatusJournal::Replay StatusJournal::replay(DataProvider& document, const QStrin
         return result;
     }
     const QList<GroupPtr>& groups = document.groups();
-    bool changed = false;
+    QMap<int, std::pair<qsizetype, qsizetype>> changedRows; // by group: first and last row changed
+    const auto none = std::pair<qsizetype, qsizetype>{std::numeric_limits<qsizetype>::max(), -1};
     for (const QByteArray& line : data.mid(Header.size()).split('\n')) {
         const QList<QByteArray> parts = line.split('\t');
         // A line cut short by the crash has no final newline and may miss fields: it was never
@@ -143,12 +147,16 @@ StatusJournal::Replay StatusJournal::replay(DataProvider& document, const QStrin
         const RecipientPtr& recipient = groups.at(g)->recipients().at(r);
         if (recipient->status() != status) {
             recipient->setStatus(status);
-            changed = true;
+            if (!changedRows.contains(g))
+                changedRows.insert(g, none);
+            changedRows[g].first = std::min(changedRows[g].first, qsizetype(r));
+            changedRows[g].second = std::max(changedRows[g].second, qsizetype(r));
         }
         ++result.applied;
     }
-    if (changed)
-        document.setToModified();
+    // Views repaint the rows between the first and the last status replayed in each group.
+    for (auto it = changedRows.cbegin(); it != changedRows.cend(); ++it)
+        document.announceRecipientStatuses(groups.at(it.key()), it->first, it->second);
     return result;
 }
 

@@ -112,7 +112,6 @@ private:
     QPushButton* button(const QString& name) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<NotificationCenter> m_center;
     std::unique_ptr<DataProvider> m_store;
     std::unique_ptr<QWidget> m_window;
     MessageEditorDialog* m_editor = nullptr;
@@ -130,8 +129,7 @@ void MessageEditorTest::init()
 {
     ModalDialog::clearShown();
     m_dir = std::make_unique<QTemporaryDir>();
-    m_center = std::make_unique<NotificationCenter>();
-    m_store = std::make_unique<DataProvider>(*m_center);
+    m_store = std::make_unique<DataProvider>();
     m_store->loadData({});
     auto city = Field::create();
     city->setName(u"city"_s);

@@ -66,8 +66,7 @@ protected:
 
     QString statusesOnDisk() const
     {
-        NotificationCenter center;
-        DataProvider data(center);
+        DataProvider data;
         data.loadData(m_path);
         QString s;
         for (const RecipientPtr& r : data.groups().first()->recipients())
@@ -79,8 +78,7 @@ protected:
     QString m_path = m_dir.filePath(u"run.lfd"_s);
     QSettings m_settings{m_dir.filePath(u"settings.ini"_s), QSettings::IniFormat};
     MemorySecretStore m_secrets;
-    NotificationCenter m_center;
-    DataProvider m_document{m_center};
+    DataProvider m_document;
     FakeSendingClock m_clock;
     std::function<FakeTransport::Reply(int, const Recipient&)> reply = [](int, const Recipient&) {
         return FakeTransport::Accept;
