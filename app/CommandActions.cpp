@@ -34,6 +34,11 @@ CommandActions::CommandActions(MainController& controller) : QObject(&controller
     m_canStartToValidate = true;
 
     connect(&controller.store(), &DataProvider::changed, this, &CommandActions::scheduleValidation);
+    // Settings may change what can be done (Start needs a server); their notices may come from
+    // any thread.
+    m_settingsNotices = controller.notificationCenter().addObserver(QString(), [this](const Notification&) {
+        QMetaObject::invokeMethod(this, &CommandActions::scheduleValidation, Qt::QueuedConnection);
+    });
     connect(&controller.store(), &DataProvider::documentReset, this, &CommandActions::scheduleValidation);
     connect(qApp, &QApplication::focusChanged, this, &CommandActions::scheduleValidation);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &CommandActions::scheduleValidation);

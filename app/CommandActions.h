@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/NotificationCenter.h"
+
 #include <QHash>
 #include <QObject>
 
@@ -72,4 +74,5 @@ private:
     QAction* m_autoOpenAction = nullptr;
     QTimer* m_validationTimer = nullptr;
     bool m_canStartToValidate = false;
+    NotificationCenter::Subscription m_settingsNotices;
 };

@@ -24,7 +24,7 @@
 
 using namespace Qt::StringLiterals;
 
-MainController::MainController(QObject* parent) : QObject(parent)
+MainController::MainController(NotificationCenter& center, QObject* parent) : QObject(parent), m_center(center)
 {
     AppIcons::initResources();
     m_window = new MainWindow;

@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/MainTree.h"
 #include "model/DataProvider.h"
+#include "model/NotificationCenter.h"
 
 #include <QObject>
 #include <QPointer>
@@ -32,11 +33,14 @@ class MainController : public QObject
     Q_OBJECT
 
 public:
-    explicit MainController(QObject* parent = nullptr);
+    // center carries the settings' notifications (the document's changes are the store's signals).
+    explicit MainController(NotificationCenter& center = NotificationCenter::defaultCenter(),
+                            QObject* parent = nullptr);
     ~MainController() override;
 
     MainWindow* window() const { return m_window; }
     DataProvider& store() { return m_store; }
+    NotificationCenter& notificationCenter() const { return m_center; }
     AppSettings& settings() { return m_settings; }
     MainTree* tree() const { return m_tree; }
     GroupList* groupList() const { return m_groupList; }
@@ -92,6 +96,7 @@ private:
     void groupsChanged(const GroupPtr& inserted);
     void setTabLoop(QWidget* list);
 
+    NotificationCenter& m_center;
     DataProvider m_store;
     AppSettings m_settings;
     MainWindow* m_window = nullptr;

@@ -27,7 +27,7 @@ const QString ContactUrl = u"https://letterfall.example.org/contact"_s;
 
 ServiceCommands::ServiceCommands(MainController& controller)
     : QObject(&controller), m_controller(controller),
-      m_sending(new SendingCommands(controller, controller.store().notificationCenter())),
+      m_sending(new SendingCommands(controller, controller.notificationCenter())),
       m_smtpConfigured([this] { return m_sending->isConfigured(); }),
       m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
