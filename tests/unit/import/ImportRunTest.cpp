@@ -231,8 +231,7 @@ TEST(ImportRun, ScanCancelledOrDestroyedWhileScanningAppliesNothing)
     }
     for (const bool destroy : {true, false}) {
         for (const QString& step : {u"Gathering information"_s, u"Importing from"_s}) {
-            NotificationCenter center;
-            DataProvider document(center);
+            DataProvider document;
             auto run = std::make_unique<ImportRun>(document);
             ImportRequest request;
             request.source = ImportRequest::Source::AnyFiles;
