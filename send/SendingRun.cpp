@@ -113,8 +113,9 @@ void SendingRun::recipientSettled(const GroupPtr& group, int groupIndex, const R
     }
     if (!m_journalFailed) {
         // The engine marks the document modified only with its batched change notices; after an
-        // intermediate save the last few statuses would otherwise miss the final save.
-        m_document.setToModified();
+        // intermediate save the last few statuses would otherwise miss the final save. Views
+        // repaint the recipient's row.
+        m_document.announceRecipientStatuses(group, recipientIndex, recipientIndex);
         if (m_journal && m_saveEvery > 0 && ++m_settledSinceSave >= m_saveEvery) {
             m_settledSinceSave = 0;
             // Between two recipients every status in memory is settled: the document can be

@@ -70,7 +70,7 @@ SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidg
             m_table->setItem(row, 2, reply);
             m_table->setItem(row, 3,
                              new QTableWidgetItem(FailureReport::likelyOnContinue(f.outcome) ? tr("likely to succeed")
-                                                                                            : tr("will fail again")));
+                                                                                             : tr("will fail again")));
         }
         m_table->resizeColumnToContents(0);
         m_table->resizeColumnToContents(3);
@@ -78,10 +78,10 @@ SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidg
         auto* save = named(buttons->addButton(tr("Save as &CSV..."), QDialogButtonBox::ActionRole),
                            u"saveCsvPushButton"_s, tr("Save as CSV"));
         connect(save, &QPushButton::clicked, this, [this] {
-            const QString path = m_chooseFile ? m_chooseFile()
-                                              : QFileDialog::getSaveFileName(this, tr("Save Failed Recipients"),
-                                                                             u"failed-recipients.csv"_s,
-                                                                             tr("CSV files (*.csv)"));
+            const QString path =
+                m_chooseFile ? m_chooseFile()
+                             : QFileDialog::getSaveFileName(this, tr("Save Failed Recipients"),
+                                                            u"failed-recipients.csv"_s, tr("CSV files (*.csv)"));
             if (!path.isEmpty())
                 saveCsv(path);
         });

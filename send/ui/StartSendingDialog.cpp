@@ -29,8 +29,7 @@ StartSendingDialog::StartSendingDialog(const SendingStartValues& values, QWidget
 
     auto* buttons = new QDialogButtonBox(this);
     auto* cancel = named(buttons->addButton(QDialogButtonBox::Cancel), u"cancelPushButton"_s, tr("Cancel"));
-    m_start = named(buttons->addButton(tr("&Start"), QDialogButtonBox::AcceptRole), u"startPushButton"_s,
-                    tr("Start"));
+    m_start = named(buttons->addButton(tr("&Start"), QDialogButtonBox::AcceptRole), u"startPushButton"_s, tr("Start"));
     m_start->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_start, &QPushButton::clicked, this, &QDialog::accept);

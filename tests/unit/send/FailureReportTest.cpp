@@ -6,9 +6,13 @@ using namespace Qt::StringLiterals;
 
 TEST(FailureReportTest, TemporaryRefusalsAreLikelyOnContinueAndTheCsvQuotesWhatItMust)
 {
-    SendingRunResult::Failure busy{u"Members"_s, u"Berg, Ann"_s, u"ann@example.org"_s,
+    SendingRunResult::Failure busy{u"Members"_s,
+                                   u"Berg, Ann"_s,
+                                   u"ann@example.org"_s,
                                    {{451, {u"4.3.0 Try again later"_s}}, u"The server refused the recipient"_s}};
-    SendingRunResult::Failure unknown{u"Members"_s, u"Bob \"B\""_s, u"bob@example.org"_s,
+    SendingRunResult::Failure unknown{u"Members"_s,
+                                      u"Bob \"B\""_s,
+                                      u"bob@example.org"_s,
                                       {{550, {u"5.1.1 User unknown"_s}}, u"The server refused the recipient"_s}};
     SendingRunResult::Failure dropped{u"Members"_s, {}, u"cy@example.org"_s, {{}, u"The connection was lost"_s}};
     EXPECT_TRUE(FailureReport::likelyOnContinue(busy.outcome));
