@@ -6,14 +6,20 @@
 #include "app/GroupList.h"
 #include "app/MainController.h"
 #include "app/MainTree.h"
+#include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
 #include "import/ClipboardTypes.h"
+#include "model/DataProvider.h"
 
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
 
 ListDragDrop::ListDragDrop(MainController& controller, ClipboardCommands& clipboard, QObject* parent)
     : QObject(parent), m_controller(controller), m_clipboard(clipboard)
@@ -28,6 +34,13 @@ void ListDragDrop::install()
         view->viewport()->setAcceptDrops(true);
         view->viewport()->installEventFilter(this);
     }
+    connect(this, &ListDragDrop::moveRefused, this, [this](const QString& message) {
+        // Not modal: the drop event is still being handled.
+        auto* box = new QMessageBox(QMessageBox::Warning, tr("Move not possible"), message, QMessageBox::Ok,
+                                    m_controller.window());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
 }
 
 QWidget* ListDragDrop::viewOfViewport(QObject* viewport) const
@@ -150,7 +163,6 @@ bool ListDragDrop::acceptDrop(QWidget* view, QWidget* source, const QMimeData* d
 
     if (view == tree || view == groups) {
         const bool internal = source == tree || source == groups;
-        const GroupPtr shownGroup = c.recipientList()->group();
         const qsizetype index = target.row >= 0 ? target.row : groupCount;
         if (internal) {
             // The dragged groups themselves move: one move in the store, the rows follow.
@@ -162,11 +174,9 @@ bool ListDragDrop::acceptDrop(QWidget* view, QWidget* source, const QMimeData* d
             }
             return true;
         }
-        if (!m_clipboard.performPasteGroups(data, index))
-            return false;
-        if (view == tree && source == recipients) // a move: the recipients leave the group they came from
-            m_clipboard.deleteRecipientRows(m_draggingIndexes, shownGroup, false);
-        return true;
+        if (view == tree && source == recipients)
+            return moveRecipientsToGroup(data, index);
+        return m_clipboard.performPasteGroups(data, index);
     }
     if (view == recipients) {
         const qsizetype index = target.row >= 0 ? target.row : c.recipientList()->count();
@@ -175,6 +185,54 @@ bool ListDragDrop::acceptDrop(QWidget* view, QWidget* source, const QMimeData* d
         return m_clipboard.performPasteRecipients(data, index);
     }
     return false;
+}
+
+namespace {
+
+// The rows, sorted, without repeats and inside a list of count.
+QList<qsizetype> validRows(QList<qsizetype> rows, qsizetype count)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.removeIf([count](qsizetype row) { return row < 0 || row >= count; });
+    return rows;
+}
+
+} // namespace
+
+// Recipients dropped on another group: all of them move, or, when one of their addresses is there
+// already, none (the recipient there may hold other values; the user decides which to keep).
+bool ListDragDrop::moveRecipientsToGroup(const QMimeData* data, qsizetype groupIndex)
+{
+    MainController& c = m_controller;
+    const GroupPtr source = c.recipientList()->group();
+    if (!source || groupIndex < 0 || groupIndex >= c.store().groups().size())
+        return false;
+    const GroupPtr target = c.store().groups().at(groupIndex);
+    if (target == source)
+        return false;
+    const QList<qsizetype> rows = validRows(m_draggingIndexes, source->recipients().size());
+    if (rows.isEmpty())
+        return false;
+    QSet<QString> present;
+    for (const RecipientPtr& recipient : target->recipients())
+        present.insert(recipient->address().toLower());
+    QStringList clashes;
+    for (qsizetype row : rows) {
+        const QString address = source->recipients().at(row)->address();
+        if (present.contains(address.toLower()))
+            clashes.append(address);
+    }
+    if (!clashes.isEmpty()) {
+        Q_EMIT moveRefused(tr("The recipients were not moved, because the group “%1” already has %2. Nothing was "
+                              "changed: remove or edit the recipient there first.")
+                               .arg(target->name(), clashes.join(u", "_s)));
+        return false;
+    }
+    if (!m_clipboard.performPasteGroups(data, groupIndex))
+        return false;
+    m_clipboard.deleteRecipientRows(rows, source, false);
+    return true;
 }
 
 bool ListDragDrop::eventFilter(QObject* watched, QEvent* event)

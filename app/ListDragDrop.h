@@ -14,7 +14,9 @@ class QWidget;
 // and other programs. Watches the three views' viewports: a drag starts from the selected rows
 // (written like a copy), and a drop is checked and carried out after where it lands and where
 // it came from: moves inside a list or the tree, recipients dropped on a group move into it,
-// and whatever other programs drop is copied in.
+// and whatever other programs drop is copied in. A move is carried out whole or not at all: moves
+// inside a list reorder the very objects, and recipients dropped on a group where one of their
+// addresses is already present all stay where they were, which moveRefused() tells.
 class ListDragDrop : public QObject
 {
     Q_OBJECT
@@ -40,6 +42,10 @@ public:
     // Fills data as a drag from view would, and notes the dragged rows; false when none.
     bool writeDrag(QWidget* view, QMimeData* data);
 
+Q_SIGNALS:
+    // A move was not carried out; message says why, in words for the user.
+    void moveRefused(const QString& message);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -48,6 +54,7 @@ private:
     Target targetAt(QWidget* view, QPoint position) const;
     void startDrag(QWidget* view);
     qsizetype adjustedIndex(qsizetype index) const;
+    bool moveRecipientsToGroup(const QMimeData* data, qsizetype groupIndex);
 
     MainController& m_controller;
     ClipboardCommands& m_clipboard;

@@ -23,6 +23,7 @@
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -399,11 +400,22 @@ void MainWindowClipboardTest::recipientsDroppedOnAGroupMoveThere()
     QCOMPARE(dnd->validateDrop(tree, recipients, &own, {-3, true}), Qt::IgnoreAction);
     QCOMPARE(dnd->validateDrop(tree, recipients, &own, {-2, true}), Qt::IgnoreAction);
 
-    // Onto the other group: bob is added, carol was there already; both leave Friends.
+    // Onto the other group where carol is already: nothing moves, and the user is told why.
+    QSignalSpy refused(dnd, &ListDragDrop::moveRefused);
+    QMimeData clash;
+    QVERIFY(dnd->writeDrag(recipients, &clash));
+    QVERIFY(!dnd->acceptDrop(tree, recipients, &clash, {1, true}));
+    QCOMPARE(refused.size(), 1);
+    QVERIFY(refused.first().first().toString().contains(u"carol@example.org"_s));
+    QCOMPARE(addressesOf(0).size(), 3);
+    QCOMPARE(addressesOf(1), QStringList{u"carol@example.org"_s});
+
+    // Bob alone moves over.
+    selectRows(m_controller->recipientList(), {1});
     QMimeData move;
     QVERIFY(dnd->writeDrag(recipients, &move));
     QVERIFY(dnd->acceptDrop(tree, recipients, &move, {1, true}));
-    QCOMPARE(addressesOf(0), QStringList{u"ann.lee@example.org"_s});
+    QCOMPARE(addressesOf(0), (QStringList{u"ann.lee@example.org"_s, u"carol@example.org"_s}));
     QCOMPARE(addressesOf(1), (QStringList{u"carol@example.org"_s, u"bob@example.org"_s}));
     QCOMPARE(m_controller->recipientList()->group(), m_controller->store().groups().at(1));
     QVERIFY(m_controller->store().fileIsModified());
@@ -436,6 +448,28 @@ void MainWindowClipboardTest::dragsInsideAListReorder()
     QVERIFY(dnd->acceptDrop(list->view(), list->view(), &recipientDrag, {0, false}));
     QCOMPARE(addressesOf(2), (QStringList{u"carol@example.org"_s, u"ann.lee@example.org"_s, u"bob@example.org"_s}));
     QCOMPARE(list->selectedIndex(), 0);
+
+    // Namesakes and duplicate addresses (as older documents may hold) keep none out of a move.
+    m_controller->store().groups().at(1)->setName(u"A"_s); // B, A, A
+    auto twin = Recipient::create();
+    twin->setAddress(u"carol@example.org"_s);
+    m_controller->store().groups().at(2)->recipients().append(twin); // carol, ann, bob, carol
+    m_controller->tree()->setSelectedObject({MainTree::GroupsRoot, nullptr});
+    const GroupPtr moved = m_controller->store().groups().at(2);
+    selectRows(groups, {2});
+    QMimeData namesake;
+    QVERIFY(dnd->writeDrag(groups->view(), &namesake));
+    QVERIFY(dnd->acceptDrop(groups->view(), groups->view(), &namesake, {0, false}));
+    QCOMPARE(m_controller->store().groups().size(), 3);
+    QCOMPARE(m_controller->store().groups().first(), moved);
+    showGroup(0);
+    selectRows(list, {3});
+    QMimeData duplicate;
+    QVERIFY(dnd->writeDrag(list->view(), &duplicate));
+    QVERIFY(dnd->acceptDrop(list->view(), list->view(), &duplicate, {1, false}));
+    QCOMPARE(addressesOf(0), (QStringList{u"carol@example.org"_s, u"carol@example.org"_s, u"ann.lee@example.org"_s,
+                                          u"bob@example.org"_s}));
+    QCOMPARE(m_controller->store().groups().first()->recipients().at(1), twin);
 }
 
 void MainWindowClipboardTest::dropsFromOtherProgramsAreCopiedIn()
