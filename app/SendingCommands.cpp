@@ -10,6 +10,7 @@
 #include "net/SystemSecretStore.h"
 #include "send/SMTPSender.h"
 #include "send/SendingOptions.h"
+#include "send/SendingPreflight.h"
 #include "send/SendingReset.h"
 #include "send/SendingRun.h"
 #include "send/SmtpMessageTransport.h"
@@ -118,6 +119,8 @@ void SendingCommands::startSending()
     ensureLoaded();
     QWidget* window = m_controller.window();
     StartSendingDialog sheet(m_startValues, window);
+    const SendingPreflight preflight = SendingPreflight::check(m_controller.store());
+    sheet.setProblems(preflight.blocking(), preflight.warnings());
     if (sheet.exec() != QDialog::Accepted)
         return;
     // The sheet's values are the next sheet's; the options keep their own.

@@ -6,6 +6,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliSendListener.h"
 #include "send/SendingOptions.h"
+#include "send/SendingPreflight.h"
 #include "send/SendingReset.h"
 #include "send/SendingRun.h"
 #include "send/StatusJournal.h"
@@ -68,6 +69,12 @@ QCommandLineOption yesOption()
     return QCommandLineOption({u"y"_s, u"yes"_s}, u"do not ask before sending on a terminal"_s);
 }
 
+QCommandLineOption checkOption()
+{
+    return QCommandLineOption(u"check"_s, u"only check DOC before a run and list what blocks it (exit status 1) and "
+                                          "what to look at; nothing is sent or changed"_s);
+}
+
 CliCommandLine sendLine()
 {
     CliCommandLine line(u"send"_s, u"Sends every enabled letter to every enabled recipient of every enabled group of "
@@ -75,9 +82,9 @@ CliCommandLine sendLine()
                                    "recipient's status back into DOC."_s);
     line.argument(CliOptions::Document, CliOptions::documentDescription());
     line.add({continueOption(), anewOption(), speedOption(), delayOption(), throttleOption(), saveEveryOption(),
-              yesOption()});
+              yesOption(), checkOption()});
     line.synopsis(u"DOC [--continue | --anew] [--speed N | --delay SECONDS] [--throttle COUNT:PAUSE{s|m|h}] "
-                  "[--save-every N] [--yes]"_s);
+                  "[--save-every N] [--yes] | DOC --check"_s);
     line.epilogue(u"Ctrl-C cancels the run like the Cancel button. Exit status: 0 finished (or nothing to send), "
                   "1 failed, 130 cancelled, 2 usage or file errors."_s);
     return line;
@@ -100,6 +107,7 @@ struct SendOptions
     std::optional<SendingStartValues> throttle;
     int saveEvery = 100;
     bool yes = false;
+    bool check = false;
 };
 
 // "C:P" with P ending in s, m or h.
@@ -143,6 +151,7 @@ std::optional<SendOptions> parseSend(const QStringList& arguments, CliStreams& s
     if (line.isSet(anewOption()))
         o.answer = SendingListener::Anew;
     o.yes = line.isSet(yesOption());
+    o.check = line.isSet(checkOption());
     if (line.isSet(speedOption()) && line.isSet(delayOption())) {
         line.usageError(streams, u"--speed and --delay exclude each other"_s);
         return std::nullopt;
@@ -209,6 +218,18 @@ bool reportRecovery(CliDocumentSession& session, const StatusJournal::Recovery& 
     return true;
 }
 
+// send --check: what the check before a run finds; 1 when something blocks the run.
+int printPreflight(const SendingPreflight& preflight, CliStreams& streams)
+{
+    for (const QString& text : preflight.blocking())
+        streams.out << u"blocks the run: "_s << text << u'\n';
+    for (const QString& text : preflight.warnings())
+        streams.out << u"warning: "_s << text << u'\n';
+    if (preflight.problems().isEmpty())
+        streams.out << u"Nothing found that would stop the run.\n"_s;
+    return preflight.blocks() ? 1 : CliExit::success;
+}
+
 int runSend(const QStringList& arguments, const Environment& env, CliStreams& streams)
 {
     const std::optional<SendOptions> o = parseSend(arguments, streams);
@@ -218,6 +239,8 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     CliDocumentSession session(u"send"_s, streams);
     if (!session.open(o->document, false))
         return CliExit::usageOrIoError;
+    if (o->check)
+        return printPreflight(SendingPreflight::check(session.document()), streams);
     const std::unique_ptr<QSettings> settings = env.settings.settings();
     const std::unique_ptr<SecretStore> secrets = env.settings.secrets();
     CliSendListener listener(streams);

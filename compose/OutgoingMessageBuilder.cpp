@@ -34,9 +34,9 @@ QString headerText(const QString& text)
     return out;
 }
 
-// Why an address cannot go into the envelope and an address header as it stands, or a null
-// string. Nothing is stripped or mended: "jo hn@x.org" must not reach "john@x.org".
-QString addressProblem(const QString& address)
+} // namespace
+
+QString OutgoingMessageBuilder::addressProblem(const QString& address)
 {
     for (const QChar c : address) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'<' || c == u'>' || c.isSpace())
@@ -44,6 +44,8 @@ QString addressProblem(const QString& address)
     }
     return {};
 }
+
+namespace {
 
 // The address of an option, control characters and spaces around it removed.
 QString cleanAddress(const QString& address)

@@ -62,6 +62,9 @@ public:
 
     // The option as configured in the settings (key "listUnsubscribeAddress"), empty when off.
     static QString listUnsubscribeAddressSetting();
+    // Why an address cannot go into the envelope and an address header as it stands, or a null
+    // string. Nothing is stripped or mended: "jo hn@x.org" must not reach "john@x.org".
+    static QString addressProblem(const QString& address);
     // The {UNSUBSCRIBETOKEN} of an address: HMAC-SHA256 of the address in lower case (UTF-8)
     // under the secret, as 64 lower-case hexadecimal digits, so that the web end can tell a
     // genuine request from a forged one.

@@ -9,6 +9,8 @@
 #include "app/MainWindow.h"
 #include "app/SendingCommands.h"
 #include "app/ServiceCommands.h"
+#include "compose/LetterBodyBuilder.h"
+#include "compose/LetterBodyCodec.h"
 #include "model/ui/ModalDialog.h"
 #include "send/SendingRun.h"
 #include "send/SmtpSettingsStore.h"
@@ -72,6 +74,7 @@ private:
 
 void SendingWindowsPostfixTest::initTestCase()
 {
+    installLetterBodies();
     m_env = MailServerEnvironment::load();
     if (!m_env)
         QSKIP("The test mail servers are not running (they need root; run through ctest).");
@@ -116,7 +119,8 @@ void SendingWindowsPostfixTest::init()
     group->recipients().append(DocumentBuilder::recipient(m_env->value(u"ADDRESS"_s), u"Bob"_s));
     store.groups().append(group);
     store.letters().append(
-        DocumentBuilder::letter(QUuid::createUuid().toString(QUuid::WithoutBraces) + u" {RECIPIENTNAME}"_s));
+        DocumentBuilder::letter(QUuid::createUuid().toString(QUuid::WithoutBraces) + u" {RECIPIENTNAME}"_s,
+                                Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"Dear {RECIPIENTNAME}."_s)));
     m_path = m_dir->filePath(u"campaign.bxm"_s);
     QVERIFY(!store.saveData(m_path).failed());
     m_controller->initialize();

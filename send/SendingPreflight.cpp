@@ -1,0 +1,120 @@
+#include "send/SendingPreflight.h"
+
+#include "compose/ComposedLetter.h"
+#include "compose/LetterChecks.h"
+#include "compose/OutgoingMessageBuilder.h"
+#include "model/BuiltInFields.h"
+#include "model/DataProvider.h"
+#include "model/StringUtilities.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// How many refused addresses are named before the rest are only counted.
+constexpr int NamedAddresses = 3;
+
+} // namespace
+
+bool SendingPreflight::blocks() const
+{
+    return std::any_of(m_problems.cbegin(), m_problems.cend(), [](const Problem& p) { return p.blocking; });
+}
+
+QStringList SendingPreflight::blocking() const
+{
+    QStringList list;
+    for (const Problem& p : m_problems) {
+        if (p.blocking)
+            list.append(p.text);
+    }
+    return list;
+}
+
+QStringList SendingPreflight::warnings() const
+{
+    QStringList list;
+    for (const Problem& p : m_problems) {
+        if (!p.blocking)
+            list.append(p.text);
+    }
+    return list;
+}
+
+SendingPreflight SendingPreflight::check(const DataProvider& document)
+{
+    SendingPreflight result;
+
+    int refused = 0;
+    QStringList named;
+    for (const GroupPtr& group : document.groups()) {
+        if (!group->enabled())
+            continue;
+        bool groupSends = false;
+        for (const RecipientPtr& recipient : group->recipients()) {
+            if (!recipient->enabled())
+                continue;
+            groupSends = true;
+            const QString& address = recipient->address();
+            if (address.isEmpty() || !OutgoingMessageBuilder::addressProblem(address).isNull() ||
+                !StringUtilities::isValidAsEmail(address)) {
+                ++refused;
+                if (named.size() < NamedAddresses)
+                    named.append(address.isEmpty() ? tr("(empty)") : u"“%1”"_s.arg(address));
+            }
+        }
+        if (!groupSends)
+            continue;
+        const QString& from = group->fromAddress();
+        if (from.isEmpty())
+            result.add(true, tr("The group “%1” has no sender address.").arg(group->name()));
+        else if (!OutgoingMessageBuilder::addressProblem(from).isNull() || !StringUtilities::isValidAsEmail(from))
+            result.add(true, tr("The sender address “%1” of the group “%2” is not a valid e-mail address.")
+                                 .arg(from, group->name()));
+    }
+    if (refused > 0) {
+        QString text = tr("%n recipient(s) have an address the server would refuse: %1", nullptr, refused)
+                           .arg(named.join(u", "_s));
+        if (refused > named.size())
+            text += tr(" and %n more", nullptr, int(refused - named.size()));
+        result.add(false, text + u'.');
+    }
+
+    QList<FieldPtr> fields = document.customFields();
+    BuiltInFields::addMissing(fields);
+    for (const LetterPtr& letter : document.letters()) {
+        if (!letter->enabled())
+            continue;
+        const QString name = letter->subject().trimmed().isEmpty() ? tr("(no subject)") : letter->subject();
+        if (letter->subject().trimmed().isEmpty())
+            result.add(false, tr("A letter has an empty subject."));
+        if (letter->body().isEmpty()) {
+            result.add(false, tr("The letter “%1” has no text.").arg(name));
+            continue;
+        }
+        const auto composed = std::dynamic_pointer_cast<const ComposedLetter>(letter->representation());
+        // Without the composition layer installed nothing reads bodies, here or in the run.
+        if (!composed && !Letter::representationBuilder())
+            continue;
+        if (!composed || !composed->readError().isEmpty()) {
+            // Such a letter would go out with an empty body while its recipients count as sent.
+            result.add(true, tr("The body of the letter “%1” cannot be read: %2")
+                                 .arg(name, composed ? composed->readError() : tr("it is missing")));
+            continue;
+        }
+        const QStringList unknown =
+            LetterChecks::unknownMacros({letter->subject(), composed->plainText(), composed->html()}, fields);
+        if (!unknown.isEmpty())
+            result.add(false, tr("The letter “%1” uses macros that match no field and go out as typed: %2")
+                                  .arg(name, unknown.join(u", "_s)));
+        const qint64 size =
+            LetterChecks::messageSize(letter->subject(), composed->plainText(), composed->html(), *composed);
+        if (size > LetterChecks::MessageSizeLimit)
+            result.add(false, tr("The messages of the letter “%1” are about %2 MB; many servers refuse messages "
+                                 "above %3 MB.")
+                                  .arg(name)
+                                  .arg(double(size) / (1024 * 1024), 0, 'f', 1)
+                                  .arg(LetterChecks::MessageSizeLimit / (1024 * 1024)));
+    }
+    return result;
+}
