@@ -3,6 +3,7 @@
 #include "compose/LetterBodyBuilder.h"
 #include "compose/LetterBodyCodec.h"
 #include "model/DataProvider.h"
+#include "model/NotificationCenter.h"
 #include "tests/support/DocumentBuilder.h"
 
 #include <gtest/gtest.h>
