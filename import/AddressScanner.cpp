@@ -331,8 +331,22 @@ void AddressScanner::scanBytes(const QByteArray& bytes)
     m_bytesScanned += bytes.size();
 }
 
+QString AddressScanner::notAFileReason(const QString& path)
+{
+    return u"“%1”: not a regular file or a folder"_s.arg(path);
+}
+
 bool AddressScanner::getEmailsFromFile(const QString& path, bool updateProgress)
 {
+    // Opening a named pipe waits for a writer, and a device may never end: only regular files
+    // are read.
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        m_unreadable.append(notAFileReason(path));
+        return false;
+    }
     BXInputStream stream;
     if (!stream.initWithFileName(path)) {
         m_unreadable.append(stream.errorString().isEmpty() ? path : stream.errorString());
@@ -405,6 +419,8 @@ void AddressScanner::getEmailsFromDirectory(const QString& path)
             m_progress->setProgressCaption(QString(), entries.at(i));
         if (isRegular.at(i))
             getEmailsFromFile(entries.at(i), false);
+        else
+            m_unreadable.append(notAFileReason(entries.at(i)));
         if (m_progress)
             m_progress->setProgress(double(i + 1), double(total), 10);
     }

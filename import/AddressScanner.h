@@ -18,11 +18,13 @@ public:
     // progress (optional) gives the cancel flag and receives progress and captions.
     explicit AddressScanner(RunProgress* progress = nullptr);
 
-    // Scans one file and appends what it finds. False when the file could not be opened (it is
-    // then counted as unreadable and nothing is read).
+    // Scans one file and appends what it finds. False when the file could not be opened or is
+    // not a regular file (a named pipe or a device, which could block or never end); it is then
+    // counted as unreadable and nothing is read.
     bool getEmailsFromFile(const QString& path, bool updateProgress);
     // Scans every regular file below a directory, at any depth, following symbolic links but
-    // never entering a directory twice.
+    // never entering a directory twice. Other entries (pipes, devices, sockets) are counted as
+    // unreadable.
     void getEmailsFromDirectory(const QString& path);
     // Scans bytes held in memory.
     void scanBytes(const QByteArray& bytes);
@@ -31,7 +33,10 @@ public:
     QStringList takeAddresses() { return std::exchange(m_addresses, {}); }
     void clear() { m_addresses.clear(); }
 
-    // Files that could not be opened, with the reason.
+    // Why path, which is neither a regular file nor a folder, is not scanned.
+    static QString notAFileReason(const QString& path);
+
+    // Files that could not be opened or are not regular files, with the reason.
     const QStringList& unreadableFiles() const { return m_unreadable; }
     qint64 filesScanned() const { return m_filesScanned; }
     qint64 bytesScanned() const { return m_bytesScanned; }

@@ -139,6 +139,8 @@ void ImportRun::scanLocations(const ImportRequest& request, AddressScanner& scan
             scanner.getEmailsFromDirectory(location);
         } else if (!info.exists()) {
             result.error = u"“%1” does not exist"_s.arg(location);
+        } else if (!info.isFile()) {
+            result.warnings.append(AddressScanner::notAFileReason(location)); // a pipe or a device
         } else {
             progress.setProgressCaption(QString(), location);
             if (!scanner.getEmailsFromFile(location, true))

@@ -7,6 +7,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 bool SourceLoader::isRemote(const QString& location)
@@ -24,7 +26,15 @@ QUrl SourceLoader::remoteUrl(const QString& location)
     return url;
 }
 
-SourceData SourceLoader::readLocalFile(const QString& path)
+QString SourceLoader::limitText(qint64 maxBytes)
+{
+    constexpr qint64 megabyte = 1024 * 1024;
+    if (maxBytes >= megabyte && maxBytes % megabyte == 0)
+        return u"%1 MB"_s.arg(maxBytes / megabyte);
+    return u"%1 bytes"_s.arg(maxBytes);
+}
+
+SourceData SourceLoader::readLocalFile(const QString& path, qint64 maxBytes)
 {
     SourceData result;
     QFile file(path);
@@ -32,9 +42,31 @@ SourceData SourceLoader::readLocalFile(const QString& path)
         result.error = u"Cannot read “%1”: %2"_s.arg(path, file.errorString());
         return result;
     }
-    result.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const auto tooLarge = [&] {
+        result.bytes.clear();
+        result.error = u"“%1” is larger than the limit of %2 for an import source; split it into smaller files"_s.arg(
+            path, limitText(maxBytes));
+        return result;
+    };
+    // A regular file announces its size; a device or pipe is read until it passes the limit.
+    const qint64 announced = file.isSequential() ? -1 : file.size();
+    if (announced > maxBytes)
+        return tooLarge();
+    if (announced > 0)
+        result.bytes.reserve(announced);
+    constexpr qint64 chunk = 1024 * 1024;
+    for (;;) {
+        const QByteArray part = file.read(std::min(chunk, maxBytes + 1 - result.bytes.size()));
+        if (part.isEmpty())
+            break;
+        result.bytes.append(part);
+        if (result.bytes.size() > maxBytes)
+            return tooLarge();
+    }
+    if (file.error() != QFileDevice::NoError) {
+        result.bytes.clear();
         result.error = u"Cannot read “%1”: %2"_s.arg(path, file.errorString());
+    }
     return result;
 }
 
@@ -89,8 +121,7 @@ SourceData SourceLoader::download(const QUrl& url, const DownloadLimits& limits,
     result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString shown = url.toDisplayString();
     if (tooLarge) {
-        result.error =
-            u"The file at %1 is larger than the limit of %2 MB"_s.arg(shown).arg(limits.maxBytes / (1024 * 1024));
+        result.error = u"The file at %1 is larger than the limit of %2"_s.arg(shown, limitText(limits.maxBytes));
     } else if (aborted) {
         result.error = u"The download of %1 was cancelled"_s.arg(shown);
     } else if (result.httpStatus >= 400) {
@@ -106,8 +137,7 @@ SourceData SourceLoader::download(const QUrl& url, const DownloadLimits& limits,
     } else {
         result.bytes.append(reply->readAll());
         if (result.bytes.size() > limits.maxBytes)
-            result.error =
-                u"The file at %1 is larger than the limit of %2 MB"_s.arg(shown).arg(limits.maxBytes / (1024 * 1024));
+            result.error = u"The file at %1 is larger than the limit of %2"_s.arg(shown, limitText(limits.maxBytes));
     }
     if (!result.error.isEmpty())
         result.bytes.clear();
@@ -119,7 +149,7 @@ SourceData SourceLoader::load(const QString& location, const DownloadLimits& lim
                               const std::function<bool()>& cancelled)
 {
     if (!isRemote(location))
-        return readLocalFile(location);
+        return readLocalFile(location, limits.maxBytes);
     const QUrl url = remoteUrl(location);
     if (!url.isValid()) {
         SourceData result;

@@ -16,7 +16,8 @@ struct SourceData
     bool ok() const { return error.isEmpty(); }
 };
 
-// Limits of a download.
+// Limits of reading a source. The size limit holds for local files too: a device or a pipe
+// (/dev/zero, a named pipe fed without end) would otherwise fill the memory.
 struct DownloadLimits
 {
     qint64 maxBytes = qint64(256) * 1024 * 1024;
@@ -36,7 +37,10 @@ public:
     // The URL for the text, percent-escaped as UTF-8; invalid when none can be formed.
     static QUrl remoteUrl(const QString& location);
 
-    static SourceData readLocalFile(const QString& path);
+    // Fails, holding no bytes, when the file holds more than maxBytes.
+    static SourceData readLocalFile(const QString& path, qint64 maxBytes = DownloadLimits{}.maxBytes);
+    // The size limit as users read it ("256 MB", or bytes when it is not a whole number of MB).
+    static QString limitText(qint64 maxBytes);
     // cancelled (optional) is polled while waiting.
     static SourceData download(const QUrl& url, const DownloadLimits& limits = {},
                                const std::function<bool()>& cancelled = {});

@@ -10,6 +10,8 @@
 
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -112,6 +114,18 @@ TEST_F(ImportCommandsTest, ScansFoldersAndRefusesMissingGroups)
     run = runCli({u"export"_s, doc, u"--group"_s, u"G"_s, u"--csv"_s, path(u"no/such/dir/out.txt"_s)});
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.contains(u"Cannot create"_s)) << run.err.toStdString();
+}
+
+// A named pipe given to scan is skipped with a warning at once instead of waiting for a writer.
+TEST_F(ImportCommandsTest, ScanSkipsAPipeWithAWarning)
+{
+    ASSERT_TRUE(TestFiles::writeAll(path(u"a.txt"_s), "x@example.com"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(u"pipe"_s)).constData(), 0600), 0);
+    const CliRun run = runCli({u"scan"_s, path(u"doc.lfd"_s), u"--group"_s, u"G"_s, u"--create-groups"_s,
+                               u"--from-address"_s, u"me@example.com"_s, path(u"pipe"_s), path(u"a.txt"_s)});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, u"warning: skipped “%1”: not a regular file or a folder\n"_s.arg(path(u"pipe"_s)));
+    EXPECT_EQ(run.out, u"Importing completed successfully\nThe total number of processed addresses is: 1\n"_s);
 }
 
 TEST(ImportCommands, ColumnsListForms)

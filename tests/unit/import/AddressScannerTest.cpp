@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -161,6 +162,28 @@ TEST(AddressScanner, CountsFilesThatCannotBeOpened)
     scanner.getEmailsFromDirectory(dir.path());
     EXPECT_EQ(scanner.array(), QStringList{u"open@x.com"_s});
     EXPECT_EQ(scanner.unreadableFiles().size(), 1);
+}
+
+// A named pipe would block the scan until a writer comes, a device might never end: both are
+// skipped with a reason, whether named directly or met in a folder.
+TEST(AddressScanner, SkipsPipesAndDevices)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(u"pipe"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(TestFiles::writeAll(dir.filePath(u"open.txt"_s), "open@x.com"));
+
+    AddressScanner named;
+    EXPECT_FALSE(named.getEmailsFromFile(pipe, true));
+    EXPECT_FALSE(named.getEmailsFromFile(u"/dev/zero"_s, true));
+    EXPECT_EQ(named.unreadableFiles(),
+              (QStringList{AddressScanner::notAFileReason(pipe), AddressScanner::notAFileReason(u"/dev/zero"_s)}));
+    EXPECT_EQ(named.filesScanned(), 0);
+
+    AddressScanner walker;
+    walker.getEmailsFromDirectory(dir.path());
+    EXPECT_EQ(walker.array(), QStringList{u"open@x.com"_s});
+    EXPECT_EQ(walker.unreadableFiles(), QStringList{AddressScanner::notAFileReason(pipe)});
 }
 
 TEST(AddressScanner, StopsWhenCancelled)

@@ -1,12 +1,14 @@
 #include "import/SourceLoader.h"
 #include "import/ImportRun.h"
 #include "model/DataProvider.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -124,6 +126,28 @@ TEST(SourceLoader, AcceptsHttpAndHttpsOnly)
     const SourceData missing = SourceLoader::load(u"/no/such/file.csv"_s);
     EXPECT_FALSE(missing.ok());
     EXPECT_TRUE(missing.bytes.isEmpty());
+}
+
+// Local sources have the downloads' size limit: an endless device fails at the limit instead of
+// filling the memory.
+TEST(SourceLoader, LocalFilesHaveTheSizeLimit)
+{
+    QTemporaryDir dir;
+    const QString atLimit = dir.filePath(u"at-limit.csv"_s);
+    const QString overLimit = dir.filePath(u"over-limit.csv"_s);
+    ASSERT_TRUE(TestFiles::writeAll(atLimit, QByteArray(1000, 'x')));
+    ASSERT_TRUE(TestFiles::writeAll(overLimit, QByteArray(1001, 'x')));
+    const DownloadLimits limits = testLimits();
+
+    const SourceData fits = SourceLoader::load(atLimit, limits);
+    EXPECT_TRUE(fits.ok()) << fits.error.toStdString();
+    EXPECT_EQ(fits.bytes.size(), 1000);
+    for (const QString& path : {overLimit, u"/dev/zero"_s}) {
+        const SourceData data = SourceLoader::load(path, limits);
+        EXPECT_TRUE(data.bytes.isEmpty()) << path.toStdString();
+        EXPECT_TRUE(data.error.contains(u"larger than the limit of 1000 bytes"_s)) << data.error.toStdString();
+    }
+    EXPECT_EQ(SourceLoader::limitText(DownloadLimits{}.maxBytes), u"256 MB"_s);
 }
 
 TEST(ImportRun, ScansARemoteFileThroughATemporaryCopyThatIsRemoved)
