@@ -17,7 +17,9 @@ namespace {
 
 QCommandLineOption sslOption()
 {
-    return QCommandLineOption(u"ssl"_s, u"connect with TLS from the start"_s, u"on|off"_s);
+    return QCommandLineOption(u"ssl"_s,
+                              u"on: TLS from the start; starttls: TLS started with STLS on the plain port; off: none"_s,
+                              u"on|off|starttls"_s);
 }
 
 QCommandLineOption deleteOption()
@@ -53,10 +55,13 @@ int show(Pop3SettingsStore& store, CliStreams& streams)
     const Pop3Settings& s = store.current();
     const QString fingerprint = s.trustedFingerprint();
     streams.out << u"Summary: "_s << s.pop3Info() << u'\n' << u"Host: "_s << s.host << u'\n' << u"Port: "_s << s.port
-                << u'\n' << u"SSL: "_s << (s.ssl ? u"on"_s : u"off"_s) << u'\n' << u"User: "_s << s.user << u'\n'
-                << u"Password: "_s << (s.password.isEmpty() ? u"not set"_s : u"set"_s) << u'\n'
-                << u"Delete handled messages: "_s << (s.deleteMessages ? u"on"_s : u"off"_s) << u'\n'
-                << u"Trusted certificate: "_s
+                << u'\n' << u"SSL: "_s
+                << (s.tlsType == ServerSettings::TlsSsl        ? u"on"_s
+                    : s.tlsType == ServerSettings::TlsStartTls ? u"starttls"_s
+                                                               : u"off"_s)
+                << u'\n' << u"User: "_s << s.user << u'\n' << u"Password: "_s
+                << (s.password.isEmpty() ? u"not set"_s : u"set"_s) << u'\n' << u"Delete handled messages: "_s
+                << (s.deleteMessages ? u"on"_s : u"off"_s) << u'\n' << u"Trusted certificate: "_s
                 << (fingerprint.isEmpty() ? u"none (the system's trust store decides)"_s : fingerprint) << u'\n';
     return CliExit::success;
 }
@@ -88,7 +93,7 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
     input.port = QString::number(current.port);
     input.user = current.user;
     input.password = current.password;
-    input.ssl = current.ssl;
+    input.tlsType = current.tlsType;
     input.deleteMessages = current.deleteMessages;
     if (line.isSet(CliOptions::host()))
         input.host = line.value(CliOptions::host());
@@ -98,13 +103,19 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
         input.user = line.value(CliOptions::user());
     if (line.isSet(CliOptions::trustFingerprint()))
         input.trustedFingerprint = line.value(CliOptions::trustFingerprint());
-    for (const auto& [option, value] : {std::pair{sslOption(), &input.ssl}, {deleteOption(), &input.deleteMessages}}) {
-        if (!line.isSet(option))
-            continue;
-        const std::optional<bool> on = line.onOff(option, streams);
+    if (line.isSet(sslOption())) {
+        const std::optional<QString> tls = line.choice(sslOption(), {u"on"_s, u"off"_s, u"starttls"_s}, streams);
+        if (!tls)
+            return CliExit::usageOrIoError;
+        input.tlsType = *tls == u"on"_s         ? ServerSettings::TlsSsl
+                        : *tls == u"starttls"_s ? ServerSettings::TlsStartTls
+                                                : ServerSettings::TlsNone;
+    }
+    if (line.isSet(deleteOption())) {
+        const std::optional<bool> on = line.onOff(deleteOption(), streams);
         if (!on)
             return CliExit::usageOrIoError;
-        *value = *on;
+        input.deleteMessages = *on;
     }
     if (line.isSet(passwordStdinOption()))
         input.password = SettingsCommands::readPassword(env);

@@ -68,6 +68,14 @@ bool Pop3Client::startSsl()
     return true;
 }
 
+bool Pop3Client::startTls()
+{
+    if (!m_socket || m_encrypted || !QSslSocket::supportsSsl())
+        return false;
+    send("STLS", Step::Stls);
+    return true;
+}
+
 void Pop3Client::authenticate(const QString& user, const QString& password)
 {
     m_password = password;
@@ -164,6 +172,14 @@ void Pop3Client::onEncrypted()
         return;
     }
     m_encrypted = true;
+    if (m_step == Step::StartTls) {
+        // No second greeting follows STLS: the session goes on encrypted.
+        sendNextQueued();
+        post([this] { m_delegate->serviceInitialized(this); });
+        if (m_socket->bytesAvailable() > 0)
+            onReadyRead();
+        return;
+    }
     m_step = Step::Greeting;
     restartTimer();
     if (m_socket->bytesAvailable() > 0)
@@ -172,7 +188,8 @@ void Pop3Client::onEncrypted()
 
 void Pop3Client::onReadyRead()
 {
-    if (!m_socket || m_step == Step::Closed || m_step == Step::ImplicitTls || m_step == Step::Connecting)
+    if (!m_socket || m_step == Step::Closed || m_step == Step::ImplicitTls || m_step == Step::StartTls ||
+        m_step == Step::Connecting)
         return;
     m_buffer += m_socket->readAll();
     restartTimer();
@@ -207,6 +224,13 @@ void Pop3Client::onReadyRead()
             continue;
         }
         handleLine(line);
+        if (m_step == Step::StartTls) {
+            // Whatever came in the clear after the STLS reply is not from the peer the handshake
+            // vouches for: it is dropped, never read as a reply of the encrypted session.
+            m_buffer.clear();
+            m_readPos = 0;
+            break;
+        }
     }
     if (m_readPos > 0) {
         m_buffer.remove(0, m_readPos);
@@ -318,6 +342,17 @@ void Pop3Client::handleLine(const QByteArray& line)
         post([this, count] { m_delegate->folderPrefetchCompleted(this, count); });
         return;
     }
+    case Step::Stls:
+        if (!ok) {
+            fail(&Pop3ClientDelegate::connectionTerminated,
+                 u"The server refused STARTTLS (STLS): %1. Choose SSL/TLS or no encryption in the POP3 settings"_s.arg(
+                     text));
+            return;
+        }
+        m_step = Step::StartTls;
+        restartTimer();
+        m_socket->startClientEncryption();
+        return;
     case Step::UidlStatus:
         if (!ok) {
             // UIDL is optional: a server without it cannot name its messages from one session to

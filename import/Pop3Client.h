@@ -16,9 +16,9 @@ class Pop3ClientDelegate;
 class QSslSocket;
 class QTimer;
 
-// A non-blocking POP3 client (RFC 1939) on the calling thread's event loop: plain, or TLS from
-// the first byte; USER/PASS; STAT, UIDL, RETR, DELE, QUIT. It does one thing at a time, as asked by its
-// delegate, and reports each step back. Certificates are judged like the SMTP client's: the
+// A non-blocking POP3 client (RFC 1939) on the calling thread's event loop: plain, TLS from
+// the first byte, or TLS started with STLS (RFC 2595); USER/PASS; STAT, UIDL, RETR, DELE, QUIT. It does one thing at a
+// time, as asked by its delegate, and reports each step back. Certificates are judged like the SMTP client's: the
 // system's trust store, or exactly the one certificate the user pinned for the server.
 //
 // A hostile server cannot make it hold more than MaxMessageBytes of one message (the rest is
@@ -51,6 +51,11 @@ public:
     // be started; a failing handshake ends in connectionTerminated.
     bool startSsl();
     bool isEncrypted() const { return m_encrypted; }
+    // STARTTLS (STLS, RFC 2595): call from serviceInitialized before logging in. The handshake
+    // judges the certificate as startSsl() does; serviceInitialized comes again once the session
+    // is encrypted. False when it cannot be started; a refusal or a failing handshake ends in
+    // connectionTerminated.
+    bool startTls();
     // USER and PASS.
     void authenticate(const QString& user, const QString& password);
     // STAT → folderPrefetchCompleted.
@@ -82,6 +87,8 @@ private:
         Connecting,
         ImplicitTls,
         Greeting,
+        Stls,
+        StartTls,
         User,
         Pass,
         Stat,

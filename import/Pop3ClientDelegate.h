@@ -13,7 +13,7 @@ public:
     virtual ~Pop3ClientDelegate() = default;
 
     virtual void connectionEstablished(Pop3Client* client) = 0;
-    // The greeting was read.
+    // The greeting was read; after STLS, the session is encrypted.
     virtual void serviceInitialized(Pop3Client* client) = 0;
     virtual void authenticationCompleted(Pop3Client* client) = 0;
     virtual void authenticationFailed(Pop3Client* client) = 0;

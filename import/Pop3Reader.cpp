@@ -37,6 +37,11 @@ int Pop3Reader::deleteMessages(const QList<QByteArray>& uniqueIds)
     return status;
 }
 
+int Pop3Reader::probe()
+{
+    return runSession(Mode::Probe);
+}
+
 int Pop3Reader::runSession(Mode mode)
 {
     m_mode = mode;
@@ -143,7 +148,7 @@ void Pop3Reader::connectionEstablished(Pop3Client* client)
 {
     if (m_hasDone)
         return;
-    if (m_settings.ssl && !client->startSsl()) {
+    if (m_settings.tlsType == ServerSettings::TlsSsl && !client->startSsl()) {
         m_lastError = u"TLS could not be started with %1:%2"_s.arg(m_settings.host).arg(m_settings.port);
         setStatus(Failed);
         finish(false);
@@ -154,6 +159,14 @@ void Pop3Reader::serviceInitialized(Pop3Client* client)
 {
     if (m_hasDone)
         return;
+    if (m_settings.tlsType == ServerSettings::TlsStartTls && !client->isEncrypted()) {
+        if (!client->startTls()) {
+            m_lastError = u"TLS could not be started with %1:%2"_s.arg(m_settings.host).arg(m_settings.port);
+            setStatus(Failed);
+            finish(false);
+        }
+        return;
+    }
     client->authenticate(m_settings.user, m_settings.password);
 }
 
@@ -164,7 +177,7 @@ void Pop3Reader::authenticationCompleted(Pop3Client* client)
     m_current = 0;
     m_total = 0;
     // Messages are named by their unique ids from one session to the next.
-    if (m_mode == Mode::Delete || m_settings.deleteMessages)
+    if (m_mode == Mode::Delete || (m_mode == Mode::Read && m_settings.deleteMessages))
         client->listUniqueIds();
     else
         client->countMessages();
@@ -204,6 +217,10 @@ void Pop3Reader::folderPrefetchCompleted(Pop3Client*, int count)
     if (m_hasDone)
         return;
     m_total = count;
+    if (m_mode == Mode::Probe) {
+        finish(true);
+        return;
+    }
     progress();
     download();
 }

@@ -46,6 +46,9 @@ public:
     // Runs a session deleting the messages with these unique ids; returns AllRead, Failed or
     // Aborted. Nothing is deleted unless the session ends with QUIT.
     int deleteMessages(const QList<QByteArray>& uniqueIds);
+    // The connection test: logs in, counts the messages (total() afterwards) and quits; returns
+    // AllRead, Failed or Aborted.
+    int probe();
     // Thread-safe: the session ends as aborted.
     void abort();
 
@@ -77,7 +80,7 @@ private:
     void connectionTerminated(Pop3Client* client) override;
     void requestCancelled(Pop3Client* client) override;
 
-    enum class Mode { Read, Delete };
+    enum class Mode { Read, Delete, Probe };
 
     int runSession(Mode mode);
     void setStatus(int status);

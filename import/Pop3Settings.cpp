@@ -7,8 +7,10 @@ QString Pop3Settings::pop3Info() const
     if (!isConfigured())
         return u"Not set yet. Press the Change button to set POP3 settings."_s;
     QString flags = u" {"_s;
-    if (ssl)
+    if (tlsType == TlsSsl)
         flags += u"SSL,"_s;
+    else if (tlsType == TlsStartTls)
+        flags += u"STARTTLS,"_s;
     if (deleteMessages)
         flags += u"REMOVE,"_s;
     if (flags.endsWith(u','))

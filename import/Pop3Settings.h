@@ -10,7 +10,8 @@ struct Pop3Settings : ServerSettings
 {
     Pop3Settings() : ServerSettings(110) {}
 
-    bool ssl = false;
+    // TlsNone, TlsSsl (from the first byte) or TlsStartTls (STLS after the greeting).
+    int tlsType = TlsNone;
     bool deleteMessages = false;
 
     // The one-line summary other dialogs show ("host:995 {SSL,REMOVE}").

@@ -4,8 +4,10 @@
 
 using namespace Qt::StringLiterals;
 
-QString Pop3SettingsCheck::portWarning(const QString& port, bool ssl)
+QString Pop3SettingsCheck::portWarning(const QString& port, int tlsType)
 {
+    // STARTTLS runs on the plain POP3 port.
+    const bool ssl = tlsType == ServerSettings::TlsSsl;
     const qlonglong number = NumberText::portNumber(port.trimmed());
     if (ssl && number != 995)
         return u"Standard SSL port is 995"_s;
@@ -20,13 +22,14 @@ std::optional<ServerSettingsProblem> Pop3SettingsCheck::firstProblem(const Pop3S
     if (auto problem = firstCommonProblem(input, MandatoryMessage))
         return problem;
 
+    const bool ssl = input.tlsType == ServerSettings::TlsSsl;
     if (!forceAcceptPort) {
         const qlonglong number = NumberText::portNumber(trimmed(input.port));
-        if (number == 995 && !input.ssl)
+        if (number == 995 && !ssl)
             return encryptionWarning(u"You selected the standard SSL port 995 usually used for an encrypted "
                                      u"connection but did not enable SSL encryption!"_s,
                                      u"Enable SSL"_s, u"Leave NO SSL"_s, ServerSettings::TlsSsl);
-        if (number == 110 && input.ssl)
+        if (number == 110 && ssl)
             return encryptionWarning(u"You selected the standard POP3 port 110 usually used for a non-encrypted "
                                      u"connection but enabled SSL encryption!"_s,
                                      u"Disable SSL"_s, u"Leave SSL"_s, ServerSettings::TlsNone);

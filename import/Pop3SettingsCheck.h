@@ -14,5 +14,5 @@ public:
     // forceAcceptPort: the user chose to keep port 995 without SSL or port 110 with SSL.
     static std::optional<ServerSettingsProblem> firstProblem(const Pop3SettingsInput& input, bool forceAcceptPort);
     // The warning shown beside the port while SSL is switched: "" when the pair is standard.
-    static QString portWarning(const QString& port, bool ssl);
+    static QString portWarning(const QString& port, int tlsType);
 };

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "net/ServerSettings.h"
 #include "net/ServerSettingsInput.h"
 
 // The POP3 settings as the user typed them (dialog or command line), before checking.
 struct Pop3SettingsInput : ServerSettingsInput
 {
-    bool ssl = false;
+    int tlsType = ServerSettings::TlsNone; // TlsNone, TlsSsl or TlsStartTls
     bool deleteMessages = false;
 };

@@ -27,7 +27,9 @@ void Pop3SettingsStore::load()
     Pop3Settings loaded;
     readCommon(loaded);
     // The flags are read back through their text form, as the port.
-    loaded.ssl = NumberText::leadingInt(m_settings->value(SslKey, u"0"_s).toString(), 0) != 0;
+    // 0 none, 1 SSL, 2 STARTTLS.
+    loaded.tlsType = std::clamp(NumberText::leadingInt(m_settings->value(SslKey, u"0"_s).toString(), 0), 0,
+                                int(Pop3Settings::TlsStartTls));
     loaded.deleteMessages = NumberText::leadingInt(m_settings->value(DeleteKey, u"0"_s).toString(), 0) != 0;
     m_current = loaded;
     announce(this);
@@ -36,7 +38,7 @@ void Pop3SettingsStore::load()
 SecretStore::WriteResult Pop3SettingsStore::save(const Pop3SettingsInput& input)
 {
     const SecretStore::WriteResult stored = saveCommon(input, [this, &input] {
-        m_settings->setValue(SslKey, input.ssl ? 1 : 0);
+        m_settings->setValue(SslKey, input.tlsType);
         m_settings->setValue(DeleteKey, input.deleteMessages ? 1 : 0);
     });
     if (stored.ok)

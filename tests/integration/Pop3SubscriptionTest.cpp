@@ -3,6 +3,7 @@
 #include "MailServerEnvironment.h"
 
 #include "cli/SubscriptionCommands.h"
+#include "import/Pop3Reader.h"
 #include "import/Pop3SettingsStore.h"
 #include "import/Pop3SubscriptionRun.h"
 #include "model/DataProvider.h"
@@ -117,7 +118,7 @@ protected:
         r.newGroupAddress = u"list@example.test"_s;
         r.settings.host = u"127.0.0.1"_s;
         r.settings.port = m_env->port(tls ? u"POP3S_PORT"_s : u"POP3_PORT"_s);
-        r.settings.ssl = tls;
+        r.settings.tlsType = tls ? ServerSettings::TlsSsl : ServerSettings::TlsNone;
         r.settings.user = m_env->value(u"REQUESTS_USER"_s);
         r.settings.password = m_env->value(u"REQUESTS_PASSWORD"_s);
         r.settings.deleteMessages = deleteMessages;
@@ -227,6 +228,34 @@ TEST_F(Pop3SubscriptionTest, TlsMailboxWithDeletionRemovesOnlyTheRequests)
     EXPECT_EQ(again.requests, 0);
 }
 
+// STARTTLS on the plain POP3 port: the same certificate checks as TLS from the start, then the
+// requests as usual.
+TEST_F(Pop3SubscriptionTest, StartTlsOnThePlainPort)
+{
+    for (const QByteArray& message : craftedMessages())
+        deliver(message);
+    Pop3SubscriptionRequest r = request(false, false);
+    r.settings.tlsType = ServerSettings::TlsStartTls;
+    // The connection test: logs in over STLS, counts and quits.
+    {
+        Pop3Reader probe(r.settings, r.keywords);
+        probe.setExtraCaCertificates(r.extraCaCertificates);
+        ASSERT_EQ(probe.probe(), Pop3Reader::AllRead) << probe.lastError().toStdString();
+        EXPECT_EQ(probe.total(), 5);
+    }
+    Pop3SubscriptionRun run(m_document);
+    const Pop3SubscriptionResult result = run.run(r);
+    ASSERT_FALSE(result.failed) << result.error.toStdString();
+    EXPECT_EQ(result.requests, 4);
+    EXPECT_GT(result.import.numberOfImportedEmails, 0);
+    // Without the test authority the server's certificate is refused, and nothing is applied.
+    r.extraCaCertificates.clear();
+    Pop3SubscriptionRun refused(m_document);
+    const Pop3SubscriptionResult failed = refused.run(r);
+    EXPECT_TRUE(failed.failed);
+    EXPECT_FALSE(failed.error.isEmpty());
+}
+
 TEST_F(Pop3SubscriptionTest, CorpusBouncesDisableTheirRecipientsEverywhere)
 {
     // The unit tests get the corpus through LETTERFALL_CORPUS; these through the build.
@@ -268,7 +297,7 @@ TEST_F(Pop3SubscriptionTest, SessionFailuresChangeNothing)
         {"wrong password", [](auto& r) { r.settings.password = u"wrong"_s; }},
         {"TLS against the plain port",
          [this](auto& r) {
-             r.settings.ssl = true;
+             r.settings.tlsType = ServerSettings::TlsSsl;
              r.settings.port = m_env->port(u"POP3_PORT"_s);
          }},
         {"certificate not trusted", [](auto& r) { r.extraCaCertificates.clear(); }},
@@ -378,7 +407,7 @@ TEST_F(Pop3SubscriptionTest, CommandLineRunSavesTheDocument)
         Pop3SettingsInput input;
         input.host = u"127.0.0.1"_s;
         input.port = QString::number(m_env->port(u"POP3S_PORT"_s));
-        input.ssl = true;
+        input.tlsType = ServerSettings::TlsSsl;
         input.user = m_env->value(u"REQUESTS_USER"_s);
         input.password = m_env->value(u"REQUESTS_PASSWORD"_s);
         ASSERT_TRUE(pop3.save(input).ok);

@@ -51,10 +51,12 @@ TEST(Pop3Settings, FreshInstallationAndSummaryShapes)
     s.deleteMessages = true;
     EXPECT_EQ(s.pop3Info(), u"HOST:110 {REMOVE}"_s);
     s.port = 995;
-    s.ssl = true;
+    s.tlsType = ServerSettings::TlsSsl;
     EXPECT_EQ(s.pop3Info(), u"HOST:995 {SSL,REMOVE}"_s);
     s.deleteMessages = false;
     EXPECT_EQ(s.pop3Info(), u"HOST:995 {SSL}"_s);
+    s.tlsType = ServerSettings::TlsStartTls;
+    EXPECT_EQ(s.pop3Info(), u"HOST:995 {STARTTLS}"_s);
 }
 
 TEST(Pop3Settings, ChecksInOrderWithTheirWords)
@@ -75,10 +77,18 @@ TEST(Pop3Settings, ChecksInOrderWithTheirWords)
          u"Port number can not be more than 65535"_s},
         {"empty user", [](auto& i) { i.user = u""_s; }, u"Error in field \"User\""_s, mandatory},
         {"empty password", [](auto& i) { i.password = u" "_s; }, u"Error in field \"Password\""_s, mandatory},
-        {"port 110 with SSL", [](auto& i) { i.ssl = true; }, u"Warning for field \"Encryption\""_s,
+        {"port 110 with SSL", [](auto& i) { i.tlsType = ServerSettings::TlsSsl; },
+         u"Warning for field \"Encryption\""_s,
          u"You selected the standard POP3 port 110 usually used for a non-encrypted connection but enabled SSL "
          u"encryption!"_s},
         {"port 995 without SSL", [](auto& i) { i.port = u"995"_s; }, u"Warning for field \"Encryption\""_s, {}},
+        {"port 995 with STARTTLS",
+         [](auto& i) {
+             i.port = u"995"_s;
+             i.tlsType = ServerSettings::TlsStartTls;
+         },
+         u"Warning for field \"Encryption\""_s,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,9 +111,10 @@ TEST(Pop3Settings, ChecksInOrderWithTheirWords)
     input.port = u"0"_s;
     EXPECT_FALSE(Pop3SettingsCheck::firstProblem(input, false).has_value());
 
-    EXPECT_EQ(Pop3SettingsCheck::portWarning(u"110"_s, true), u"Standard SSL port is 995"_s);
-    EXPECT_EQ(Pop3SettingsCheck::portWarning(u"995"_s, false), u"Standard POP3 port is 110"_s);
-    EXPECT_EQ(Pop3SettingsCheck::portWarning(u"110"_s, false), u""_s);
+    EXPECT_EQ(Pop3SettingsCheck::portWarning(u"110"_s, ServerSettings::TlsSsl), u"Standard SSL port is 995"_s);
+    EXPECT_EQ(Pop3SettingsCheck::portWarning(u"995"_s, ServerSettings::TlsNone), u"Standard POP3 port is 110"_s);
+    EXPECT_EQ(Pop3SettingsCheck::portWarning(u"110"_s, ServerSettings::TlsNone), u""_s);
+    EXPECT_EQ(Pop3SettingsCheck::portWarning(u"110"_s, ServerSettings::TlsStartTls), u""_s);
 }
 
 TEST(Pop3Settings, SavedTrimmedWithThePasswordOutOfTheSettingsFile)
@@ -113,7 +124,7 @@ TEST(Pop3Settings, SavedTrimmedWithThePasswordOutOfTheSettingsFile)
     input.host = u" mail.example.org "_s;
     input.port = u"0995"_s;
     input.user = u"   ann"_s;
-    input.ssl = true;
+    input.tlsType = ServerSettings::TlsSsl;
     input.deleteMessages = true;
     input.trustedFingerprint = QString(64, u'A');
     ASSERT_TRUE(f.store.save(input).ok);
@@ -127,7 +138,10 @@ TEST(Pop3Settings, SavedTrimmedWithThePasswordOutOfTheSettingsFile)
     again.load();
     EXPECT_EQ(again.current().user, u"ann"_s);
     EXPECT_EQ(again.current().password, u"secret"_s);
-    EXPECT_TRUE(again.current().ssl);
+    EXPECT_EQ(again.current().tlsType, ServerSettings::TlsSsl);
+    input.tlsType = ServerSettings::TlsStartTls;
+    ASSERT_TRUE(f.store.save(input).ok);
+    EXPECT_EQ(f.store.current().tlsType, ServerSettings::TlsStartTls);
     EXPECT_TRUE(again.current().deleteMessages);
     EXPECT_EQ(again.current().trustedFingerprint(), QString(64, u'a'));
     EXPECT_EQ(again.pop3Info(), u"mail.example.org:995 {SSL,REMOVE}"_s);
