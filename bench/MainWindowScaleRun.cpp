@@ -130,12 +130,29 @@ int main(int argc, char** argv)
     }
     std::printf("scrolling: %.2f ms per page (%d pages)\n", double(timer.elapsed()) / pages, pages);
 
+    // One recipient changed through the store, as the record editor and the check box do: the
+    // models' work (the store's signals and the list's dataChanged), then the repaint.
+    RecipientListModel* list = controller.recipientList();
+    const GroupPtr group = store.groups().first();
+    list->setSelectedIndex(500000);
+    settle();
+    const RecipientPtr changed = group->recipients().at(500000);
+    changed->setName(u"Changed"_s);
+    QElapsedTimer edit;
+    edit.start();
+    store.modifyRecipient(changed, group, 500000);
+    const qint64 modelWork = edit.nsecsElapsed();
+    table->viewport()->repaint();
+    settle();
+    std::printf("change one recipient: %.3f ms of model work, %.2f ms with the repaint (selection %s)\n",
+                double(modelWork) / 1e6, double(edit.nsecsElapsed()) / 1e6,
+                list->selectedIndex() == 500000 ? "kept" : "lost");
+
     timer.restart();
     Q_EMIT table->horizontalHeader()->sectionClicked(1);
     table->viewport()->repaint();
     std::printf("sort by address: %lld ms\n", timer.elapsed());
 
-    RecipientListModel* list = controller.recipientList();
     controller.selectView(table);
     list->setSelectedIndex(0);
     list->setSearchString(u"no-such-text"_s);
