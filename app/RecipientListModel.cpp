@@ -72,8 +72,8 @@ qsizetype RecipientListModel::findRow(qsizetype from, const TextFinder& finder) 
     // After a sort the recipients lie all over the heap: ask for the ones ahead while this one
     // is searched, and for their texts a little later, once their records have arrived.
     const RecipientList& list = m_group->recipients();
-    constexpr qsizetype recordAhead = 16;
-    constexpr qsizetype textAhead = 8;
+    constexpr qsizetype recordAhead = 64;
+    constexpr qsizetype textAhead = 32;
     for (qsizetype row = std::max<qsizetype>(from, 0); row < list.size(); ++row) {
         if (row + recordAhead < list.size())
             __builtin_prefetch(list.at(row + recordAhead).get());

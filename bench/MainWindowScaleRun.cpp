@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +36,13 @@ double residentMegabytes()
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0;
+}
+
+// Processor time of this process since start: on a machine shared with other builds the wall
+// clock also counts the time others had the processor.
+double cpuMilliseconds(std::clock_t start)
+{
+    return double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC;
 }
 
 void settle()
@@ -149,17 +157,20 @@ int main(int argc, char** argv)
                 list->selectedIndex() == 500000 ? "kept" : "lost");
 
     timer.restart();
+    std::clock_t cpu = std::clock();
     Q_EMIT table->horizontalHeader()->sectionClicked(1);
     table->viewport()->repaint();
-    std::printf("sort by address: %lld ms\n", timer.elapsed());
+    std::printf("sort by address: %lld ms (%.0f ms of processor time)\n", timer.elapsed(), cpuMilliseconds(cpu));
 
     controller.selectView(table);
     list->setSelectedIndex(0);
     list->setSearchString(u"no-such-text"_s);
     ModalDialog::answerNext(ModalDialog::Right); // "Search text not found"
     timer.restart();
+    cpu = std::clock();
     controller.finder()->searchNext();
-    std::printf("Find Next over the whole list: %lld ms\n", timer.elapsed());
+    std::printf("Find Next over the whole list: %lld ms (%.0f ms of processor time)\n", timer.elapsed(),
+                cpuMilliseconds(cpu));
 
     std::printf("memory: empty window %.0f MB, with the document %.0f MB (added %.0f MB), after sorting %.0f MB\n",
                 emptyWindow, opened, opened - emptyWindow, residentMegabytes());

@@ -8,15 +8,16 @@ namespace {
 
 // One recipient's sort key. Texts of plain ASCII (nearly every address and most names) are
 // folded to lower case into one shared byte buffer, so that comparing two keys is a comparison
-// of their first eight bytes held in the entry and, only when those are equal, a memcmp of the
-// rest: no allocation per recipient and few visits to the recipients themselves. Byte order of
+// of their first sixteen bytes held in the entry and, only when those are equal, a memcmp of
+// the rest: no allocation per recipient and few visits to the recipients themselves. Byte order of
 // ASCII folded to lower case is the order of the case-insensitive comparison. Any other text
 // is compared by the record's own comparison.
 struct Entry
 {
-    quint64 prefix; // the first eight folded bytes, big-endian, zero-padded
-    quint32 offset; // into the buffer
-    quint32 length; // folded bytes; UINT32_MAX: not ASCII, compare the records
+    quint64 prefix;  // the first eight folded bytes, big-endian, zero-padded
+    quint64 prefix2; // the next eight
+    quint32 offset;  // into the buffer
+    quint32 length;  // folded bytes; UINT32_MAX: not ASCII, compare the records
     quint32 row;
 };
 
@@ -32,7 +33,7 @@ QList<qsizetype> recipientsBy(const RecipientList& list, RecipientText text)
     std::vector<Entry> entries(size_t(list.size()));
     std::vector<char> buffer;
     buffer.reserve(size_t(list.size()) * 24);
-    constexpr qsizetype ahead = 8;
+    constexpr qsizetype ahead = 32;
     for (qsizetype row = 0; row < list.size(); ++row) {
         // The recipients lie all over the heap once a list was sorted: ask for the ones ahead
         // while folding this one.
@@ -58,14 +59,17 @@ QList<qsizetype> recipientsBy(const RecipientList& list, RecipientText text)
         if (!ascii) {
             buffer.resize(entry.offset);
             entry.length = NotAscii;
-            entry.prefix = 0;
+            entry.prefix = entry.prefix2 = 0;
             continue;
         }
         entry.length = quint32(size);
-        quint64 prefix = 0;
+        quint64 prefix = 0, prefix2 = 0;
         for (qsizetype i = 0; i < 8; ++i)
             prefix = (prefix << 8) | (i < size ? quint8(buffer[entry.offset + size_t(i)]) : 0);
+        for (qsizetype i = 8; i < 16; ++i)
+            prefix2 = (prefix2 << 8) | (i < size ? quint8(buffer[entry.offset + size_t(i)]) : 0);
         entry.prefix = prefix;
+        entry.prefix2 = prefix2;
     }
 
     const char* bytes = buffer.data();
@@ -74,9 +78,11 @@ QList<qsizetype> recipientsBy(const RecipientList& list, RecipientText text)
         if (a.length != NotAscii && b.length != NotAscii) {
             if (a.prefix != b.prefix)
                 return a.prefix < b.prefix;
+            if (a.prefix2 != b.prefix2)
+                return a.prefix2 < b.prefix2;
             const quint32 common = std::min(a.length, b.length);
-            if (common > 8)
-                order = std::memcmp(bytes + a.offset + 8, bytes + b.offset + 8, common - 8);
+            if (common > 16)
+                order = std::memcmp(bytes + a.offset + 16, bytes + b.offset + 16, common - 16);
             if (order == 0)
                 order = a.length == b.length ? 0 : (a.length < b.length ? -1 : 1);
         } else {

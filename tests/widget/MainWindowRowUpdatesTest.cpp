@@ -172,8 +172,8 @@ void MainWindowRowUpdatesTest::insertsRemovalsMovesAndSortsArriveByRows()
 
     store.moveRecipients(group, {3}, 0);
     QCOMPARE(moved.size(), 1);
-    QCOMPARE(shownAddresses(), (QStringList{u"r4@x.org"_s, u"new@x.org"_s, u"r2@x.org"_s, u"r3@x.org"_s,
-                                            u"r5@x.org"_s}));
+    QCOMPARE(shownAddresses(),
+             (QStringList{u"r4@x.org"_s, u"new@x.org"_s, u"r2@x.org"_s, u"r3@x.org"_s, u"r5@x.org"_s}));
     QCOMPARE(list->selectedObject(), selected);
 
     store.reorderRecipients(group, {4, 3, 2, 1, 0});
@@ -185,8 +185,8 @@ void MainWindowRowUpdatesTest::insertsRemovalsMovesAndSortsArriveByRows()
     const int row = list->selectedIndex();
     Q_EMIT m_controller->window()->recipientTable()->horizontalHeader()->sectionClicked(1);
     QCOMPARE(sorted.size(), 2);
-    QCOMPARE(shownAddresses(), (QStringList{u"new@x.org"_s, u"r2@x.org"_s, u"r3@x.org"_s, u"r4@x.org"_s,
-                                            u"r5@x.org"_s}));
+    QCOMPARE(shownAddresses(),
+             (QStringList{u"new@x.org"_s, u"r2@x.org"_s, u"r3@x.org"_s, u"r4@x.org"_s, u"r5@x.org"_s}));
     QCOMPARE(list->selectedIndex(), row);
 
     // An import's result: one reset of this group's list, not of the others.
