@@ -8,11 +8,26 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QString sizeText(qsizetype bytes)
+{
+    constexpr qsizetype megabyte = 1024 * 1024;
+    if (bytes >= megabyte && bytes % megabyte == 0)
+        return u"%1 MB"_s.arg(bytes / megabyte);
+    return u"%1 bytes"_s.arg(bytes);
+}
+
+} // namespace
+
 Pop3Client::Pop3Client(const QString& host, quint16 port, Pop3ClientDelegate* delegate, QObject* parent)
-    : QObject(parent), m_host(host), m_port(port), m_delegate(delegate), m_timer(new QTimer(this))
+    : QObject(parent), m_host(host), m_port(port), m_delegate(delegate), m_timer(new QTimer(this)),
+      m_deadline(new QTimer(this))
 {
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &Pop3Client::onTimeout);
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, &Pop3Client::onDeadline);
 }
 
 Pop3Client::~Pop3Client()
@@ -35,6 +50,15 @@ void Pop3Client::setTlsPolicy(const TlsPolicy& policy)
 void Pop3Client::restartTimer()
 {
     m_timer->start(m_timeoutMs);
+}
+
+void Pop3Client::startReply(const QByteArray& command)
+{
+    // USER and PASS are named without their argument: a password never goes into a message.
+    const bool login = command.startsWith("USER ") || command.startsWith("PASS ");
+    m_awaited = command.isEmpty() ? u"the greeting"_s : QString::fromUtf8(login ? command.left(4) : command);
+    m_replyBytes = 0;
+    m_deadline->start(m_commandDeadlineMs);
 }
 
 void Pop3Client::connectInBackground()
@@ -140,6 +164,7 @@ void Pop3Client::send(const QByteArray& command, Step next, int number)
         m_deleting = number;
     }
     m_socket->write(command + "\r\n");
+    startReply(command);
     restartTimer();
 }
 
@@ -147,6 +172,7 @@ void Pop3Client::sendNextQueued()
 {
     m_step = Step::Idle;
     m_timer->stop();
+    m_deadline->stop();
     if (m_queue.isEmpty())
         return;
     const Pending next = m_queue.takeFirst();
@@ -157,6 +183,7 @@ void Pop3Client::onConnected()
 {
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_step = Step::Greeting;
+    startReply({});
     restartTimer();
     post([this] { m_delegate->connectionEstablished(this); });
 }
@@ -191,7 +218,16 @@ void Pop3Client::onReadyRead()
     if (!m_socket || m_step == Step::Closed || m_step == Step::ImplicitTls || m_step == Step::StartTls ||
         m_step == Step::Connecting)
         return;
-    m_buffer += m_socket->readAll();
+    const QByteArray received = m_socket->readAll();
+    m_replyBytes += received.size();
+    if (m_replyBytes > m_maxReplyBytes) {
+        fail(&Pop3ClientDelegate::connectionTerminated,
+             u"The reply of %1:%2 to %3 is larger than the limit of %4; the session was ended"_s.arg(m_host)
+                 .arg(m_port)
+                 .arg(m_awaited, sizeText(m_maxReplyBytes)));
+        return;
+    }
+    m_buffer += received;
     restartTimer();
     while (m_socket && m_step != Step::Closed) {
         const qsizetype end = m_buffer.indexOf('\n', m_readPos);
@@ -439,8 +475,29 @@ void Pop3Client::onTimeout()
 {
     if (m_step == Step::Closed || m_step == Step::Idle)
         return;
+    // Part of the reply came: saying "no answer" would send the user looking in the wrong place.
+    if (m_replyBytes > 0 && m_step != Step::ImplicitTls && m_step != Step::Quit) {
+        fail(&Pop3ClientDelegate::connectionTimedOut,
+             u"The reply of %1:%2 to %3 stopped halfway: nothing more came within %4 seconds"_s.arg(m_host)
+                 .arg(m_port)
+                 .arg(m_awaited)
+                 .arg(m_timeoutMs / 1000.0));
+        return;
+    }
     fail(&Pop3ClientDelegate::connectionTimedOut,
          u"No answer from %1:%2 within %3 seconds"_s.arg(m_host).arg(m_port).arg(m_timeoutMs / 1000.0));
+}
+
+void Pop3Client::onDeadline()
+{
+    if (m_step == Step::Closed || m_step == Step::Idle)
+        return;
+    fail(
+        &Pop3ClientDelegate::connectionTimedOut,
+        u"The reply of %1:%2 to %3 was not complete within the limit of %4 seconds; the session was ended"_s.arg(m_host)
+            .arg(m_port)
+            .arg(m_awaited)
+            .arg(m_commandDeadlineMs / 1000.0));
 }
 
 void Pop3Client::fail(Callback callback, const QString& reason)
@@ -467,6 +524,7 @@ void Pop3Client::post(std::function<void()> call)
 void Pop3Client::closeSocket()
 {
     m_timer->stop();
+    m_deadline->stop();
     QSslSocket* socket = std::exchange(m_socket, nullptr);
     if (!socket)
         return;

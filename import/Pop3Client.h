@@ -23,7 +23,9 @@ class QTimer;
 //
 // A hostile server cannot make it hold more than MaxMessageBytes of one message (the rest is
 // read and dropped, the message reported as truncated) nor a reply line longer than
-// MaxLineLength; every wait has a time-out restarted by progress.
+// MaxLineLength. Nor can it keep the client reading for ever: a reply ends the session once it
+// passes MaxReplyBytes, and every command (the greeting too) must be answered in full within
+// the command deadline; besides, every wait has a time-out restarted by progress.
 class Pop3Client : public QObject
 {
     Q_OBJECT
@@ -32,6 +34,8 @@ public:
     static constexpr int DefaultTimeoutMs = 60'000;
     static constexpr qsizetype MaxMessageBytes = 16 * 1024 * 1024;
     static constexpr qsizetype MaxLineLength = 64 * 1024;
+    static constexpr qsizetype MaxReplyBytes = qsizetype(256) * 1024 * 1024;
+    static constexpr int DefaultCommandDeadlineMs = 10 * 60'000;
     // Unique ids kept of one UIDL listing.
     static constexpr qsizetype MaxUniqueIds = 1'000'000;
 
@@ -43,6 +47,8 @@ public:
     void setTimeout(int milliseconds);
     void setTlsPolicy(const TlsPolicy& policy);
     void setMaxMessageBytes(qsizetype bytes) { m_maxMessageBytes = bytes; }
+    void setMaxReplyBytes(qsizetype bytes) { m_maxReplyBytes = bytes; }
+    void setCommandDeadline(int milliseconds) { m_commandDeadlineMs = milliseconds; }
 
     // Returns at once; connectionEstablished when the TCP connection stands, then
     // serviceInitialized after the greeting.
@@ -109,6 +115,7 @@ private:
     void onSocketError(QAbstractSocket::SocketError error);
     void onSslErrors(const QList<QSslError>& errors);
     void onTimeout();
+    void onDeadline();
 
     void handleLine(const QByteArray& line);
     void handleDataLine(const QByteArray& line);
@@ -119,6 +126,9 @@ private:
     void post(std::function<void()> call);
     void closeSocket();
     void restartTimer();
+    // A command (or the greeting) is now awaited: its reply is counted from zero and must be
+    // complete before the deadline.
+    void startReply(const QByteArray& command);
     QString describeCertificateFailure(const QString& why) const;
 
     QString m_host;
@@ -126,7 +136,10 @@ private:
     Pop3ClientDelegate* m_delegate;
     QSslSocket* m_socket = nullptr;
     QTimer* m_timer = nullptr;
+    QTimer* m_deadline = nullptr;
     int m_timeoutMs = DefaultTimeoutMs;
+    int m_commandDeadlineMs = DefaultCommandDeadlineMs;
+    qsizetype m_maxReplyBytes = MaxReplyBytes;
     TlsPolicy m_tlsPolicy;
     qsizetype m_maxMessageBytes = MaxMessageBytes;
 
@@ -136,6 +149,10 @@ private:
     bool m_encrypted = false;
     bool m_tlsFailureReported = false;
     QString m_lastError;
+    // The command whose reply is awaited, as named in messages ("the greeting", "RETR 3"; a
+    // login command without its argument), and the bytes of that reply received so far.
+    QString m_awaited;
+    qsizetype m_replyBytes = 0;
 
     QString m_password;
     int m_retrNumber = 0;

@@ -36,6 +36,16 @@ public:
                         socket->disconnectFromHost();
                         return;
                     }
+                    // "<stream>" ends an answer that never ends: message lines follow without
+                    // pause until the client goes away.
+                    if (answer.endsWith("<stream>")) {
+                        socket->write(answer.chopped(8));
+                        auto* ticker = new QTimer(socket);
+                        QObject::connect(ticker, &QTimer::timeout, socket,
+                                         [socket] { socket->write(QByteArray(8 * 1024 - 2, 'x') + "\r\n"); });
+                        ticker->start(20);
+                        continue;
+                    }
                     // "<pause>" splits an answer in two writes, the second a moment later.
                     const qsizetype pause = answer.indexOf("<pause>");
                     if (pause < 0) {
@@ -205,6 +215,47 @@ TEST(Pop3Client, FailuresEndTheSession)
         ASSERT_EQ(recorder.events.size(), 2);
         EXPECT_EQ(recorder.events.last(), c.event);
         EXPECT_FALSE(client.lastError().isEmpty());
+    }
+}
+
+// A server that answers a command and then never finishes, or goes quiet halfway, ends the
+// session; the message says which bound was met, not "no answer".
+TEST(Pop3Client, EndlessOrStalledRepliesAreCutOff)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray retrAnswer;
+        qsizetype maxReplyBytes;
+        QByteArray event;
+        QString errorPart;
+    };
+    const Case cases[] = {
+        {"endless reply, size cap", "+OK\r\n<stream>", 64 * 1024, "terminated",
+         u"to RETR 1 is larger than the limit of 65536 bytes"_s},
+        {"endless reply, deadline", "+OK\r\n<stream>", Pop3Client::MaxReplyBytes, "timed out",
+         u"to RETR 1 was not complete within the limit of 0.6 seconds"_s},
+        {"reply stops halfway", "+OK\r\nSubject: a\r\n", Pop3Client::MaxReplyBytes, "timed out",
+         u"to RETR 1 stopped halfway"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedServer server([&](const QByteArray& command) -> QByteArray {
+            if (command == "STAT")
+                return "+OK 1 100\r\n";
+            if (command == "RETR 1")
+                return c.retrAnswer;
+            return "+OK\r\n";
+        });
+        Recorder recorder;
+        Pop3Client client(u"127.0.0.1"_s, server.port(), &recorder);
+        client.setTimeout(300);
+        client.setCommandDeadline(600);
+        client.setMaxReplyBytes(c.maxReplyBytes);
+        client.connectInBackground();
+        runUntilDone(recorder);
+        EXPECT_EQ(recorder.events, (QList<QByteArray>{"connected", c.event}));
+        EXPECT_TRUE(client.lastError().contains(c.errorPart)) << client.lastError().toStdString();
     }
 }
 
