@@ -90,7 +90,10 @@ int main(int argc, char** argv)
     next(wizard);
     save(wizard, folder, u"import-wizard-2-subscription-source.png"_s);
     next(wizard);
+    child<QRadioButton>(wizard, u"allInOneRadioButton"_s)->click();
+    next(wizard);
     save(wizard, folder, u"import-wizard-3-pop3.png"_s);
+    wizard->back();
     wizard->back();
     wizard->back();
     child<QRadioButton>(wizard, u"importModeRadioButton"_s)->click();

@@ -35,33 +35,10 @@ QString prefill(const QString& key, const QString& alias, const DataProvider& do
 GroupOptionsPage::GroupOptionsPage(QWidget* parent) : QWizardPage(parent)
 {
     setObjectName(u"groupOptionsWizardPage"_s);
-    m_allInOneRadio = namedWidget(
-        new QRadioButton(tr("Put all Address Book entries in one recipient group (shown on top of the window)")),
-        u"allInOneRadioButton"_s, tr("Put all Address Book entries in one recipient group"));
-    m_createRadio = namedWidget(
-        new QRadioButton(tr("Create recipient groups as they are in Address Book and put recipients in the groups")),
-        u"createGroupsRadioButton"_s, tr("Create recipient groups as they are in Address Book"));
-    m_allInOneComment = namedWidget(
-        new QLabel(tr("%1 %2\n\n%3")
-                       .arg(tr("If you use this option, all recipients found in Address Book groups you specified on "
-                               "the previous step will be put in one the same"),
-                            tr("recipient group you selected before invoking the Import command. This recipient "
-                               "group is shown on top of this window at the moment."),
-                            tr("Use the second option below if you need to import Address Book groups along with "
-                               "their recipients to create the same recipient groups."))),
-        u"allInOneCommentLabel"_s, tr("About putting all entries in one group"));
-    m_createComment = namedWidget(
-        new QLabel(tr("%1 %2 %3\n\n%4 %5")
-                       .arg(tr("Use this option if you want to import recipient groups from your Address Book "
-                               "along with their members (recipients)."),
-                            tr("All recipients that do not belong to any Address Book groups will be put in the "
-                               "recipient group you selected when you invoked"),
-                            tr("the Import command (shown on top of this window)."),
-                            tr("You should specify From Address (email address) and From Name above for the newly "
-                               "created recipient groups as you"),
-                            tr("normally do when adding recipient groups using the Add command (the Add toolbar "
-                               "button)."))),
-        u"createCommentLabel"_s, tr("About creating groups"));
+    m_allInOneRadio = namedWidget(new QRadioButton, u"allInOneRadioButton"_s, tr("Put all in one group"));
+    m_createRadio = namedWidget(new QRadioButton, u"createGroupsRadioButton"_s, tr("Create recipient groups"));
+    m_allInOneComment = namedWidget(new QLabel, u"allInOneCommentLabel"_s, tr("About putting all in one group"));
+    m_createComment = namedWidget(new QLabel, u"createCommentLabel"_s, tr("About creating groups"));
     for (QLabel* comment : {m_allInOneComment, m_createComment})
         comment->setWordWrap(true);
     m_fromAddressEdit = namedWidget(new QLineEdit, u"fromAddressLineEdit"_s, tr("From Address"));
@@ -79,6 +56,60 @@ GroupOptionsPage::GroupOptionsPage(QWidget* parent) : QWizardPage(parent)
     layout->addStretch();
     m_allInOneRadio->setChecked(true);
     connect(m_allInOneRadio, &QRadioButton::toggled, this, &GroupOptionsPage::placementPressed);
+}
+
+bool GroupOptionsPage::pop3Path() const
+{
+    const auto* wizard = static_cast<const ImportWizard*>(this->wizard());
+    return wizard && wizard->subscribeMode() && wizard->pop3Source();
+}
+
+void GroupOptionsPage::setTexts()
+{
+    if (pop3Path()) {
+        m_allInOneRadio->setText(
+            tr("Put recipients that do not belong to existent groups in the currently selected group"));
+        m_createRadio->setText(tr("Create new recipient groups for recipients that do not belong to existent groups"));
+        m_allInOneComment->setText(
+            tr("%1 %2\n\n%3")
+                .arg(tr("If you use this option, all subscribers specifying groups (in the subscribe requests) that "
+                        "do not exist in the database will be put in"),
+                     tr("the currently selected recipient group (the one you selected before). This recipient group "
+                        "is shown on top of this window at the moment."),
+                     tr("Use the second option below if you need to create new recipient groups automatically (the "
+                        "ones that do not yet exist in the database).")));
+        m_createComment->setText(
+            tr("%1 %2 %3\n\n%4 %5")
+                .arg(tr("Use this option if you want to automatically create new recipient groups for recipients "
+                        "that use non-existent (in the database) group names"),
+                     tr("in the subscribe requests. All recipients that do not use group names in their subscribe "
+                        "requests will be put in the recipient group you"),
+                     tr("selected when you invoked the Import command (the group is shown on top of this window)."),
+                     tr("You should specify From Address (email address) and From Name above for the newly created "
+                        "recipient groups as you"),
+                     tr("normally do when adding recipient groups using the Add toolbar command.")));
+        return;
+    }
+    m_allInOneRadio->setText(tr("Put all Address Book entries in one recipient group (shown on top of the window)"));
+    m_createRadio->setText(tr("Create recipient groups as they are in Address Book and put recipients in the groups"));
+    m_allInOneComment->setText(
+        tr("%1 %2\n\n%3")
+            .arg(tr("If you use this option, all recipients found in Address Book groups you specified on the "
+                    "previous step will be put in one the same"),
+                 tr("recipient group you selected before invoking the Import command. This recipient group is "
+                    "shown on top of this window at the moment."),
+                 tr("Use the second option below if you need to import Address Book groups along with their "
+                    "recipients to create the same recipient groups.")));
+    m_createComment->setText(
+        tr("%1 %2 %3\n\n%4 %5")
+            .arg(tr("Use this option if you want to import recipient groups from your Address Book along with "
+                    "their members (recipients)."),
+                 tr("All recipients that do not belong to any Address Book groups will be put in the recipient "
+                    "group you selected when you invoked"),
+                 tr("the Import command (shown on top of this window)."),
+                 tr("You should specify From Address (email address) and From Name above for the newly created "
+                    "recipient groups as you"),
+                 tr("normally do when adding recipient groups using the Add command (the Add toolbar button).")));
 }
 
 bool GroupOptionsPage::allInOne() const
@@ -99,12 +130,14 @@ QString GroupOptionsPage::fromName() const
 
 void GroupOptionsPage::initializePage()
 {
+    setTexts();
     if (!m_filled) {
         // What was entered stays when the page is entered again.
         DataProvider& document = static_cast<ImportWizard*>(wizard())->document();
         m_fromAddressEdit->setText(prefill(u"newGroupAddress"_s, u"FROMADDRESS"_s, document));
         m_fromNameEdit->setText(prefill(u"newGroupName"_s, u"FROMNAME"_s, document));
-        const bool allInOne = QSettings().value(u"putAllABInOneGroupImport"_s, 0).toInt() != 0;
+        const QString key = pop3Path() ? u"putAllABInOneGroupSubscribe"_s : u"putAllABInOneGroupImport"_s;
+        const bool allInOne = QSettings().value(key, 0).toInt() != 0;
         (allInOne ? m_allInOneRadio : m_createRadio)->setChecked(true);
         m_filled = true;
     }
@@ -142,5 +175,5 @@ bool GroupOptionsPage::validatePage()
 
 int GroupOptionsPage::nextId() const
 {
-    return ImportWizard::BookPreview;
+    return pop3Path() ? ImportWizard::Pop3Page : ImportWizard::BookPreview;
 }

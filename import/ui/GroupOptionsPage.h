@@ -8,7 +8,8 @@ class QRadioButton;
 
 // Where the address book's people go: all into the wizard's group, or into recipient groups
 // named after their address-book groups, created when missing with the From Address and From
-// Name given here (the address is required then and must be valid).
+// Name given here (the address is required then and must be valid). On the POP3 path the same
+// choice is made for requests that name a group the document lacks.
 class GroupOptionsPage : public QWizardPage
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
 
 private:
     void placementPressed();
+    bool pop3Path() const;
+    void setTexts();
 
     QRadioButton* m_allInOneRadio = nullptr;
     QRadioButton* m_createRadio = nullptr;

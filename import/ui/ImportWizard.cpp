@@ -1,5 +1,7 @@
 #include "import/ui/ImportWizard.h"
 
+#include "import/Pop3SettingsStore.h"
+#include "import/SubscriptionKeywords.h"
 #include "import/ui/AddressBookGroupsPage.h"
 #include "import/ui/AddressBookLocationPage.h"
 #include "import/ui/AddressBookPreviewPage.h"
@@ -14,6 +16,7 @@
 #include "import/ui/SubscriptionSourcePage.h"
 #include "model/DataProvider.h"
 #include "model/ui/ModalDialog.h"
+#include "net/SystemSecretStore.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -22,8 +25,8 @@
 using namespace Qt::StringLiterals;
 
 ImportWizard::ImportWizard(DataProvider& document, GroupPtr group, QWidget* parent)
-    : QWizard(parent), m_document(document), m_group(std::move(group)), m_run(document),
-      m_chooseLocation([](QWidget* owner, bool directory) {
+    : QWizard(parent), m_document(document), m_group(std::move(group)), m_run(document), m_pop3Run(document),
+      m_secrets(std::make_unique<SystemSecretStore>()), m_chooseLocation([](QWidget* owner, bool directory) {
           return directory ? QFileDialog::getExistingDirectory(owner, tr("Choose a folder"))
                            : QFileDialog::getOpenFileName(owner, tr("Choose a file"));
       })
@@ -65,9 +68,11 @@ ImportWizard::ImportWizard(DataProvider& document, GroupPtr group, QWidget* pare
     setPage(BookPreview, m_bookPreviewPage);
     setStartId(ModePage);
     m_progressPage->follow(m_run.progress());
+    m_progressPage->follow(m_pop3Run.progress());
 
     connect(this, &QWizard::currentIdChanged, this, &ImportWizard::updateTitle);
     connect(&m_run, &ImportRun::finished, this, &ImportWizard::runFinished);
+    connect(&m_pop3Run, &Pop3SubscriptionRun::finished, this, &ImportWizard::runFinished);
     readStoredChoices();
     resize(720, 520);
 }
@@ -97,6 +102,19 @@ void ImportWizard::writeStoredChoices() const
             }
         }
     }
+}
+
+Pop3Settings ImportWizard::pop3Settings() const
+{
+    QSettings settings;
+    Pop3SettingsStore store(&settings, m_secrets.get(), nullptr);
+    store.load();
+    return store.current();
+}
+
+void ImportWizard::setSecretStore(std::unique_ptr<SecretStore> secrets)
+{
+    m_secrets = std::move(secrets);
 }
 
 bool ImportWizard::loadAddressBook(const QString& path, QString* error)
@@ -202,6 +220,25 @@ void ImportWizard::startRun()
     if (m_running || m_finished)
         return;
     writeStoredChoices();
+    if (subscribeMode() && pop3Source()) {
+        Pop3SubscriptionRequest request;
+        request.defaultGroup = m_group;
+        request.groupAllInOne = m_groupOptionsPage->allInOne();
+        if (!request.groupAllInOne) {
+            request.newGroupAddress = m_groupOptionsPage->fromAddress();
+            request.newGroupName = m_groupOptionsPage->fromName();
+        }
+        request.unsubscribeRemove = m_pop3Page->unsubscribeRemoves();
+        request.settings = pop3Settings();
+        request.keywords = SubscriptionKeywords::load(QSettings());
+        m_pop3Mode = true;
+        m_running = m_pop3Run.start(std::move(request));
+        if (!m_running) {
+            m_finished = true;
+            Q_EMIT m_progressPage->completeChanged();
+        }
+        return;
+    }
     ImportRequest request;
     request.group = m_group;
     request.operation = operation();
@@ -228,6 +265,15 @@ void ImportWizard::runFinished()
     m_running = false;
     m_finished = true;
     Q_EMIT m_progressPage->completeChanged();
+    if (m_pop3Mode) {
+        const Pop3SubscriptionResult result = m_pop3Run.result();
+        QString message = result.message();
+        if (!result.error.isEmpty())
+            message += u"\n\n"_s + result.error;
+        ModalDialog::inform(this, result.title(), message, result.failed);
+        done(QDialog::Accepted);
+        return;
+    }
     const ImportResult result = m_run.result();
     QString message = result.message();
     // Why the source gave nothing (a download that failed, a file that could not be read).
@@ -241,6 +287,7 @@ void ImportWizard::reject()
 {
     if (m_running) {
         m_run.cancel(); // the result alert follows when the run has stopped
+        m_pop3Run.cancel();
         return;
     }
     QWizard::reject();
@@ -250,6 +297,7 @@ void ImportWizard::closeEvent(QCloseEvent* event)
 {
     if (m_running) {
         m_run.cancel();
+        m_pop3Run.cancel();
         event->ignore();
         return;
     }

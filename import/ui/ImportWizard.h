@@ -6,6 +6,7 @@
 #include "import/ImportOperation.h"
 #include "import/ImportPreviewModel.h"
 #include "import/ImportRun.h"
+#include "import/Pop3SubscriptionRun.h"
 #include "model/Group.h"
 
 #include <QWizard>
@@ -13,6 +14,7 @@
 #include <functional>
 
 class DataProvider;
+class SecretStore;
 class ImportModePage;
 class SubscriptionSourcePage;
 class ImportSourcePage;
@@ -63,6 +65,11 @@ public:
     const GroupPtr& group() const { return m_group; }
     ImportPreviewModel& preview() { return m_preview; }
     ImportRun& run() { return m_run; }
+    Pop3SubscriptionRun& pop3Run() { return m_pop3Run; }
+    // The stored POP3 mailbox settings, password included (read when asked).
+    Pop3Settings pop3Settings() const;
+    // Where the POP3 password is kept; the system's keyring unless a test gives its own.
+    void setSecretStore(std::unique_ptr<SecretStore> secrets);
 
     bool subscribeMode() const;
     bool pop3Source() const;
@@ -109,9 +116,12 @@ private:
     GroupPtr m_group;
     ImportPreviewModel m_preview;
     ImportRun m_run;
+    Pop3SubscriptionRun m_pop3Run;
+    std::unique_ptr<SecretStore> m_secrets;
     LocationChooser m_chooseLocation;
     bool m_running = false;
     bool m_finished = false;
+    bool m_pop3Mode = false; // the run is the subscription run
 
     ImportModePage* m_modePage = nullptr;
     SubscriptionSourcePage* m_subscriptionSourcePage = nullptr;

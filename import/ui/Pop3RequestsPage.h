@@ -3,10 +3,12 @@
 #include <QWizardPage>
 
 class QLabel;
+class QRadioButton;
 
-// Subscription requests from the POP3 mailbox. The mailbox is set up with
-// "letterfall-cli settings pop3" and read with "letterfall-cli subscribe" until the program has
-// its POP3 settings window; the page says so and goes no further.
+// Subscription requests from the POP3 mailbox: the mailbox's summary, the keywords that make a
+// mail a request, and what an unsubscribe request does. Its Finish checks that the mailbox is
+// set up (with "letterfall-cli settings pop3" until the program has its POP3 settings window)
+// and starts the subscription run.
 class Pop3RequestsPage : public QWizardPage
 {
     Q_OBJECT
@@ -14,9 +16,16 @@ class Pop3RequestsPage : public QWizardPage
 public:
     explicit Pop3RequestsPage(QWidget* parent = nullptr);
 
-    bool isComplete() const override;
+    bool unsubscribeRemoves() const;
+
+    void initializePage() override;
+    bool validatePage() override;
     int nextId() const override;
 
 private:
+    QLabel* m_summaryLabel = nullptr;
+    QLabel* m_keywordsLabel = nullptr;
+    QRadioButton* m_disableRadio = nullptr;
+    QRadioButton* m_removeRadio = nullptr;
     QLabel* m_infoLabel = nullptr;
 };

@@ -29,5 +29,5 @@ bool SubscriptionSourcePage::pop3() const
 
 int SubscriptionSourcePage::nextId() const
 {
-    return pop3() ? ImportWizard::Pop3Page : ImportWizard::SourcePage;
+    return pop3() ? ImportWizard::GroupPlacement : ImportWizard::SourcePage;
 }

@@ -8,7 +8,9 @@
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
 #include "app/ServiceCommands.h"
+#include "import/Pop3SettingsStore.h"
 #include "model/ui/ModalDialog.h"
+#include "net/FileSecretStore.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 #include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -349,22 +352,57 @@ void ImportWizardTest::cancelAndCloseMidRunApplyNothing()
     QVERIFY(!m_controller->store().fileIsModified());
 }
 
+// Subscribe mode, POP3: the placement page in its POP3 words, then the POP3 page, whose Finish
+// refuses a mailbox that is not set up and otherwise runs the requests: here against a port
+// where nothing listens, which ends in the connection-failure alert and changes nothing.
 void ImportWizardTest::pop3PathSaysHowToConfigure()
 {
     QVERIFY(openWizard());
+    m_wizard->setSecretStore(std::make_unique<FileSecretStore>(m_dir.filePath(u"secrets"_s)));
     child<QRadioButton>(u"subscribeModeRadioButton"_s)->click();
     next();
     QCOMPARE(m_wizard->currentId(), int(ImportWizard::SubscriptionSource));
     QCOMPARE(m_wizard->page(ImportWizard::SubscriptionSource)->title(),
              u"Subscribe/unsubscribe using POP3 and group \"Friends\""_s);
     next();
+    QCOMPARE(m_wizard->currentId(), int(ImportWizard::GroupPlacement));
+    QCOMPARE(child<QRadioButton>(u"allInOneRadioButton"_s)->text(),
+             u"Put recipients that do not belong to existent groups in the currently selected group"_s);
+    QVERIFY(child<QRadioButton>(u"createGroupsRadioButton"_s)->isChecked()); // nothing stored yet
+    child<QRadioButton>(u"allInOneRadioButton"_s)->click();
+    next();
     QCOMPARE(m_wizard->currentId(), int(ImportWizard::Pop3Page));
     QVERIFY(child<QLabel>(u"pop3InfoLabel"_s)->text().contains(u"letterfall-cli settings pop3"_s));
-    QVERIFY(!m_wizard->button(QWizard::NextButton)->isEnabled() || !m_wizard->button(QWizard::NextButton)->isVisible());
-    m_wizard->button(QWizard::BackButton)->click();
-    child<QRadioButton>(u"fileSubscribeRadioButton"_s)->click();
+    ModalDialog::answerNext(ModalDialog::Right);
     next();
-    QCOMPARE(m_wizard->currentId(), int(ImportWizard::SourcePage));
+    QCOMPARE(m_wizard->currentId(), int(ImportWizard::Pop3Page));
+    QCOMPARE(ModalDialog::shown().last().title, u"Error in field \"POP3 Settings\""_s);
+
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    FileSecretStore secrets(m_dir.filePath(u"secrets"_s));
+    QSettings settings;
+    Pop3SettingsStore store(&settings, &secrets, nullptr);
+    Pop3SettingsInput input;
+    input.host = u"127.0.0.1"_s;
+    input.port = QString::number(port);
+    input.user = u"someone"_s;
+    input.password = u"secret"_s;
+    store.save(input);
+    settings.sync();
+    m_wizard->back();
+    next();
+    QVERIFY(child<QLabel>(u"pop3SummaryLabel"_s)->text().contains(u"127.0.0.1"_s));
+    child<QRadioButton>(u"unsubscribeRemoveRadioButton"_s)->click();
+    ModalDialog::answerNext(ModalDialog::Right);
+    next();
+    QTRY_VERIFY_WITH_TIMEOUT(m_wizard.isNull(), 30000);
+    QCOMPARE(ModalDialog::shown().last().title, u"POP3 server connection failed"_s);
+    QVERIFY(ModalDialog::shown().last().critical);
+    QCOMPARE(QSettings().value(u"unsubscribeRemove"_s).toInt(), 1);
+    QVERIFY(!m_controller->store().fileIsModified());
 }
 
 // Ann is in Choir, Bob in Band, Cy in no group.
