@@ -12,6 +12,13 @@ target_compile_definitions(letterfall_flags INTERFACE
     QT_NO_KEYWORDS
     QT_DISABLE_DEPRECATED_UP_TO=0x060000)
 target_include_directories(letterfall_flags INTERFACE ${PROJECT_SOURCE_DIR})
+if(LETTERFALL_SANITIZE)
+    # Every finding fails the test that made it: undefined behaviour stops the process as an
+    # address error does.
+    set(sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_compile_options(letterfall_flags INTERFACE ${sanitize_flags})
+    target_link_options(letterfall_flags INTERFACE ${sanitize_flags})
+endif()
 
 # letterfall_core_library(NAME LIBS...): a static library of every .cpp directly in the
 # calling folder.

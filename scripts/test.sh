@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit, widget (offscreen) and integration tests (which
-# start their own mail servers on 127.0.0.1), then the document-reader fuzzer for a bounded time.
+# start their own mail servers on 127.0.0.1) and the fuzzers for a bounded time; then the unit
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer (a second build).
 # Installs what is missing first (needs root on a fresh machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,3 +19,16 @@ cmake --build "$build" -j "$jobs"
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
+
+# The unit tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer: only the
+# core libraries and the unit tests, lightly optimised, so that the second build stays short.
+# Any finding (a leak included) fails its test; tests/CMakeLists.txt sets the sanitizers' options.
+sanitize_build=${LETTERFALL_SANITIZE_BUILD_DIR:-build-sanitize}
+cmake -S . -B "$sanitize_build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Debug \
+    "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" \
+    -DCMAKE_CXX_COMPILER=clang++ \
+    -DLETTERFALL_WERROR=ON \
+    -DLETTERFALL_SANITIZE=ON
+cmake --build "$sanitize_build" -j "$jobs" --target unit_tests
+ctest --test-dir "$sanitize_build" --output-on-failure -j "$jobs" --timeout 600

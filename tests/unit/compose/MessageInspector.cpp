@@ -17,7 +17,10 @@ namespace {
 QString shapeOf(GMimeObject* object)
 {
     GMimeContentType* type = g_mime_object_get_content_type(object);
-    QString shape = QString::fromUtf8(g_mime_content_type_get_mime_type(type));
+    // The type comes back as a new string of ours.
+    char* mimeType = g_mime_content_type_get_mime_type(type);
+    QString shape = QString::fromUtf8(mimeType);
+    g_free(mimeType);
     if (GMIME_IS_MULTIPART(object)) {
         QStringList children;
         GMimeMultipart* multipart = GMIME_MULTIPART(object);
