@@ -53,8 +53,7 @@ TEST(SendCheckTest, ListsWhatBlocksAndWhatToLookAt)
     for (const Case& c : cases) {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"doc.bxm"_s);
-        NotificationCenter center;
-        DataProvider data(center);
+        DataProvider data;
         data.loadData(QString());
         GroupPtr g = DB::group(u"G"_s, u"From"_s, u"from@x.test"_s);
         g->recipients() = {DB::recipient(u"a@x.test"_s), DB::recipient(u"b@x.test"_s)};
