@@ -3,7 +3,6 @@
 #include "compose/LetterBodyBuilder.h"
 #include "compose/LetterBodyCodec.h"
 #include "model/DataProvider.h"
-#include "model/NotificationCenter.h"
 #include "tests/support/DocumentBuilder.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +44,8 @@ TEST(SendCheckTest, ListsWhatBlocksAndWhatToLookAt)
          u"warning: A letter has an empty subject."_s},
         {"no text", [](DataProvider& d) { d.letters().first()->setBody({}); }, 0,
          u"warning: The letter “Hello {RECIPIENTNAME}” has no text."_s},
-        {"unreadable body", [](DataProvider& d) { d.letters().first()->setBody("X-Letterfall-Body: 99\r\n\r\n?"); },
-         1, u"blocks the run: The body of the letter “Hello {RECIPIENTNAME}” cannot be read"_s},
+        {"unreadable body", [](DataProvider& d) { d.letters().first()->setBody("X-Letterfall-Body: 99\r\n\r\n?"); }, 1,
+         u"blocks the run: The body of the letter “Hello {RECIPIENTNAME}” cannot be read"_s},
         {"unknown macro", [](DataProvider& d) { d.letters().first()->setSubject(u"Hello {NICKNAME}"_s); }, 0,
          u"warning: The letter “Hello {NICKNAME}” uses macros that match no field and go out as typed: {NICKNAME}"_s},
     };
@@ -71,7 +70,8 @@ TEST(SendCheckTest, ListsWhatBlocksAndWhatToLookAt)
         errStream.flush();
         EXPECT_EQ(status, c.status) << c.name << "\n" << out.toStdString() << err.toStdString();
         const QStringList lines = out.split(u'\n');
-        EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(), [&](const QString& l) { return l.startsWith(c.expected); }))
+        EXPECT_TRUE(
+            std::any_of(lines.cbegin(), lines.cend(), [&](const QString& l) { return l.startsWith(c.expected); }))
             << c.name << "\n"
             << out.toStdString();
     }
