@@ -289,11 +289,12 @@ int runImportText(const ImportTextOptions& options, CliStreams& streams)
     CliDocumentSession session(u"import"_s, streams);
     if (!session.open(options.target.document, options.target.createGroups || options.preview))
         return CliExit::usageOrIoError;
-    const SourceData source = SourceLoader::load(options.file);
+    SourceData source = SourceLoader::load(options.file);
     if (!source.ok())
         return session.fail(source.error);
     DelimitedTextOptions text = options.text; // detection settles the encoding
     ParsedText parsed = DelimitedTextParser::parseBytes(source.bytes, text);
+    source.bytes = QByteArray(); // the rows hold what is needed: the merge's peak need not hold the file too
     if (!parsed.decoded)
         return session.fail(
             u"“%1” is not valid %2 text; choose another with --encoding"_s.arg(options.file, text.encoding));
