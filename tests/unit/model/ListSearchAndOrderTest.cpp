@@ -13,13 +13,25 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList texts = {
-    u"person12345@example.org"_s, u"PERSON12345@example.org"_s, u"person12345@example.or"_s,
-    u"person1234@example.org"_s,  u"Zoe@x.org"_s,               u"zoë@x.org"_s,
+    u"person12345@example.org"_s,
+    u"PERSON12345@example.org"_s,
+    u"person12345@example.or"_s,
+    u"person1234@example.org"_s,
+    u"Zoe@x.org"_s,
+    u"zoë@x.org"_s,
     u"\u212Aelvin@x.org"_s, // the Kelvin sign folds to "k"
-    u"kelvin@x.org"_s,            u""_s,                        QString(),
-    u"a"_s,                       u"A"_s,                       u"ab"_s,
-    u"abcdefghijklmnopq"_s,       u"ABCDEFGHIJKLMNOPr"_s,       u"abcdefghijklmnop"_s,
-    u"\U0001F600@x.org"_s,        u"\u00C9mile@x.org"_s,        u"emile@x.org"_s,
+    u"kelvin@x.org"_s,
+    u""_s,
+    QString(),
+    u"a"_s,
+    u"A"_s,
+    u"ab"_s,
+    u"abcdefghijklmnopq"_s,
+    u"ABCDEFGHIJKLMNOPr"_s,
+    u"abcdefghijklmnop"_s,
+    u"\U0001F600@x.org"_s,
+    u"\u00C9mile@x.org"_s,
+    u"emile@x.org"_s,
 };
 
 } // namespace
@@ -55,9 +67,9 @@ TEST(RecordOrder, EnabledFirstKeepingTheOrder)
 
 TEST(TextFinder, AnswersAsTheCaseInsensitiveMatcher)
 {
-    const QStringList patterns = {u"person1"_s, u"EXAMPLE.ORG"_s, u"kel"_s, u"K"_s,      u"zo"_s,   u"zoë"_s,
-                                  u"ÉMILE"_s,   u"emile"_s,       u"@x"_s,  u"nothing"_s, u"q"_s,   u"pr"_s,
-                                  u"\U0001F600"_s, u"org"_s};
+    const QStringList patterns = {u"person1"_s, u"EXAMPLE.ORG"_s, u"kel"_s,        u"K"_s,  u"zo"_s,
+                                  u"zoë"_s,     u"ÉMILE"_s,       u"emile"_s,      u"@x"_s, u"nothing"_s,
+                                  u"q"_s,       u"pr"_s,          u"\U0001F600"_s, u"org"_s};
     for (const QString& pattern : patterns) {
         const TextFinder finder(pattern);
         const QStringMatcher matcher(pattern, Qt::CaseInsensitive);
