@@ -1,5 +1,7 @@
 #include "cli/OptionsCommand.h"
 
+#include "cli/CliCommandLine.h"
+
 #include "model/StringUtilities.h"
 #include "net/SystemSecretStore.h"
 #include "send/MailSenderController.h"
@@ -14,31 +16,81 @@ namespace OptionsCommand {
 
 namespace {
 
-const QString Help = uR"(Usage:
-  letterfall-cli options [show]
-  letterfall-cli options set [--speed N] [--throttle COUNT:PAUSE{s|m|h} | --throttle off]
-                             [--subscribe KEYWORDS] [--unsubscribe KEYWORDS] [--defaults]
-                             [--list-unsubscribe ADDRESS] [--one-click-url URL]
-  letterfall-cli options unsubscribe-secret
+QCommandLineOption speedOption()
+{
+    return QCommandLineOption(u"speed"_s, u"0 to 100; the delay between messages is (100 - N) / 10 seconds"_s, u"N"_s);
+}
 
-The options of the options window: what a run proposes for speed and throttling (also the
-defaults of "letterfall-cli send"), and the keywords that recognise subscription requests.
-  --speed N        0 to 100; the delay between messages is (100 - N) / 10 seconds
-  --throttle C:P   pause P seconds (s), minutes (m) or hours (h) after every C messages;
-                   "off" (or a count or pause of 0) switches throttling off
-  --subscribe K    keywords separated by ";", e.g. "subscribe; add me; opt-in"
-  --unsubscribe K  the same for unsubscribe requests
-  --defaults       start from the default options before applying the others
-  --list-unsubscribe ADDRESS
-                   every message gets "List-Unsubscribe: <mailto:ADDRESS?subject=unsubscribe>"
-                   ("" switches it off)
-  --one-click-url URL
-                   one-click unsubscribe (RFC 8058): an https URL with macros, e.g.
-                   https://example.org/u?a={RECIPIENTADDRESS}&t={UNSUBSCRIBETOKEN}
-                   ("" switches it off); a secret for the tokens is made the first time
-unsubscribe-secret prints that secret, which the web end needs to check the tokens.
-Options not given keep their values. Nothing is stored when a check fails.
-)"_s;
+QCommandLineOption throttleOption()
+{
+    return QCommandLineOption(u"throttle"_s,
+                              u"pause P seconds (s), minutes (m) or hours (h) after every C messages; \"off\" (or a "
+                              "count or pause of 0) switches throttling off"_s,
+                              u"C:P|off"_s);
+}
+
+QCommandLineOption subscribeOption()
+{
+    return QCommandLineOption(
+        u"subscribe"_s, u"keywords of subscribe requests separated by \";\", e.g. \"subscribe; add me; opt-in\""_s,
+        u"KEYWORDS"_s);
+}
+
+QCommandLineOption unsubscribeOption()
+{
+    return QCommandLineOption(u"unsubscribe"_s, u"the same for unsubscribe requests"_s, u"KEYWORDS"_s);
+}
+
+QCommandLineOption defaultsOption()
+{
+    return QCommandLineOption(u"defaults"_s, u"start from the default options before applying the others"_s);
+}
+
+QCommandLineOption listUnsubscribeOption()
+{
+    return QCommandLineOption(u"list-unsubscribe"_s,
+                              u"every message gets \"List-Unsubscribe: <mailto:ADDRESS?subject=unsubscribe>\" (\"\" "
+                              "switches it off)"_s,
+                              u"ADDRESS"_s);
+}
+
+QCommandLineOption oneClickUrlOption()
+{
+    return QCommandLineOption(u"one-click-url"_s,
+                              u"one-click unsubscribe (RFC 8058): an https URL with macros, e.g. "
+                              "https://example.org/u?a={RECIPIENTADDRESS}&t={UNSUBSCRIBETOKEN} (\"\" switches it "
+                              "off); a secret for the tokens is made the first time"_s,
+                              u"URL"_s);
+}
+
+CliCommandLine showLine()
+{
+    return CliCommandLine(u"options show"_s,
+                          u"Prints the options of the options window: what a run proposes for speed and throttling "
+                          "(also the defaults of \"letterfall-cli send\"), the keywords that recognise subscription "
+                          "requests and the unsubscribe headers. \"letterfall-cli options\" alone does the same."_s);
+}
+
+CliCommandLine setLine()
+{
+    CliCommandLine line(u"options set"_s, u"Changes the options: those not given keep their values. Nothing is stored "
+                                          "when a check fails."_s);
+    line.add({speedOption(), throttleOption(), subscribeOption(), unsubscribeOption(), defaultsOption(),
+              listUnsubscribeOption(), oneClickUrlOption()});
+    return line;
+}
+
+CliCommandLine secretLine()
+{
+    return CliCommandLine(u"options unsubscribe-secret"_s,
+                          u"Prints the secret of the one-click unsubscribe tokens, which the web end needs to check "
+                          "them."_s);
+}
+
+QString help()
+{
+    return showLine().helpText() + u'\n' + setLine().helpText() + u'\n' + secretLine().helpText();
+}
 
 const QStringList UnitNames{u"seconds"_s, u"minutes"_s, u"hours"_s};
 
@@ -108,47 +160,42 @@ bool parseThrottle(const QString& text, SendingOptions* o)
 
 int set(const QStringList& arguments, QSettings& settings, SecretStore& secrets, CliStreams& streams)
 {
+    CliCommandLine line = setLine();
+    if (!line.parse(arguments, streams))
+        return CliExit::usageOrIoError;
     std::optional<QString> unsubscribeAddress;
     std::optional<QString> oneClickUrl;
     SendingOptionsStore store(&settings, nullptr);
     store.load();
     SendingOptions o = store.current();
-    if (arguments.contains(u"--defaults"_s))
+    if (line.isSet(defaultsOption()))
         o = SendingOptions();
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& option = arguments.at(i);
-        if (option == u"--defaults")
-            continue;
-        if (option != u"--speed" && option != u"--throttle" && option != u"--subscribe" && option != u"--unsubscribe" &&
-            option != u"--list-unsubscribe" && option != u"--one-click-url")
-            return fail(streams.err, u"unknown option “%1”"_s.arg(option));
-        if (i + 1 >= arguments.size())
-            return fail(streams.err, u"%1 needs a value"_s.arg(option));
-        const QString value = arguments.at(++i);
-        if (option == u"--speed") {
-            bool ok = false;
-            const int speed = value.toInt(&ok);
-            if (!ok || speed < MailSenderController::SpeedMinimum || speed > MailSenderController::SpeedMaximum)
-                return fail(streams.err, u"--speed takes a number from 0 to 100"_s);
-            o.speedValue = speed;
-        } else if (option == u"--throttle") {
-            if (!parseThrottle(value, &o))
-                return fail(streams.err, u"--throttle takes COUNT:PAUSE with s, m or h (e.g. 100:5m), or off"_s);
-        } else if (option == u"--list-unsubscribe") {
-            if (!value.trimmed().isEmpty() && !StringUtilities::isValidAsEmail(value.trimmed()))
-                return fail(streams.err, u"--list-unsubscribe: “%1” is not a valid e-mail address"_s.arg(value));
-            unsubscribeAddress = value;
-        } else if (option == u"--one-click-url") {
-            if (const QString problem = OutgoingMessageBuilder::unsubscribeUrlProblem(value.trimmed());
-                !value.trimmed().isEmpty() && !problem.isNull())
-                return fail(streams.err, u"--one-click-url: %1"_s.arg(problem));
-            oneClickUrl = value;
-        } else if (option == u"--subscribe") {
-            o.pop3Subscribe = value;
-        } else {
-            o.pop3Unsubscribe = value;
-        }
+    if (line.isSet(speedOption())) {
+        bool ok = false;
+        const int speed = line.value(speedOption()).toInt(&ok);
+        if (!ok || speed < MailSenderController::SpeedMinimum || speed > MailSenderController::SpeedMaximum)
+            return fail(streams.err, u"--speed takes a number from 0 to 100"_s);
+        o.speedValue = speed;
     }
+    if (line.isSet(throttleOption()) && !parseThrottle(line.value(throttleOption()), &o))
+        return fail(streams.err, u"--throttle takes COUNT:PAUSE with s, m or h (e.g. 100:5m), or off"_s);
+    if (line.isSet(listUnsubscribeOption())) {
+        const QString value = line.value(listUnsubscribeOption());
+        if (!value.trimmed().isEmpty() && !StringUtilities::isValidAsEmail(value.trimmed()))
+            return fail(streams.err, u"--list-unsubscribe: “%1” is not a valid e-mail address"_s.arg(value));
+        unsubscribeAddress = value;
+    }
+    if (line.isSet(oneClickUrlOption())) {
+        const QString value = line.value(oneClickUrlOption());
+        if (const QString problem = OutgoingMessageBuilder::unsubscribeUrlProblem(value.trimmed());
+            !value.trimmed().isEmpty() && !problem.isNull())
+            return fail(streams.err, u"--one-click-url: %1"_s.arg(problem));
+        oneClickUrl = value;
+    }
+    if (line.isSet(subscribeOption()))
+        o.pop3Subscribe = line.value(subscribeOption());
+    if (line.isSet(unsubscribeOption()))
+        o.pop3Unsubscribe = line.value(unsubscribeOption());
     const SendingOptionsProblem problem = store.save(o);
     if (!problem.isValid()) {
         streams.err << u"Error in field \"%1\": %2\n"_s.arg(problem.field, problem.message);
@@ -177,17 +224,23 @@ CliCommand options(std::function<std::unique_ptr<QSettings>()> settings,
         settings = [] { return std::make_unique<QSettings>(); };
     if (!secrets)
         secrets = []() -> std::unique_ptr<SecretStore> { return std::make_unique<SystemSecretStore>(); };
-    return {u"options"_s, u"show or change the sending and subscription options"_s, Help,
+    return {u"options"_s, u"show or change the sending and subscription options"_s, help(),
             [settings, secrets](const QStringList& arguments, CliStreams& streams) {
                 const std::unique_ptr<QSettings> store = settings();
                 const std::unique_ptr<SecretStore> secretStore = secrets();
                 const QString sub = arguments.value(0);
-                if (arguments.isEmpty() || (sub == u"show" && arguments.size() == 1)) {
+                if (arguments.isEmpty() || sub == u"show") {
+                    CliCommandLine line = showLine();
+                    if (!line.parse(arguments.mid(1), streams))
+                        return CliExit::usageOrIoError;
                     print(SendingOptionsStore::read(*store), streams.out);
                     printUnsubscribe(*store, *secretStore, streams.out);
                     return CliExit::success;
                 }
-                if (sub == u"unsubscribe-secret" && arguments.size() == 1) {
+                if (sub == u"unsubscribe-secret") {
+                    CliCommandLine line = secretLine();
+                    if (!line.parse(arguments.mid(1), streams))
+                        return CliExit::usageOrIoError;
                     const std::optional<QString> secret = UnsubscribeSettings::secret(*secretStore);
                     if (!secret)
                         return fail(streams.err, u"there is no one-click secret yet: set --one-click-url first"_s);
@@ -196,7 +249,8 @@ CliCommand options(std::function<std::unique_ptr<QSettings>()> settings,
                 }
                 if (sub == u"set")
                     return set(arguments.mid(1), *store, *secretStore, streams);
-                streams.err << Help;
+                streams.err << u"letterfall-cli options: unknown part “%1”; say show, set or unsubscribe-secret\n"
+                               "Run “letterfall-cli options --help” for their options.\n"_s.arg(sub);
                 return CliExit::usageOrIoError;
             }};
 }
