@@ -8,3 +8,5 @@ cmake --build "$build" --target letterfall-screenshots -j2
 xvfb-run -a -s "-screen 0 1280x900x24" "$build/app/letterfall-screenshots" "$root/docs/screenshots"
 cmake --build "$build" --target letterfall-import-screenshots -j2
 xvfb-run -a -s "-screen 0 1280x900x24" "$build/app/letterfall-import-screenshots" "$root/docs/screenshots"
+cmake --build "$build" --target letterfall-sending-screenshots -j2
+xvfb-run -a -s "-screen 0 1280x900x24" "$build/app/letterfall-sending-screenshots" "$root/docs/screenshots"

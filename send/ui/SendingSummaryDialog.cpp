@@ -65,7 +65,9 @@ SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidg
             const QString who = f.name.isEmpty() ? f.address : u"%1 <%2>"_s.arg(f.name, f.address);
             m_table->setItem(row, 0, new QTableWidgetItem(who));
             m_table->setItem(row, 1, new QTableWidgetItem(f.group));
-            auto* reply = new QTableWidgetItem(f.outcome.describe());
+            // The server's own words first; the reason in words stays in the tooltip.
+            auto* reply =
+                new QTableWidgetItem(f.outcome.reply.isValid() ? f.outcome.reply.toString() : f.outcome.reason);
             reply->setToolTip(f.outcome.describe());
             m_table->setItem(row, 2, reply);
             m_table->setItem(row, 3,
