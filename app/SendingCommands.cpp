@@ -5,6 +5,7 @@
 #include "app/RecipientListModel.h"
 #include "compose/OutgoingMessageBuilder.h"
 #include "import/Pop3SettingsStore.h"
+#include "import/ui/Pop3SettingsDialog.h"
 #include "model/BuiltInFields.h"
 #include "model/ui/ModalDialog.h"
 #include "net/SystemSecretStore.h"
@@ -91,15 +92,26 @@ bool SendingCommands::openSmtpSettings()
     return dialog.okWasPressed();
 }
 
+bool SendingCommands::openPop3Settings()
+{
+    ensureLoaded();
+    Pop3SettingsDialog dialog(*m_pop3, m_controller.window());
+    dialog.setHelpOpener(m_openHelp);
+    dialog.exec();
+    m_controller.window()->raise();
+    return dialog.okWasPressed();
+}
+
 void SendingCommands::openOptions(const QString& page)
 {
     ensureLoaded();
     OptionsDialog dialog(*m_options, *m_smtp, m_center, m_controller.window());
     dialog.setHelpOpener(m_openHelp);
     dialog.setPop3([this] { return m_pop3->pop3Info(); },
-                   [this](QWidget*) {
-                       if (m_coming)
-                           m_coming(tr("The POP3 settings window"));
+                   [this](QWidget* owner) {
+                       Pop3SettingsDialog pop3(*m_pop3, owner);
+                       pop3.setHelpOpener(m_openHelp);
+                       pop3.exec();
                    });
     if (!page.isEmpty())
         dialog.showPage(page);

@@ -43,6 +43,8 @@ public:
 
     // Opens the SMTP settings window; true when it ended with OK.
     bool openSmtpSettings();
+    // The POP3 mailbox window; whether OK stored new settings.
+    bool openPop3Settings();
     // Opens the options window with the page of this identifier in front (empty: the first).
     void openOptions(const QString& page = {});
     // The start of a run once the SMTP account is complete.

@@ -134,7 +134,7 @@ void ServiceCommands::openOptions()
 
 void ServiceCommands::openPop3Settings()
 {
-    coming(u"The POP3 settings window"_s);
+    m_sending->openPop3Settings();
 }
 
 QUrl ServiceCommands::helpPageUrl(const QString& anchor)

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "import/Pop3SettingsInput.h"
+#include "net/ServerSettingsProblem.h"
+
+#include <QDialog>
+#include <QList>
+#include <QSslCertificate>
+
+#include <functional>
+
+class Pop3SettingsStore;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+// The POP3 mailbox window: host, port with its hint, encryption (none, SSL/TLS, STARTTLS), user,
+// password and whether handled requests are deleted, with the summary other windows show. OK
+// runs the core's checks in their order and stores only what passed; Test Connection logs in
+// with the settings as typed, counts the messages and quits.
+class Pop3SettingsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The port hint blinks in steps of this many milliseconds, ten times.
+    static constexpr int BlinkIntervalMs = 200;
+
+    explicit Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent = nullptr);
+    ~Pop3SettingsDialog() override;
+
+    bool okWasPressed() const { return m_okWasPressed; }
+    // ServerSettings::TlsNone, TlsSsl or TlsStartTls.
+    int tlsType() const;
+    void setTlsType(int type);
+    Pop3SettingsInput input() const;
+    // The hint beside the port ("Standard SSL port is 995"), empty when none shows.
+    QString portHint() const;
+    bool isBlinking() const;
+
+    // Opens the help at an anchor ("PAGE_POP3_SETTINGS").
+    void setHelpOpener(std::function<void(const QString&)> opener) { m_openHelp = std::move(opener); }
+    // Authorities the connection test trusts besides the system's (tests use their own CA).
+    void setExtraCaCertificates(const QList<QSslCertificate>& certificates) { m_extraCa = certificates; }
+    // What the last connection test found, in words for the user.
+    QString lastTestResult() const { return m_lastTestResult; }
+
+public Q_SLOTS:
+    void okPressed();
+    void testConnection();
+
+private:
+    void load();
+    void tlsPressed();
+    void portTimer();
+    void showProblem(const ServerSettingsProblem& problem);
+    QLineEdit* fieldOf(ServerSettingsProblem::Field field) const;
+
+    Pop3SettingsStore& m_store;
+    QLineEdit* m_host;
+    QLineEdit* m_port;
+    QLabel* m_portLabel;
+    QLabel* m_portHint;
+    QLineEdit* m_user;
+    QLineEdit* m_password;
+    QList<QRadioButton*> m_tlsButtons; // none, SSL, STARTTLS
+    QCheckBox* m_delete;
+    QLabel* m_summary;
+    QTimer* m_blinkTimer;
+
+    bool m_isLoading = false;
+    bool m_forceAcceptPort = false;
+    int m_blinkCount = 0;
+    bool m_okWasPressed = false;
+    QString m_lastTestResult;
+    std::function<void(const QString&)> m_openHelp;
+    QList<QSslCertificate> m_extraCa;
+};
