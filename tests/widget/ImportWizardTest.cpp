@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void pop3PathSaysHowToConfigure();
     void addressBookGroupsAndSenderChecks();
     void unreadableAddressBookIsRefused();
+    void remoteTextFileOverHttp();
 
 private:
     ImportWizard* openWizard();
@@ -494,6 +496,40 @@ void ImportWizardTest::unreadableAddressBookIsRefused()
     QCOMPARE(m_wizard->currentId(), int(ImportWizard::AddressBookLocation));
     QCOMPARE(ModalDialog::shown().last().title, u"Address book cannot be read"_s);
     QVERIFY(ModalDialog::shown().last().message.contains(u"nothing-here.vcf"_s));
+}
+
+// A text file served by a small local HTTP server: previewed and imported like a local one.
+void ImportWizardTest::remoteTextFileOverHttp()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    connect(&server, &QTcpServer::newConnection, &server, [&server] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            if (!socket->readAll().contains("\r\n\r\n"))
+                return;
+            const QByteArray body("gus@example.com\tGus\nhal@example.com\tHal\n");
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
+                          QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        });
+    });
+    QVERIFY(openWizard());
+    toLocation(u"textFilesRadioButton"_s, QString());
+    child<QRadioButton>(u"httpRadioButton"_s)->click();
+    QCOMPARE(child<QLabel>(u"pathLabel"_s)->text(), u"Remote HTTP file location:"_s);
+    child<QLineEdit>(u"pathLineEdit"_s)->setText(u"http://127.0.0.1:%1/list.txt"_s.arg(server.serverPort()));
+    next();
+    QCOMPARE(m_wizard->currentId(), int(ImportWizard::PreviewPage));
+    QAbstractItemModel* preview = child<QTableView>(u"previewTableView"_s)->model();
+    QCOMPARE(preview->rowCount(), 2);
+    QCOMPARE(preview->index(1, 1).data().toString(), u"Hal"_s);
+    next();
+    ModalDialog::answerNext(ModalDialog::Right);
+    next();
+    QTRY_VERIFY(m_wizard.isNull());
+    QCOMPARE(ModalDialog::shown().last().message, u"The total number of processed records is: 2"_s);
+    QVERIFY(addresses().contains(u"hal@example.com"_s));
 }
 
 QTEST_MAIN(ImportWizardTest)
