@@ -3,6 +3,7 @@
 // folder given as its argument and sends nothing.
 #include "app/AppIcons.h"
 #include "model/NotificationCenter.h"
+#include "net/SecretStore.h"
 #include "send/SendingOptions.h"
 #include "send/SendingRunResult.h"
 #include "send/SmtpSettingsStore.h"
@@ -11,7 +12,6 @@
 #include "send/ui/SendingSummaryDialog.h"
 #include "send/ui/SmtpSettingsDialog.h"
 #include "send/ui/StartSendingDialog.h"
-#include "net/SecretStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,12 +99,16 @@ int main(int argc, char** argv)
     result.counts.count = 50;
     result.counts.sent = 48;
     result.counts.failed = 2;
-    result.failures.append({u"Choir members"_s, u"Carla Mendes"_s, u"carla.mendes@example.com"_s,
+    result.failures.append({u"Choir members"_s,
+                            u"Carla Mendes"_s,
+                            u"carla.mendes@example.com"_s,
                             {{550, {u"5.1.1 <carla.mendes@example.com>: Recipient address rejected"_s}},
                              u"The server refused the recipient"_s}});
-    result.failures.append({u"Newsletter"_s, u"Hiro Tanaka"_s, u"hiro.tanaka@example.jp"_s,
-                            {{451, {u"4.7.1 Greylisted, please try again later"_s}},
-                             u"The server refused the recipient"_s}});
+    result.failures.append(
+        {u"Newsletter"_s,
+         u"Hiro Tanaka"_s,
+         u"hiro.tanaka@example.jp"_s,
+         {{451, {u"4.7.1 Greylisted, please try again later"_s}}, u"The server refused the recipient"_s}});
     SendingSummaryDialog summary(result);
     save(&summary, folder, u"sending-summary.png"_s);
     return 0;

@@ -88,8 +88,7 @@ Pop3SettingsDialog::Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent
     server->setColumnStretch(2, 1);
     layout->addLayout(server);
 
-    auto* encryption =
-        namedWidget(new QGroupBox(tr("Encryption"), this), u"encryptionGroupBox"_s, tr("Encryption"));
+    auto* encryption = namedWidget(new QGroupBox(tr("Encryption"), this), u"encryptionGroupBox"_s, tr("Encryption"));
     auto* encryptionRow = new QHBoxLayout(encryption);
     auto* tlsGroup = new QButtonGroup(this);
     const QList<std::pair<QString, QString>> tlsChoices{{u"noEncryptionRadioButton"_s, tr("&None")},
@@ -104,8 +103,8 @@ Pop3SettingsDialog::Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent
     }
     layout->addWidget(encryption);
 
-    m_delete = namedWidget(new QCheckBox(tr("&Delete handled requests from the server"), this),
-                           u"deleteCheckBox"_s, tr("Delete handled requests from the server"));
+    m_delete = namedWidget(new QCheckBox(tr("&Delete handled requests from the server"), this), u"deleteCheckBox"_s,
+                           tr("Delete handled requests from the server"));
     layout->addWidget(m_delete);
     m_summary = namedWidget(new QLabel(this), u"summaryLabel"_s, tr("Summary"));
     layout->addWidget(m_summary);
