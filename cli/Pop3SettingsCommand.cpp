@@ -128,10 +128,9 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
                 problem->suggestedTlsType == ServerSettings::TlsSsl ? u"enable"_s : u"disable"_s);
         return CliExit::usageOrIoError;
     }
-    const SecretStore::WriteResult result = store.save(input);
-    if (!result.ok) {
-        return line.fail(streams, u"the password could not be stored: %1"_s.arg(result.error));
-    }
+    const Pop3SettingsStore::SaveResult result = store.save(input);
+    if (!result.ok)
+        return line.fail(streams, result.error);
     streams.out << u"POP3 settings saved: "_s << store.pop3Info() << u'.';
     if (!store.current().password.isEmpty())
         streams.out << u" The password is kept in %1."_s.arg(result.storeDescription);

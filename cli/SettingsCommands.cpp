@@ -48,13 +48,21 @@ QCommandLineOption keepEncryptionOption()
                                       "TLS) instead of being warned about it"_s);
 }
 
+QCommandLineOption allowPlaintextAuthOption()
+{
+    return QCommandLineOption(u"allow-plaintext-auth"_s,
+                              u"confirm that PLAIN or LOGIN may send the password unencrypted to this host (kept "
+                              "for the host from then on)"_s);
+}
+
 CliCommandLine smtpLine()
 {
     CliCommandLine line(u"settings smtp"_s,
                         u"Changes the SMTP account: options not given keep their stored values. The settings are "
                         "checked as in the settings dialog; nothing is stored when a check fails."_s);
     line.add({CliOptions::host(), CliOptions::port(), tlsOption(), authOption(), CliOptions::user(),
-              passwordStdinOption(), reconnectOption(), CliOptions::trustFingerprint(), keepEncryptionOption()});
+              passwordStdinOption(), reconnectOption(), CliOptions::trustFingerprint(), keepEncryptionOption(),
+              allowPlaintextAuthOption()});
     return line;
 }
 
@@ -143,19 +151,23 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
     if (line.isSet(passwordStdinOption()))
         input.password = readPassword(env);
     const bool keepEncryption = line.isSet(keepEncryptionOption());
+    input.allowPlaintextAuth =
+        line.isSet(allowPlaintextAuthOption()) || current.allowsPlaintextAuthTo(SmtpSettingsCheck::trimmed(input.host));
 
     if (const auto problem = SmtpSettingsCheck::firstProblem(input, keepEncryption)) {
         streams.err << problem->title << u": "_s << problem->message << u'\n';
-        if (problem->isWarning)
+        if (problem->field == ServerSettingsProblem::Field::Authentication)
+            streams.err << u"Give --tls starttls or --tls ssl to encrypt the connection, --auth CRAM-MD5, or "
+                           "--allow-plaintext-auth to send the password unencrypted to this host.\n"_s;
+        else if (problem->isWarning)
             streams.err << u"Give --tls %1 to enable it, or --keep-encryption to leave %2.\n"_s.arg(
                 problem->suggestedTlsType == 1 ? u"ssl"_s : u"starttls"_s,
                 SmtpSettings::tlsTypeStringValue(input.tlsType));
         return CliExit::usageOrIoError;
     }
-    const SecretStore::WriteResult result = store.save(input);
-    if (!result.ok) {
-        return line.fail(streams, u"the password could not be stored: %1"_s.arg(result.error));
-    }
+    const SmtpSettingsStore::SaveResult result = store.save(input);
+    if (!result.ok)
+        return line.fail(streams, result.error);
     streams.out << u"SMTP settings saved."_s;
     if (!store.current().password.isEmpty())
         streams.out << u" The password is kept in %1."_s.arg(result.storeDescription);

@@ -35,13 +35,10 @@ void Pop3SettingsStore::load()
     announce(this);
 }
 
-SecretStore::WriteResult Pop3SettingsStore::save(const Pop3SettingsInput& input)
+Pop3SettingsStore::SaveResult Pop3SettingsStore::save(const Pop3SettingsInput& input)
 {
-    const SecretStore::WriteResult stored = saveCommon(input, [this, &input] {
+    return saveCommon(input, [this, &input] {
         m_settings->setValue(SslKey, input.tlsType);
         m_settings->setValue(DeleteKey, input.deleteMessages ? 1 : 0);
     });
-    if (stored.ok)
-        load();
-    return stored;
 }

@@ -29,8 +29,8 @@ public:
 
     void load();
     // Stores input that passed Pop3SettingsCheck (trimmed) and loads it. The result tells which
-    // store took the password.
-    SecretStore::WriteResult save(const Pop3SettingsInput& input);
+    // store took the password, or what could not be stored.
+    SaveResult save(const Pop3SettingsInput& input);
 
 protected:
     void reload() override { load(); }

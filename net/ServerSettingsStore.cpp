@@ -3,6 +3,7 @@
 #include "model/NotificationCenter.h"
 #include "net/CertificatePins.h"
 #include "net/NumberText.h"
+#include "net/SettingsWrite.h"
 
 #include <QSettings>
 
@@ -29,14 +30,14 @@ void ServerSettingsStore::announce(const void* sender) const
         m_center->post(m_keys.loadedNotification, sender);
 }
 
-SecretStore::WriteResult ServerSettingsStore::saveCommon(const ServerSettingsInput& input,
-                                                         const std::function<void()>& writeOwn)
+ServerSettingsStore::SaveResult ServerSettingsStore::saveCommon(const ServerSettingsInput& input,
+                                                                const std::function<void()>& writeOwn)
 {
     const QString host = input.host.trimmed();
     const int port = NumberText::leadingInt(input.port.trimmed(), 0);
     const SecretStore::WriteResult stored = m_secrets->write(m_keys.password, input.password.trimmed());
     if (!stored.ok)
-        return stored;
+        return {false, {}, u"the password could not be stored: %1"_s.arg(stored.error)};
     m_settings->setValue(m_keys.host, host);
     m_settings->setValue(m_keys.port, QString::number(port));
     m_settings->setValue(m_keys.user, input.user.trimmed());
@@ -45,13 +46,18 @@ SecretStore::WriteResult ServerSettingsStore::saveCommon(const ServerSettingsInp
         CertificatePins::pin(*m_settings, host, port, {});
     else if (!input.trustedFingerprint.isEmpty())
         CertificatePins::pin(*m_settings, host, port, input.trustedFingerprint);
-    m_settings->sync();
-    return stored;
+    if (const std::optional<QString> failure = SettingsWrite::commit(*m_settings))
+        return {false, stored.storeDescription, *failure};
+    reload();
+    return {true, stored.storeDescription, {}};
 }
 
-void ServerSettingsStore::setTrustedFingerprint(const QString& host, int port, const QString& fingerprint)
+ServerSettingsStore::SaveResult ServerSettingsStore::setTrustedFingerprint(const QString& host, int port,
+                                                                           const QString& fingerprint)
 {
     CertificatePins::pin(*m_settings, host, port, fingerprint);
-    m_settings->sync();
+    if (const std::optional<QString> failure = SettingsWrite::commit(*m_settings))
+        return {false, {}, *failure};
     reload();
+    return {true, {}, {}};
 }

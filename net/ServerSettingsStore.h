@@ -18,11 +18,22 @@ class QSettings;
 class ServerSettingsStore
 {
 public:
+    struct SaveResult
+    {
+        bool ok = false;
+        // Which store took the password, in words for the user ("the system keyring", ...).
+        QString storeDescription;
+        // What failed, as a clause for the user: "the password could not be stored: …" or
+        // "the settings could not be written to …: …".
+        QString error;
+    };
+
     virtual ~ServerSettingsStore() = default;
 
     // Trusts exactly this certificate for host:port from now on (empty: back to the system's
-    // trust store) and loads the account again. The list is shared by every account.
-    void setTrustedFingerprint(const QString& host, int port, const QString& fingerprint);
+    // trust store) and loads the account again. The list is shared by every account. Fails
+    // when the settings cannot be written.
+    SaveResult setTrustedFingerprint(const QString& host, int port, const QString& fingerprint);
 
 protected:
     struct Keys
@@ -46,9 +57,10 @@ protected:
     void announce(const void* sender) const;
     // Stores input that passed its check (trimmed, as the checks saw it): the password first, so
     // that nothing changes when it cannot be kept; then host, port, user, the keys writeOwn
-    // writes, and the trusted certificate the input names. The result tells which store took
-    // the password.
-    SecretStore::WriteResult saveCommon(const ServerSettingsInput& input, const std::function<void()>& writeOwn);
+    // writes, and the trusted certificate the input names, and writes the settings file. The
+    // result tells which store took the password, or what failed. The account is loaded again
+    // only when everything was stored.
+    SaveResult saveCommon(const ServerSettingsInput& input, const std::function<void()>& writeOwn);
 
     QSettings* m_settings;
     SecretStore* m_secrets;

@@ -69,6 +69,7 @@ void SMTPSender::deliver(const SmtpEnvelope& envelope)
         policy.trustedFingerprint = m_settings->trustedFingerprint().toLatin1();
         policy.extraCaCertificates = m_extraCaCertificates;
         m_client->setTlsPolicy(policy);
+        m_client->setPlaintextAuthAllowed(m_settings->allowsPlaintextAuth());
         if (m_transcript)
             m_client->setTranscript(m_transcript);
         m_connectionReady = false;

@@ -2,6 +2,7 @@
 
 #include "model/NotificationCenter.h"
 #include "net/NumberText.h"
+#include "net/SettingsWrite.h"
 #include "send/MailSenderController.h"
 #include "send/SmtpSettings.h"
 
@@ -112,6 +113,10 @@ SendingOptionsProblem SendingOptionsStore::save(SendingOptions options)
     m_settings->setValue(u"throttleEnable"_s, options.throttleEnable ? 1 : 0);
     m_settings->setValue(u"pop3Subscribe"_s, options.pop3Subscribe);
     m_settings->setValue(u"pop3Unsubscribe"_s, options.pop3Unsubscribe);
+    if (std::optional<QString> failure = SettingsWrite::commit(*m_settings)) {
+        failure->front() = failure->front().toUpper();
+        return {{}, *failure};
+    }
     load();
     return {};
 }

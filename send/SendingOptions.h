@@ -34,7 +34,7 @@ struct SendingOptions
 // dialog shows them ("Error in field \"Subscribe Keywords\"").
 struct SendingOptionsProblem
 {
-    QString field;
+    QString field; // empty when no field is at fault (the settings could not be written)
     QString message;
     bool isValid() const { return message.isEmpty(); }
 };
@@ -52,7 +52,8 @@ public:
     void load();
     // Checks the keyword lists (trimmed), applies the throttling rule (a count or pause of 0
     // switches throttling off: count 1, pause 1, seconds), writes the seven keys and loads.
-    // Nothing is stored when a check fails.
+    // Nothing is stored when a check fails. A settings file that cannot be written gives a
+    // problem without a field, whose message says why.
     SendingOptionsProblem save(SendingOptions options);
     static SendingOptionsProblem check(const SendingOptions& options);
 

@@ -57,6 +57,11 @@ void SmtpClient::setTlsPolicy(const TlsPolicy& policy)
     m_tlsPolicy.trustedFingerprint = TlsPolicy::normalizeFingerprint(policy.trustedFingerprint);
 }
 
+void SmtpClient::setPlaintextAuthAllowed(bool allowed)
+{
+    m_plaintextAuthAllowed = allowed;
+}
+
 void SmtpClient::setTlsNeeded(bool needed)
 {
     m_tlsNeeded = needed;
@@ -144,9 +149,18 @@ void SmtpClient::authenticate(const QString& user, const QString& password, cons
         post(&SmtpClientDelegate::authenticationFailed);
         return;
     }
+    const QString name = mechanism.toUpper();
+    if ((name == u"PLAIN" || name == u"LOGIN") && !m_encrypted && !m_plaintextAuthAllowed) {
+        m_lastOutcome = {
+            {},
+            u"The password was not sent: %1 would carry it to %2 unencrypted. Enable TLS, choose "
+            u"CRAM-MD5, or confirm in the SMTP settings that this server may receive it in clear text"_s.arg(name,
+                                                                                                             m_host)};
+        post(&SmtpClientDelegate::authenticationFailed);
+        return;
+    }
     m_user = user;
     m_password = password;
-    const QString name = mechanism.toUpper();
     if (name == u"PLAIN") {
         const QByteArray credentials = QByteArray(1, '\0') + user.toUtf8() + QByteArray(1, '\0') + password.toUtf8();
         sendCommand("AUTH PLAIN " + credentials.toBase64(), Step::AuthPlain, u"AUTH PLAIN <credentials>"_s);
@@ -580,6 +594,7 @@ void SmtpClient::handleReply(const SmtpReply& reply)
         return;
     case Step::StartTls:
         if (reply.code == 220) {
+            discardPlaintext();
             m_step = Step::StartTlsHandshake;
             armTimeout();
             sslSocket()->startClientEncryption();
@@ -870,6 +885,18 @@ void SmtpClient::closeSocket(bool polite)
     }
     socket->abort();
     socket->deleteLater();
+}
+
+void SmtpClient::discardPlaintext()
+{
+    // RFC 3207 section 4: whatever follows the 220 in the clear came before the encryption,
+    // where anyone on the way could have put it (a forged capability, a reply to a command we
+    // have not sent yet). None of it may be read as part of the encrypted session.
+    const qsizetype dropped = m_buffer.size() + m_socket->readAll().size();
+    m_buffer.clear();
+    m_partialReply = {};
+    if (dropped > 0)
+        log(u"-- %1 bytes received in the clear after the server agreed to STARTTLS were discarded"_s.arg(dropped));
 }
 
 QString SmtpClient::clientName() const

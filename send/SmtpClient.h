@@ -46,6 +46,10 @@ public:
     // Connect, read and write time-outs, each restarted by any progress (default 60 s).
     void setTimeout(int milliseconds);
     void setTlsPolicy(const TlsPolicy& policy);
+    // Whether PLAIN and LOGIN may send the password over an unencrypted connection (the user
+    // confirmed it for this server). Off by default: such an authentication is refused without
+    // a word to the server.
+    void setPlaintextAuthAllowed(bool allowed);
     // False when this client will never encrypt (neither SSL nor STARTTLS): the connection then
     // uses a plain TCP socket, which is much cheaper to set up than a TLS-capable one. True by
     // default.
@@ -65,8 +69,10 @@ public:
     bool startSsl();
     bool isEncrypted() const;
     // STARTTLS, then EHLO again and serviceInitialized again; a refusal → messageNotSent.
+    // Anything the server sent after its 220 and before the handshake is discarded unread.
     void startTls();
-    // mechanism: "PLAIN", "LOGIN" or "CRAM-MD5", sent whatever the server announced.
+    // mechanism: "PLAIN", "LOGIN" or "CRAM-MD5", sent whatever the server announced; PLAIN and
+    // LOGIN on an unencrypted connection only when setPlaintextAuthAllowed said so.
     void authenticate(const QString& user, const QString& password, const QString& mechanism);
     void setMessage(const SmtpEnvelope& envelope);
     // MAIL FROM (with SIZE= when announced), RCPT TO for every recipient, DATA.
@@ -160,6 +166,8 @@ private:
     void fail(Callback callback, const QString& reason, const SmtpReply& reply = {});
     void post(Callback callback);
     void closeSocket(bool polite);
+    // Forgets what was received before the STARTTLS handshake.
+    void discardPlaintext();
     QString clientName() const;
     QString describeCertificateFailure(const QString& why) const;
     void log(const QString& line) const;
@@ -169,6 +177,7 @@ private:
     SmtpClientDelegate* m_delegate;
     QTcpSocket* m_socket = nullptr;
     bool m_tlsNeeded = true;
+    bool m_plaintextAuthAllowed = false;
     QTimer* m_timer = nullptr;
     int m_timeoutMs = DefaultTimeoutMs;
     // The step's time limit. Restarting a QTimer for every command and every chunk read or

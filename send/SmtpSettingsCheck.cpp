@@ -30,5 +30,16 @@ std::optional<ServerSettingsProblem> SmtpSettingsCheck::firstProblem(const SmtpS
         if (number == 587 && input.tlsType != SmtpSettings::TlsStartTls)
             return portWarning(587, SmtpSettings::TlsStartTls, u"TLS"_s);
     }
+    if (input.tlsType == SmtpSettings::TlsNone && SmtpSettings::sendsPasswordInClear(input.authType) &&
+        !input.allowPlaintextAuth) {
+        ServerSettingsProblem problem = encryptionWarning(
+            u"With %1 and no encryption the password goes to %2 in clear text, readable by anyone on the way. "
+            u"Enable TLS, choose CRAM-MD5, or confirm that this server may receive the password unencrypted."_s.arg(
+                input.authType.toUpper(), trimmed(input.host)),
+            u"Enable TLS"_s, u"Send Unencrypted"_s, SmtpSettings::TlsStartTls);
+        problem.field = ServerSettingsProblem::Field::Authentication;
+        problem.title = u"Warning for field \"Authentication\""_s;
+        return problem;
+    }
     return std::nullopt;
 }

@@ -10,6 +10,8 @@
 class SmtpSettingsCheck : public ServerSettingsCheck
 {
 public:
-    // forceAcceptPort: the user chose to keep an unusual port and encryption pair.
+    // forceAcceptPort: the user chose to keep an unusual port and encryption pair. Last comes the
+    // warning about PLAIN or LOGIN over an unencrypted connection, unless the input says that
+    // the user confirmed it for this host.
     static std::optional<ServerSettingsProblem> firstProblem(const SmtpSettingsInput& input, bool forceAcceptPort);
 };

@@ -16,6 +16,7 @@ const QString LegacyPasswordKey = u"authPassword"_s;
 const QString AuthTypeKey = u"authType"_s;
 const QString TlsTypeKey = u"tlsType"_s;
 const QString ReconnectKey = u"pipeLine"_s;
+const QString PlaintextAuthHostsKey = u"smtpPlaintextAuthHosts"_s;
 
 } // namespace
 
@@ -37,20 +38,26 @@ void SmtpSettingsStore::loadPreferences()
     loaded.authType = m_settings->value(AuthTypeKey, u"PLAIN"_s).toString();
     loaded.tlsType = NumberText::leadingInt(m_settings->value(TlsTypeKey, u"0"_s).toString(), 0);
     loaded.reconnect = NumberText::leadingInt(m_settings->value(ReconnectKey, u"1"_s).toString(), 0) != 0;
+    loaded.plaintextAuthHosts = m_settings->value(PlaintextAuthHostsKey).toStringList();
     m_current = loaded;
     announce(this);
 }
 
-SecretStore::WriteResult SmtpSettingsStore::save(const SmtpSettingsInput& input)
+SmtpSettingsStore::SaveResult SmtpSettingsStore::save(const SmtpSettingsInput& input)
 {
-    const SecretStore::WriteResult stored = saveCommon(input, [this, &input] {
+    return saveCommon(input, [this, &input] {
         m_settings->setValue(AuthTypeKey, input.authType);
         // A password must never stay in the settings file, whoever put it there.
         m_settings->remove(LegacyPasswordKey);
         m_settings->setValue(TlsTypeKey, input.tlsType);
         m_settings->setValue(ReconnectKey, input.reconnect ? u"1"_s : u"0"_s);
+        // The confirmation holds for the host from now on, whatever the encryption later is.
+        const QString host = input.host.trimmed().toLower();
+        QStringList hosts = m_settings->value(PlaintextAuthHostsKey).toStringList();
+        if (input.allowPlaintextAuth && input.tlsType == SmtpSettings::TlsNone &&
+            SmtpSettings::sendsPasswordInClear(input.authType) && !hosts.contains(host)) {
+            hosts.append(host);
+            m_settings->setValue(PlaintextAuthHostsKey, hosts);
+        }
     });
-    if (stored.ok)
-        loadPreferences();
-    return stored;
 }

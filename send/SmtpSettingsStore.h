@@ -30,8 +30,8 @@ public:
     static bool isConfiguredIn(const QSettings& settings);
 
     // Stores input that passed SmtpSettingsCheck (trimmed, as the checks saw it) and loads it.
-    // The result tells which store took the password.
-    SecretStore::WriteResult save(const SmtpSettingsInput& input);
+    // The result tells which store took the password, or what could not be stored.
+    SaveResult save(const SmtpSettingsInput& input);
 
 protected:
     void reload() override { loadPreferences(); }

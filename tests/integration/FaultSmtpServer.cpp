@@ -1,12 +1,36 @@
 #include "FaultSmtpServer.h"
 
+#include <QFile>
 #include <QHostAddress>
+#include <QProcess>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 using namespace Qt::StringLiterals;
 
-FaultSmtpServer::FaultSmtpServer(QObject* parent) : QObject(parent), m_server(new QTcpServer(this))
+namespace {
+
+// Connections arrive as TLS-capable sockets that speak in the clear until STARTTLS.
+class StartTlsServer : public QTcpServer
+{
+public:
+    using QTcpServer::QTcpServer;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QSslSocket(this);
+        if (socket->setSocketDescriptor(descriptor))
+            addPendingConnection(socket);
+        else
+            delete socket;
+    }
+};
+
+} // namespace
+
+FaultSmtpServer::FaultSmtpServer(QObject* parent) : QObject(parent), m_server(new StartTlsServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &FaultSmtpServer::onNewConnection);
 }
@@ -17,6 +41,25 @@ quint16 FaultSmtpServer::listen()
 {
     m_server->listen(QHostAddress::LocalHost, 0);
     return m_server->serverPort();
+}
+
+bool FaultSmtpServer::enableTls()
+{
+    const QString key = m_tlsDir.filePath(u"key.pem"_s);
+    const QString certificate = m_tlsDir.filePath(u"certificate.pem"_s);
+    QProcess openssl;
+    openssl.start(u"openssl"_s, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s,
+                                 u"ec_paramgen_curve:prime256v1"_s, u"-nodes"_s, u"-days"_s, u"1"_s, u"-subj"_s,
+                                 u"/CN=fault.test"_s, u"-keyout"_s, key, u"-out"_s, certificate});
+    if (!openssl.waitForFinished(30'000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
+        return false;
+    QFile keyFile(key);
+    QFile certificateFile(certificate);
+    if (!keyFile.open(QIODevice::ReadOnly) || !certificateFile.open(QIODevice::ReadOnly))
+        return false;
+    m_key = QSslKey(keyFile.readAll(), QSsl::Ec);
+    m_certificate = QSslCertificate(certificateFile.readAll());
+    return !m_key.isNull() && !m_certificate.isNull() && QSslSocket::supportsSsl();
 }
 
 int FaultSmtpServer::commandCount(const QString& prefix) const
@@ -114,7 +157,17 @@ void FaultSmtpServer::handleCommand(QTcpSocket* socket, const QByteArray& line)
     } else if (verb == "HELO") {
         reply(socket, "250 fault.test");
     } else if (verb == "STARTTLS") {
-        reply(socket, "454 4.7.0 TLS not available due to local problem");
+        auto* ssl = qobject_cast<QSslSocket*>(socket);
+        if (m_certificate.isNull() || !ssl) {
+            reply(socket, "454 4.7.0 TLS not available due to local problem");
+            return;
+        }
+        socket->write("220 2.0.0 Ready to start TLS\r\n" + m_script.afterStartTlsReady);
+        socket->flush();
+        m_buffer.clear();
+        ssl->setLocalCertificate(m_certificate);
+        ssl->setPrivateKey(m_key);
+        ssl->startServerEncryption();
     } else if (verb == "AUTH") {
         if (m_script.refuseAuth && !line.toUpper().startsWith("AUTH LOGIN")) {
             reply(socket, "535 5.7.8 Authentication failed");

@@ -4,16 +4,20 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 class QTcpServer;
 class QTcpSocket;
 
 // A scriptable SMTP server on 127.0.0.1 for what real servers will not do on demand: stay
 // silent, refuse EHLO, a recipient, STARTTLS or AUTH, drop the line during DATA, end the session
-// with 421. It speaks no TLS, so STARTTLS always gets 454. It speaks just enough SMTP for one
-// client at a time and records what it received.
+// with 421, send lines in the clear after agreeing to STARTTLS. Without enableTls() it speaks no
+// TLS, so STARTTLS gets 454. It speaks just enough SMTP for one client at a time and records
+// what it received.
 class FaultSmtpServer : public QObject
 {
     Q_OBJECT
@@ -30,6 +34,9 @@ public:
         bool terminateAtMail = false;   // 421 to MAIL FROM, then close
         bool closeAfterMessage = false; // close the connection once a message was taken
         QSet<QString> refusedRecipients;
+        // Sent in the clear right after the 220 to STARTTLS, in the same write, before the
+        // handshake: what someone on the way could inject.
+        QByteArray afterStartTlsReady;
         QStringList extensions = {QStringLiteral("SIZE 10240000"), QStringLiteral("STARTTLS"),
                                   QStringLiteral("AUTH PLAIN LOGIN CRAM-MD5"), QStringLiteral("8BITMIME")};
     };
@@ -38,6 +45,10 @@ public:
     ~FaultSmtpServer() override;
 
     quint16 listen();
+    // A self-signed certificate for STARTTLS, made with the openssl command; false when that
+    // is not possible here.
+    bool enableTls();
+    QSslCertificate certificate() const { return m_certificate; }
     Script& script() { return m_script; }
 
     // Every command line received, in order, over all connections.
@@ -59,6 +70,9 @@ private:
     static void reply(QTcpSocket* socket, const QByteArray& text);
 
     QTcpServer* m_server;
+    QTemporaryDir m_tlsDir;
+    QSslCertificate m_certificate;
+    QSslKey m_key;
     Script m_script;
     QStringList m_commands;
     QList<int> m_commandReads;

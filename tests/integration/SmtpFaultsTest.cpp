@@ -3,6 +3,8 @@
 #include "SenderRecorder.h"
 
 #include "compose/OutgoingMessageBuilder.h"
+#include "net/CertificatePins.h"
+#include "net/TlsPolicy.h"
 #include "send/SMTPSender.h"
 #include "send/SmtpClient.h"
 #include "send/SmtpSettings.h"
@@ -147,6 +149,7 @@ TEST_F(SmtpFaultsTest, refusedStartTlsIsNotDeliveredAndTheNextMessageTriesAgain)
 TEST_F(SmtpFaultsTest, refusedAuthFailsWithTheReply)
 {
     m_server.script().refuseAuth = true;
+    m_settings.plaintextAuthHosts = {u"127.0.0.1"_s};
     for (const QString& mechanism : {u"PLAIN"_s, u"LOGIN"_s}) {
         m_settings.authType = mechanism;
         m_recorder.events.clear();
@@ -158,6 +161,74 @@ TEST_F(SmtpFaultsTest, refusedAuthFailsWithTheReply)
         EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Failed);
         EXPECT_EQ(m_recorder.events[0].detail.reply.code, 535);
     }
+}
+
+TEST_F(SmtpFaultsTest, passwordGoesUnencryptedOnlyWhereTheUserConfirmedIt)
+{
+    const struct
+    {
+        const char* mechanism;
+        bool confirmed;
+        bool sent;
+    } cases[] = {{"PLAIN", false, false},
+                 {"LOGIN", false, false},
+                 {"CRAM-MD5", false, true},
+                 {"PLAIN", true, true},
+                 {"LOGIN", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mechanism) + (c.confirmed ? " confirmed" : " not confirmed"));
+        m_settings.authType = QString::fromLatin1(c.mechanism);
+        m_settings.plaintextAuthHosts = c.confirmed ? QStringList{u"127.0.0.1"_s} : QStringList();
+        m_recorder.events.clear();
+        const QString auth = u"AUTH "_s + m_settings.authType;
+        const int before = m_server.commandCount(auth);
+        SMTPSender sender(&m_recorder, &m_settings);
+        deliver(sender);
+        ASSERT_TRUE(m_recorder.waitForEvents(1));
+        if (c.sent) {
+            EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Delivered);
+            EXPECT_EQ(m_server.commandCount(auth), before + 1);
+        } else {
+            EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Failed);
+            EXPECT_TRUE(m_recorder.events[0].detail.reason.contains(u"unencrypted"_s))
+                << m_recorder.events[0].detail.reason.toStdString();
+            EXPECT_EQ(m_server.commandCount(auth), before);
+        }
+    }
+    EXPECT_EQ(m_server.commandCount(u"MAIL"_s), 3);
+}
+
+TEST_F(SmtpFaultsTest, linesInjectedAfterTheStartTlsReadyAreDiscarded)
+{
+    if (!m_server.enableTls())
+        GTEST_SKIP() << "No openssl command to make the fault server's certificate.";
+    // A capability forged in the clear after the 220, as someone on the way could add it: read as
+    // part of the encrypted session it would make the client pipeline.
+    m_server.script().afterStartTlsReady = "250-fault.test\r\n250-PIPELINING\r\n";
+    m_settings.tlsType = SmtpSettings::TlsStartTls;
+    m_settings.authType = u"PLAIN"_s;
+    m_settings.trustedFingerprints.insert(CertificatePins::serverKey(m_settings.host, m_settings.port),
+                                          QString::fromLatin1(TlsPolicy::fingerprintOf(m_server.certificate())));
+    QStringList transcript; // outlives the sender, which still logs its QUIT when destroyed
+    SMTPSender sender(&m_recorder, &m_settings);
+    sender.setTranscript([&transcript](const QString& line) { transcript.append(line); });
+    deliver(sender);
+    ASSERT_TRUE(m_recorder.waitForEvents(1));
+    ASSERT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Delivered)
+        << m_recorder.events[0].detail.describe().toStdString() << "\n"
+        << transcript.join(u'\n').toStdString();
+
+    // One command at a time after the handshake: MAIL FROM and DATA arrived in reads of their own.
+    const QStringList commands = m_server.commands();
+    const qsizetype mail = commands.indexOf(u"MAIL FROM:<sender@example.org> SIZE=24"_s);
+    const qsizetype data = commands.indexOf(u"DATA"_s);
+    ASSERT_GE(mail, 0) << commands.join(u'\n').toStdString();
+    ASSERT_GT(data, mail);
+    EXPECT_NE(m_server.commandReads().at(mail), m_server.commandReads().at(data));
+    EXPECT_FALSE(transcript.contains(u"S: 250-PIPELINING"_s));
+    EXPECT_TRUE(transcript.contains(u"-- 32 bytes received in the clear after the server agreed to STARTTLS were "
+                                    u"discarded"_s))
+        << transcript.join(u'\n').toStdString();
 }
 
 TEST_F(SmtpFaultsTest, ownCloseDuringAMessageReportsNothing)

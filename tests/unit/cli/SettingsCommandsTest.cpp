@@ -27,7 +27,7 @@ protected:
     Run run(const QStringList& arguments, const QByteArray& input = {})
     {
         SettingsCommands::Environment env;
-        const QString path = m_dir.filePath(u"settings.ini"_s);
+        const QString path = m_settingsPath;
         env.settings = [path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); };
         env.secrets = [this]() -> std::unique_ptr<SecretStore> {
             return std::make_unique<MemorySecretStore>(&m_secrets);
@@ -49,6 +49,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    QString m_settingsPath = m_dir.filePath(u"settings.ini"_s);
     QMap<QString, QString> m_secrets;
 };
 
@@ -101,4 +102,55 @@ TEST_F(SettingsCommandsTest, refusesWhatTheDialogRefusesWithTheSameWords)
     EXPECT_EQ(run({u"smtp"_s, u"--auth"_s, u"PLAIN"_s, u"--user"_s, u"u"_s}).err,
               u"Error in field \"Password\": This mandatory field can not be left empty if one of the "
               u"authentication mechanisms is enabled!\n"_s);
+}
+
+TEST_F(SettingsCommandsTest, aPasswordGoesUnencryptedOnlyToAHostTheUserConfirmed)
+{
+    const QStringList plain = {u"smtp"_s,   u"--host"_s, u"Mail.Example.org"_s,
+                               u"--port"_s, u"25"_s,     u"--tls"_s,
+                               u"none"_s,   u"--auth"_s, u"PLAIN"_s,
+                               u"--user"_s, u"me"_s,     u"--password-stdin"_s};
+    const Run refused = run(plain, "secret\n");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.err.startsWith(u"Warning for field \"Authentication\": With PLAIN and no encryption the "
+                                       u"password goes to Mail.Example.org in clear text"_s))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(u"--allow-plaintext-auth"_s));
+    EXPECT_TRUE(refused.out.isEmpty());
+    EXPECT_FALSE(settingsFile().contains("smtpHost"));
+
+    // CRAM-MD5 never sends the password itself.
+    QStringList cram = plain;
+    cram[cram.indexOf(u"PLAIN"_s)] = u"CRAM-MD5"_s;
+    EXPECT_EQ(run(cram, "secret\n").status, 0);
+
+    const Run confirmed = run(plain + QStringList{u"--allow-plaintext-auth"_s}, "secret\n");
+    ASSERT_EQ(confirmed.status, 0) << confirmed.err.toStdString();
+    EXPECT_TRUE(settingsFile().contains("smtpPlaintextAuthHosts=mail.example.org"));
+    // Confirmed once for the host: LOGIN and later changes need no new confirmation, another
+    // host does.
+    EXPECT_EQ(run({u"smtp"_s, u"--auth"_s, u"LOGIN"_s}).status, 0);
+    EXPECT_EQ(run({u"smtp"_s, u"--host"_s, u"other.example.org"_s}).status, 2);
+}
+
+TEST_F(SettingsCommandsTest, aSettingsFileThatCannotBeWrittenIsAnErrorNotSaved)
+{
+    // A path below a plain file cannot be written, whoever runs the test.
+    QFile blocker(m_dir.filePath(u"blocker"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_settingsPath = m_dir.filePath(u"blocker/settings.ini"_s);
+    const QString reason =
+        u"the settings could not be written to %1: %2 is not a folder\n"_s.arg(m_settingsPath, blocker.fileName());
+
+    const Run smtp = run({u"smtp"_s, u"--host"_s, u"mail.example.org"_s, u"--auth"_s, u"NONE"_s});
+    EXPECT_EQ(smtp.status, 2);
+    EXPECT_EQ(smtp.err, u"letterfall-cli settings smtp: "_s + reason);
+    EXPECT_FALSE(smtp.out.contains(u"saved"_s));
+
+    const Run pop3 =
+        run({u"pop3"_s, u"--host"_s, u"mail.example.org"_s, u"--user"_s, u"me"_s, u"--password-stdin"_s}, "secret\n");
+    EXPECT_EQ(pop3.status, 2);
+    EXPECT_EQ(pop3.err, u"letterfall-cli settings pop3: "_s + reason);
+    EXPECT_FALSE(pop3.out.contains(u"saved"_s));
 }

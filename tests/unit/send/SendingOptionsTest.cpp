@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -77,6 +78,23 @@ TEST_F(SendingOptionsTest, aPauseOfZeroStoresThrottlingOff)
     // Stored integers are read back with leading-digit parsing.
     m_settings.setValue(u"throttleCount"_s, u"12abc"_s);
     EXPECT_EQ(SendingOptionsStore::read(m_settings).throttleCount, 12);
+}
+
+TEST_F(SendingOptionsTest, aSettingsFileThatCannotBeWrittenIsAProblem)
+{
+    QFile blocker(m_dir.filePath(u"blocker"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings unwritable(m_dir.filePath(u"blocker/options.ini"_s), QSettings::IniFormat);
+    SendingOptionsStore store(&unwritable, &m_center);
+    SendingOptions o;
+    o.speedValue = 7;
+    const SendingOptionsProblem p = store.save(o);
+    EXPECT_FALSE(p.isValid());
+    EXPECT_TRUE(p.field.isEmpty());
+    EXPECT_EQ(p.message, u"The settings could not be written to %1: %2 is not a folder"_s.arg(unwritable.fileName(),
+                                                                                              blocker.fileName()));
+    EXPECT_EQ(store.current().speedValue, 100); // not loaded as if it were stored
 }
 
 TEST(SendingOptionsSmtpInfo, summaryLine)

@@ -1,6 +1,9 @@
 #include "send/SmtpSettingsCheck.h"
+#include "send/SmtpSettings.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +18,8 @@ SmtpSettingsInput valid()
     input.user = u"me"_s;
     input.password = u"secret"_s;
     input.tlsType = 0;
+    // Confirmed for this host: the warning about the unencrypted password has a test of its own.
+    input.allowPlaintextAuth = true;
     return input;
 }
 
@@ -141,4 +146,36 @@ TEST(SmtpSettingsCheck, warnsAboutStandardPortsWithOtherEncryption)
     matching.port = u"465"_s;
     matching.tlsType = 1;
     EXPECT_FALSE(SmtpSettingsCheck::firstProblem(matching, false).has_value());
+}
+
+TEST(SmtpSettingsCheck, warnsBeforeAPasswordGoesUnencrypted)
+{
+    SmtpSettingsInput input = valid();
+    input.allowPlaintextAuth = false;
+    for (const QString& mechanism : {u"PLAIN"_s, u"LOGIN"_s}) {
+        input.authType = mechanism;
+        const auto problem = SmtpSettingsCheck::firstProblem(input, true);
+        ASSERT_TRUE(problem.has_value()) << mechanism.toStdString();
+        EXPECT_TRUE(problem->isWarning);
+        EXPECT_EQ(problem->field, ServerSettingsProblem::Field::Authentication);
+        EXPECT_EQ(problem->title, u"Warning for field \"Authentication\""_s);
+        EXPECT_EQ(problem->message,
+                  u"With %1 and no encryption the password goes to smtp.example.org in clear text, readable by "
+                  u"anyone on the way. Enable TLS, choose CRAM-MD5, or confirm that this server may receive the "
+                  u"password unencrypted."_s.arg(mechanism));
+        EXPECT_EQ(problem->defaultButton, u"Enable TLS"_s);
+        EXPECT_EQ(problem->otherButton, u"Send Unencrypted"_s);
+        EXPECT_EQ(problem->suggestedTlsType, SmtpSettings::TlsStartTls);
+    }
+    // Encrypted, CRAM-MD5, no authentication or confirmed: nothing to warn about.
+    for (const auto& change : std::initializer_list<std::function<void(SmtpSettingsInput&)>>{
+             [](SmtpSettingsInput& i) { i.tlsType = SmtpSettings::TlsStartTls; },
+             [](SmtpSettingsInput& i) { i.tlsType = SmtpSettings::TlsSsl; },
+             [](SmtpSettingsInput& i) { i.authType = u"CRAM-MD5"_s; },
+             [](SmtpSettingsInput& i) { i.authType = u"NONE"_s; },
+             [](SmtpSettingsInput& i) { i.allowPlaintextAuth = true; }}) {
+        SmtpSettingsInput changed = input;
+        change(changed);
+        EXPECT_FALSE(SmtpSettingsCheck::firstProblem(changed, true).has_value());
+    }
 }

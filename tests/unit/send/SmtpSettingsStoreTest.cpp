@@ -69,7 +69,7 @@ TEST_F(SmtpSettingsStoreTest, savesTheKeysAndKeepsThePasswordOutOfTheSettingsFil
     int loaded = 0;
     auto subscription = m_center.addObserver(u"BXSMTPSettingsLoaded"_s, [&](const Notification&) { ++loaded; });
 
-    const SecretStore::WriteResult result = m_store.save(input);
+    const SmtpSettingsStore::SaveResult result = m_store.save(input);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.storeDescription, u"memory"_s);
     EXPECT_EQ(loaded, 1);
@@ -116,4 +116,49 @@ TEST_F(SmtpSettingsStoreTest, numbersStoredAsTextAreReadByTheirLeadingDigits)
     EXPECT_EQ(SmtpSettings::tlsTypeStringValue(1), u"SSL"_s);
     EXPECT_EQ(SmtpSettings::tlsTypeStringValue(2), u"TLS"_s);
     EXPECT_EQ(SmtpSettings::tlsTypeStringValue(7), u"NONE"_s);
+}
+
+TEST_F(SmtpSettingsStoreTest, aConfirmedUnencryptedLoginIsKeptForItsHost)
+{
+    SmtpSettingsInput input;
+    input.host = u" Mail.Example.org "_s;
+    input.port = u"25"_s;
+    input.authType = u"LOGIN"_s;
+    input.user = u"me"_s;
+    input.password = u"secret"_s;
+    ASSERT_TRUE(m_store.save(input).ok);
+    EXPECT_FALSE(m_store.current().allowsPlaintextAuth()); // not confirmed, nothing kept
+
+    input.allowPlaintextAuth = true;
+    ASSERT_TRUE(m_store.save(input).ok);
+    ASSERT_TRUE(m_store.save(input).ok); // kept once
+    EXPECT_EQ(m_settings.value(u"smtpPlaintextAuthHosts"_s).toStringList(), QStringList{u"mail.example.org"_s});
+    SmtpSettingsStore again(&m_settings, &m_secrets, &m_center);
+    again.loadPreferences();
+    EXPECT_TRUE(again.current().allowsPlaintextAuth());
+    EXPECT_TRUE(again.current().allowsPlaintextAuthTo(u"MAIL.example.org"_s));
+    EXPECT_FALSE(again.current().allowsPlaintextAuthTo(u"other.example.org"_s));
+}
+
+TEST_F(SmtpSettingsStoreTest, aSettingsFileThatCannotBeWrittenFailsTheSaveWithTheReason)
+{
+    QFile blocker(m_dir.filePath(u"blocker"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings unwritable(m_dir.filePath(u"blocker/settings.ini"_s), QSettings::IniFormat);
+    SmtpSettingsStore store(&unwritable, &m_secrets, &m_center);
+    int loaded = 0;
+    auto subscription = m_center.addObserver(u"BXSMTPSettingsLoaded"_s, [&](const Notification&) { ++loaded; });
+    SmtpSettingsInput input;
+    input.host = u"mail.example.org"_s;
+    input.port = u"25"_s;
+    input.authType = u"NONE"_s;
+
+    const SmtpSettingsStore::SaveResult result = store.save(input);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, u"the settings could not be written to %1: %2 is not a folder"_s.arg(unwritable.fileName(),
+                                                                                                 blocker.fileName()));
+    EXPECT_EQ(loaded, 0);
+    EXPECT_FALSE(store.isConfigured());
+    EXPECT_FALSE(store.setTrustedFingerprint(u"mail.example.org"_s, 25, QString(64, u'a')).ok);
 }
