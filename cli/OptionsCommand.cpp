@@ -197,6 +197,8 @@ int set(const QStringList& arguments, QSettings& settings, SecretStore& secrets,
     if (line.isSet(unsubscribeOption()))
         o.pop3Unsubscribe = line.value(unsubscribeOption());
     const SendingOptionsProblem problem = store.save(o);
+    if (!problem.isValid() && problem.field.isEmpty())
+        return fail(streams.err, problem.message);
     if (!problem.isValid()) {
         streams.err << u"Error in field \"%1\": %2\n"_s.arg(problem.field, problem.message);
         return CliExit::usageOrIoError;

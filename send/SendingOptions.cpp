@@ -113,10 +113,8 @@ SendingOptionsProblem SendingOptionsStore::save(SendingOptions options)
     m_settings->setValue(u"throttleEnable"_s, options.throttleEnable ? 1 : 0);
     m_settings->setValue(u"pop3Subscribe"_s, options.pop3Subscribe);
     m_settings->setValue(u"pop3Unsubscribe"_s, options.pop3Unsubscribe);
-    if (std::optional<QString> failure = SettingsWrite::commit(*m_settings)) {
-        failure->front() = failure->front().toUpper();
+    if (const std::optional<QString> failure = SettingsWrite::commit(*m_settings))
         return {{}, *failure};
-    }
     load();
     return {};
 }

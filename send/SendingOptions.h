@@ -34,7 +34,9 @@ struct SendingOptions
 // dialog shows them ("Error in field \"Subscribe Keywords\"").
 struct SendingOptionsProblem
 {
-    QString field; // empty when no field is at fault (the settings could not be written)
+    // Empty when no field is at fault: the settings could not be written, and the message is
+    // then a clause ("the settings could not be written to …: …").
+    QString field;
     QString message;
     bool isValid() const { return message.isEmpty(); }
 };

@@ -42,6 +42,7 @@ void SmtpConnectionProbe::start()
     policy.trustedFingerprint = m_settings.trustedFingerprint().toLatin1();
     policy.extraCaCertificates = m_extraCa;
     client->setTlsPolicy(policy);
+    client->setPlaintextAuthAllowed(m_settings.allowsPlaintextAuth());
     client->setTranscript([this](const QString& line) {
         m_transcript.append(line);
         Q_EMIT transcriptLine(line);

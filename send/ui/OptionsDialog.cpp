@@ -225,6 +225,12 @@ void OptionsDialog::okPressed()
         accept();
         return;
     }
+    if (problem.field.isEmpty()) {
+        QString message = problem.message;
+        message.front() = message.front().toUpper();
+        ModalDialog::show(this, tr("The options could not be saved"), message + u'.', tr("Ok"), {}, {}, true);
+        return;
+    }
     QPlainTextEdit* area = problem.field == u"Subscribe Keywords" ? m_subscribe : m_unsubscribe;
     m_tabs->setCurrentWidget(area->parentWidget());
     area->selectAll();

@@ -157,6 +157,7 @@ void SmtpSettingsDialog::load()
     const SmtpSettings& current = m_store.current();
     m_blinkCount = 0;
     m_forceAcceptPort = false;
+    m_allowPlaintextAuth = false;
     m_okWasPressed = false;
     m_isLoading = true;
     m_host->setText(current.host);
@@ -214,6 +215,8 @@ SmtpSettingsInput SmtpSettingsDialog::input() const
     input.password = m_password->text();
     input.tlsType = tlsType();
     input.reconnect = m_reconnect->isChecked();
+    input.allowPlaintextAuth =
+        m_allowPlaintextAuth || m_store.current().allowsPlaintextAuthTo(SmtpSettingsCheck::trimmed(input.host));
     return input;
 }
 
@@ -297,6 +300,7 @@ QLineEdit* SmtpSettingsDialog::fieldOf(ServerSettingsProblem::Field field) const
     case ServerSettingsProblem::Field::User:
         return m_user;
     case ServerSettingsProblem::Field::Password:
+    case ServerSettingsProblem::Field::Authentication:
         return m_password;
     case ServerSettingsProblem::Field::Port:
     case ServerSettingsProblem::Field::Encryption:
@@ -323,27 +327,21 @@ void SmtpSettingsDialog::okPressed()
         return;
     }
     if (problem) {
-        m_port->selectAll();
-        m_port->setFocus(Qt::OtherFocusReason);
-        const int answer = ModalDialog::show(this, problem->title, problem->message, problem->defaultButton,
-                                             problem->otherButton, problem->cancelButton, true);
-        if (answer == ModalDialog::Right) {
-            setTlsType(problem->suggestedTlsType);
+        const WarningAnswer answer = askAbout(*problem);
+        if (answer != WarningAnswer::GoBack)
             okPressed();
-        } else if (answer == ModalDialog::Left) {
-            m_forceAcceptPort = true;
-            okPressed();
-        }
         return;
     }
 
-    const SecretStore::WriteResult stored = m_store.save(typed);
+    const SmtpSettingsStore::SaveResult stored = m_store.save(typed);
     if (!stored.ok) {
         m_password->setFocus(Qt::OtherFocusReason);
-        ModalDialog::show(this, tr("The password could not be stored"),
-                          tr("%1\n\nNothing was changed. Make sure the system keyring is unlocked, or that your "
-                             "configuration folder can be written, and press OK again.")
-                              .arg(stored.error),
+        QString reason = stored.error;
+        reason.front() = reason.front().toUpper();
+        ModalDialog::show(this, tr("The SMTP settings could not be saved"),
+                          tr("%1.\n\nMake sure the system keyring is unlocked and that your configuration folder "
+                             "can be written, and press OK again.")
+                              .arg(reason),
                           tr("Ok"), {}, {}, true);
         return;
     }
@@ -351,13 +349,40 @@ void SmtpSettingsDialog::okPressed()
     accept();
 }
 
+SmtpSettingsDialog::WarningAnswer SmtpSettingsDialog::askAbout(const ServerSettingsProblem& problem)
+{
+    QLineEdit* field = fieldOf(problem.field);
+    field->selectAll();
+    field->setFocus(Qt::OtherFocusReason);
+    const int answer = ModalDialog::show(this, problem.title, problem.message, problem.defaultButton,
+                                         problem.otherButton, problem.cancelButton, true);
+    if (answer == ModalDialog::Right) {
+        setTlsType(problem.suggestedTlsType);
+        return WarningAnswer::Switched;
+    }
+    if (answer == ModalDialog::Left) {
+        // Keeping the settings confirms what the warning was about.
+        if (problem.field == ServerSettingsProblem::Field::Authentication)
+            m_allowPlaintextAuth = true;
+        else
+            m_forceAcceptPort = true;
+        return WarningAnswer::Kept;
+    }
+    return WarningAnswer::GoBack;
+}
+
 void SmtpSettingsDialog::testConnection()
 {
     SmtpSettingsInput typed = input();
     // The test tries what would be stored, so the same checks come first; an unusual port and
-    // encryption pair is worth trying as it is.
+    // encryption pair is worth trying as it is, a password in clear text only once confirmed.
     if (const auto problem = SmtpSettingsCheck::firstProblem(typed, true)) {
-        showProblem(*problem);
+        if (!problem->isWarning) {
+            showProblem(*problem);
+            return;
+        }
+        if (askAbout(*problem) != WarningAnswer::GoBack)
+            testConnection();
         return;
     }
     SmtpSettings settings;
@@ -369,6 +394,9 @@ void SmtpSettingsDialog::testConnection()
     settings.tlsType = typed.tlsType;
     settings.reconnect = typed.reconnect;
     settings.trustedFingerprints = m_store.current().trustedFingerprints;
+    settings.plaintextAuthHosts = m_store.current().plaintextAuthHosts;
+    if (typed.allowPlaintextAuth)
+        settings.plaintextAuthHosts.append(settings.host.toLower());
 
     SmtpConnectionTestDialog dialog(settings, this);
     dialog.setExtraCaCertificates(m_extraCa);

@@ -63,7 +63,12 @@ private:
     void tlsPressed(QRadioButton* button);
     void portTimer();
     void showPortAsUsual();
+    enum class WarningAnswer { Switched, Kept, GoBack };
+
     void showProblem(const ServerSettingsProblem& problem);
+    // Shows a warning with its three buttons and does what the answer says: switch the
+    // encryption, or keep the settings (which confirms what the warning was about).
+    WarningAnswer askAbout(const ServerSettingsProblem& problem);
     QLineEdit* fieldOf(ServerSettingsProblem::Field field) const;
 
     SmtpSettingsStore& m_store;
@@ -83,6 +88,8 @@ private:
 
     bool m_isLoading = false;
     bool m_forceAcceptPort = false;
+    // The user answered "Send Unencrypted" for the typed host in this showing of the window.
+    bool m_allowPlaintextAuth = false;
     int m_blinkCount = 0;
     bool m_okWasPressed = false;
     std::function<void(const QString&)> m_openHelp;

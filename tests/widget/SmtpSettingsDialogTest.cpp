@@ -54,6 +54,7 @@ private Q_SLOTS:
     void noAuthenticationDisablesUserAndPassword();
     void portHintBlinksTenTimesAndHides();
     void cancelChangesNothing();
+    void anUnencryptedPasswordIsAskedAboutOncePerHost();
 
 private:
     void type(SmtpSettingsDialog& dialog, const Typed& typed);
@@ -220,6 +221,9 @@ void SmtpSettingsDialogTest::portWarningOffersToSwitchToKeepOrToGoBack()
     QFETCH(QString, otherButton);
     QFETCH(int, storedTls);
 
+    // The password may go unencrypted to this host: only the port warning is asked.
+    m_settings->setValue(u"smtpPlaintextAuthHosts"_s, QStringList{u"mail.example.org"_s});
+    m_store->loadPreferences();
     SmtpSettingsDialog dialog(*m_store);
     type(dialog, {u"mail.example.org"_s, port, u"plainRadioButton"_s, u"ann"_s, u"secret"_s, tls});
     ModalDialog::answerNext(answer);
@@ -344,6 +348,46 @@ void SmtpSettingsDialogTest::cancelChangesNothing()
     QVERIFY(!dialog.okWasPressed());
     QVERIFY(!m_store->isConfigured());
     QVERIFY(m_secrets.secrets.isEmpty());
+}
+
+void SmtpSettingsDialogTest::anUnencryptedPasswordIsAskedAboutOncePerHost()
+{
+    const Typed plainLogin{u"mail.example.org"_s,       u"25"_s, u"loginRadioButton"_s, u"ann"_s, u"secret"_s,
+                           u"noEncryptionRadioButton"_s};
+    {
+        // "Enable TLS" switches the encryption and stores.
+        SmtpSettingsDialog dialog(*m_store);
+        type(dialog, plainLogin);
+        ModalDialog::answerNext(ModalDialog::Right);
+        child<QPushButton>(dialog, u"okPushButton"_s)->click();
+        QCOMPARE(ModalDialog::shown().size(), 1);
+        const ModalDialog::Request& shown = ModalDialog::shown().first();
+        QCOMPARE(shown.title, u"Warning for field \"Authentication\""_s);
+        QVERIFY(shown.message.startsWith(u"With LOGIN and no encryption the password goes to mail.example.org"_s));
+        QCOMPARE(shown.right, u"Enable TLS"_s);
+        QCOMPARE(shown.left, u"Send Unencrypted"_s);
+        QCOMPARE(shown.middle, u"Cancel"_s);
+        QVERIFY(dialog.okWasPressed());
+        QCOMPARE(m_store->current().tlsType, 2);
+        QVERIFY(!m_store->current().allowsPlaintextAuth());
+    }
+    ModalDialog::clearShown();
+    {
+        // "Send Unencrypted" stores and confirms the host for good.
+        SmtpSettingsDialog dialog(*m_store);
+        type(dialog, plainLogin);
+        ModalDialog::answerNext(ModalDialog::Left);
+        child<QPushButton>(dialog, u"okPushButton"_s)->click();
+        QCOMPARE(ModalDialog::shown().size(), 1);
+        QVERIFY(dialog.okWasPressed());
+        QCOMPARE(m_store->current().tlsType, 0);
+        QVERIFY(m_store->current().allowsPlaintextAuth());
+    }
+    ModalDialog::clearShown();
+    SmtpSettingsDialog again(*m_store);
+    child<QPushButton>(again, u"okPushButton"_s)->click();
+    QVERIFY(ModalDialog::shown().isEmpty());
+    QVERIFY(again.okWasPressed());
 }
 
 QTEST_MAIN(SmtpSettingsDialogTest)

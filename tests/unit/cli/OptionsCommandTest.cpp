@@ -27,7 +27,7 @@ protected:
 
     Run run(const QStringList& arguments)
     {
-        const QString path = m_dir.filePath(u"settings.ini"_s);
+        const QString path = m_settingsPath;
         Run r{-1, {}, {}};
         QTextStream out(&r.out), err(&r.err);
         CliStreams streams{out, err};
@@ -44,6 +44,7 @@ protected:
     QSettings settings() const { return QSettings(m_dir.filePath(u"settings.ini"_s), QSettings::IniFormat); }
 
     QTemporaryDir m_dir;
+    QString m_settingsPath = m_dir.filePath(u"settings.ini"_s);
     QMap<QString, QString> m_secrets;
 };
 
@@ -159,3 +160,17 @@ TEST_F(OptionsCommandTest, OneClickUnsubscribeIsSetWithASecretKeptOutOfTheSettin
 }
 
 } // namespace
+
+TEST_F(OptionsCommandTest, ASettingsFileThatCannotBeWrittenIsAnErrorNotSaved)
+{
+    // A path below a plain file cannot be written, whoever runs the test.
+    QFile blocker(m_dir.filePath(u"blocker"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_settingsPath = m_dir.filePath(u"blocker/settings.ini"_s);
+    const Run r = run({u"set"_s, u"--speed"_s, u"50"_s});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, u"letterfall-cli options: the settings could not be written to %1: %2 is not a folder\n"_s.arg(
+                         m_settingsPath, blocker.fileName()));
+    EXPECT_FALSE(r.out.contains(u"saved"_s));
+}

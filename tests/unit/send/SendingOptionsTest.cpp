@@ -92,7 +92,7 @@ TEST_F(SendingOptionsTest, aSettingsFileThatCannotBeWrittenIsAProblem)
     const SendingOptionsProblem p = store.save(o);
     EXPECT_FALSE(p.isValid());
     EXPECT_TRUE(p.field.isEmpty());
-    EXPECT_EQ(p.message, u"The settings could not be written to %1: %2 is not a folder"_s.arg(unwritable.fileName(),
+    EXPECT_EQ(p.message, u"the settings could not be written to %1: %2 is not a folder"_s.arg(unwritable.fileName(),
                                                                                               blocker.fileName()));
     EXPECT_EQ(store.current().speedValue, 100); // not loaded as if it were stored
 }
