@@ -2,6 +2,7 @@
 
 #include "model/StringUtilities.h"
 #include "net/SecretStore.h"
+#include "net/SettingsWrite.h"
 
 #include <QRandomGenerator>
 #include <QSettings>
@@ -12,11 +13,9 @@ namespace UnsubscribeSettings {
 
 namespace {
 
-QString writeProblem(const QSettings& settings)
+QString writeProblem(QSettings& settings)
 {
-    if (settings.status() == QSettings::NoError)
-        return {};
-    return u"the settings could not be written to “%1”"_s.arg(settings.fileName());
+    return SettingsWrite::commit(settings).value_or(QString());
 }
 
 } // namespace
@@ -55,7 +54,6 @@ QString setUrl(QSettings& settings, SecretStore& secrets, const QString& urlTemp
         }
     }
     settings.setValue(UrlKey, url);
-    settings.sync();
     return writeProblem(settings);
 }
 
@@ -65,7 +63,6 @@ QString setAddress(QSettings& settings, const QString& address)
     if (!trimmed.isEmpty() && !StringUtilities::isValidAsEmail(trimmed))
         return u"“%1” is not a valid e-mail address"_s.arg(trimmed);
     settings.setValue(AddressKey, trimmed);
-    settings.sync();
     return writeProblem(settings);
 }
 
