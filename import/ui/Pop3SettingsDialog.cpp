@@ -237,6 +237,7 @@ QLineEdit* Pop3SettingsDialog::fieldOf(ServerSettingsProblem::Field field) const
     case ServerSettingsProblem::Field::User:
         return m_user;
     case ServerSettingsProblem::Field::Password:
+    case ServerSettingsProblem::Field::Authentication:
         return m_password;
     case ServerSettingsProblem::Field::Port:
     case ServerSettingsProblem::Field::Encryption:
@@ -276,13 +277,15 @@ void Pop3SettingsDialog::okPressed()
         }
         return;
     }
-    const SecretStore::WriteResult stored = m_store.save(typed);
+    const Pop3SettingsStore::SaveResult stored = m_store.save(typed);
     if (!stored.ok) {
         m_password->setFocus(Qt::OtherFocusReason);
-        ModalDialog::show(this, tr("The password could not be stored"),
-                          tr("%1\n\nNothing was changed. Make sure the system keyring is unlocked, or that your "
-                             "configuration folder can be written, and press OK again.")
-                              .arg(stored.error),
+        QString reason = stored.error;
+        reason.front() = reason.front().toUpper();
+        ModalDialog::show(this, tr("The POP3 settings could not be saved"),
+                          tr("%1.\n\nMake sure the system keyring is unlocked and that your configuration folder "
+                             "can be written, and press OK again.")
+                              .arg(reason),
                           tr("Ok"), {}, {}, true);
         return;
     }
