@@ -22,7 +22,7 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
 
 # The unit tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer: only the
 # core libraries and the unit tests, lightly optimised, so that the second build stays short.
-# Any finding (a leak included) fails its test; tests/CMakeLists.txt sets the sanitizers' options.
+# Any finding (a leak included) fails its test (tests/sanitizers/SanitizerOptions.cpp).
 sanitize_build=${LETTERFALL_SANITIZE_BUILD_DIR:-build-sanitize}
 cmake -S . -B "$sanitize_build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug \
