@@ -63,7 +63,6 @@ public:
     void setStepDelays(std::chrono::milliseconds firstMessage, std::chrono::milliseconds summary);
 
     void setHelpOpener(std::function<void(const QString&)> opener) { m_openHelp = std::move(opener); }
-    void setComingNotice(std::function<void(const QString&)> notice) { m_coming = std::move(notice); }
 
 private:
     void ensureLoaded();
@@ -76,7 +75,6 @@ private:
     std::unique_ptr<SendingOptionsStore> m_options;
     std::unique_ptr<Pop3SettingsStore> m_pop3;
     std::function<void(const QString&)> m_openHelp;
-    std::function<void(const QString&)> m_coming;
     std::unique_ptr<SendingRun> m_run;
     QPointer<SendingProgressDialog> m_progress;
     SendingStartValues m_startValues;

@@ -32,13 +32,6 @@ ServiceCommands::ServiceCommands(MainController& controller)
       m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
     m_sending->setHelpOpener([this](const QString& anchor) { m_openUrl(helpPageUrl(anchor)); });
-    m_sending->setComingNotice([this](const QString& feature) { coming(feature); });
-}
-
-void ServiceCommands::coming(const QString& feature)
-{
-    ModalDialog::inform(m_controller.window(), u"Coming soon"_s,
-                        u"%1 is coming in a later version of Letterfall."_s.arg(feature));
 }
 
 void ServiceCommands::exploreToGroup()

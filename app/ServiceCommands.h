@@ -33,9 +33,6 @@ public:
 
     SendingCommands* sending() const { return m_sending; }
 
-    // Tells that a feature is not there yet.
-    void coming(const QString& feature);
-
     // Whether the SMTP account is set up (tests may answer it themselves).
     void setSmtpConfiguredCheck(std::function<bool()> check) { m_smtpConfigured = std::move(check); }
     // Opens a URL with the desktop (tests replace it).

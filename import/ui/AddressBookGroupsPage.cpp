@@ -1,8 +1,8 @@
 #include "import/ui/AddressBookGroupsPage.h"
 
 #include "import/ui/ImportWizard.h"
-#include "import/ui/NamedWidget.h"
 #include "model/ui/ModalDialog.h"
+#include "model/ui/NamedWidget.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

@@ -2,8 +2,8 @@
 
 #include "import/AddressBook.h"
 #include "import/ui/ImportWizard.h"
-#include "import/ui/NamedWidget.h"
 #include "model/ui/ModalDialog.h"
+#include "model/ui/NamedWidget.h"
 
 #include <QComboBox>
 #include <QDir>

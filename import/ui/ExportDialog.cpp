@@ -1,6 +1,7 @@
 #include "import/ui/ExportDialog.h"
 
 #include "model/ui/ModalDialog.h"
+#include "model/ui/NamedWidget.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,13 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename T> T* named(T* widget, const QString& objectName, const QString& accessibleName)
-{
-    widget->setObjectName(objectName);
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
-
 } // namespace
 
 ExportDialog::ExportDialog(GroupPtr group, QList<FieldPtr> fields, QWidget* parent)
@@ -38,24 +32,27 @@ ExportDialog::ExportDialog(GroupPtr group, QList<FieldPtr> fields, QWidget* pare
     setWindowTitle(tr("Export"));
     setWindowModality(Qt::WindowModal);
 
-    auto* title = named(new QLabel(tr("Export data to text file from the group \"%1\"").arg(m_group->name())),
-                        u"titleLabel"_s, tr("Title"));
+    auto* title = namedWidget(new QLabel(tr("Export data to text file from the group \"%1\"").arg(m_group->name())),
+                              u"titleLabel"_s, tr("Title"));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
 
     // Options page
     auto* options = new QWidget;
-    m_tabRadio = named(new QRadioButton(tr("TAB: tab-separated values (UTF-16)")), u"tabRadioButton"_s,
-                       tr("TAB: tab-separated values (UTF-16)"));
-    m_csvRadio = named(new QRadioButton(tr("CSV: every value in double quotes (UTF-16)")), u"csvRadioButton"_s,
-                       tr("CSV: every value in double quotes (UTF-16)"));
-    m_standardCsvRadio = named(new QRadioButton(tr("CSV standard (RFC 4180) in UTF-8, for spreadsheet programs")),
-                               u"standardCsvRadioButton"_s, tr("CSV standard (RFC 4180) in UTF-8"));
-    m_byteOrderMarkCheck = named(new QCheckBox(tr("Start with a byte-order mark (some spreadsheet programs need it)")),
-                                 u"byteOrderMarkCheckBox"_s, tr("Start with a byte-order mark"));
-    m_enabledCheck = named(new QCheckBox(tr("Enabled recipients")), u"enabledCheckBox"_s, tr("Enabled recipients"));
-    m_disabledCheck = named(new QCheckBox(tr("Disabled recipients")), u"disabledCheckBox"_s, tr("Disabled recipients"));
+    m_tabRadio = namedWidget(new QRadioButton(tr("TAB: tab-separated values (UTF-16)")), u"tabRadioButton"_s,
+                             tr("TAB: tab-separated values (UTF-16)"));
+    m_csvRadio = namedWidget(new QRadioButton(tr("CSV: every value in double quotes (UTF-16)")), u"csvRadioButton"_s,
+                             tr("CSV: every value in double quotes (UTF-16)"));
+    m_standardCsvRadio = namedWidget(new QRadioButton(tr("CSV standard (RFC 4180) in UTF-8, for spreadsheet programs")),
+                                     u"standardCsvRadioButton"_s, tr("CSV standard (RFC 4180) in UTF-8"));
+    m_byteOrderMarkCheck =
+        namedWidget(new QCheckBox(tr("Start with a byte-order mark (some spreadsheet programs need it)")),
+                    u"byteOrderMarkCheckBox"_s, tr("Start with a byte-order mark"));
+    m_enabledCheck =
+        namedWidget(new QCheckBox(tr("Enabled recipients")), u"enabledCheckBox"_s, tr("Enabled recipients"));
+    m_disabledCheck =
+        namedWidget(new QCheckBox(tr("Disabled recipients")), u"disabledCheckBox"_s, tr("Disabled recipients"));
     auto* formats = new QButtonGroup(this);
     formats->addButton(m_tabRadio);
     formats->addButton(m_csvRadio);
@@ -80,21 +77,21 @@ ExportDialog::ExportDialog(GroupPtr group, QList<FieldPtr> fields, QWidget* pare
 
     // Progress page
     auto* progress = new QWidget;
-    m_captionLabel = named(new QLabel(tr("Preparing to export")), u"captionLabel"_s, tr("Progress"));
+    m_captionLabel = namedWidget(new QLabel(tr("Preparing to export")), u"captionLabel"_s, tr("Progress"));
     m_captionLabel->setWordWrap(true);
-    m_progressBar = named(new QProgressBar, u"progressBar"_s, tr("Progress"));
+    m_progressBar = namedWidget(new QProgressBar, u"progressBar"_s, tr("Progress"));
     m_progressBar->setRange(0, 100);
     auto* progressLayout = new QVBoxLayout(progress);
     progressLayout->addWidget(m_captionLabel);
     progressLayout->addWidget(m_progressBar);
     progressLayout->addStretch();
 
-    m_pages = named(new QStackedWidget, u"pagesStackedWidget"_s, tr("Pages"));
+    m_pages = namedWidget(new QStackedWidget, u"pagesStackedWidget"_s, tr("Pages"));
     m_pages->addWidget(options);
     m_pages->addWidget(progress);
 
-    m_finishButton = named(new QPushButton(tr("Finish")), u"finishPushButton"_s, tr("Finish"));
-    m_cancelButton = named(new QPushButton(tr("Cancel")), u"cancelPushButton"_s, tr("Cancel"));
+    m_finishButton = namedWidget(new QPushButton(tr("Finish")), u"finishPushButton"_s, tr("Finish"));
+    m_cancelButton = namedWidget(new QPushButton(tr("Cancel")), u"cancelPushButton"_s, tr("Cancel"));
     m_finishButton->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,10 +1,10 @@
 #include "import/ui/GroupOptionsPage.h"
 
 #include "import/ui/ImportWizard.h"
-#include "import/ui/NamedWidget.h"
 #include "model/DataProvider.h"
 #include "model/StringUtilities.h"
 #include "model/ui/ModalDialog.h"
+#include "model/ui/NamedWidget.h"
 
 #include <QFormLayout>
 #include <QLabel>

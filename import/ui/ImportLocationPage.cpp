@@ -2,8 +2,8 @@
 
 #include "import/ImportLocationCheck.h"
 #include "import/ui/ImportWizard.h"
-#include "import/ui/NamedWidget.h"
 #include "model/ui/ModalDialog.h"
+#include "model/ui/NamedWidget.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

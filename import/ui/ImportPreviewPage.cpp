@@ -3,8 +3,8 @@
 #include "import/SourceLoader.h"
 #include "import/TextEncodings.h"
 #include "import/ui/ImportWizard.h"
-#include "import/ui/NamedWidget.h"
 #include "model/DataProvider.h"
+#include "model/ui/NamedWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

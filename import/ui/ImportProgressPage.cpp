@@ -2,7 +2,7 @@
 
 #include "import/RunProgress.h"
 #include "import/ui/ImportWizard.h"
-#include "import/ui/NamedWidget.h"
+#include "model/ui/NamedWidget.h"
 
 #include <QLabel>
 #include <QProgressBar>

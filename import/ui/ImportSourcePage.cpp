@@ -1,6 +1,6 @@
 #include "import/ui/ImportSourcePage.h"
 
-#include "import/ui/NamedWidget.h"
+#include "model/ui/NamedWidget.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

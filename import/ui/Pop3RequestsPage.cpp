@@ -3,8 +3,8 @@
 #include "import/Pop3Settings.h"
 #include "import/SubscriptionKeywords.h"
 #include "import/ui/ImportWizard.h"
-#include "import/ui/NamedWidget.h"
 #include "model/ui/ModalDialog.h"
+#include "model/ui/NamedWidget.h"
 
 #include <QButtonGroup>
 #include <QLabel>

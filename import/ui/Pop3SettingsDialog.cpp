@@ -3,10 +3,10 @@
 #include "import/Pop3Reader.h"
 #include "import/Pop3SettingsCheck.h"
 #include "import/Pop3SettingsStore.h"
-#include "import/ui/NamedWidget.h"
 #include "model/TextFormatter.h"
 #include "model/ui/FormatterValidator.h"
 #include "model/ui/ModalDialog.h"
+#include "model/ui/NamedWidget.h"
 #include "net/NumberText.h"
 
 #include <QApplication>

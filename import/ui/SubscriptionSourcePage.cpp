@@ -1,7 +1,7 @@
 #include "import/ui/SubscriptionSourcePage.h"
 
 #include "import/ui/ImportWizard.h"
-#include "import/ui/NamedWidget.h"
+#include "model/ui/NamedWidget.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>

@@ -1,5 +1,6 @@
 #include "send/ui/CertificateTrustDialog.h"
 
+#include "model/ui/NamedWidget.h"
 #include "send/CertificateSummary.h"
 #include "send/ui/DialogParts.h"
 
@@ -10,7 +11,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using DialogParts::named;
 
 CertificateTrustDialog::CertificateTrustDialog(const QString& host, int port, const QSslCertificate& certificate,
                                                const QString& reason, QWidget* parent)
@@ -25,7 +25,7 @@ CertificateTrustDialog::CertificateTrustDialog(const QString& host, int port, co
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(DialogParts::heading(this, u"preferences"_s,
                                            tr("The certificate of %1:%2 is not trusted").arg(host).arg(port)));
-    auto* explanation = named(new QLabel(this), u"explanationLabel"_s, tr("Explanation"));
+    auto* explanation = namedWidget(new QLabel(this), u"explanationLabel"_s, tr("Explanation"));
     explanation->setWordWrap(true);
     explanation->setText(
         tr("%1\n\nTrust this certificate only when you know that it belongs to your mail server, for example "
@@ -48,7 +48,7 @@ CertificateTrustDialog::CertificateTrustDialog(const QString& host, int port, co
         {u"fingerprintLabel"_s, tr("SHA-256 fingerprint:"), summary.sha256},
     };
     for (const auto& [objectName, title, value] : rows) {
-        auto* label = named(new QLabel(value, this), objectName, title);
+        auto* label = namedWidget(new QLabel(value, this), objectName, title);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setWordWrap(true);
         form->addRow(title, label);
@@ -56,9 +56,9 @@ CertificateTrustDialog::CertificateTrustDialog(const QString& host, int port, co
     layout->addLayout(form);
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* cancel = named(buttons->addButton(QDialogButtonBox::Cancel), u"cancelPushButton"_s, tr("Cancel"));
-    auto* trust = named(buttons->addButton(tr("&Trust This Certificate"), QDialogButtonBox::AcceptRole),
-                        u"trustPushButton"_s, tr("Trust This Certificate"));
+    auto* cancel = namedWidget(buttons->addButton(QDialogButtonBox::Cancel), u"cancelPushButton"_s, tr("Cancel"));
+    auto* trust = namedWidget(buttons->addButton(tr("&Trust This Certificate"), QDialogButtonBox::AcceptRole),
+                              u"trustPushButton"_s, tr("Trust This Certificate"));
     // Trusting must be a deliberate choice: Return does not do it.
     cancel->setDefault(true);
     trust->setAutoDefault(false);

@@ -1,5 +1,7 @@
 #include "send/ui/DialogParts.h"
 
+#include "model/ui/NamedWidget.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -29,17 +31,6 @@ QLayout* heading(QWidget* owner, const QString& image, const QString& title)
     row->addWidget(icon);
     row->addWidget(text, 1);
     return row;
-}
-
-void nameWidget(QWidget* widget, const QString& objectName, const QString& accessibleName)
-{
-    widget->setObjectName(objectName);
-    QString name = accessibleName;
-    // A label's mnemonic marker is not part of what is read out.
-    name.remove(u'&');
-    if (name.endsWith(u':'))
-        name.chop(1);
-    widget->setAccessibleName(name);
 }
 
 } // namespace DialogParts

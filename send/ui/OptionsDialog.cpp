@@ -1,6 +1,7 @@
 #include "send/ui/OptionsDialog.h"
 
 #include "model/ui/ModalDialog.h"
+#include "model/ui/NamedWidget.h"
 #include "send/SendingOptions.h"
 #include "send/SmtpSettingsStore.h"
 #include "send/ui/DialogParts.h"
@@ -16,7 +17,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using DialogParts::named;
 
 const QString OptionsDialog::SmtpPage = u"SMTPSettings"_s;
 const QString OptionsDialog::Pop3Page = u"POP3Settings"_s;
@@ -35,14 +35,14 @@ QWidget* summaryPage(QWidget* parent, const QString& objectName, const QString& 
     title->setWordWrap(true);
     layout->addWidget(title);
     auto* row = new QHBoxLayout;
-    *summary = named(new QLabel(page), buttonName + u"SummaryLabel"_s, heading);
+    *summary = namedWidget(new QLabel(page), buttonName + u"SummaryLabel"_s, heading);
     (*summary)->setWordWrap(true);
     (*summary)->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = (*summary)->font();
     bold.setBold(true);
     (*summary)->setFont(bold);
-    *change = named(new QPushButton(QObject::tr("&Change..."), page), buttonName + u"ChangePushButton"_s,
-                    QObject::tr("Change %1").arg(heading));
+    *change = namedWidget(new QPushButton(QObject::tr("&Change..."), page), buttonName + u"ChangePushButton"_s,
+                          QObject::tr("Change %1").arg(heading));
     row->addWidget(*summary, 1);
     row->addWidget(*change);
     layout->addLayout(row);
@@ -52,7 +52,7 @@ QWidget* summaryPage(QWidget* parent, const QString& objectName, const QString& 
 
 QPlainTextEdit* keywordArea(QWidget* parent, const QString& objectName, const QString& name)
 {
-    auto* area = named(new QPlainTextEdit(parent), objectName, name);
+    auto* area = namedWidget(new QPlainTextEdit(parent), objectName, name);
     area->setTabChangesFocus(true);
     area->setMinimumHeight(60);
     return area;
@@ -70,7 +70,7 @@ OptionsDialog::OptionsDialog(SendingOptionsStore& options, SmtpSettingsStore& sm
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(DialogParts::heading(this, u"preferences"_s, tr("Letterfall options")));
-    m_tabs = named(new QTabWidget(this), u"pagesTabWidget"_s, tr("Pages"));
+    m_tabs = namedWidget(new QTabWidget(this), u"pagesTabWidget"_s, tr("Pages"));
     layout->addWidget(m_tabs);
 
     auto* sending = new QWidget(m_tabs);
@@ -114,9 +114,9 @@ OptionsDialog::OptionsDialog(SendingOptionsStore& options, SmtpSettingsStore& sm
     m_tabs->addTab(subscription, tr("Subscription"));
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* help = named(buttons->addButton(QDialogButtonBox::Help), u"helpPushButton"_s, tr("Help"));
-    auto* cancel = named(buttons->addButton(QDialogButtonBox::Cancel), u"cancelPushButton"_s, tr("Cancel"));
-    auto* ok = named(buttons->addButton(QDialogButtonBox::Ok), u"okPushButton"_s, tr("OK"));
+    auto* help = namedWidget(buttons->addButton(QDialogButtonBox::Help), u"helpPushButton"_s, tr("Help"));
+    auto* cancel = namedWidget(buttons->addButton(QDialogButtonBox::Cancel), u"cancelPushButton"_s, tr("Cancel"));
+    auto* ok = namedWidget(buttons->addButton(QDialogButtonBox::Ok), u"okPushButton"_s, tr("OK"));
     ok->setDefault(true);
     layout->addWidget(buttons);
     setFixedSize(560, 400);

@@ -1,6 +1,7 @@
 #include "send/ui/SendingProgressDialog.h"
 
 #include "model/ui/ModalDialog.h"
+#include "model/ui/NamedWidget.h"
 #include "send/SendingRunResult.h"
 #include "send/ui/DialogParts.h"
 #include "send/ui/SendingSummaryDialog.h"
@@ -15,7 +16,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using DialogParts::named;
 
 namespace {
 
@@ -38,7 +38,7 @@ SendingProgressDialog::SendingProgressDialog(QWidget* parent) : QDialog(parent)
     m_icon = new QLabel(this);
     m_icon->setObjectName(u"iconLabel"_s);
     m_icon->setFixedSize(48, 48);
-    m_title = named(new QLabel(this), u"titleLabel"_s, tr("Title"));
+    m_title = namedWidget(new QLabel(this), u"titleLabel"_s, tr("Title"));
     QFont bold = m_title->font();
     bold.setBold(true);
     bold.setPointSize(12);
@@ -48,20 +48,20 @@ SendingProgressDialog::SendingProgressDialog(QWidget* parent) : QDialog(parent)
     heading->addWidget(m_title, 1);
     layout->addLayout(heading);
 
-    m_prompt = named(new QLabel(this), u"promptLabel"_s, tr("Prompt"));
+    m_prompt = namedWidget(new QLabel(this), u"promptLabel"_s, tr("Prompt"));
     layout->addWidget(m_prompt);
-    m_bar = named(new QProgressBar(this), u"progressBar"_s, tr("Progress"));
+    m_bar = namedWidget(new QProgressBar(this), u"progressBar"_s, tr("Progress"));
     m_bar->setRange(0, 100);
     m_bar->setValue(0);
     layout->addWidget(m_bar);
     auto* row = new QHBoxLayout;
-    m_busy = named(new QProgressBar(this), u"busyProgressBar"_s, tr("Working"));
+    m_busy = namedWidget(new QProgressBar(this), u"busyProgressBar"_s, tr("Working"));
     m_busy->setRange(0, 0);
     m_busy->setTextVisible(false);
     m_busy->setFixedSize(64, 12);
     m_busy->setVisible(false);
-    m_status = named(new QLabel(this), u"statusLabel"_s, tr("Status"));
-    m_cancel = named(new QPushButton(tr("Cancel"), this), u"cancelPushButton"_s, tr("Cancel"));
+    m_status = namedWidget(new QLabel(this), u"statusLabel"_s, tr("Status"));
+    m_cancel = namedWidget(new QPushButton(tr("Cancel"), this), u"cancelPushButton"_s, tr("Cancel"));
     m_cancel->setEnabled(false);
     row->addWidget(m_busy);
     row->addWidget(m_status, 1);

@@ -2,6 +2,7 @@
 
 #include "model/TextFormatter.h"
 #include "model/ui/FormatterValidator.h"
+#include "model/ui/NamedWidget.h"
 #include "send/MailSenderController.h"
 #include "send/ui/DialogParts.h"
 
@@ -13,7 +14,6 @@
 #include <QSlider>
 
 using namespace Qt::StringLiterals;
-using DialogParts::named;
 
 SendingSpeedPanel::SendingSpeedPanel(QWidget* parent) : QWidget(parent)
 {
@@ -22,7 +22,7 @@ SendingSpeedPanel::SendingSpeedPanel(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto* speedLabel = new QLabel(tr("Sending &speed:"), this);
-    m_slider = named(new QSlider(Qt::Horizontal, this), u"speedSlider"_s, tr("Sending speed"));
+    m_slider = namedWidget(new QSlider(Qt::Horizontal, this), u"speedSlider"_s, tr("Sending speed"));
     speedLabel->setBuddy(m_slider);
     m_slider->setRange(MailSenderController::SpeedMinimum, MailSenderController::SpeedMaximum);
     m_slider->setTickPosition(QSlider::TicksBelow);
@@ -40,15 +40,16 @@ SendingSpeedPanel::SendingSpeedPanel(QWidget* parent) : QWidget(parent)
     layout->addWidget(slow, 1, 1, 1, 2);
     layout->addWidget(fast, 1, 3, 1, 2);
 
-    m_throttle = named(new QCheckBox(tr("&Pause after every"), this), u"throttlingCheckBox"_s, tr("Pause after every"));
-    m_count = named(new QLineEdit(this), u"countLineEdit"_s, tr("Message count"));
+    m_throttle =
+        namedWidget(new QCheckBox(tr("&Pause after every"), this), u"throttlingCheckBox"_s, tr("Pause after every"));
+    m_count = namedWidget(new QLineEdit(this), u"countLineEdit"_s, tr("Message count"));
     FormatterValidator::attach(m_count, TextFormatter::numFormatter(6));
     m_count->setMaximumWidth(m_count->fontMetrics().horizontalAdvance(u"00000000"_s) + 12);
     auto* messages = new QLabel(tr("messages for"), this);
-    m_pause = named(new QLineEdit(this), u"pauseLineEdit"_s, tr("Pause"));
+    m_pause = namedWidget(new QLineEdit(this), u"pauseLineEdit"_s, tr("Pause"));
     FormatterValidator::attach(m_pause, TextFormatter::numFormatter(4));
     m_pause->setMaximumWidth(m_pause->fontMetrics().horizontalAdvance(u"000000"_s) + 12);
-    m_period = named(new QComboBox(this), u"periodComboBox"_s, tr("Period"));
+    m_period = namedWidget(new QComboBox(this), u"periodComboBox"_s, tr("Period"));
     m_period->addItems({tr("seconds"), tr("minutes"), tr("hours")});
     auto* row = new QHBoxLayout;
     row->addWidget(m_throttle);

@@ -1,6 +1,7 @@
 #include "send/ui/SendingSummaryDialog.h"
 
 #include "model/ui/ModalDialog.h"
+#include "model/ui/NamedWidget.h"
 #include "send/FailureReport.h"
 #include "send/ui/DialogParts.h"
 
@@ -15,7 +16,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using DialogParts::named;
 
 SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidget* parent)
     : QDialog(parent), m_result(result), m_title(result.title()), m_message(result.message())
@@ -35,7 +35,7 @@ SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidg
     text.replace(u'\r', u'\n');
     if (result.connectionFailed)
         text += u"\n\n"_s + result.connectionFailure.describe();
-    auto* counts = named(new QLabel(text, this), u"countsLabel"_s, tr("Counts"));
+    auto* counts = namedWidget(new QLabel(text, this), u"countsLabel"_s, tr("Counts"));
     counts->setWordWrap(true);
     counts->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(counts);
@@ -45,15 +45,15 @@ SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidg
         int temporary = 0;
         for (const auto& f : result.failures)
             temporary += FailureReport::likelyOnContinue(f.outcome) ? 1 : 0;
-        auto* heading = named(new QLabel(this), u"failuresLabel"_s, tr("Failed recipients"));
+        auto* heading = namedWidget(new QLabel(this), u"failuresLabel"_s, tr("Failed recipients"));
         heading->setWordWrap(true);
         heading->setText(temporary > 0 ? tr("Failed recipients (%1 refused for now and likely to succeed on "
                                             "Continue):")
                                              .arg(temporary)
                                        : tr("Failed recipients:"));
         layout->addWidget(heading);
-        m_table = named(new QTableWidget(int(result.failures.size()), 4, this), u"failuresTableWidget"_s,
-                        tr("Failed recipients"));
+        m_table = namedWidget(new QTableWidget(int(result.failures.size()), 4, this), u"failuresTableWidget"_s,
+                              tr("Failed recipients"));
         m_table->setHorizontalHeaderLabels({tr("Recipient"), tr("Group"), tr("Server reply"), tr("On Continue")});
         m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -77,8 +77,8 @@ SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidg
         m_table->resizeColumnToContents(0);
         m_table->resizeColumnToContents(3);
         layout->addWidget(m_table, 1);
-        auto* save = named(buttons->addButton(tr("Save as &CSV..."), QDialogButtonBox::ActionRole),
-                           u"saveCsvPushButton"_s, tr("Save as CSV"));
+        auto* save = namedWidget(buttons->addButton(tr("Save as &CSV..."), QDialogButtonBox::ActionRole),
+                                 u"saveCsvPushButton"_s, tr("Save as CSV"));
         connect(save, &QPushButton::clicked, this, [this] {
             const QString path =
                 m_chooseFile ? m_chooseFile()
@@ -90,14 +90,14 @@ SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidg
         resize(640, 420);
     }
     if (result.failed) {
-        auto* help = named(buttons->addButton(tr("SMTP Help"), QDialogButtonBox::HelpRole), u"smtpHelpPushButton"_s,
-                           tr("SMTP Help"));
+        auto* help = namedWidget(buttons->addButton(tr("SMTP Help"), QDialogButtonBox::HelpRole),
+                                 u"smtpHelpPushButton"_s, tr("SMTP Help"));
         connect(help, &QPushButton::clicked, this, [this] {
             m_helpWanted = true;
             accept();
         });
     }
-    auto* ok = named(buttons->addButton(tr("Ok"), QDialogButtonBox::AcceptRole), u"okPushButton"_s, tr("Ok"));
+    auto* ok = namedWidget(buttons->addButton(tr("Ok"), QDialogButtonBox::AcceptRole), u"okPushButton"_s, tr("Ok"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(buttons);

@@ -1,5 +1,6 @@
 #include "send/ui/SmtpConnectionTestDialog.h"
 
+#include "model/ui/NamedWidget.h"
 #include "net/CertificatePins.h"
 #include "send/SmtpConnectionProbe.h"
 #include "send/ui/CertificateTrustDialog.h"
@@ -13,7 +14,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using DialogParts::named;
 
 SmtpConnectionTestDialog::SmtpConnectionTestDialog(const SmtpSettings& settings, QWidget* parent)
     : QDialog(parent), m_settings(settings)
@@ -25,23 +25,23 @@ SmtpConnectionTestDialog::SmtpConnectionTestDialog(const SmtpSettings& settings,
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(DialogParts::heading(
         this, u"send"_s, tr("Testing the SMTP account %1:%2").arg(m_settings.host).arg(m_settings.port)));
-    m_status = named(new QLabel(this), u"statusLabel"_s, tr("Status"));
+    m_status = namedWidget(new QLabel(this), u"statusLabel"_s, tr("Status"));
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_status);
-    m_transcript = named(new QPlainTextEdit(this), u"transcriptPlainTextEdit"_s, tr("Server replies"));
+    m_transcript = namedWidget(new QPlainTextEdit(this), u"transcriptPlainTextEdit"_s, tr("Server replies"));
     m_transcript->setReadOnly(true);
     m_transcript->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_transcript->setFont(QFont(u"monospace"_s));
     layout->addWidget(m_transcript, 1);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_trust = named(buttons->addButton(tr("&Trust Certificate..."), QDialogButtonBox::ActionRole),
-                    u"trustCertificatePushButton"_s, tr("Trust Certificate"));
+    m_trust = namedWidget(buttons->addButton(tr("&Trust Certificate..."), QDialogButtonBox::ActionRole),
+                          u"trustCertificatePushButton"_s, tr("Trust Certificate"));
     m_trust->hide();
-    m_again = named(buttons->addButton(tr("Test &Again"), QDialogButtonBox::ActionRole), u"testAgainPushButton"_s,
-                    tr("Test Again"));
-    auto* close = named(buttons->addButton(QDialogButtonBox::Close), u"closePushButton"_s, tr("Close"));
+    m_again = namedWidget(buttons->addButton(tr("Test &Again"), QDialogButtonBox::ActionRole), u"testAgainPushButton"_s,
+                          tr("Test Again"));
+    auto* close = namedWidget(buttons->addButton(QDialogButtonBox::Close), u"closePushButton"_s, tr("Close"));
     connect(m_trust, &QPushButton::clicked, this, &SmtpConnectionTestDialog::trustCertificate);
     connect(m_again, &QPushButton::clicked, this, &SmtpConnectionTestDialog::startTest);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

@@ -3,6 +3,7 @@
 #include "model/TextFormatter.h"
 #include "model/ui/FormatterValidator.h"
 #include "model/ui/ModalDialog.h"
+#include "model/ui/NamedWidget.h"
 #include "net/NumberText.h"
 #include "send/SmtpSettingsCheck.h"
 #include "send/SmtpSettingsStore.h"
@@ -23,7 +24,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using DialogParts::named;
 
 namespace {
 
@@ -54,16 +54,16 @@ SmtpSettingsDialog::SmtpSettingsDialog(SmtpSettingsStore& store, QWidget* parent
 
     auto* server = new QGridLayout;
     auto* hostLabel = new QLabel(tr("&Host:"), this);
-    m_host = named(new QLineEdit(this), u"hostLineEdit"_s, tr("Host"));
+    m_host = namedWidget(new QLineEdit(this), u"hostLineEdit"_s, tr("Host"));
     hostLabel->setBuddy(m_host);
     FormatterValidator::attach(m_host, TextFormatter::hostFormatter());
     m_host->setPlaceholderText(tr("smtp.example.org"));
-    m_portLabel = named(new QLabel(tr("&Port:"), this), u"portLabel"_s, tr("Port"));
-    m_port = named(new QLineEdit(this), u"portLineEdit"_s, tr("Port"));
+    m_portLabel = namedWidget(new QLabel(tr("&Port:"), this), u"portLabel"_s, tr("Port"));
+    m_port = namedWidget(new QLineEdit(this), u"portLineEdit"_s, tr("Port"));
     m_portLabel->setBuddy(m_port);
     FormatterValidator::attach(m_port, TextFormatter::portFormatter());
     m_port->setMaximumWidth(m_port->fontMetrics().horizontalAdvance(u"0000000"_s) + 12);
-    m_portHint = named(new QLabel(this), u"portHintLabel"_s, tr("Port hint"));
+    m_portHint = namedWidget(new QLabel(this), u"portHintLabel"_s, tr("Port hint"));
     setLabelColour(m_portHint, HintColour);
     m_portHint->hide();
     server->addWidget(hostLabel, 0, 0);
@@ -74,14 +74,14 @@ SmtpSettingsDialog::SmtpSettingsDialog(SmtpSettingsStore& store, QWidget* parent
     server->setColumnStretch(2, 1);
     layout->addLayout(server);
 
-    auto* encryption = named(new QGroupBox(tr("Encryption"), this), u"encryptionGroupBox"_s, tr("Encryption"));
+    auto* encryption = namedWidget(new QGroupBox(tr("Encryption"), this), u"encryptionGroupBox"_s, tr("Encryption"));
     auto* encryptionRow = new QHBoxLayout(encryption);
     auto* tlsGroup = new QButtonGroup(this);
     const QList<std::pair<QString, QString>> tlsChoices{{u"noEncryptionRadioButton"_s, tr("&None")},
                                                         {u"sslRadioButton"_s, tr("&SSL/TLS")},
                                                         {u"startTlsRadioButton"_s, tr("STAR&TTLS")}};
     for (const auto& [objectName, text] : tlsChoices) {
-        auto* button = named(new QRadioButton(text, encryption), objectName, text);
+        auto* button = namedWidget(new QRadioButton(text, encryption), objectName, text);
         tlsGroup->addButton(button);
         encryptionRow->addWidget(button);
         m_tlsButtons.append(button);
@@ -89,25 +89,26 @@ SmtpSettingsDialog::SmtpSettingsDialog(SmtpSettingsStore& store, QWidget* parent
     }
     layout->addWidget(encryption);
 
-    auto* auth = named(new QGroupBox(tr("Authentication"), this), u"authenticationGroupBox"_s, tr("Authentication"));
+    auto* auth =
+        namedWidget(new QGroupBox(tr("Authentication"), this), u"authenticationGroupBox"_s, tr("Authentication"));
     auto* authLayout = new QGridLayout(auth);
     auto* authGroup = new QButtonGroup(this);
     const QStringList authObjects{u"noAuthRadioButton"_s, u"plainRadioButton"_s, u"loginRadioButton"_s,
                                   u"cramMd5RadioButton"_s};
     for (qsizetype i = 0; i < AuthNames.size(); ++i) {
         const QString text = i == 0 ? tr("No&ne") : AuthNames[i];
-        auto* button = named(new QRadioButton(text, auth), authObjects[i], text);
+        auto* button = namedWidget(new QRadioButton(text, auth), authObjects[i], text);
         authGroup->addButton(button);
         authLayout->addWidget(button, 0, int(i));
         m_authButtons.append(button);
         connect(button, &QRadioButton::clicked, this, [this, button] { authPressed(button); });
     }
-    m_userLabel = named(new QLabel(tr("&User:"), auth), u"userLabel"_s, tr("User"));
-    m_user = named(new QLineEdit(auth), u"userLineEdit"_s, tr("User"));
+    m_userLabel = namedWidget(new QLabel(tr("&User:"), auth), u"userLabel"_s, tr("User"));
+    m_user = namedWidget(new QLineEdit(auth), u"userLineEdit"_s, tr("User"));
     m_userLabel->setBuddy(m_user);
     FormatterValidator::attach(m_user, TextFormatter::safeTextShortFormatter());
-    m_passwordLabel = named(new QLabel(tr("Pass&word:"), auth), u"passwordLabel"_s, tr("Password"));
-    m_password = named(new QLineEdit(auth), u"passwordLineEdit"_s, tr("Password"));
+    m_passwordLabel = namedWidget(new QLabel(tr("Pass&word:"), auth), u"passwordLabel"_s, tr("Password"));
+    m_password = namedWidget(new QLineEdit(auth), u"passwordLineEdit"_s, tr("Password"));
     m_passwordLabel->setBuddy(m_password);
     m_password->setEchoMode(QLineEdit::Password);
     // Any character a server accepts in a password can be typed; only the length is bounded.
@@ -118,16 +119,16 @@ SmtpSettingsDialog::SmtpSettingsDialog(SmtpSettingsStore& store, QWidget* parent
     authLayout->addWidget(m_password, 2, 1, 1, 3);
     layout->addWidget(auth);
 
-    m_reconnect = named(new QCheckBox(tr("&Reconnect for every message"), this), u"reconnectCheckBox"_s,
-                        tr("Reconnect for every message"));
+    m_reconnect = namedWidget(new QCheckBox(tr("&Reconnect for every message"), this), u"reconnectCheckBox"_s,
+                              tr("Reconnect for every message"));
     layout->addWidget(m_reconnect);
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* help = named(buttons->addButton(QDialogButtonBox::Help), u"helpPushButton"_s, tr("Help"));
-    auto* test = named(buttons->addButton(tr("Test &Connection"), QDialogButtonBox::ActionRole),
-                       u"testConnectionPushButton"_s, tr("Test Connection"));
-    auto* cancel = named(buttons->addButton(QDialogButtonBox::Cancel), u"cancelPushButton"_s, tr("Cancel"));
-    m_ok = named(buttons->addButton(QDialogButtonBox::Ok), u"okPushButton"_s, tr("OK"));
+    auto* help = namedWidget(buttons->addButton(QDialogButtonBox::Help), u"helpPushButton"_s, tr("Help"));
+    auto* test = namedWidget(buttons->addButton(tr("Test &Connection"), QDialogButtonBox::ActionRole),
+                             u"testConnectionPushButton"_s, tr("Test Connection"));
+    auto* cancel = namedWidget(buttons->addButton(QDialogButtonBox::Cancel), u"cancelPushButton"_s, tr("Cancel"));
+    m_ok = namedWidget(buttons->addButton(QDialogButtonBox::Ok), u"okPushButton"_s, tr("OK"));
     m_ok->setDefault(true);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,5 +1,6 @@
 #include "send/ui/StartSendingDialog.h"
 
+#include "model/ui/NamedWidget.h"
 #include "send/ui/DialogParts.h"
 #include "send/ui/SendingSpeedPanel.h"
 
@@ -9,7 +10,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using DialogParts::named;
 
 StartSendingDialog::StartSendingDialog(const SendingStartValues& values, QWidget* parent) : QDialog(parent)
 {
@@ -21,15 +21,16 @@ StartSendingDialog::StartSendingDialog(const SendingStartValues& values, QWidget
     layout->addLayout(DialogParts::heading(this, u"send"_s, tr("Do you want to start sending now?")));
     m_speed = new SendingSpeedPanel(this);
     layout->addWidget(m_speed);
-    m_problems = named(new QLabel(this), u"problemsLabel"_s, tr("Problems found before sending"));
+    m_problems = namedWidget(new QLabel(this), u"problemsLabel"_s, tr("Problems found before sending"));
     m_problems->setWordWrap(true);
     m_problems->setTextFormat(Qt::RichText);
     m_problems->hide();
     layout->addWidget(m_problems);
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* cancel = named(buttons->addButton(QDialogButtonBox::Cancel), u"cancelPushButton"_s, tr("Cancel"));
-    m_start = named(buttons->addButton(tr("&Start"), QDialogButtonBox::AcceptRole), u"startPushButton"_s, tr("Start"));
+    auto* cancel = namedWidget(buttons->addButton(QDialogButtonBox::Cancel), u"cancelPushButton"_s, tr("Cancel"));
+    m_start =
+        namedWidget(buttons->addButton(tr("&Start"), QDialogButtonBox::AcceptRole), u"startPushButton"_s, tr("Start"));
     m_start->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_start, &QPushButton::clicked, this, &QDialog::accept);
