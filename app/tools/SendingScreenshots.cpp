@@ -2,6 +2,8 @@
 // for docs/screenshots. Run it under Xvfb (scripts/screenshots.sh); it writes PNG files to the
 // folder given as its argument and sends nothing.
 #include "app/AppIcons.h"
+#include "import/Pop3SettingsStore.h"
+#include "import/ui/Pop3SettingsDialog.h"
 #include "model/NotificationCenter.h"
 #include "net/SecretStore.h"
 #include "send/SendingOptions.h"
@@ -74,6 +76,18 @@ int main(int argc, char** argv)
 
     SmtpSettingsDialog smtpDialog(smtp);
     save(&smtpDialog, folder, u"smtp-settings.png"_s);
+
+    Pop3SettingsStore pop3(&settings, &secrets, &center);
+    Pop3SettingsInput mailbox;
+    mailbox.host = u"pop.harbourchoir.example.org"_s;
+    mailbox.port = u"110"_s;
+    mailbox.user = u"requests@harbourchoir.example.org"_s;
+    mailbox.password = u"correct horse"_s;
+    mailbox.tlsType = ServerSettings::TlsStartTls;
+    mailbox.deleteMessages = true;
+    pop3.save(mailbox);
+    Pop3SettingsDialog pop3Dialog(pop3);
+    save(&pop3Dialog, folder, u"pop3-settings.png"_s);
 
     OptionsDialog optionsDialog(options, smtp, center);
     optionsDialog.setPop3([] { return u"pop.harbourchoir.example.org:995 {SSL}"_s; }, [](QWidget*) {});
