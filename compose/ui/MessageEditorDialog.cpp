@@ -18,18 +18,17 @@
 #include "model/ui/FieldEditorController.h"
 #include "model/ui/FormatterValidator.h"
 #include "model/ui/ModalDialog.h"
+#include "model/ui/StackedAlertsCloser.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextDocumentFragment>
@@ -95,12 +94,7 @@ MessageEditorDialog::MessageEditorDialog(DataProvider& store, QWidget* parent,
         m_notice1->setVisible(visible);
     });
     connect(qApp, &QApplication::focusChanged, this, &MessageEditorDialog::focusChanged);
-    if (parent)
-        parent->window()->installEventFilter(this);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationHidden)
-            closeStackedAlerts();
-    });
+    m_alertsCloser = new StackedAlertsCloser(this);
 }
 
 MessageEditorDialog::~MessageEditorDialog() = default;
@@ -575,23 +569,7 @@ void MessageEditorDialog::finish(bool saved)
     Q_EMIT formClosed(saved);
 }
 
-bool MessageEditorDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::WindowStateChange) {
-        const auto* window = qobject_cast<QWidget*>(watched);
-        if (window && window->isMinimized())
-            closeStackedAlerts();
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void MessageEditorDialog::closeStackedAlerts()
 {
-    if (!isVisible())
-        return;
-    const QList<QMessageBox*> alerts = findChildren<QMessageBox*>();
-    for (auto it = alerts.crbegin(); it != alerts.crend(); ++it) {
-        if ((*it)->isVisible())
-            (*it)->reject();
-    }
+    m_alertsCloser->closeAlerts();
 }

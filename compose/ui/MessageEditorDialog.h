@@ -19,6 +19,7 @@ class QPushButton;
 class QSplitter;
 class QTimer;
 class QToolButton;
+class StackedAlertsCloser;
 class SizeIndicator;
 class SpellChecker;
 class SubjectLineEdit;
@@ -81,10 +82,8 @@ Q_SIGNALS:
     // Help was asked for this anchor of the help pages.
     void helpRequested(const QString& anchor);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    StackedAlertsCloser* m_alertsCloser = nullptr;
     void buildLayout();
     QToolButton* makeButton(const QString& objectName, const QString& text, const QString& toolTip);
     void formatChosen(int index);

@@ -3,17 +3,16 @@
 #include "model/StringUtilities.h"
 #include "model/ui/FormatterValidator.h"
 #include "model/ui/ModalDialog.h"
+#include "model/ui/StackedAlertsCloser.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
@@ -100,34 +99,12 @@ FieldEditorController::FieldEditorController(DataProvider& store, QWidget* paren
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetDefaultConstraint);
 
-    if (parent)
-        parent->window()->installEventFilter(this);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationHidden)
-            closeStackedAlerts();
-    });
-}
-
-bool FieldEditorController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::WindowStateChange) {
-        const auto* window = qobject_cast<QWidget*>(watched);
-        if (window && window->isMinimized())
-            closeStackedAlerts();
-    }
-    return QDialog::eventFilter(watched, event);
+    m_alertsCloser = new StackedAlertsCloser(this);
 }
 
 void FieldEditorController::closeStackedAlerts()
 {
-    if (!isVisible())
-        return;
-    // Alerts on the form are its child message boxes; later ones stand on earlier ones.
-    const QList<QMessageBox*> alerts = findChildren<QMessageBox*>();
-    for (auto it = alerts.crbegin(); it != alerts.crend(); ++it) {
-        if ((*it)->isVisible())
-            (*it)->reject();
-    }
+    m_alertsCloser->closeAlerts();
 }
 
 qsizetype FieldEditorController::insertionIndex(qsizetype selected, qsizetype count)

@@ -11,6 +11,7 @@ class QCheckBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class StackedAlertsCloser;
 
 // The record editor: one form through which a group, a recipient or a field definition is added
 // or edited. Each kind is described by a list of rows; one routine builds the form from them,
@@ -45,14 +46,12 @@ public:
     // application hides or the main window is minimised, so no alert is left behind unseen.
     void closeStackedAlerts();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 Q_SIGNALS:
     // The form has closed; saved tells whether the record went to the store.
     void formClosed(bool saved);
 
 private:
+    StackedAlertsCloser* m_alertsCloser = nullptr;
     struct Binding
     {
         std::function<QString(const QString& key)> value;
