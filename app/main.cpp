@@ -6,6 +6,7 @@
 #include "compose/LetterBodyBuilder.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 
 #include <csignal>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(u"Letterfall"_s);
     QApplication::setApplicationName(u"Letterfall"_s);
     QApplication::setApplicationDisplayName(u"Letterfall"_s);
+    QApplication::setApplicationVersion(QStringLiteral(LETTERFALL_VERSION));
     QApplication::setDesktopFileName(u"letterfall"_s);
     AppIcons::initResources();
     // Letters read their stored bodies (plain text for search, HTML, attachments) through the
@@ -28,8 +30,16 @@ int main(int argc, char** argv)
     installLetterBodies();
     QApplication::setWindowIcon(QIcon(u":/icons/letterfall.svg"_s));
 
-    const QStringList arguments = QApplication::arguments();
-    const QString document = arguments.size() > 1 ? arguments.at(1) : QString();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QApplication::translate("main", "Personalised bulk e-mail from your desktop."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QApplication::translate("main", "document"),
+                                 QApplication::translate("main", "The document to open (.lfd)."),
+                                 QApplication::translate("main", "[document]"));
+    parser.process(app);
+    const QStringList positional = parser.positionalArguments();
+    const QString document = positional.isEmpty() ? QString() : positional.first();
     SingleInstance instance;
     if (instance.handOver(document))
         return 0;

@@ -9,6 +9,9 @@
 #include "cli/SettingsCommands.h"
 #include "cli/SubscriptionCommands.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 CliApplication::CliApplication()
@@ -40,6 +43,8 @@ int CliApplication::run(const QStringList& arguments, CliStreams& streams) const
         printOverview(streams.out);
         return CliExit::success;
     }
+    if (name.startsWith(u'-'))
+        return runProgramOption(arguments, streams);
     for (const CliCommand& command : m_commands) {
         if (command.name != name)
             continue;
@@ -54,10 +59,31 @@ int CliApplication::run(const QStringList& arguments, CliStreams& streams) const
     return CliExit::usageOrIoError;
 }
 
+int CliApplication::runProgramOption(const QStringList& arguments, CliStreams& streams) const
+{
+    // Options of the program itself come before any command; the parser's own version option
+    // keeps "-v" and "--version" spelled as in every other Qt program. showVersion() would end
+    // the process, so the version is printed here, where tests can read it.
+    QCommandLineParser parser;
+    const QCommandLineOption version = parser.addVersionOption();
+    if (!parser.parse(QStringList{u"letterfall-cli"_s} + arguments) || !parser.isSet(version)) {
+        streams.err << u"letterfall-cli: unknown command “%1”. Run “letterfall-cli --help” for the list.\n"_s.arg(
+            arguments.first());
+        return CliExit::usageOrIoError;
+    }
+    if (arguments.size() > 1) {
+        streams.err << u"letterfall-cli: %1 takes no arguments.\n"_s.arg(arguments.first());
+        return CliExit::usageOrIoError;
+    }
+    streams.out << u"letterfall-cli "_s << QCoreApplication::applicationVersion() << u'\n';
+    return CliExit::success;
+}
+
 void CliApplication::printOverview(QTextStream& stream) const
 {
     stream << u"Usage: letterfall-cli COMMAND [ARGUMENTS]\n\nCommands:\n"_s;
     for (const CliCommand& command : m_commands)
         stream << u"  "_s << command.name.leftJustified(12) << command.summary << u'\n';
-    stream << u"\nRun “letterfall-cli COMMAND --help” for a command's arguments.\n"_s;
+    stream << u"\nRun “letterfall-cli COMMAND --help” for a command's arguments, "_s
+              u"“letterfall-cli --version” for the version.\n"_s;
 }

@@ -16,6 +16,8 @@ public:
     const QList<CliCommand>& commands() const { return m_commands; }
 
 private:
+    // --version and anything else that starts with a dash in place of a command.
+    int runProgramOption(const QStringList& arguments, CliStreams& streams) const;
     void printOverview(QTextStream& stream) const;
 
     QList<CliCommand> m_commands;

@@ -16,6 +16,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Letterfall"));
     QCoreApplication::setApplicationName(QStringLiteral("Letterfall"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LETTERFALL_VERSION));
     installLetterBodies();
 
     QTextStream out(stdout);

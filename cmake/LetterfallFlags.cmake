@@ -11,6 +11,8 @@ target_compile_definitions(letterfall_flags INTERFACE
     QT_NO_CAST_TO_ASCII
     QT_NO_KEYWORDS
     QT_DISABLE_DEPRECATED_UP_TO=0x060000)
+# The version users see (--version, the About box) is the project's, set once in project().
+target_compile_definitions(letterfall_flags INTERFACE LETTERFALL_VERSION="${PROJECT_VERSION}")
 target_include_directories(letterfall_flags INTERFACE ${PROJECT_SOURCE_DIR})
 if(LETTERFALL_SANITIZE)
     # Every finding fails the test that made it: undefined behaviour stops the process as an

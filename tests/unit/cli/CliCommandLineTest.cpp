@@ -3,6 +3,9 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliApplication.h"
 #include "cli/CliOptions.h"
+#include "tests/unit/cli/CliRunner.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -127,5 +130,31 @@ TEST(CliCommandLineTest, HelpIsMadeFromTheDeclarations)
         SCOPED_TRACE(command.name.toStdString());
         EXPECT_TRUE(command.help.contains(u"Usage:"_s));
         EXPECT_TRUE(command.help.contains(u"letterfall-cli "_s + command.name));
+    }
+}
+
+TEST(CliCommandLineTest, VersionIsTheProgramsOwnOption)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(LETTERFALL_VERSION));
+    const QString expected = u"letterfall-cli "_s + QStringLiteral(LETTERFALL_VERSION) + u'\n';
+    struct Case
+    {
+        QStringList arguments;
+        int status;
+        QString out;
+        QString errStart;
+    };
+    const Case cases[] = {
+        {{u"--version"_s}, 0, expected, {}},
+        {{u"-v"_s}, 0, expected, {}},
+        {{u"--version"_s, u"club.lfd"_s}, 2, {}, u"letterfall-cli: --version takes no arguments."_s},
+        {{u"--verbose"_s}, 2, {}, u"letterfall-cli: unknown command “--verbose”."_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_TRUE(run.err.startsWith(c.errStart)) << run.err.toStdString();
     }
 }
