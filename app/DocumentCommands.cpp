@@ -5,6 +5,8 @@
 #include "app/DocumentFileDialog.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
+#include "app/SendingCommands.h"
+#include "app/ServiceCommands.h"
 #include "model/ui/ModalDialog.h"
 
 #include <QAction>
@@ -229,6 +231,10 @@ bool DocumentCommands::windowShouldClose()
 
 bool DocumentCommands::applicationShouldTerminate()
 {
+    // A run under way is asked about first: stopping it saves the statuses so far, so that the
+    // question about unsaved changes comes only for what the user changed.
+    if (!m_controller.services()->sending()->mayQuit())
+        return false;
     m_operation = Quit;
     if (!saveIfNecessary())
         return false;

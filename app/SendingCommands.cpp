@@ -16,8 +16,10 @@
 #include "send/SendingRun.h"
 #include "send/SmtpMessageTransport.h"
 #include "send/SmtpSettingsStore.h"
+#include "send/ui/CertificateTrustDialog.h"
 #include "send/ui/OptionsDialog.h"
 #include "send/ui/SendingProgressDialog.h"
+#include "send/ui/SendingSummaryDialog.h"
 #include "send/ui/SmtpSettingsDialog.h"
 #include "send/ui/StartSendingDialog.h"
 
@@ -129,20 +131,27 @@ void SendingCommands::startSending()
     if (m_run)
         return;
     ensureLoaded();
-    QWidget* window = m_controller.window();
-    StartSendingDialog sheet(m_startValues, window);
+    StartSendingDialog sheet(m_startValues, m_controller.window());
     const SendingPreflight preflight = SendingPreflight::check(m_controller.store());
     sheet.setProblems(preflight.blocking(), preflight.warnings());
     if (sheet.exec() != QDialog::Accepted)
         return;
     // The sheet's values are the next sheet's; the options keep their own.
     m_startValues = sheet.values();
+    startRun(false);
+}
 
+void SendingCommands::startRun(bool resuming)
+{
+    QWidget* window = m_controller.window();
     m_progress = new SendingProgressDialog(window);
     m_progress->setHelpOpener(m_openHelp);
+    if (resuming)
+        m_progress->answerOperationWith(SendingListener::Continue);
     SendingRun::Services services;
     services.settings = m_settings.get();
     services.secrets = m_secrets.get();
+    services.clock = m_clock;
     if (!m_extraCa.isEmpty()) {
         services.transport = [this]() -> std::unique_ptr<MessageTransport> {
             QList<FieldPtr> fields = m_controller.store().customFields();
@@ -192,12 +201,51 @@ void SendingCommands::runEnded()
 {
     // Heard from inside the run: it goes once its call has returned.
     QTimer::singleShot(0, this, [this] {
+        std::optional<SendingRunResult> untrusted;
+        QString host;
+        int port = 0;
+        if (m_run && m_run->result() && m_run->result()->connectionFailed &&
+            !m_run->result()->connectionFailure.untrustedCertificate.isNull()) {
+            untrusted = m_run->result();
+            host = m_run->smtpSettings().host;
+            port = m_run->smtpSettings().port;
+        }
         m_run.reset();
         if (m_progress)
             m_progress->deleteLater();
         refreshRecipients();
         m_controller.window()->raise();
+        if (untrusted)
+            offerCertificateTrust(*untrusted, host, port);
     });
+}
+
+void SendingCommands::offerCertificateTrust(const SendingRunResult& result, const QString& host, int port)
+{
+    // The run stopped at the connection, before the server took anything from the message under
+    // way: its recipient keeps the status it had.
+    const SmtpOutcome& failure = result.connectionFailure;
+    CertificateTrustDialog dialog(host, port, failure.untrustedCertificate, failure.reason, m_controller.window());
+    if (dialog.exec() == QDialog::Accepted) {
+        ensureLoaded();
+        const SmtpSettingsStore::SaveResult stored = m_smtp->setTrustedFingerprint(host, port, dialog.pin());
+        if (stored.ok) {
+            startRun(true);
+            return;
+        }
+        ModalDialog::show(m_controller.window(), tr("The certificate could not be trusted"),
+                          tr("Letterfall could not remember the certificate: %1. Make sure the settings file can be "
+                             "written and start sending again.")
+                              .arg(stored.error),
+                          tr("Ok"), {}, {}, true);
+        return;
+    }
+    // Refused: the run stays cancelled. A run that got messages out before the certificate
+    // changed still tells what it did.
+    if (result.index > 0) {
+        SendingSummaryDialog summary(result, m_controller.window());
+        summary.exec();
+    }
 }
 
 void SendingCommands::refreshRecipients()

@@ -20,6 +20,7 @@ class NotificationCenter;
 class Pop3SettingsStore;
 class QSettings;
 class SecretStore;
+class SendingClock;
 class SendingOptionsStore;
 class SendingRun;
 class SmtpSettingsStore;
@@ -61,6 +62,8 @@ public:
     // For tests: authorities trusted besides the system's, and shorter waits of the engine.
     void setExtraCaCertificates(const QList<QSslCertificate>& certificates) { m_extraCa = certificates; }
     void setStepDelays(std::chrono::milliseconds firstMessage, std::chrono::milliseconds summary);
+    // For tests: the runs' clock (null: the event loop's timers). Must outlive the runs.
+    void setClock(SendingClock* clock) { m_clock = clock; }
 
     void setHelpOpener(std::function<void(const QString&)> opener) { m_openHelp = std::move(opener); }
 
@@ -79,8 +82,15 @@ private:
     QPointer<SendingProgressDialog> m_progress;
     SendingStartValues m_startValues;
     QList<QSslCertificate> m_extraCa;
+    SendingClock* m_clock = nullptr;
     std::optional<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> m_stepDelays;
 
+    // Opens the progress window and starts a run with the current start values; resuming
+    // answers the Continue/Anew question with Continue.
+    void startRun(bool resuming);
     void runEnded();
+    // The run failed on a certificate the system does not trust: asks whether to trust it for
+    // this server and, if so, pins it and starts the run again.
+    void offerCertificateTrust(const SendingRunResult& result, const QString& host, int port);
     void refreshRecipients();
 };

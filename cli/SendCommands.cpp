@@ -5,6 +5,7 @@
 #include "cli/CliInterrupt.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSendListener.h"
+#include "net/TlsPolicy.h"
 #include "send/SendingOptions.h"
 #include "send/SendingPreflight.h"
 #include "send/SendingReset.h"
@@ -307,6 +308,10 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
         streams.out << line << u'\n';
     if (result.connectionFailed || (result.failed && result.connectionFailure.reply.isValid()))
         streams.out << u"Server: "_s << result.connectionFailure.describe() << u'\n';
+    if (result.connectionFailed && !result.connectionFailure.untrustedCertificate.isNull())
+        streams.out << u"To trust exactly this certificate for this server: letterfall-cli settings smtp "
+                       "--trust-fingerprint %1\n"_s.arg(QString::fromLatin1(
+                           TlsPolicy::fingerprintOf(result.connectionFailure.untrustedCertificate)));
     for (const SendingRunResult::Failure& f : result.failures) {
         const QString who = f.name.isEmpty() ? f.address : u"%1 <%2>"_s.arg(f.name, f.address);
         streams.out << u"Failed: %1 (%2): %3\n"_s.arg(who, f.group, f.outcome.describe());

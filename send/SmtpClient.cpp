@@ -100,6 +100,7 @@ void SmtpClient::connectInBackground()
     m_step = Step::Connecting;
     m_encrypted = false;
     m_tlsFailureReported = false;
+    m_refusedCertificate = QSslCertificate();
     m_buffer.clear();
     m_partialReply = {};
     m_lastReply = {};
@@ -849,7 +850,8 @@ void SmtpClient::refuse(Callback callback, const QString& reason)
 
 void SmtpClient::fail(Callback callback, const QString& reason, const SmtpReply& reply)
 {
-    m_lastOutcome = {reply.isValid() ? reply : m_lastReply, reason};
+    // The refused certificate travels with the failure it caused: the user may trust it.
+    m_lastOutcome = {reply.isValid() ? reply : m_lastReply, reason, m_refusedCertificate};
     closeSocket(false);
     m_step = Step::Closed;
     log(u"-- "_s + reason);

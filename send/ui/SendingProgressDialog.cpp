@@ -139,6 +139,8 @@ void SendingProgressDialog::busyChanged(bool busy)
 
 SendingListener::Operation SendingProgressDialog::askOperation()
 {
+    if (m_presetOperation)
+        return *m_presetOperation;
     const int answer =
         ModalDialog::show(this, tr("Select sending operation"),
                           shown(tr("Click the Continue button to continue sending.\rClick the Anew button to start "
@@ -163,6 +165,8 @@ void SendingProgressDialog::recipientsChanged()
 
 void SendingProgressDialog::sendingComplete(const SendingRunResult& result)
 {
+    if (result.connectionFailed && !result.connectionFailure.untrustedCertificate.isNull())
+        return;
     QApplication::beep();
     SendingSummaryDialog summary(result, this);
     summary.exec();

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -14,7 +15,8 @@ class QPushButton;
 // The progress window of a sending run or a reset: title, icon, prompt, bar, spinning
 // indicator, status text and Cancel. It listens to the run and asks what the run asks
 // ("Select sending operation", "Nothing to send") and shows the summary at the end; it never
-// blocks the event loop while messages go out.
+// blocks the event loop while messages go out. A run that failed because the server's
+// certificate is not trusted ends without the summary: the owner asks whether to trust it.
 class SendingProgressDialog : public QDialog, public SendingRunListener
 {
     Q_OBJECT
@@ -31,6 +33,9 @@ public:
     bool isBusy() const;
     // Problems of saving and journaling heard during the run.
     const QStringList& problems() const { return m_problems; }
+    // Answers the Continue/Anew question without asking (a run started again after the user
+    // trusted the server's certificate carries on where the first one stopped).
+    void answerOperationWith(Operation answer) { m_presetOperation = answer; }
 
     // SendingRunListener
     void runStarted(bool attributeMode) override;
@@ -65,5 +70,6 @@ private:
     QLabel* m_status;
     QPushButton* m_cancel;
     QStringList m_problems;
+    std::optional<Operation> m_presetOperation;
     std::function<void(const QString&)> m_openHelp;
 };

@@ -1,5 +1,6 @@
 // A campaign sent from the main window to the test Postfix: the start sheet, the progress
-// window, the summary with a refused recipient and its reply, Continue, and the reset.
+// window, the summary with a refused recipient and its reply, Continue, the reset, and a server
+// certificate the system does not trust, trusted or refused from the window.
 #include "tests/integration/MailServerEnvironment.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/MemorySecretStore.h"
@@ -14,6 +15,7 @@
 #include "model/ui/ModalDialog.h"
 #include "send/SendingRun.h"
 #include "send/SmtpSettingsStore.h"
+#include "send/ui/CertificateTrustDialog.h"
 #include "send/ui/SendingProgressDialog.h"
 #include "send/ui/SendingSummaryDialog.h"
 #include "send/ui/StartSendingDialog.h"
@@ -44,13 +46,18 @@ private Q_SLOTS:
     void cleanup();
     void sendsFromTheWindowReportsTheRefusalAndContinues();
     void resetMarksEveryoneNotSent();
+    void untrustedCertificateTrustedFromTheWindowThenDelivered();
+    void untrustedCertificateRefusedChangesNothing();
 
 private:
     // Presses a button of the dialog of type T as soon as it is shown; what it saw goes to seen.
     template <typename T> void pressWhenShown(const QString& button, std::function<void(T*)> seen = {})
     {
         auto poll = std::make_shared<std::function<void()>>();
-        *poll = [this, button, seen, poll] {
+        *poll = [this, button, seen, poll, generation = m_pollGeneration] {
+            // A dialog that never came does not outlive its test.
+            if (generation != m_pollGeneration)
+                return;
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 auto* dialog = qobject_cast<T*>(widget);
                 if (dialog && dialog->isVisible()) {
@@ -65,7 +72,11 @@ private:
         QTimer::singleShot(0, this, *poll);
     }
     QString statuses() const;
+    // The account on the implicit TLS port, with only the system's authorities trusted: the test
+    // server's certificate is then not trusted.
+    void useUntrustedServer();
 
+    int m_pollGeneration = 0;
     std::optional<MailServerEnvironment> m_env;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MainController> m_controller;
@@ -128,6 +139,7 @@ void SendingWindowsPostfixTest::init()
 
 void SendingWindowsPostfixTest::cleanup()
 {
+    ++m_pollGeneration;
     m_controller.reset();
     ModalDialog::clearShown();
 }
@@ -210,6 +222,72 @@ void SendingWindowsPostfixTest::resetMarksEveryoneNotSent()
     m_controller->services()->sending()->resetAttributes();
     QCOMPARE(statuses(), u"UUU"_s);
     QVERIFY(m_controller->store().fileIsModified());
+}
+
+void SendingWindowsPostfixTest::useUntrustedServer()
+{
+    SendingCommands* sending = m_controller->services()->sending();
+    SmtpSettingsInput account;
+    account.host = u"127.0.0.1"_s;
+    account.port = m_env->value(u"SMTPS_PORT"_s);
+    account.authType = u"PLAIN"_s;
+    account.user = m_env->value(u"USER"_s);
+    account.password = m_env->value(u"PASSWORD"_s);
+    account.tlsType = 1;
+    account.reconnect = false;
+    QVERIFY(sending->smtp().save(account).ok);
+    sending->setExtraCaCertificates({});
+}
+
+void SendingWindowsPostfixTest::untrustedCertificateTrustedFromTheWindowThenDelivered()
+{
+    useUntrustedServer();
+    SendingCommands* sending = m_controller->services()->sending();
+    pressWhenShown<StartSendingDialog>(u"startPushButton"_s);
+    QString shownFingerprint;
+    QString shownIssuedTo;
+    pressWhenShown<CertificateTrustDialog>(u"trustPushButton"_s, [&](CertificateTrustDialog* dialog) {
+        shownFingerprint = dialog->findChild<QLabel*>(u"fingerprintLabel"_s)->text();
+        shownIssuedTo = dialog->findChild<QLabel*>(u"issuedToLabel"_s)->text();
+    });
+    QString summaryMessage;
+    pressWhenShown<SendingSummaryDialog>(u"okPushButton"_s,
+                                         [&](SendingSummaryDialog* summary) { summaryMessage = summary->message(); });
+    sending->startSending();
+    QTRY_VERIFY_WITH_TIMEOUT(!summaryMessage.isEmpty() && !sending->isRunning(), 60'000);
+
+    const QString fingerprint = m_env->value(u"SERVER_FINGERPRINT"_s);
+    QCOMPARE(shownFingerprint.remove(u':').toLower(), fingerprint);
+    QVERIFY(shownIssuedTo.contains(u"localhost"_s));
+    // Pinned for this host and port, and the run went out once trusted: the summary is the
+    // second run's, which delivered everyone the server takes.
+    QCOMPARE(sending->smtp().current().trustedFingerprint(), fingerprint);
+    QCOMPARE(summaryMessage, u"Total messages sent: 3\rNumber of recipients: 3\rSuccessful recipients: 2\r"
+                             u"Unprocessed recipients: 0\rFaulty recipients: 1"_s);
+    QCOMPARE(statuses(), u"SFS"_s);
+    QVERIFY(ModalDialog::shown().isEmpty());
+}
+
+void SendingWindowsPostfixTest::untrustedCertificateRefusedChangesNothing()
+{
+    useUntrustedServer();
+    SendingCommands* sending = m_controller->services()->sending();
+    const qint64 logStart = m_env->postfixLogSize();
+    pressWhenShown<StartSendingDialog>(u"startPushButton"_s);
+    bool asked = false;
+    pressWhenShown<CertificateTrustDialog>(u"cancelPushButton"_s, [&](CertificateTrustDialog*) { asked = true; });
+    bool summaryShown = false;
+    pressWhenShown<SendingSummaryDialog>(u"okPushButton"_s, [&](SendingSummaryDialog*) { summaryShown = true; });
+    sending->startSending();
+    QTRY_VERIFY_WITH_TIMEOUT(asked && !sending->isRunning(), 60'000);
+
+    QCOMPARE(statuses(), u"UUU"_s);
+    QVERIFY(sending->smtp().current().trustedFingerprints.isEmpty());
+    QVERIFY(!m_controller->store().fileIsModified());
+    QVERIFY(!QFile::exists(m_path + u".journal"_s));
+    QVERIFY(!m_env->postfixLog(logStart).contains("from=<"));
+    // Nothing went out, so there is nothing to sum up.
+    QVERIFY(!summaryShown);
 }
 
 QTEST_MAIN(SendingWindowsPostfixTest)
