@@ -1,6 +1,8 @@
 // A campaign sent from the main window to the test Postfix: the start sheet, the progress
-// window, the summary with a refused recipient and its reply, Continue, the reset, and a server
-// certificate the system does not trust, trusted or refused from the window.
+// window, the summary with a refused recipient and its reply, Continue, the reset, a server
+// certificate the system does not trust (trusted or refused from the window), throttling on a
+// fake clock, and runs interrupted by Cancel, by Quit and by a crash, then continued without
+// sending anyone twice.
 #include "tests/integration/MailServerEnvironment.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/MemorySecretStore.h"
@@ -17,14 +19,20 @@
 #include "send/SmtpSettingsStore.h"
 #include "send/ui/CertificateTrustDialog.h"
 #include "send/ui/SendingProgressDialog.h"
+#include "send/ui/SendingSpeedPanel.h"
 #include "send/ui/SendingSummaryDialog.h"
 #include "send/ui/StartSendingDialog.h"
+#include "tests/support/send/SendingFakes.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +56,10 @@ private Q_SLOTS:
     void resetMarksEveryoneNotSent();
     void untrustedCertificateTrustedFromTheWindowThenDelivered();
     void untrustedCertificateRefusedChangesNothing();
+    void throttlingPausesShowTheirShare();
+    void cancelKeepsSettledStatusesAndContinueSendsTheRest();
+    void crashedRunContinuesWithoutSendingTwice();
+    void quitDuringRunAsksThenStopsAndSaves();
 
 private:
     // Presses a button of the dialog of type T as soon as it is shown; what it saw goes to seen.
@@ -75,12 +87,19 @@ private:
     // The account on the implicit TLS port, with only the system's authorities trusted: the test
     // server's certificate is then not trusted.
     void useUntrustedServer();
+    // Four recipients that the server takes, all at the test mailbox: Ann, Bob, Cid, Dan.
+    void useFourMembers();
+    // Starts a run that pauses for an hour after two messages, and waits for the pause.
+    void startRunPausedAfterTwo();
+    // The recipient names in the subjects of this test's messages in the test mailbox, sorted.
+    QStringList received() const;
 
     int m_pollGeneration = 0;
     std::optional<MailServerEnvironment> m_env;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MainController> m_controller;
     QString m_path;
+    QString m_marker;
 };
 
 void SendingWindowsPostfixTest::initTestCase()
@@ -129,9 +148,9 @@ void SendingWindowsPostfixTest::init()
     group->recipients().append(DocumentBuilder::recipient(u"nobody@"_s + domain, u"Nobody"_s));
     group->recipients().append(DocumentBuilder::recipient(m_env->value(u"ADDRESS"_s), u"Bob"_s));
     store.groups().append(group);
-    store.letters().append(
-        DocumentBuilder::letter(QUuid::createUuid().toString(QUuid::WithoutBraces) + u" {RECIPIENTNAME}"_s,
-                                Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"Dear {RECIPIENTNAME}."_s)));
+    m_marker = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    store.letters().append(DocumentBuilder::letter(m_marker + u" {RECIPIENTNAME}"_s, Letter::TypePlainText,
+                                                   LetterBodyCodec::fromPlainText(u"Dear {RECIPIENTNAME}."_s)));
     m_path = m_dir->filePath(u"campaign.bxm"_s);
     QVERIFY(!store.saveData(m_path).failed());
     m_controller->initialize();
@@ -288,6 +307,190 @@ void SendingWindowsPostfixTest::untrustedCertificateRefusedChangesNothing()
     QVERIFY(!m_env->postfixLog(logStart).contains("from=<"));
     // Nothing went out, so there is nothing to sum up.
     QVERIFY(!summaryShown);
+}
+
+void SendingWindowsPostfixTest::useFourMembers()
+{
+    DataProvider& store = m_controller->store();
+    QList<RecipientPtr>& recipients = store.groups().first()->recipients();
+    recipients.clear();
+    for (const QString& name : {u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Dan"_s})
+        recipients.append(DocumentBuilder::recipient(m_env->value(u"ADDRESS"_s), name));
+    QVERIFY(!store.saveData(m_path).failed());
+    m_controller->initialize();
+}
+
+void SendingWindowsPostfixTest::startRunPausedAfterTwo()
+{
+    useFourMembers();
+    SendingCommands* sending = m_controller->services()->sending();
+    pressWhenShown<StartSendingDialog>(u"startPushButton"_s, [](StartSendingDialog* sheet) {
+        sheet->findChild<SendingSpeedPanel*>()->setValues(MailSenderController::SpeedMaximum, true, 2, 2, 1);
+    });
+    sending->startSending();
+    QVERIFY(sending->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(sending->progressDialog()->status().startsWith(u"Paused for throttling"_s), 60'000);
+    QCOMPARE(statuses(), u"SSUU"_s);
+}
+
+QStringList SendingWindowsPostfixTest::received() const
+{
+    QStringList names;
+    QDirIterator files(m_env->value(u"MAILDIR"_s), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray subject = "Subject: " + m_marker.toLatin1() + ' ';
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.startsWith(subject))
+                names.append(QString::fromLatin1(line.mid(subject.size()).trimmed()));
+        }
+    }
+    names.sort();
+    return names;
+}
+
+void SendingWindowsPostfixTest::throttlingPausesShowTheirShare()
+{
+    useFourMembers();
+    FakeSendingClock clock;
+    SendingCommands* sending = m_controller->services()->sending();
+    sending->setClock(&clock);
+    // Two messages, then a pause of four seconds.
+    pressWhenShown<StartSendingDialog>(u"startPushButton"_s, [](StartSendingDialog* sheet) {
+        sheet->findChild<SendingSpeedPanel*>()->setValues(MailSenderController::SpeedMaximum, true, 0, 2, 4);
+    });
+    QString summaryMessage;
+    pressWhenShown<SendingSummaryDialog>(u"okPushButton"_s,
+                                         [&](SendingSummaryDialog* summary) { summaryMessage = summary->message(); });
+    sending->startSending();
+    SendingProgressDialog* progress = sending->progressDialog();
+    clock.advance(0); // the first message
+    QTRY_COMPARE_WITH_TIMEOUT(progress->status(), u"Paused for throttling [0%]"_s, 60'000);
+    QCOMPARE(statuses(), u"SSUU"_s);
+    QStringList shares;
+    for (int second = 1; second <= 3; ++second) {
+        clock.advance(1000);
+        shares.append(progress->status());
+    }
+    QCOMPARE(shares, (QStringList{u"Paused for throttling [25%]"_s, u"Paused for throttling [50%]"_s,
+                                  u"Paused for throttling [75%]"_s}));
+    QCOMPARE(statuses(), u"SSUU"_s);
+    clock.advance(1000);
+    QTRY_COMPARE_WITH_TIMEOUT(progress->status(), u"Finished"_s, 60'000);
+    clock.advance(0); // the summary
+    QTRY_VERIFY_WITH_TIMEOUT(!summaryMessage.isEmpty() && !sending->isRunning(), 10'000);
+    QCOMPARE(statuses(), u"SSSS"_s);
+    QVERIFY(summaryMessage.startsWith(u"Total messages sent: 4\r"_s));
+    sending->setClock(nullptr);
+}
+
+void SendingWindowsPostfixTest::cancelKeepsSettledStatusesAndContinueSendsTheRest()
+{
+    startRunPausedAfterTwo();
+    SendingCommands* sending = m_controller->services()->sending();
+    QString summaryTitle;
+    pressWhenShown<SendingSummaryDialog>(u"okPushButton"_s,
+                                         [&](SendingSummaryDialog* summary) { summaryTitle = summary->title(); });
+    sending->progressDialog()->findChild<QPushButton*>(u"cancelPushButton"_s)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!summaryTitle.isEmpty() && !sending->isRunning(), 30'000);
+    QCOMPARE(summaryTitle, u"Sending aborted by user"_s);
+    QCOMPARE(statuses(), u"SSUU"_s);
+    DataProvider reread;
+    QVERIFY(!reread.loadData(m_path).failed());
+    QCOMPARE(reread.groups().first()->recipients().at(1)->status(), Recipient::StatusSent);
+    QCOMPARE(reread.groups().first()->recipients().at(2)->status(), Recipient::StatusNotSent);
+
+    // Continue: only Cid and Dan are sent.
+    ModalDialog::answerNext(ModalDialog::Right);
+    pressWhenShown<StartSendingDialog>(u"startPushButton"_s, [](StartSendingDialog* sheet) {
+        sheet->findChild<SendingSpeedPanel*>()->setValues(MailSenderController::SpeedMaximum, false, 0, 1, 1);
+    });
+    QString summaryMessage;
+    pressWhenShown<SendingSummaryDialog>(u"okPushButton"_s,
+                                         [&](SendingSummaryDialog* summary) { summaryMessage = summary->message(); });
+    sending->startSending();
+    QTRY_VERIFY_WITH_TIMEOUT(!summaryMessage.isEmpty() && !sending->isRunning(), 60'000);
+    QVERIFY(summaryMessage.startsWith(u"Total messages sent: 2\r"_s));
+    QCOMPARE(statuses(), u"SSSS"_s);
+    const QStringList everyone{u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Dan"_s};
+    QTRY_COMPARE_WITH_TIMEOUT(received(), everyone, 30'000);
+}
+
+void SendingWindowsPostfixTest::crashedRunContinuesWithoutSendingTwice()
+{
+    startRunPausedAfterTwo();
+    // What a crash now would leave: the document as saved before the run, and the journal of the
+    // two recipients settled since.
+    const QString crashed = m_dir->filePath(u"crashed.bxm"_s);
+    QVERIFY(QFile::copy(m_path, crashed));
+    QVERIFY(QFile::exists(m_path + u".journal"_s));
+    QVERIFY(QFile::copy(m_path + u".journal"_s, crashed + u".journal"_s));
+    DataProvider before;
+    QVERIFY(!before.loadData(crashed).failed());
+    QCOMPARE(before.groups().first()->recipients().at(0)->status(), Recipient::StatusNotSent);
+
+    SendingCommands* sending = m_controller->services()->sending();
+    pressWhenShown<SendingSummaryDialog>(u"okPushButton"_s);
+    sending->progressDialog()->findChild<QPushButton*>(u"cancelPushButton"_s)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!sending->isRunning(), 30'000);
+
+    // Reopened, the journal is played back before anything is sent, so Continue is offered and
+    // sends only the two the crash had not reached.
+    QVERIFY(m_controller->documents()->openFileFromSystem(crashed));
+    QTRY_COMPARE(m_controller->store().nameOfFile(), crashed);
+    ModalDialog::clearShown();
+    ModalDialog::answerNext(ModalDialog::Right);
+    pressWhenShown<StartSendingDialog>(u"startPushButton"_s, [](StartSendingDialog* sheet) {
+        sheet->findChild<SendingSpeedPanel*>()->setValues(MailSenderController::SpeedMaximum, false, 0, 1, 1);
+    });
+    QString summaryMessage;
+    pressWhenShown<SendingSummaryDialog>(u"okPushButton"_s,
+                                         [&](SendingSummaryDialog* summary) { summaryMessage = summary->message(); });
+    sending->startSending();
+    QTRY_VERIFY_WITH_TIMEOUT(!summaryMessage.isEmpty() && !sending->isRunning(), 60'000);
+    QCOMPARE(ModalDialog::shown().size(), 1);
+    QCOMPARE(ModalDialog::shown().first().title, u"Select sending operation"_s);
+    QVERIFY(summaryMessage.startsWith(u"Total messages sent: 2\r"_s));
+    QCOMPARE(statuses(), u"SSSS"_s);
+    QVERIFY(!QFile::exists(crashed + u".journal"_s));
+    const QStringList everyone{u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Dan"_s};
+    QTRY_COMPARE_WITH_TIMEOUT(received(), everyone, 30'000);
+}
+
+void SendingWindowsPostfixTest::quitDuringRunAsksThenStopsAndSaves()
+{
+    startRunPausedAfterTwo();
+    SendingCommands* sending = m_controller->services()->sending();
+    QSignalSpy quitApproved(m_controller.get(), &MainController::quitApproved);
+    QAction* quit = m_controller->window()->findChild<QAction*>(u"QuitAction"_s);
+    QVERIFY(quit);
+
+    // Cancel in the question: the run goes on.
+    ModalDialog::clearShown();
+    ModalDialog::answerNext(ModalDialog::Middle);
+    quit->trigger();
+    QCOMPARE(ModalDialog::shown().size(), 1);
+    QCOMPARE(ModalDialog::shown().first().title, u"Messages are being sent"_s);
+    QVERIFY(sending->isRunning());
+    QCOMPARE(quitApproved.size(), 0);
+
+    // Stop and Quit: the run stops, the statuses so far are saved, nothing else is asked.
+    ModalDialog::clearShown();
+    ModalDialog::answerNext(ModalDialog::Right);
+    quit->trigger();
+    QCOMPARE(ModalDialog::shown().size(), 1);
+    QVERIFY(!sending->isRunning());
+    QCOMPARE(quitApproved.size(), 1);
+    QVERIFY(!m_controller->store().fileIsModified());
+    QVERIFY(!QFile::exists(m_path + u".journal"_s));
+    DataProvider reread;
+    QVERIFY(!reread.loadData(m_path).failed());
+    QString saved;
+    for (const RecipientPtr& r : reread.groups().first()->recipients())
+        saved += QChar::fromLatin1(r->status());
+    QCOMPARE(saved, u"SSUU"_s);
 }
 
 QTEST_MAIN(SendingWindowsPostfixTest)
