@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(u"Letterfall"_s);
     QApplication::setApplicationDisplayName(u"Letterfall"_s);
     QApplication::setApplicationVersion(QStringLiteral(LETTERFALL_VERSION));
-    QApplication::setDesktopFileName(u"letterfall"_s);
+    QApplication::setDesktopFileName(u"org.letterfall.Letterfall"_s);
     AppIcons::initResources();
     // Letters read their stored bodies (plain text for search, HTML, attachments) through the
     // composition layer.

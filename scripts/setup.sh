@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config ccache
-    qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-svg-dev qt6-l10n-tools libqt6opengl6-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libqt6opengl6-dev
     libgl-dev libglx-dev
     libgmime-3.0-dev qtkeychain-qt6-dev libicu-dev
     libhunspell-dev hunspell-en-us
@@ -15,6 +15,7 @@ packages=(
     postfix dovecot-core dovecot-pop3d
     xvfb xauth
     python3
+    dpkg-dev file librsvg2-bin desktop-file-utils appstream shared-mime-info man-db
 )
 
 missing=()

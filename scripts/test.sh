@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit, widget (offscreen) and integration tests (which
-# start their own mail servers on 127.0.0.1) and the fuzzers for a bounded time; then the unit
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer (a second build).
+# start their own mail servers on 127.0.0.1) and the fuzzers for a bounded time; then builds the
+# Debian package, validates its desktop files and (as root) installs, runs and removes it; then
+# the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer (a second build).
 # Installs what is missing first (needs root on a fresh machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +20,10 @@ cmake --build "$build" -j "$jobs"
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
+
+# The Debian package from the same build, and its round trip through apt-get.
+deb=$(LETTERFALL_BUILD_DIR="$build" bash scripts/package.sh | tail -n 1)
+bash tests/install/package-roundtrip.sh "$deb"
 
 # The unit tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer: only the
 # core libraries and the unit tests, lightly optimised, so that the second build stays short.

@@ -1,0 +1,39 @@
+# The Debian package (cpack, run by scripts/package.sh): what `cmake --install` puts under /usr,
+# with the dependencies dpkg-shlibdeps finds from the executables' shared libraries.
+
+set(LETTERFALL_PACKAGE_MAINTAINER "The Letterfall developers <letterfall@example.org>" CACHE STRING
+    "The Maintainer field of the Debian package")
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian-copyright ${PROJECT_BINARY_DIR}/copyright @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/letterfall)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME letterfall)
+set(CPACK_PACKAGE_VENDOR "The Letterfall developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${LETTERFALL_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "personalised bulk e-mail from your desktop")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Letterfall sends personalised e-mail to groups of recipients: newsletters, club mail,
+customer notices. One document holds the recipient groups (each with its own
+sender), the recipients with their own fields, and the letters (plain text,
+rich text with pictures, or HTML projects) with fields filled in for every
+recipient. It sends through your SMTP server with delays and pauses, remembers
+who got what, and continues an interrupted run. Recipients come from CSV and
+tab-separated files, address scans of any files, vCard address books and
+subscription requests and bounces in a POP3 mailbox.
+.
+letterfall-cli runs the same engine without windows, for scripts and servers.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION mail)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LETTERFALL_HOMEPAGE_URL})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Spell checking finds its dictionaries at run time; certificates are checked against the
+# system's store.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-en-us | hunspell-dictionary, ca-certificates")
+
+include(CPack)
