@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QSettings>
 
+#include <chrono>
 #include <iostream>
 #include <string>
 #include <unistd.h>
@@ -24,6 +25,8 @@ using namespace Qt::StringLiterals;
 namespace SendCommands {
 
 namespace {
+
+constexpr int DefaultSaveEvery = 100;
 
 QCommandLineOption continueOption()
 {
@@ -60,8 +63,9 @@ QCommandLineOption throttleOption()
 QCommandLineOption saveEveryOption()
 {
     return QCommandLineOption(u"save-every"_s,
-                              u"save DOC after every N recipients (default 100; 0: only at the end); every status "
-                              "is also written ahead to DOC.journal at once, so nothing is lost"_s,
+                              u"save DOC after every N recipients (0: only at the end; default: every 100, less "
+                              "often when saving a large DOC would take more than a tenth of the run); every "
+                              "status is also written ahead to DOC.journal at once, so nothing is lost"_s,
                               u"N"_s);
 }
 
@@ -106,7 +110,7 @@ struct SendOptions
     std::optional<double> speed;
     std::optional<double> delay;
     std::optional<SendingStartValues> throttle;
-    int saveEvery = 100;
+    std::optional<int> saveEvery;
     bool yes = false;
     bool check = false;
 };
@@ -176,7 +180,7 @@ std::optional<SendOptions> parseSend(const QStringList& arguments, CliStreams& s
     }
     if (line.isSet(saveEveryOption())) {
         o.saveEvery = line.value(saveEveryOption()).toInt(&ok);
-        if (!ok || o.saveEvery < 0) {
+        if (!ok || *o.saveEvery < 0) {
             line.fail(streams, u"--save-every takes a number (0: only at the end)"_s);
             return std::nullopt;
         }
@@ -251,6 +255,17 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     if (!run.prepare())
         return session.fail(u"the SMTP settings are not complete; set them with “letterfall-cli settings smtp”"_s);
 
+    // The check the start sheet makes: what blocks stops the run before anything is sent; the
+    // warnings are shown and taken as accepted (on a terminal the question below follows them).
+    const SendingPreflight preflight = SendingPreflight::check(session.document());
+    for (const QString& text : preflight.blocking())
+        streams.err << u"letterfall-cli send: blocks the run: "_s << text << u'\n';
+    for (const QString& text : preflight.warnings())
+        streams.err << u"letterfall-cli send: warning: "_s << text << u'\n';
+    if (preflight.blocks())
+        return session.fail(u"nothing was sent; correct what blocks the run in “%1” and send again"_s.arg(o->document),
+                            exitFailed);
+
     // Start values: the options' defaults, then the flags.
     SendingStartValues values = run.defaultStartValues();
     if (o->speed)
@@ -280,8 +295,15 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     listener.setTerminal(env.stderrIsTerminal);
     if (env.stdinIsTerminal && env.readLine)
         listener.setAsk(env.readLine);
-    run.setSaveEvery(o->saveEvery);
-    run.setStepDelays(env.stepDelay, env.stepDelay);
+    // Each save writes the whole document: by default they are kept to a tenth of the run, so
+    // that a large document does not spend its run saving. The journal holds every status
+    // in between.
+    run.setSaveEvery(o->saveEvery.value_or(DefaultSaveEvery));
+    if (!o->saveEvery)
+        run.setSaveTimeShare(0.1);
+    // The second before the first message and before the summary lets a progress window show
+    // its states; a terminal or a script has nothing to see there.
+    run.setStepDelays(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
 
     QEventLoop loop;
     listener.setOnEnded([&loop] { loop.quit(); });

@@ -3,7 +3,6 @@
 #include "cli/CliCommand.h"
 #include "cli/SettingsCommands.h"
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,8 +23,6 @@ struct Environment
     bool stderrIsTerminal = false;
     // One line typed on the terminal, absent at the end of input.
     std::function<std::optional<QString>()> readLine;
-    // Waits before the first message and before the summary (the engine's one second each).
-    std::chrono::milliseconds stepDelay{1000};
     // The transport a run sends through; empty: SMTP with the stored settings. Tests put a
     // fake server here.
     std::function<std::unique_ptr<MessageTransport>()> transport;

@@ -20,14 +20,19 @@ SendingRun::SendingRun(DataProvider& document, QString documentPath, SendingRunL
 
 SendingRun::~SendingRun()
 {
+    if (m_journalSyncTimer)
+        m_clock->cancel(m_journalSyncTimer);
     // The engine first: it lets go of the transport and the clock's timers, and when the run is
     // still going (its window closed) it leaves the statuses as Cancel would.
     m_engine.reset();
     m_transport.reset();
     // Then the end of a run, without a word to the listener: the statuses go into the document
     // and the journal is removed. Should the save fail, the journal stays for the next opening.
-    if (m_running && m_journal && m_document.fileIsModified() && !m_document.saveData(m_path).failed())
-        m_journal->remove();
+    if (m_running && m_journal) {
+        m_journal->sync();
+        if (m_document.fileIsModified() && !m_document.saveData(m_path).failed())
+            m_journal->remove();
+    }
 }
 
 StatusJournal::Recovery SendingRun::recover()
@@ -68,15 +73,15 @@ void SendingRun::start(const SendingStartValues& values)
             messageOptions.listUnsubscribeAddress = OutgoingMessageBuilder::listUnsubscribeAddressSetting();
         m_transport = std::make_unique<SmtpMessageTransport>(&m_smtpStore.current(), fields, messageOptions);
     }
-    SendingClock* clock = m_services.clock;
-    if (!clock) {
+    m_clock = m_services.clock;
+    if (!m_clock) {
         m_ownClock = std::make_unique<QtSendingClock>();
-        clock = m_ownClock.get();
+        m_clock = m_ownClock.get();
     }
     if (!m_path.isEmpty())
         m_journal.emplace(m_path);
     SendingListener& self = *this;
-    m_engine = std::make_unique<MailSenderController>(m_document, *m_transport, *clock, self);
+    m_engine = std::make_unique<MailSenderController>(m_document, *m_transport, *m_clock, self);
     m_engine->setStepDelays(m_firstMessageDelay, m_summaryDelay);
     m_running = true;
     m_engine->startSending(values);
@@ -90,6 +95,10 @@ void SendingRun::cancel()
 
 bool SendingRun::save()
 {
+    // Should the save fail, the journal is what holds the statuses. A journal that cannot be
+    // synced cancels the run, and then the document is all the more worth saving.
+    if (m_journal && !m_journalFailed)
+        syncJournal();
     const DocumentResult result = m_document.saveData(m_path);
     if (result.failed()) {
         m_listener.problemOccurred(result.message);
@@ -104,27 +113,75 @@ void SendingRun::recipientSettled(const GroupPtr& group, int groupIndex, const R
     if (m_journal && !m_journalFailed) {
         QString error;
         if (!m_journal->append(groupIndex, recipientIndex, recipient->address(), recipient->status(), &error)) {
-            // Without the journal a crash could send twice: the run stops the way Cancel does.
-            m_journalFailed = true;
-            m_listener.problemOccurred(u"%1; the run is cancelled"_s.arg(error));
-            m_engine->cancelPressed();
+            journalFailed(error);
             return;
         }
+        syncJournalSoon();
+        if (m_journalFailed)
+            return;
     }
     if (!m_journalFailed) {
         // The engine marks the document modified only with its batched change notices; after an
         // intermediate save the last few statuses would otherwise miss the final save. Views
         // repaint the recipient's row.
         m_document.announceRecipientStatuses(group, recipientIndex, recipientIndex);
-        if (m_journal && m_saveEvery > 0 && ++m_settledSinceSave >= m_saveEvery) {
+        if (m_journal && m_saveEvery > 0 && ++m_settledSinceSave >= m_saveEvery && intermediateSaveDue()) {
             m_settledSinceSave = 0;
             // Between two recipients every status in memory is settled: the document can be
             // saved as it stands, and then the journal holds nothing it does not.
+            const std::chrono::milliseconds started = m_clock->now();
             if (save())
                 m_journal->remove();
+            m_lastSaveEnded = m_clock->now();
+            m_lastSaveTook = m_lastSaveEnded - started;
         }
     }
     m_listener.recipientSettled(group, groupIndex, recipient, recipientIndex);
+}
+
+bool SendingRun::intermediateSaveDue()
+{
+    if (m_saveShare <= 0 || m_saveShare >= 1 || m_lastSaveTook <= std::chrono::milliseconds(0))
+        return true;
+    const double wait = double(m_lastSaveTook.count()) * (1 - m_saveShare) / m_saveShare;
+    return double((m_clock->now() - m_lastSaveEnded).count()) >= wait;
+}
+
+void SendingRun::syncJournalSoon()
+{
+    const std::chrono::milliseconds now = m_clock->now();
+    if (!m_journalSyncedAt || now - *m_journalSyncedAt >= JournalSyncInterval) {
+        syncJournal();
+        return;
+    }
+    if (m_journalSyncTimer)
+        return;
+    m_journalSyncTimer = m_clock->schedule(*m_journalSyncedAt + JournalSyncInterval - now, [this] {
+        m_journalSyncTimer = 0;
+        if (m_journal && !m_journalFailed)
+            syncJournal();
+    });
+}
+
+bool SendingRun::syncJournal()
+{
+    if (m_journalFailed)
+        return false;
+    QString error;
+    if (!m_journal->sync(&error)) {
+        journalFailed(error);
+        return false;
+    }
+    m_journalSyncedAt = m_clock->now();
+    return true;
+}
+
+void SendingRun::journalFailed(const QString& error)
+{
+    // Without the journal a crash could send twice: the run stops the way Cancel does.
+    m_journalFailed = true;
+    m_listener.problemOccurred(u"%1; the run is cancelled"_s.arg(error));
+    m_engine->cancelPressed();
 }
 
 void SendingRun::runEnded()

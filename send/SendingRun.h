@@ -22,9 +22,9 @@ class SendingClock;
 
 // One sending run of an open document, everything around the engine included: the SMTP account
 // and its password, the transport and the clock, the status journal (each settled recipient is
-// written ahead before the next message goes out), saves of the document after every N settled
-// recipients and at the end, and cancelling. Front ends only choose the start values, answer the
-// Continue/Anew question and show what the listener hears; the run opens no window.
+// written ahead before the next message goes out and reaches the disk within JournalSyncInterval),
+// saves of the document after every N settled recipients and at the end, and cancelling. Front ends only choose the
+// start values, answer the Continue/Anew question and show what the listener hears; the run opens no window.
 //
 // Use: recover() and prepare(), then start(); the listener hears runEnded() once the run is over and the
 // document saved. Main thread only; the event loop must turn while the run goes on.
@@ -41,6 +41,10 @@ public:
         // The clock; null: the event loop's timers. Must outlive the run.
         SendingClock* clock = nullptr;
     };
+
+    // The journal's entries are on the disk at most this long after they were written; the sync
+    // costs a disk round trip, and one per message would set the pace of a fast server.
+    static constexpr std::chrono::milliseconds JournalSyncInterval{50};
 
     // documentPath: where the document is saved and its journal kept; empty: neither (an
     // untitled document).
@@ -62,6 +66,11 @@ public:
 
     // Saves the document after every recipients settled recipients; 0: only at the end.
     void setSaveEvery(int recipients) { m_saveEvery = recipients; }
+    // With a share above 0 (below 1), an intermediate save also waits until the run has gone on
+    // since the last one for (1 − share) / share times as long as that save took: a save costs
+    // in proportion to the whole document, and however large it is, saves then take at most that
+    // share of the run. 0: after exactly every N.
+    void setSaveTimeShare(double share) { m_saveShare = share; }
     // The engine's waits before the first message and before the summary (1 s each).
     void setStepDelays(std::chrono::milliseconds firstMessage, std::chrono::milliseconds summary);
 
@@ -79,6 +88,8 @@ public:
     const std::optional<SendingRunResult>& result() const { return m_result; }
     bool saved() const { return m_saved; }
     bool journalFailed() const { return m_journalFailed; }
+    // Every status written to the journal is on the disk, not only with the system.
+    bool journalOnDisk() const { return !m_journal || !m_journal->hasUnsyncedEntries(); }
 
 private:
     // SendingListener: the engine's reports, passed on with the run's own work around them.
@@ -98,6 +109,12 @@ private:
     void runEnded() override;
 
     bool save();
+    bool intermediateSaveDue();
+    // Puts the journal on the disk now, or once JournalSyncInterval has passed since the last
+    // time; a failure cancels the run.
+    void syncJournalSoon();
+    bool syncJournal();
+    void journalFailed(const QString& error);
 
     DataProvider& m_document;
     QString m_path;
@@ -108,12 +125,18 @@ private:
     SendingStartValues m_defaults;
     std::optional<StatusJournal> m_journal;
     std::unique_ptr<SendingClock> m_ownClock;
+    SendingClock* m_clock = nullptr;
+    std::optional<std::chrono::milliseconds> m_journalSyncedAt;
+    int m_journalSyncTimer = 0;
     std::unique_ptr<MessageTransport> m_transport;
     std::unique_ptr<MailSenderController> m_engine;
     std::chrono::milliseconds m_firstMessageDelay{1000};
     std::chrono::milliseconds m_summaryDelay{1000};
     int m_saveEvery = 100;
+    double m_saveShare = 0;
     int m_settledSinceSave = 0;
+    std::chrono::milliseconds m_lastSaveEnded{0};
+    std::chrono::milliseconds m_lastSaveTook{0};
     bool m_running = false;
     bool m_saved = true;
     bool m_journalFailed = false;

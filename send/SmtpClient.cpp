@@ -877,10 +877,16 @@ void SmtpClient::closeSocket(bool polite)
         // The socket outlives us until the QUIT is out.
         socket->setParent(nullptr);
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-        QTimer::singleShot(QuitGraceMs, socket, [socket] {
+        // The timer belongs to the socket and goes with it: a timer left behind for every
+        // closed connection would make every timer operation of a long run slower (Qt keeps
+        // them in one list).
+        auto* grace = new QTimer(socket);
+        grace->setSingleShot(true);
+        connect(grace, &QTimer::timeout, socket, [socket] {
             socket->abort();
             socket->deleteLater();
         });
+        grace->start(QuitGraceMs);
         socket->flush();
         socket->disconnectFromHost();
         return;

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QUrl>
 
+#include <cerrno>
 #include <limits>
 
 #include <fcntl.h>
@@ -83,17 +84,34 @@ bool StatusJournal::append(int groupIndex, int recipientIndex, const QString& ad
     line += '\t';
     line += address.toUtf8().toPercentEncoding();
     line += '\n';
-    if (m_file.write(line) != line.size() || !m_file.flush() || ::fdatasync(m_file.handle()) != 0) {
+    // QFile's flush() is the write() to the system; the disk follows with sync().
+    if (m_file.write(line) != line.size() || !m_file.flush()) {
         if (error)
             *error = u"cannot write the status journal “%1”: %2"_s.arg(m_file.fileName(), m_file.errorString());
         return false;
     }
+    m_unsynced = true;
+    return true;
+}
+
+bool StatusJournal::sync(QString* error)
+{
+    if (!m_unsynced)
+        return true;
+    if (::fdatasync(m_file.handle()) != 0) {
+        if (error)
+            *error = u"cannot write the status journal “%1” to the disk: %2"_s.arg(m_file.fileName(),
+                                                                                   systemErrorString(errno));
+        return false;
+    }
+    m_unsynced = false;
     return true;
 }
 
 bool StatusJournal::remove(QString* error)
 {
     m_file.close();
+    m_unsynced = false;
     if (!exists())
         return true;
     if (!QFile::remove(m_file.fileName())) {

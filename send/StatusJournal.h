@@ -7,7 +7,8 @@ class DataProvider;
 
 // A write-ahead journal of delivery statuses beside a document ("DOC.lfd.journal"), so that a
 // crash, a kill or a power cut during a run loses no status that was reported: each settled
-// recipient is appended and flushed to the disk before the next message goes out. Whoever opens
+// recipient is handed to the system before the next message goes out (a killed process loses
+// nothing), and sync() puts what was appended on the disk (for a power cut). Whoever opens
 // the document next replays the journal into it, saves the document (atomically) and removes
 // the journal; saving the document during or after a run also removes it.
 //
@@ -33,8 +34,12 @@ public:
     QString path() const { return m_file.fileName(); }
     bool exists() const;
 
-    // Appends one entry and waits until it is on the disk.
+    // Appends one entry with one write to the file: from then on it outlives this process, but
+    // not yet a power cut.
     bool append(int groupIndex, int recipientIndex, const QString& address, char status, QString* error = nullptr);
+    // Waits until every entry appended is on the disk; nothing to do when none was since the last sync.
+    bool sync(QString* error = nullptr);
+    bool hasUnsyncedEntries() const { return m_unsynced; }
     // Removes the journal (after the document with its statuses was saved).
     bool remove(QString* error = nullptr);
 
@@ -56,4 +61,5 @@ private:
     bool openForAppend(QString* error);
 
     QFile m_file;
+    bool m_unsynced = false;
 };

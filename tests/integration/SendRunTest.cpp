@@ -56,7 +56,6 @@ protected:
         const QString path = m_settingsPath;
         env.settings.settings = [path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); };
         env.settings.secrets = []() -> std::unique_ptr<SecretStore> { return std::make_unique<MemorySecretStore>(); };
-        env.stepDelay = std::chrono::milliseconds(0);
         Run r{-1, {}, {}};
         QTextStream out(&r.out), err(&r.err);
         CliStreams streams{out, err};

@@ -83,7 +83,6 @@ protected:
         settings.setValue(u"smtpHost"_s, u"127.0.0.1"_s);
         settings.setValue(u"authType"_s, u"NONE"_s);
         settings.sync();
-        env.stepDelay = std::chrono::milliseconds(0);
         env.transport = [this, reply]() -> std::unique_ptr<MessageTransport> {
             auto transport = std::make_unique<FakeTransport>(m_transportClock);
             transport->reply = reply;
@@ -239,4 +238,83 @@ TEST_F(SendCommandsTest, everySettledRecipientReachesTheJournalWithItsOwnOutcome
     const qsizetype b3 = r.out.indexOf(u"Failed: b3@x.test (G2)"_s);
     EXPECT_TRUE(a1 >= 0 && b3 > a1) << r.out.toStdString();
     EXPECT_FALSE(QFile::exists(StatusJournal::pathFor(m_doc)));
+}
+
+TEST_F(SendCommandsTest, theCheckBeforeARunStopsItOnWhatBlocksAndShowsTheWarnings)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(DataProvider&)> spoil;
+        bool terminal;
+        QStringList typed; // answers on the terminal
+        int status;
+        int messages;
+        const char* line; // a line of standard error
+    } cases[] = {
+        {"no sender address",
+         [](DataProvider& d) { d.groups().first()->setFromAddress({}); },
+         false,
+         {},
+         1,
+         0,
+         "letterfall-cli send: blocks the run: The group “G1” has no sender address."},
+        {"blocking before the question",
+         [](DataProvider& d) { d.groups().first()->setFromAddress({}); },
+         true,
+         {u"y"_s},
+         1,
+         0,
+         "letterfall-cli send: nothing was sent; correct what blocks the run in"},
+        {"a warning is accepted",
+         [](DataProvider& d) { d.letters().first()->setSubject({}); },
+         false,
+         {},
+         0,
+         3,
+         "letterfall-cli send: warning: A letter has an empty subject."},
+        {"a warning shown before the question, refused",
+         [](DataProvider& d) { d.letters().first()->setSubject({}); },
+         true,
+         {u"n"_s},
+         SendCommands::exitCancelled,
+         0,
+         "letterfall-cli send: warning: A letter has an empty subject."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeDocument({u"UUU"_s}, 1);
+        {
+            DataProvider data;
+            data.loadData(m_doc);
+            c.spoil(data);
+            ASSERT_FALSE(data.saveData(m_doc).failed());
+        }
+        int messages = 0;
+        SendCommands::Environment env = fakeServerEnvironment([&](int, const Recipient&) {
+            ++messages;
+            return FakeTransport::Accept;
+        });
+        QStringList typed = c.typed;
+        env.stdinIsTerminal = env.stderrIsTerminal = c.terminal;
+        env.readLine = [&typed]() -> std::optional<QString> {
+            if (typed.isEmpty())
+                return std::nullopt;
+            return typed.takeFirst();
+        };
+        const Run r = run(SendCommands::send(env), {m_doc});
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        EXPECT_EQ(messages, c.messages);
+        const QStringList lines = r.err.split(u'\n');
+        const auto line = std::find_if(lines.cbegin(), lines.cend(),
+                                       [&](const QString& l) { return l.startsWith(QString::fromUtf8(c.line)); });
+        EXPECT_NE(line, lines.cend()) << r.err.toStdString();
+        // On a terminal the problems come first, and the question only when nothing blocks.
+        const qsizetype question = r.err.indexOf(u"[y/N]"_s);
+        EXPECT_EQ(question >= 0, c.terminal && c.status != 1) << r.err.toStdString();
+        if (question >= 0)
+            EXPECT_LT(r.err.indexOf(QString::fromUtf8(c.line)), question);
+        EXPECT_EQ(statuses(), messages ? u"SSS"_s : u"UUU"_s);
+        EXPECT_FALSE(QFile::exists(StatusJournal::pathFor(m_doc)));
+    }
 }

@@ -1,5 +1,6 @@
 // A whole sending run around the engine, with a fake transport and clock: the journal and the
-// saves beside a document, a journal that cannot be written, and an untitled document.
+// saves beside a document, when the journal reaches the disk, a journal that cannot be written,
+// and an untitled document.
 #include "send/SendingRun.h"
 #include "model/DataProvider.h"
 #include "send/StatusJournal.h"
@@ -38,6 +39,18 @@ public:
     int ended = 0;
 };
 
+// A fake clock whose time the test can also move without running timers: work that takes
+// time (a save, a message) without anything else happening meanwhile.
+class SteppingClock : public FakeSendingClock
+{
+public:
+    std::chrono::milliseconds now() const override
+    {
+        return FakeSendingClock::now() + std::chrono::milliseconds(spent);
+    }
+    qint64 spent = 0;
+};
+
 class SendingRunTest : public ::testing::Test
 {
 protected:
@@ -59,6 +72,7 @@ protected:
                 [this]() -> std::unique_ptr<MessageTransport> {
                     auto transport = std::make_unique<FakeTransport>(m_clock);
                     transport->reply = reply;
+                    m_transport = transport.get();
                     return transport;
                 },
                 &m_clock};
@@ -74,16 +88,19 @@ protected:
         return s;
     }
 
+    int sentOnDisk() const { return int(statusesOnDisk().count(u'S')); }
+
     QTemporaryDir m_dir;
     QString m_path = m_dir.filePath(u"run.lfd"_s);
     QSettings m_settings{m_dir.filePath(u"settings.ini"_s), QSettings::IniFormat};
     MemorySecretStore m_secrets;
     DataProvider m_document;
-    FakeSendingClock m_clock;
+    SteppingClock m_clock;
     std::function<FakeTransport::Reply(int, const Recipient&)> reply = [](int, const Recipient&) {
         return FakeTransport::Accept;
     };
     RunListener m_listener;
+    FakeTransport* m_transport = nullptr; // the run's, once started
 };
 
 } // namespace
@@ -150,4 +167,80 @@ TEST_F(SendingRunTest, aRunDestroyedHalfwayLeavesTheDocumentAsCancelAndSaved)
     EXPECT_EQ(statusesOnDisk(), u"SUUU"_s);
     EXPECT_FALSE(QFile::exists(StatusJournal::pathFor(m_path)));
     EXPECT_EQ(m_listener.ended, 0);
+}
+
+TEST_F(SendingRunTest, theJournalReachesTheDiskAtOnceOrWithinTheIntervalAfterTheLastSync)
+{
+    ASSERT_FALSE(m_document.saveData(m_path).failed());
+    reply = [](int, const Recipient&) { return FakeTransport::Hold; };
+    SendingRun run(m_document, m_path, m_listener, services());
+    ASSERT_TRUE(run.prepare());
+    run.setSaveEvery(0);
+    run.setStepDelays(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+    run.start({100, false, 0, 1, 1});
+    m_clock.advance(0);
+    ASSERT_NE(m_transport, nullptr);
+    const qint64 interval = SendingRun::JournalSyncInterval.count();
+
+    // r1 to r4 settle one by one, each with its message held until the test answers it.
+    m_transport->answerHeld(FakeTransport::Accept); // the first status: synced at once
+    EXPECT_TRUE(run.journalOnDisk());
+    m_clock.advance(10);
+    m_transport->answerHeld(FakeTransport::Accept); // 10 ms after the last sync: waits
+    EXPECT_FALSE(run.journalOnDisk());
+    m_clock.advance(interval - 11);
+    EXPECT_FALSE(run.journalOnDisk());
+    m_clock.advance(1); // the interval since the first sync is over
+    EXPECT_TRUE(run.journalOnDisk());
+    m_clock.advance(interval + 1);
+    m_transport->answerHeld(FakeTransport::Refuse); // long after the last sync: at once
+    EXPECT_TRUE(run.journalOnDisk());
+    m_clock.advance(1);
+    m_transport->answerHeld(FakeTransport::Accept);
+    EXPECT_FALSE(run.journalOnDisk());
+    EXPECT_TRUE(QFile::exists(StatusJournal::pathFor(m_path)));
+
+    m_clock.runUntilIdle();
+    EXPECT_FALSE(run.isRunning());
+    EXPECT_EQ(statusesOnDisk(), u"SSFS"_s);
+    EXPECT_FALSE(QFile::exists(StatusJournal::pathFor(m_path)));
+}
+
+TEST_F(SendingRunTest, withATimeShareIntermediateSavesWaitInProportionToTheLastSave)
+{
+    // 30 recipients, a save after every 2; each message takes 20 ms, each save 40 ms. With a
+    // share of a tenth, the run goes on for 9 × 40 ms after a save before the next one.
+    const struct
+    {
+        double share;
+        QList<int> saved; // sent recipients in the document on the disk, as the run went
+    } cases[] = {
+        {0, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28}},
+        {0.1, {0, 2, 20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.share);
+        QList<RecipientPtr> recipients;
+        for (int i = 1; i <= 30; ++i)
+            recipients.append(DB::recipient(u"r%1@x.test"_s.arg(i)));
+        m_document.groups().first()->recipients() = recipients;
+        ASSERT_FALSE(m_document.saveData(m_path).failed());
+        m_document.setRecentFilesHook([this] { m_clock.spent += 40; });
+        QList<int> saved;
+        reply = [&](int, const Recipient&) {
+            m_clock.spent += 20;
+            if (saved.isEmpty() || saved.last() != sentOnDisk())
+                saved.append(sentOnDisk());
+            return FakeTransport::Accept;
+        };
+        SendingRun run(m_document, m_path, m_listener, services());
+        ASSERT_TRUE(run.prepare());
+        run.setSaveEvery(2);
+        run.setSaveTimeShare(c.share);
+        run.start({100, false, 0, 1, 1});
+        m_clock.runUntilIdle();
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(sentOnDisk(), 30);
+        m_document.setRecentFilesHook({});
+    }
 }
