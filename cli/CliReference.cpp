@@ -184,10 +184,7 @@ QString shellQuoted(const QString& text)
 
 } // namespace
 
-CliReference::CliReference(QList<CliCommand> commands)
-    : m_commands(std::move(commands))
-{
-}
+CliReference::CliReference(QList<CliCommand> commands) : m_commands(std::move(commands)) {}
 
 QList<CliReference::Usage> CliReference::usages(const QString& help)
 {
@@ -278,7 +275,8 @@ QString CliReference::bashCompletion() const
         }
         subcommands.removeDuplicates();
         if (!subcommands.isEmpty())
-            subcommandCases += u"        %1) subcommands=%2 ;;\n"_s.arg(command.name, shellQuoted(subcommands.join(u' ')));
+            subcommandCases +=
+                u"        %1) subcommands=%2 ;;\n"_s.arg(command.name, shellQuoted(subcommands.join(u' ')));
     }
 
     QString out;

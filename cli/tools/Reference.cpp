@@ -13,8 +13,8 @@ bool write(const QString& path, const QString& text)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        QTextStream(stderr) << QStringLiteral("letterfall-cli-reference: cannot write %1: %2\n")
-                                   .arg(path, file.errorString());
+        QTextStream(stderr)
+            << QStringLiteral("letterfall-cli-reference: cannot write %1: %2\n").arg(path, file.errorString());
         return false;
     }
     return true;

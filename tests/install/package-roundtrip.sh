@@ -70,6 +70,8 @@ for path in /usr/bin/letterfall /usr/bin/letterfall-cli /usr/share/letterfall/he
     [ -e "$path" ] || fail "$path is not installed"
 done
 man -w letterfall-cli >/dev/null || fail "man does not find letterfall-cli(1)"
+[ -f /usr/share/doc/letterfall/copyright ] && [ -f /usr/share/doc/letterfall/changelog.gz ] ||
+    fail "the copyright or changelog file is missing"
 # The system's triggers registered the document type and the application that opens it.
 grep -q 'application/x-letterfall-document' /usr/share/mime/globs2 || fail "the MIME type is not registered"
 if [ -f /usr/share/applications/mimeinfo.cache ]; then
@@ -97,6 +99,12 @@ JSON
 /usr/bin/letterfall-cli preview club.lfd --mbox club.mbox
 grep -q '^To: .*bob@example.com' club.mbox || fail "the preview has no message to bob@example.com"
 grep -q '^Subject: News for Bob Brown' club.mbox || fail "the preview's subject was not merged"
+
+step "letterfall's manual page names its options"
+app_man=$(MANWIDTH=200 man letterfall 2>/dev/null) || fail "man does not find letterfall(1)"
+for option in $(/usr/bin/letterfall --help | grep -oE '^ +(-[a-z], )?--[a-z-]+' | grep -oE -- '--[a-z-]+'); do
+    grep -qe "$option" <<<"$app_man" || fail "letterfall(1) lacks $option, which letterfall --help lists"
+done
 
 step "letterfall starts and shows its window"
 # It runs until it is stopped; ending on its own within the time means it failed to start.

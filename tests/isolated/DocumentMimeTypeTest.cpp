@@ -61,7 +61,7 @@ TEST(DocumentMimeType, DocumentsAreKnownByNameAndByContent)
         const char* file;
         bool document;
     } cases[] = {
-        {"club", true},   {"fields", true}, {"letters", true},  {"named.lfd", true},
+        {"club", true},   {"fields", true},   {"letters", true},  {"named.lfd", true},
         {"notes", false}, {"numbers", false}, {"picture", false},
     };
     const QMimeDatabase database;
