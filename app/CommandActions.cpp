@@ -126,6 +126,8 @@ void CommandActions::buildActions()
     connect(makeAction(u"Close"_s, u"&Close"_s, {}, {}, {}, 0), &QAction::triggered, m_controller.window(),
             &QWidget::close);
     on(makeAction(u"Quit"_s, u"&Quit"_s, {}, {}, {}, 0), documents, &DocumentCommands::applicationShouldTerminate);
+    on(makeAction(u"Send Test"_s, u"Send a &Test Message..."_s, {}, {}, {}, 0), services,
+       &ServiceCommands::sendTestMessage);
     on(makeAction(u"Options"_s, u"&Options..."_s, {}, {}, {}, 0), services, &ServiceCommands::openOptions);
     on(makeAction(u"POP3 Settings"_s, u"&POP3 Settings..."_s, {}, {}, {}, 0), services,
        &ServiceCommands::openPop3Settings);
@@ -187,7 +189,7 @@ void CommandActions::buildMenus()
 
     QMenu* sending = bar->addMenu(u"&Sending"_s);
     sending->setObjectName(u"sendingMenu"_s);
-    sending->addActions({action(u"Start Sending"_s), action(u"Attributes"_s)});
+    sending->addActions({action(u"Start Sending"_s), action(u"Send Test"_s), action(u"Attributes"_s)});
     sending->addSeparator();
     sending->addActions({action(u"Settings"_s), action(u"Options"_s), action(u"POP3 Settings"_s)});
 

@@ -1,5 +1,6 @@
 #include "app/SendingCommands.h"
 
+#include "app/LetterList.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
@@ -16,8 +17,10 @@
 #include "send/SendingRun.h"
 #include "send/SmtpMessageTransport.h"
 #include "send/SmtpSettingsStore.h"
+#include "send/TestMessageSender.h"
 #include "send/ui/CertificateTrustDialog.h"
 #include "send/ui/OptionsDialog.h"
+#include "send/ui/SendTestMessageDialog.h"
 #include "send/ui/SendingProgressDialog.h"
 #include "send/ui/SendingSummaryDialog.h"
 #include "send/ui/SmtpSettingsDialog.h"
@@ -270,6 +273,34 @@ bool SendingCommands::mayQuit()
     delete m_progress;
     refreshRecipients();
     return true;
+}
+
+void SendingCommands::sendTestMessage()
+{
+    ensureLoaded();
+    QWidget* window = m_controller.window();
+    DataProvider& store = m_controller.store();
+    LetterPtr letter = m_controller.letterList() ? m_controller.letterList()->selectedObject() : nullptr;
+    if (!letter && !store.letters().isEmpty())
+        letter = store.letters().first();
+    GroupPtr group;
+    const RecipientPtr selected =
+        m_controller.recipientList() ? m_controller.recipientList()->selectedObject() : nullptr;
+    const RecipientPtr recipient =
+        TestMessageSender::recipientFor(store, selected, m_controller.currentlySelectedGroup(), &group);
+    if (!letter || !recipient) {
+        ModalDialog::show(window, tr("Nothing to test"),
+                          tr("A test message needs a letter and a recipient to merge it for. Add them first."),
+                          tr("Ok"));
+        return;
+    }
+    SendTestMessageDialog dialog(store, group, recipient, letter, m_smtp->current(), m_settings.get(), m_secrets.get(),
+                                 window);
+    dialog.setExtraCaCertificates(m_extraCa);
+    dialog.setAddress(m_testAddress.isEmpty() ? group->fromAddress() : m_testAddress);
+    dialog.exec();
+    m_testAddress = dialog.address();
+    window->raise();
 }
 
 void SendingCommands::resetAttributes()

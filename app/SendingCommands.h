@@ -51,6 +51,11 @@ public:
     // The start of a run once the SMTP account is complete.
     void startSending();
     void resetAttributes();
+    // Send a Test Message: the selected letter (or the first) merged for the selected recipient
+    // (or the first of the selected group, or of the document) to an address the user types.
+    void sendTestMessage();
+    // The address the last test message went to (the next one is offered it).
+    const QString& testAddress() const { return m_testAddress; }
     bool isRunning() const { return bool(m_run); }
     // Asked before the application quits: during a run the user decides whether to stop it;
     // stopping cancels the run cleanly and saves the statuses so far.
@@ -83,6 +88,8 @@ private:
     SendingStartValues m_startValues;
     QList<QSslCertificate> m_extraCa;
     SendingClock* m_clock = nullptr;
+    // The address the last test message went to, offered again.
+    QString m_testAddress;
     std::optional<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> m_stepDelays;
 
     // Opens the progress window and starts a run with the current start values; resuming

@@ -93,6 +93,25 @@ void ServiceCommands::startSending()
         m_sending->startSending();
         return;
     }
+    askForSmtpAccount();
+    // The run starts once the account is complete and the window ended with OK.
+    if (m_sending->openSmtpSettings() && m_smtpConfigured())
+        m_sending->startSending();
+}
+
+void ServiceCommands::sendTestMessage()
+{
+    if (m_smtpConfigured()) {
+        m_sending->sendTestMessage();
+        return;
+    }
+    askForSmtpAccount();
+    if (m_sending->openSmtpSettings() && m_smtpConfigured())
+        m_sending->sendTestMessage();
+}
+
+void ServiceCommands::askForSmtpAccount()
+{
     const QString message = u"%1\r\r%2\r%3\r%4\r%5\r%6\r\r%7 %8"_s.arg(
         u"In the SMTP account setup window you will need to:"_s,
         u" - enter a valid SMTP server host name or IP address;"_s,
@@ -105,9 +124,6 @@ void ServiceCommands::startSending()
     QString shown = message;
     shown.replace(u'\r', u'\n');
     ModalDialog::inform(m_controller.window(), u"SMTP account setup have to be configured"_s, shown, true);
-    // The run starts once the account is complete and the window ended with OK.
-    if (m_sending->openSmtpSettings() && m_smtpConfigured())
-        m_sending->startSending();
 }
 
 void ServiceCommands::resetAttributes()

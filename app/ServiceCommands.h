@@ -20,6 +20,7 @@ public:
     void importData();
     void exportData();
     void startSending();
+    void sendTestMessage();
     void resetAttributes();
     void openPreferences();
     void openOptions();
@@ -43,6 +44,8 @@ public:
 
 private:
     void exploreToGroup();
+    // Tells what the SMTP account window needs before anything can be sent.
+    void askForSmtpAccount();
 
     MainController& m_controller;
     SendingCommands* m_sending;

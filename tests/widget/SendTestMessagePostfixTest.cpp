@@ -1,0 +1,167 @@
+// Send a Test Message from the main window to the test Postfix: a wrong address is refused
+// before anything is sent; the letter arrives merged for the first recipient at the typed
+// address only; the document and its statuses stay as they were.
+#include "tests/integration/MailServerEnvironment.h"
+#include "tests/support/DocumentBuilder.h"
+#include "tests/support/MemorySecretStore.h"
+
+#include "app/DocumentCommands.h"
+#include "app/MainController.h"
+#include "app/MainWindow.h"
+#include "app/SendingCommands.h"
+#include "app/ServiceCommands.h"
+#include "compose/LetterBodyBuilder.h"
+#include "compose/LetterBodyCodec.h"
+#include "model/ui/ModalDialog.h"
+#include "send/SmtpSettingsStore.h"
+#include "send/TestMessageSender.h"
+#include "send/ui/SendTestMessageDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUuid>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class SendTestMessagePostfixTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void sendsTheMergedLetterToTheTypedAddressOnly();
+
+private:
+    std::optional<MailServerEnvironment> m_env;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MainController> m_controller;
+    QString m_marker;
+};
+
+void SendTestMessagePostfixTest::initTestCase()
+{
+    installLetterBodies();
+    m_env = MailServerEnvironment::load();
+    if (!m_env)
+        QSKIP("The test mail servers are not running (they need root; run through ctest).");
+}
+
+void SendTestMessagePostfixTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir->path());
+    QSettings().setValue(u"autoOpen"_s, false);
+    ModalDialog::clearShown();
+
+    m_controller = std::make_unique<MainController>();
+    SendingCommands* sending = m_controller->services()->sending();
+    auto settings = std::make_unique<QSettings>(m_dir->filePath(u"sending.ini"_s), QSettings::IniFormat);
+    auto secrets = std::make_unique<MemorySecretStore>();
+    NotificationCenter center;
+    SmtpSettingsStore smtp(settings.get(), secrets.get(), &center);
+    SmtpSettingsInput account;
+    account.host = u"127.0.0.1"_s;
+    account.port = m_env->value(u"SUBMISSION_PORT"_s);
+    account.authType = u"PLAIN"_s;
+    account.user = m_env->value(u"USER"_s);
+    account.password = m_env->value(u"PASSWORD"_s);
+    account.tlsType = 2;
+    account.reconnect = false;
+    QVERIFY(smtp.save(account).ok);
+    sending->useStores(std::move(settings), std::move(secrets));
+    sending->setExtraCaCertificates(m_env->caCertificates());
+    m_controller->window()->show();
+    m_controller->start();
+    QTRY_VERIFY(!m_controller->documents()->isStartingUp());
+
+    // The recipients' own addresses are not the server's: a message to them would be refused.
+    DataProvider& store = m_controller->store();
+    auto group = DocumentBuilder::group(u"Members"_s, u"Sender"_s, u"sender@"_s + m_env->value(u"DOMAIN"_s));
+    group->recipients().append(DocumentBuilder::recipient(u"ann@elsewhere.test"_s, u"Ann"_s));
+    group->recipients().append(DocumentBuilder::recipient(u"bob@elsewhere.test"_s, u"Bob"_s));
+    store.groups().append(group);
+    m_marker = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    store.letters().append(DocumentBuilder::letter(m_marker + u" {RECIPIENTNAME}"_s, Letter::TypePlainText,
+                                                   LetterBodyCodec::fromPlainText(u"Dear {RECIPIENTNAME}."_s)));
+    QVERIFY(!store.saveData(m_dir->filePath(u"campaign.bxm"_s)).failed());
+    m_controller->initialize();
+}
+
+void SendTestMessagePostfixTest::cleanup()
+{
+    m_controller.reset();
+    ModalDialog::clearShown();
+}
+
+void SendTestMessagePostfixTest::sendsTheMergedLetterToTheTypedAddressOnly()
+{
+    const QString address = m_env->value(u"ADDRESS"_s);
+    bool shown = false;
+    bool refusedAddressSent = true;
+    QString merged;
+    QString status;
+    QString transcript;
+    bool sendingStayedResponsive = false;
+    // The window opens from the Sending menu; the test types into it once it shows.
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<SendTestMessageDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        shown = true;
+        merged = dialog->findChild<QLabel*>(u"recipientLabel"_s)->text();
+
+        ModalDialog::answerNext(ModalDialog::Right);
+        dialog->setAddress(u"not an address"_s);
+        dialog->sendTest();
+        refusedAddressSent = dialog->sender()->isRunning() || !dialog->transcriptText().isEmpty();
+
+        dialog->setAddress(u"  "_s + address + u" "_s);
+        dialog->sendTest();
+        // The window goes on handling events while the message is on its way.
+        sendingStayedResponsive = dialog->sender()->isRunning();
+        QVERIFY(QTest::qWaitFor([dialog] { return !dialog->sender()->isRunning(); }, 30'000));
+        status = dialog->statusText();
+        transcript = dialog->transcriptText();
+        dialog->findChild<QPushButton*>(u"closePushButton"_s)->click();
+    });
+    m_controller->window()->findChild<QAction*>(u"SendTestAction"_s)->trigger();
+
+    QVERIFY(shown);
+    QVERIFY2(merged.startsWith(u"Ann <ann@elsewhere.test>"_s), qPrintable(merged));
+    QVERIFY(!refusedAddressSent);
+    QCOMPARE(ModalDialog::shown().size(), 1);
+    QCOMPARE(ModalDialog::shown().first().title, u"Error in field \"Send to\""_s);
+    QVERIFY(sendingStayedResponsive);
+    QVERIFY2(status.startsWith(u"The server accepted the test message for "_s + address + u": 250"_s),
+             qPrintable(status));
+    QVERIFY2(transcript.contains(u"C: RCPT TO:<"_s + address + u'>'), qPrintable(transcript));
+    QVERIFY(!transcript.contains(m_env->value(u"PASSWORD"_s)));
+
+    const std::optional<QByteArray> message = m_env->fetchMessage(m_marker.toLatin1());
+    QVERIFY(message);
+    QVERIFY(message->contains("Subject: " + m_marker.toLatin1() + " Ann\r\n"));
+    QVERIFY(message->contains("Dear Ann."));
+    QVERIFY(message->contains(address.toLatin1()));
+    QVERIFY(!message->contains("elsewhere.test"));
+
+    // The document is as it was, statuses included.
+    const DataProvider& store = m_controller->store();
+    QVERIFY(!store.fileIsModified());
+    for (const RecipientPtr& r : store.groups().first()->recipients())
+        QCOMPARE(r->status(), Recipient::StatusNotSent);
+    // The address is offered again next time.
+    QCOMPARE(m_controller->services()->sending()->testAddress(), address);
+}
+
+QTEST_MAIN(SendTestMessagePostfixTest)
+#include "SendTestMessagePostfixTest.moc"
