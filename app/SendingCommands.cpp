@@ -97,13 +97,14 @@ bool SendingCommands::openSmtpSettings()
     return dialog.okWasPressed();
 }
 
-bool SendingCommands::openPop3Settings()
+bool SendingCommands::openPop3Settings(QWidget* owner)
 {
     ensureLoaded();
-    Pop3SettingsDialog dialog(*m_pop3, m_controller.window());
+    Pop3SettingsDialog dialog(*m_pop3, owner ? owner : m_controller.window());
     dialog.setHelpOpener(m_openHelp);
     dialog.exec();
-    m_controller.window()->raise();
+    if (!owner)
+        m_controller.window()->raise();
     return dialog.okWasPressed();
 }
 

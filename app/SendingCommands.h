@@ -44,8 +44,8 @@ public:
 
     // Opens the SMTP settings window; true when it ended with OK.
     bool openSmtpSettings();
-    // The POP3 mailbox window; whether OK stored new settings.
-    bool openPop3Settings();
+    // The POP3 mailbox window (over owner, else the main window); whether OK stored new settings.
+    bool openPop3Settings(QWidget* owner = nullptr);
     // Opens the options window with the page of this identifier in front (empty: the first).
     void openOptions(const QString& page = {});
     // The start of a run once the SMTP account is complete.

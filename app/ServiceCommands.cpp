@@ -53,6 +53,8 @@ void ServiceCommands::importData()
     if (group) {
         auto* wizard = new ImportWizard(m_controller.store(), group, m_controller.window());
         wizard->setAttribute(Qt::WA_DeleteOnClose);
+        wizard->setHelpOpener([this](const QString& anchor) { openHelpAt(anchor); });
+        wizard->setPop3SettingsOpener([this](QWidget* owner) { return m_sending->openPop3Settings(owner); });
         wizard->open();
         return;
     }

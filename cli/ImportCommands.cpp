@@ -4,6 +4,7 @@
 #include "cli/CliDocumentSession.h"
 #include "cli/CliOptions.h"
 #include "import/DelimitedTextParser.h"
+#include "import/GroupColumnRouting.h"
 #include "import/ImportRun.h"
 #include "import/SourceLoader.h"
 #include "import/TextEncodings.h"
@@ -127,6 +128,30 @@ bool aim(ImportRequest& request, const TargetOptions& target, CliDocumentSession
     return true;
 }
 
+// Sends each row to the group its group column names. A group the document lacks is created
+// only when --create-groups says so (as for --group): a typing error in the column would
+// otherwise make groups nobody asked for.
+bool routeByGroupColumn(ImportRequest& request, const ImportRowList& rows, const TargetOptions& target,
+                        CliDocumentSession& session)
+{
+    ImportRouting routing = GroupColumnRouting::route(rows, request.mapping, target.groupName);
+    routing.newGroupAddress = request.routing.newGroupAddress;
+    routing.newGroupName = request.routing.newGroupName;
+    if (!target.createGroups && addsRecipients(target.operation)) {
+        QStringList existing;
+        for (const GroupPtr& group : session.document().groups())
+            existing.append(group->name());
+        const QStringList missing = GroupColumnRouting::missingGroups(routing, existing);
+        if (!missing.isEmpty()) {
+            session.fail(u"the group column names groups the document does not have: “%1” (--create-groups "
+                         u"creates them)"_s.arg(missing.join(u"”, “"_s)));
+            return false;
+        }
+    }
+    request.routing = std::move(routing);
+    return true;
+}
+
 // Runs the import, prints its result and saves the document when something changed.
 int runImport(CliDocumentSession& session, ImportRequest request)
 {
@@ -192,7 +217,8 @@ QCommandLineOption columnsOption()
     return QCommandLineOption(u"columns"_s,
                               u"which source column feeds \"Email address\", \"Recipient name\" and the custom "
                               "fields: “5,3,7” or “email=5,name=3,City=7” (1 is the first column, “-” takes "
-                              "nothing); default: in order"_s,
+                              "nothing); default: in order. “group=4” sends each row to the group its 4th column "
+                              "names (rows with it empty go to --group)"_s,
                               u"LIST"_s);
 }
 
@@ -275,11 +301,16 @@ void printPreview(const ColumnMapping& mapping, const ImportRowList& rows, CliSt
     QStringList titles;
     for (const ColumnMapping::Column& column : mapping.columns())
         titles.append(column.title);
+    const bool grouped = mapping.groupIdentifier() >= 0;
+    if (grouped)
+        titles.append(ColumnMapping::groupTitle());
     streams.out << titles.join(u'\t') << u'\n';
     for (const ImportRow& row : rows) {
         QStringList cells;
         for (int p = 0; p < mapping.columnCount(); ++p)
             cells.append(mapping.fieldAtColumn(p, row));
+        if (grouped)
+            cells.append(mapping.groupAt(row));
         streams.out << cells.join(u'\t') << u'\n';
     }
 }
@@ -311,6 +342,8 @@ int runImportText(const ImportTextOptions& options, CliStreams& streams)
         return CliExit::success;
     }
     if (!aim(request, options.target, session))
+        return CliExit::usageOrIoError;
+    if (request.mapping.groupIdentifier() >= 0 && !routeByGroupColumn(request, parsed.rows, options.target, session))
         return CliExit::usageOrIoError;
     request.rows = std::move(parsed.rows);
     return runImport(session, std::move(request));
@@ -362,9 +395,12 @@ int runScan(const ScanOptions& options, CliStreams& streams)
 
 bool applyColumns(const QString& list, ColumnMapping& mapping, QString* error)
 {
+    // The group column is no position of the preview: it stands beside them.
+    constexpr int GroupPosition = -2;
     const QStringList items = list.split(u',');
     for (int p = 0; p < mapping.columnCount(); ++p)
         mapping.setIdentifier(p, -1);
+    mapping.setGroupIdentifier(-1);
     for (qsizetype index = 0; index < items.size(); ++index) {
         const QString item = items.at(index).trimmed();
         int position = int(index);
@@ -380,12 +416,14 @@ bool applyColumns(const QString& list, ColumnMapping& mapping, QString* error)
             else if (target.compare(u"name"_s, Qt::CaseInsensitive) == 0 ||
                      target.compare(ColumnMapping::nameTitle(), Qt::CaseInsensitive) == 0)
                 position = 1;
-            for (int p = 2; p < mapping.columnCount() && position < 0; ++p) {
+            else if (target.compare(ColumnMapping::groupTitle(), Qt::CaseInsensitive) == 0)
+                position = GroupPosition;
+            for (int p = 2; p < mapping.columnCount() && position == -1; ++p) {
                 if (mapping.columns().at(p).title == target && target != ColumnMapping::ignoreTitle())
                     position = p;
             }
-            if (position < 0) {
-                *error = u"--columns: no target “%1” (use email, name or a custom field's name)"_s.arg(target);
+            if (position == -1) {
+                *error = u"--columns: no target “%1” (use email, name, group or a custom field's name)"_s.arg(target);
                 return false;
             }
         } else if (position >= mapping.columnCount()) {
@@ -400,7 +438,10 @@ bool applyColumns(const QString& list, ColumnMapping& mapping, QString* error)
             *error = u"--columns: “%1” is not a column number (1 is the first column)"_s.arg(number);
             return false;
         }
-        mapping.setIdentifier(position, column - 1);
+        if (position == GroupPosition)
+            mapping.setGroupIdentifier(column - 1);
+        else
+            mapping.setIdentifier(position, column - 1);
     }
     return true;
 }

@@ -6,6 +6,7 @@ void ColumnMapping::build(int widestRow, const QList<FieldPtr>& fields)
 {
     m_columns.clear();
     m_identifiersForFields.clear();
+    m_groupIdentifier = -1;
     QList<FieldPtr> userFields;
     for (const FieldPtr& field : fields) {
         if (field && field->type() == Field::TypeCustom)
@@ -38,6 +39,13 @@ QString ColumnMapping::fieldAtColumn(int position, const ImportRow& row) const
     if (identifier < 0 || identifier >= row.size() || row.at(identifier).isNull())
         return u""_s;
     return row.at(identifier);
+}
+
+QString ColumnMapping::groupAt(const ImportRow& row) const
+{
+    if (m_groupIdentifier < 0 || m_groupIdentifier >= row.size() || row.at(m_groupIdentifier).isNull())
+        return u""_s;
+    return row.at(m_groupIdentifier);
 }
 
 int ColumnMapping::emailCell() const
@@ -90,4 +98,9 @@ QString ColumnMapping::nameTitle()
 QString ColumnMapping::ignoreTitle()
 {
     return u"(Ignore field)"_s;
+}
+
+QString ColumnMapping::groupTitle()
+{
+    return u"Group"_s;
 }

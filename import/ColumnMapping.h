@@ -12,6 +12,9 @@
 // field (by the document's field order), then "(Ignore field)" positions up to the widest row.
 // Each position carries an identifier: the index of the row field it shows. Moving data swaps
 // identifiers between neighbouring positions; the titles stay where they are.
+//
+// Besides the positions, one row field may name the recipient group each row goes to (the group
+// column); it is none until set, and build() forgets it.
 class ColumnMapping
 {
 public:
@@ -42,11 +45,19 @@ public:
     // Points position at row field identifier (-1 for nothing).
     void setIdentifier(int position, int identifier);
 
+    // The row field that names each row's group; -1 for none.
+    int groupIdentifier() const { return m_groupIdentifier; }
+    void setGroupIdentifier(int identifier) { m_groupIdentifier = identifier < 0 ? -1 : identifier; }
+    // The row's group column as written (not yet a group name), or "" when there is none.
+    QString groupAt(const ImportRow& row) const;
+
     static QString emailTitle();
     static QString nameTitle();
     static QString ignoreTitle();
+    static QString groupTitle();
 
 private:
     QList<Column> m_columns;
     QStringList m_identifiersForFields;
+    int m_groupIdentifier = -1;
 };

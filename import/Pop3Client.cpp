@@ -194,6 +194,7 @@ void Pop3Client::onEncrypted()
         return;
     if (m_tlsPolicy.refusesPinnedMismatch(m_socket->peerCertificate())) {
         // The user trusted one certificate for this server, not any valid one.
+        m_refusedCertificate = m_socket->peerCertificate();
         fail(&Pop3ClientDelegate::connectionTerminated,
              describeCertificateFailure(u"it is not the certificate trusted for this server"_s));
         return;
@@ -468,6 +469,7 @@ void Pop3Client::onSslErrors(const QList<QSslError>& errors)
         return;
     }
     m_tlsFailureReported = true;
+    m_refusedCertificate = m_socket->peerCertificate();
     m_lastError = describeCertificateFailure(TlsPolicy::reasonsOf(errors));
 }
 

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSslCertificate>
 #include <QSslError>
 #include <QString>
 
@@ -84,6 +85,9 @@ public:
 
     // Why the last failure happened, in words for the user.
     QString lastError() const { return m_lastError; }
+    // The certificate the server presented when it was refused (null otherwise): what the user
+    // may choose to trust.
+    QSslCertificate refusedCertificate() const { return m_refusedCertificate; }
     // Numbers of the messages the server accepted DELE for.
     const QList<int>& deletedMessages() const { return m_deleted; }
 
@@ -149,6 +153,7 @@ private:
     bool m_encrypted = false;
     bool m_tlsFailureReported = false;
     QString m_lastError;
+    QSslCertificate m_refusedCertificate;
     // The command whose reply is awaited, as named in messages ("the greeting", "RETR 3"; a
     // login command without its argument), and the bytes of that reply received so far.
     QString m_awaited;

@@ -25,6 +25,13 @@ std::optional<ServerSettingsProblem> Pop3SettingsCheck::firstProblem(const Pop3S
     const bool ssl = input.tlsType == ServerSettings::TlsSsl;
     if (!forceAcceptPort) {
         const qlonglong number = NumberText::portNumber(trimmed(input.port));
+        // STARTTLS is encryption too, but one that starts on the plain port: on 995 the server
+        // expects TLS from the first byte, and the session would hang or fail.
+        if (number == 995 && input.tlsType == ServerSettings::TlsStartTls)
+            return encryptionWarning(u"You selected the standard SSL port 995, where the connection is encrypted "
+                                     u"from the first byte, but chose STARTTLS, which starts unencrypted and is "
+                                     u"used on port 110!"_s,
+                                     u"Enable SSL"_s, u"Leave STARTTLS"_s, ServerSettings::TlsSsl);
         if (number == 995 && !ssl)
             return encryptionWarning(u"You selected the standard SSL port 995 usually used for an encrypted "
                                      u"connection but did not enable SSL encryption!"_s,

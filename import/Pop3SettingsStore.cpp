@@ -42,3 +42,8 @@ Pop3SettingsStore::SaveResult Pop3SettingsStore::save(const Pop3SettingsInput& i
         m_settings->setValue(DeleteKey, input.deleteMessages ? 1 : 0);
     });
 }
+
+SubscriptionKeywords Pop3SettingsStore::keywords() const
+{
+    return m_settings ? SubscriptionKeywords::load(*m_settings) : SubscriptionKeywords{};
+}

@@ -2,6 +2,7 @@
 
 #include "import/Pop3Settings.h"
 #include "import/Pop3SettingsInput.h"
+#include "import/SubscriptionKeywords.h"
 #include "net/SecretStore.h"
 #include "net/ServerSettingsStore.h"
 
@@ -28,6 +29,8 @@ public:
     QString pop3Info() const { return m_current.pop3Info(); }
 
     void load();
+    // The keyword lists that make a mail in this mailbox a request (kept by the options window).
+    SubscriptionKeywords keywords() const;
     // Stores input that passed Pop3SettingsCheck (trimmed) and loads it. The result tells which
     // store took the password, or what could not be stored.
     SaveResult save(const Pop3SettingsInput& input);

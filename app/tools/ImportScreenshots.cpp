@@ -109,6 +109,14 @@ int main(int argc, char** argv)
     child<QAbstractButton>(wizard, u"moveLeftPushButton"_s)->click();
     save(wizard, folder, u"import-wizard-6-preview.png"_s);
     next(wizard);
+    // Where the rows go: shown with the group column chosen, then all into the choir.
+    child<QRadioButton>(wizard, u"createGroupsRadioButton"_s)->click();
+    child<QComboBox>(wizard, u"groupColumnComboBox"_s)->setCurrentIndex(3);
+    child<QLineEdit>(wizard, u"fromAddressLineEdit"_s)->setText(u"choir@example.org"_s);
+    child<QLineEdit>(wizard, u"fromNameLineEdit"_s)->setText(u"Harbour Choir"_s);
+    save(wizard, folder, u"import-wizard-13-text-group-column.png"_s);
+    child<QRadioButton>(wizard, u"allInOneRadioButton"_s)->click();
+    next(wizard);
     save(wizard, folder, u"import-wizard-7-operation.png"_s);
     ModalDialog::answerNext(ModalDialog::Right);
     next(wizard);

@@ -6,6 +6,7 @@
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,15 +44,21 @@ GroupOptionsPage::GroupOptionsPage(QWidget* parent) : QWizardPage(parent)
         comment->setWordWrap(true);
     m_fromAddressEdit = namedWidget(new QLineEdit, u"fromAddressLineEdit"_s, tr("From Address"));
     m_fromNameEdit = namedWidget(new QLineEdit, u"fromNameLineEdit"_s, tr("From Name"));
+    m_groupColumnCombo = namedWidget(new QComboBox, u"groupColumnComboBox"_s, tr("Group column"));
+    m_groupColumnLabel = new QLabel(tr("&Group column:"));
+    m_groupColumnLabel->setBuddy(m_groupColumnCombo);
     auto* form = new QFormLayout;
     form->addRow(tr("From Address:"), m_fromAddressEdit);
     form->addRow(tr("From Name:"), m_fromNameEdit);
+    auto* columnForm = new QFormLayout;
+    columnForm->addRow(m_groupColumnLabel, m_groupColumnCombo);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addSpacing(8);
     layout->addWidget(m_allInOneRadio);
     layout->addWidget(m_allInOneComment);
     layout->addWidget(m_createRadio);
+    layout->addLayout(columnForm);
     layout->addWidget(m_createComment);
     layout->addStretch();
     m_allInOneRadio->setChecked(true);
@@ -62,6 +69,12 @@ bool GroupOptionsPage::pop3Path() const
 {
     const auto* wizard = static_cast<const ImportWizard*>(this->wizard());
     return wizard && wizard->subscribeMode() && wizard->pop3Source();
+}
+
+bool GroupOptionsPage::textPath() const
+{
+    const auto* wizard = static_cast<const ImportWizard*>(this->wizard());
+    return wizard && !pop3Path() && wizard->source() == ImportWizard::Source::Text;
 }
 
 void GroupOptionsPage::setTexts()
@@ -88,6 +101,23 @@ void GroupOptionsPage::setTexts()
                      tr("You should specify From Address (email address) and From Name above for the newly created "
                         "recipient groups as you"),
                      tr("normally do when adding recipient groups using the Add toolbar command.")));
+        return;
+    }
+    if (textPath()) {
+        m_allInOneRadio->setText(tr("Put all rows in one recipient group (shown on top of the window)"));
+        m_createRadio->setText(tr("Put each row in the recipient group its group column names"));
+        m_allInOneComment->setText(
+            tr("If you use this option, every row of the file goes to the recipient group you selected before "
+               "invoking the Import command. This recipient group is shown on top of this window at the moment."));
+        m_createComment->setText(
+            tr("%1 %2\n\n%3")
+                .arg(tr("Use this option when one column of the file names the recipient group of each row: choose "
+                        "that column above. Rows whose group column is empty go to the recipient group you selected "
+                        "when you invoked the Import command (shown on top of this window)."),
+                     tr("Recipient groups that do not exist yet are created (when importing or subscribing)."),
+                     tr("You should specify From Address (email address) and From Name above for the newly created "
+                        "recipient groups as you normally do when adding recipient groups using the Add toolbar "
+                        "command.")));
         return;
     }
     m_allInOneRadio->setText(tr("Put all Address Book entries in one recipient group (shown on top of the window)"));
@@ -128,17 +158,65 @@ QString GroupOptionsPage::fromName() const
     return name.isEmpty() ? QString() : name;
 }
 
+int GroupOptionsPage::groupColumn() const
+{
+    if (!textPath() || allInOne() || m_groupColumnCombo->currentIndex() < 0)
+        return -1;
+    return m_groupColumnCombo->currentData().toInt();
+}
+
+void GroupOptionsPage::fillGroupColumns()
+{
+    // The columns of the rows the preview shows now, each with its first row's text to recognise it
+    // by; a column whose first row says "group" (a heading line) is preselected the first time.
+    const int previous = m_groupColumnCombo->currentData().isValid() ? m_groupColumnCombo->currentData().toInt() : -1;
+    const ImportRowList& rows = static_cast<ImportWizard*>(wizard())->preview().rows();
+    qsizetype widest = 0;
+    for (const ImportRow& row : rows)
+        widest = std::max(widest, row.size());
+    const ImportRow first = rows.value(0);
+    m_groupColumnCombo->clear();
+    m_groupColumnCombo->addItem(tr("(choose the column)"), -1);
+    int heading = -1;
+    for (int column = 0; column < widest; ++column) {
+        const QString sample = first.value(column).left(40);
+        m_groupColumnCombo->addItem(sample.isEmpty() ? tr("Column %1").arg(column + 1)
+                                                     : tr("Column %1: %2").arg(column + 1).arg(sample),
+                                    column);
+        if (heading < 0 && sample.trimmed().compare(u"group"_s, Qt::CaseInsensitive) == 0)
+            heading = column;
+    }
+    const int chosen = m_textFilled ? previous : heading;
+    m_groupColumnCombo->setCurrentIndex(std::max(0, m_groupColumnCombo->findData(chosen)));
+}
+
 void GroupOptionsPage::initializePage()
 {
     setTexts();
+    const bool text = textPath();
+    m_groupColumnLabel->setVisible(text);
+    m_groupColumnCombo->setVisible(text);
+    if (text) {
+        fillGroupColumns();
+        if (!m_textFilled) {
+            // Rows go by their group column when the file has an evident one and the last import
+            // created groups; otherwise all into the wizard's group.
+            const bool allInOne = QSettings().value(u"putAllABInOneGroupImport"_s, 0).toInt() != 0 ||
+                                  m_groupColumnCombo->currentIndex() <= 0;
+            (allInOne ? m_allInOneRadio : m_createRadio)->setChecked(true);
+            m_textFilled = true;
+        }
+    }
     if (!m_filled) {
         // What was entered stays when the page is entered again.
         DataProvider& document = static_cast<ImportWizard*>(wizard())->document();
         m_fromAddressEdit->setText(prefill(u"newGroupAddress"_s, u"FROMADDRESS"_s, document));
         m_fromNameEdit->setText(prefill(u"newGroupName"_s, u"FROMNAME"_s, document));
-        const QString key = pop3Path() ? u"putAllABInOneGroupSubscribe"_s : u"putAllABInOneGroupImport"_s;
-        const bool allInOne = QSettings().value(key, 0).toInt() != 0;
-        (allInOne ? m_allInOneRadio : m_createRadio)->setChecked(true);
+        if (!text) {
+            const QString key = pop3Path() ? u"putAllABInOneGroupSubscribe"_s : u"putAllABInOneGroupImport"_s;
+            const bool allInOne = QSettings().value(key, 0).toInt() != 0;
+            (allInOne ? m_allInOneRadio : m_createRadio)->setChecked(true);
+        }
         m_filled = true;
     }
     placementPressed();
@@ -149,6 +227,7 @@ void GroupOptionsPage::placementPressed()
     const bool create = m_createRadio->isChecked();
     m_fromAddressEdit->setEnabled(create);
     m_fromNameEdit->setEnabled(create);
+    m_groupColumnCombo->setEnabled(create);
     if (create)
         m_fromAddressEdit->setFocus();
 }
@@ -157,6 +236,12 @@ bool GroupOptionsPage::validatePage()
 {
     if (allInOne())
         return true;
+    if (textPath() && groupColumn() < 0) {
+        ModalDialog::inform(wizard(), tr("Error in field \"Group column\""),
+                            tr("Choose the column that names each row's recipient group!"), true);
+        m_groupColumnCombo->setFocus();
+        return false;
+    }
     const QString address = fromAddress();
     QString problem;
     if (address.isEmpty())
@@ -175,5 +260,7 @@ bool GroupOptionsPage::validatePage()
 
 int GroupOptionsPage::nextId() const
 {
-    return pop3Path() ? ImportWizard::Pop3Page : ImportWizard::BookPreview;
+    if (pop3Path())
+        return ImportWizard::Pop3Page;
+    return textPath() ? ImportWizard::OperationPage : ImportWizard::BookPreview;
 }

@@ -2,6 +2,7 @@
 
 #include <QWizardPage>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -9,7 +10,8 @@ class QRadioButton;
 // Where the address book's people go: all into the wizard's group, or into recipient groups
 // named after their address-book groups, created when missing with the From Address and From
 // Name given here (the address is required then and must be valid). On the POP3 path the same
-// choice is made for requests that name a group the document lacks.
+// choice is made for requests that name a group the document lacks, and for a delimited text
+// the choice of sending each row to the group one of its columns names (the group column).
 class GroupOptionsPage : public QWizardPage
 {
     Q_OBJECT
@@ -20,6 +22,8 @@ public:
     bool allInOne() const;
     QString fromAddress() const; // trimmed
     QString fromName() const;    // trimmed; null when empty
+    // The row field that names each row's group (text files, by the group column), else -1.
+    int groupColumn() const;
 
     void initializePage() override;
     bool validatePage() override;
@@ -28,7 +32,9 @@ public:
 private:
     void placementPressed();
     bool pop3Path() const;
+    bool textPath() const;
     void setTexts();
+    void fillGroupColumns();
 
     QRadioButton* m_allInOneRadio = nullptr;
     QRadioButton* m_createRadio = nullptr;
@@ -36,5 +42,8 @@ private:
     QLabel* m_createComment = nullptr;
     QLineEdit* m_fromAddressEdit = nullptr;
     QLineEdit* m_fromNameEdit = nullptr;
+    QLabel* m_groupColumnLabel = nullptr;
+    QComboBox* m_groupColumnCombo = nullptr;
     bool m_filled = false;
+    bool m_textFilled = false;
 };

@@ -190,5 +190,5 @@ void ImportPreviewPage::move(bool left)
 
 int ImportPreviewPage::nextId() const
 {
-    return ImportWizard::OperationPage;
+    return ImportWizard::GroupPlacement;
 }

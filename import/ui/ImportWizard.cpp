@@ -1,5 +1,6 @@
 #include "import/ui/ImportWizard.h"
 
+#include "import/GroupColumnRouting.h"
 #include "import/Pop3SettingsStore.h"
 #include "import/SubscriptionKeywords.h"
 #include "import/ui/AddressBookGroupsPage.h"
@@ -13,11 +14,13 @@
 #include "import/ui/ImportProgressPage.h"
 #include "import/ui/ImportSourcePage.h"
 #include "import/ui/Pop3RequestsPage.h"
+#include "import/ui/Pop3SettingsDialog.h"
 #include "import/ui/SubscriptionSourcePage.h"
 #include "model/DataProvider.h"
 #include "model/ui/ModalDialog.h"
 #include "net/SystemSecretStore.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QSettings>
@@ -92,14 +95,14 @@ void ImportWizard::writeStoredChoices() const
     settings.setValue(u"subscribeMode"_s, subscribeMode() ? 1 : 0);
     if (const std::optional<Source> chosen = source())
         settings.setValue(u"importSource"_s, int(*chosen));
-    if (source() == Source::AddressBook) {
+    if (source() == Source::AddressBook)
         settings.setValue(AddressBook::PathKey, m_bookLocationPage->path());
-        if (importGroups().count() > 0) {
-            settings.setValue(u"putAllABInOneGroupImport"_s, m_groupOptionsPage->allInOne() ? 1 : 0);
-            if (!m_groupOptionsPage->allInOne()) {
-                settings.setValue(u"newGroupAddress"_s, m_groupOptionsPage->fromAddress());
-                settings.setValue(u"newGroupName"_s, m_groupOptionsPage->fromName());
-            }
+    // The group placement page was passed: for a text file always, for an address book with groups.
+    if (source() == Source::Text || (source() == Source::AddressBook && importGroups().count() > 0)) {
+        settings.setValue(u"putAllABInOneGroupImport"_s, m_groupOptionsPage->allInOne() ? 1 : 0);
+        if (!m_groupOptionsPage->allInOne()) {
+            settings.setValue(u"newGroupAddress"_s, m_groupOptionsPage->fromAddress());
+            settings.setValue(u"newGroupName"_s, m_groupOptionsPage->fromName());
         }
     }
 }
@@ -110,6 +113,19 @@ Pop3Settings ImportWizard::pop3Settings() const
     Pop3SettingsStore store(&settings, m_secrets.get(), nullptr);
     store.load();
     return store.current();
+}
+
+bool ImportWizard::openPop3Settings()
+{
+    if (m_openPop3Settings)
+        return m_openPop3Settings(this);
+    QSettings settings;
+    Pop3SettingsStore store(&settings, m_secrets.get(), nullptr);
+    store.load();
+    Pop3SettingsDialog dialog(store, this);
+    dialog.setHelpOpener(m_openHelp);
+    dialog.exec();
+    return dialog.okWasPressed();
 }
 
 void ImportWizard::setSecretStore(std::unique_ptr<SecretStore> secrets)
@@ -215,10 +231,20 @@ void ImportWizard::updateTitle(int id)
         shown->setTitle(titleFor(id));
 }
 
+void ImportWizard::shrinkForProgress()
+{
+    // Only the caption, the bar and Cancel are left to see: the window keeps its width and top
+    // edge and becomes as low as seven buttons, and it can no longer be resized.
+    const int buttonHeight = button(QWizard::CancelButton)->sizeHint().height();
+    const int height = std::max(7 * buttonHeight, minimumSizeHint().height());
+    setFixedSize(width(), std::min(height, this->height()));
+}
+
 void ImportWizard::startRun()
 {
     if (m_running || m_finished)
         return;
+    shrinkForProgress();
     writeStoredChoices();
     if (subscribeMode() && pop3Source()) {
         Pop3SubscriptionRequest request;
@@ -252,6 +278,12 @@ void ImportWizard::startRun()
         request.source = ImportRequest::Source::Rows;
         request.rows = m_preview.rows();
         request.mapping = m_preview.mapping();
+        if (const int column = m_groupOptionsPage->groupColumn(); column >= 0) {
+            request.mapping.setGroupIdentifier(column);
+            request.routing = GroupColumnRouting::route(request.rows, request.mapping, m_group->name());
+            request.routing.newGroupAddress = m_groupOptionsPage->fromAddress();
+            request.routing.newGroupName = m_groupOptionsPage->fromName();
+        }
     }
     m_running = m_run.start(std::move(request));
     if (!m_running) {
@@ -270,7 +302,13 @@ void ImportWizard::runFinished()
         QString message = result.message();
         if (!result.error.isEmpty())
             message += u"\n\n"_s + result.error;
-        ModalDialog::inform(this, result.title(), message, result.failed);
+        if (result.failed) {
+            const int answer = ModalDialog::show(this, result.title(), message, tr("Ok"), tr("POP3 Help"), {}, true);
+            if (answer == ModalDialog::Left && m_openHelp)
+                m_openHelp(u"PAGE_POP3_SETTINGS"_s);
+        } else {
+            ModalDialog::inform(this, result.title(), message);
+        }
         done(QDialog::Accepted);
         return;
     }

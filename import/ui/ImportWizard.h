@@ -97,7 +97,17 @@ public:
     void setLocationChooser(LocationChooser chooser) { m_chooseLocation = std::move(chooser); }
     QString chooseLocation(bool directory) { return m_chooseLocation(this, directory); }
 
-    // Called by the progress page when it is shown: stores the choices and starts the run.
+    // Opens the help at an anchor ("PAGE_POP3_SETTINGS"); nothing happens until one is given.
+    void setHelpOpener(std::function<void(const QString&)> opener) { m_openHelp = std::move(opener); }
+    // Opens the POP3 settings window over owner and says whether OK stored new settings. The
+    // application gives its own, which shares the stores of its other settings windows; without
+    // one the window edits the settings file with the wizard's secret store.
+    using Pop3SettingsOpener = std::function<bool(QWidget* owner)>;
+    void setPop3SettingsOpener(Pop3SettingsOpener opener) { m_openPop3Settings = std::move(opener); }
+    bool openPop3Settings();
+
+    // Called by the progress page when it is shown: stores the choices, makes the window as small
+    // as the progress needs and starts the run.
     void startRun();
     bool isRunFinished() const { return m_finished; }
 
@@ -111,6 +121,7 @@ private:
     void writeStoredChoices() const;
     void runFinished();
     void updateTitle(int id);
+    void shrinkForProgress();
 
     DataProvider& m_document;
     GroupPtr m_group;
@@ -119,6 +130,8 @@ private:
     Pop3SubscriptionRun m_pop3Run;
     std::unique_ptr<SecretStore> m_secrets;
     LocationChooser m_chooseLocation;
+    std::function<void(const QString&)> m_openHelp;
+    Pop3SettingsOpener m_openPop3Settings;
     bool m_running = false;
     bool m_finished = false;
     bool m_pop3Mode = false; // the run is the subscription run

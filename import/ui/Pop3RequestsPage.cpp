@@ -7,7 +7,9 @@
 #include "model/ui/NamedWidget.h"
 
 #include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -27,28 +29,25 @@ Pop3RequestsPage::Pop3RequestsPage(QWidget* parent) : QWizardPage(parent)
     auto* actions = new QButtonGroup(this);
     actions->addButton(m_disableRadio);
     actions->addButton(m_removeRadio);
-    m_infoLabel = namedWidget(
-        new QLabel(tr("The POP3 mailbox is set up from the command line for now:\n"
-                      "    letterfall-cli settings pop3 ...\n"
-                      "(\"letterfall-cli settings pop3 --help\" lists its options). The same requests can be read "
-                      "without this window with \"letterfall-cli subscribe\".")),
-        u"pop3InfoLabel"_s, tr("How to set up POP3"));
-    for (QLabel* label : {m_summaryLabel, m_keywordsLabel, m_infoLabel}) {
+    m_changeButton = namedWidget(new QPushButton(tr("&Change...")), u"changePushButton"_s, tr("Change"));
+    for (QLabel* label : {m_summaryLabel, m_keywordsLabel}) {
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("POP3 mailbox:")));
-    layout->addWidget(m_summaryLabel);
+    auto* summaryRow = new QHBoxLayout;
+    summaryRow->addWidget(m_summaryLabel, 1);
+    summaryRow->addWidget(m_changeButton);
+    layout->addLayout(summaryRow);
     layout->addSpacing(8);
     layout->addWidget(m_keywordsLabel);
     layout->addSpacing(8);
     layout->addWidget(m_disableRadio);
     layout->addWidget(m_removeRadio);
-    layout->addSpacing(12);
-    layout->addWidget(m_infoLabel);
     layout->addStretch();
     (QSettings().value(u"unsubscribeRemove"_s, 0).toInt() == 1 ? m_removeRadio : m_disableRadio)->setChecked(true);
+    connect(m_changeButton, &QPushButton::clicked, this, &Pop3RequestsPage::changePressed);
 }
 
 bool Pop3RequestsPage::unsubscribeRemoves() const
@@ -58,13 +57,21 @@ bool Pop3RequestsPage::unsubscribeRemoves() const
 
 void Pop3RequestsPage::initializePage()
 {
-    const Pop3Settings settings = static_cast<ImportWizard*>(wizard())->pop3Settings();
-    m_summaryLabel->setText(settings.isConfigured()
-                                ? settings.pop3Info()
-                                : tr("Not set yet. Set the POP3 mailbox with \"letterfall-cli settings pop3\"."));
+    showSummary();
     const SubscriptionKeywords keywords = SubscriptionKeywords::load(QSettings());
     m_keywordsLabel->setText(
         tr("Subscribe keywords: %1\nUnsubscribe keywords: %2").arg(keywords.subscribe, keywords.unsubscribe));
+}
+
+void Pop3RequestsPage::showSummary()
+{
+    m_summaryLabel->setText(static_cast<ImportWizard*>(wizard())->pop3Settings().pop3Info());
+}
+
+void Pop3RequestsPage::changePressed()
+{
+    static_cast<ImportWizard*>(wizard())->openPop3Settings();
+    showSummary();
 }
 
 bool Pop3RequestsPage::validatePage()
@@ -72,7 +79,7 @@ bool Pop3RequestsPage::validatePage()
     if (!static_cast<ImportWizard*>(wizard())->pop3Settings().isConfigured()) {
         ModalDialog::inform(wizard(), tr("Error in field \"POP3 Settings\""),
                             tr("You must set POP3 settings before you can continue!\n\n"
-                               "Set them with \"letterfall-cli settings pop3\"."),
+                               "Press the Change button to modify POP3 settings."),
                             true);
         return false;
     }

@@ -3,12 +3,12 @@
 #include <QWizardPage>
 
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 // Subscription requests from the POP3 mailbox: the mailbox's summary, the keywords that make a
-// mail a request, and what an unsubscribe request does. Its Finish checks that the mailbox is
-// set up (with "letterfall-cli settings pop3" until the program has its POP3 settings window)
-// and starts the subscription run.
+// mail a request, and what an unsubscribe request does. Change opens the POP3 settings window;
+// Finish checks that the mailbox is set up and starts the subscription run.
 class Pop3RequestsPage : public QWizardPage
 {
     Q_OBJECT
@@ -23,9 +23,12 @@ public:
     int nextId() const override;
 
 private:
+    void showSummary();
+    void changePressed();
+
     QLabel* m_summaryLabel = nullptr;
+    QPushButton* m_changeButton = nullptr;
     QLabel* m_keywordsLabel = nullptr;
     QRadioButton* m_disableRadio = nullptr;
     QRadioButton* m_removeRadio = nullptr;
-    QLabel* m_infoLabel = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "import/ui/Pop3SettingsDialog.h"
 
-#include "import/Pop3Reader.h"
+#include "import/Pop3ConnectionProbe.h"
 #include "import/Pop3SettingsCheck.h"
 #include "import/Pop3SettingsStore.h"
 #include "model/TextFormatter.h"
@@ -8,8 +8,8 @@
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
 #include "net/NumberText.h"
+#include "send/ui/CertificateTrustDialog.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -107,12 +107,37 @@ Pop3SettingsDialog::Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent
                            tr("Delete handled requests from the server"));
     layout->addWidget(m_delete);
     m_summary = namedWidget(new QLabel(this), u"summaryLabel"_s, tr("Summary"));
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_summary);
+    m_keywords = namedWidget(new QLabel(this), u"keywordsLabel"_s, tr("Request keywords"));
+    m_keywords->setWordWrap(true);
+    m_keywords->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const SubscriptionKeywords keywords = m_store.keywords();
+    m_keywords->setText(tr("Requests are mails holding a subscribe keyword (%1) or an unsubscribe keyword (%2); "
+                           "the Options window changes them.")
+                            .arg(keywords.subscribe.trimmed(), keywords.unsubscribe.trimmed()));
+    layout->addWidget(m_keywords);
+
+    auto* testRow = new QHBoxLayout;
+    m_testStatus = namedWidget(new QLabel(this), u"testStatusLabel"_s, tr("Connection test"));
+    m_testStatus->setWordWrap(true);
+    m_testStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_cancelTestButton =
+        namedWidget(new QPushButton(tr("Cancel &Test"), this), u"cancelTestPushButton"_s, tr("Cancel Test"));
+    m_cancelTestButton->hide();
+    m_trustButton = namedWidget(new QPushButton(tr("T&rust Certificate..."), this), u"trustCertificatePushButton"_s,
+                                tr("Trust Certificate"));
+    m_trustButton->hide();
+    testRow->addWidget(m_testStatus, 1);
+    testRow->addWidget(m_cancelTestButton);
+    testRow->addWidget(m_trustButton);
+    layout->addLayout(testRow);
 
     auto* buttons = new QDialogButtonBox(this);
     auto* help = namedWidget(buttons->addButton(QDialogButtonBox::Help), u"helpPushButton"_s, tr("Help"));
     auto* test = namedWidget(buttons->addButton(tr("Test &Connection"), QDialogButtonBox::ActionRole),
                              u"testConnectionPushButton"_s, tr("Test Connection"));
+    m_testButton = test;
     auto* cancel = namedWidget(buttons->addButton(QDialogButtonBox::Cancel), u"cancelPushButton"_s, tr("Cancel"));
     auto* ok = namedWidget(buttons->addButton(QDialogButtonBox::Ok), u"okPushButton"_s, tr("OK"));
     ok->setDefault(true);
@@ -122,6 +147,14 @@ Pop3SettingsDialog::Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent
     connect(ok, &QPushButton::clicked, this, &Pop3SettingsDialog::okPressed);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(test, &QPushButton::clicked, this, &Pop3SettingsDialog::testConnection);
+    connect(m_cancelTestButton, &QPushButton::clicked, this, &Pop3SettingsDialog::cancelTest);
+    connect(m_trustButton, &QPushButton::clicked, this, &Pop3SettingsDialog::trustCertificate);
+    // The summary says what OK would store.
+    for (QLineEdit* field : {m_host, m_port})
+        connect(field, &QLineEdit::textChanged, this, &Pop3SettingsDialog::updateSummary);
+    for (QRadioButton* button : std::as_const(m_tlsButtons))
+        connect(button, &QRadioButton::toggled, this, &Pop3SettingsDialog::updateSummary);
+    connect(m_delete, &QCheckBox::toggled, this, &Pop3SettingsDialog::updateSummary);
     connect(help, &QPushButton::clicked, this, [this] {
         if (m_openHelp)
             m_openHelp(u"PAGE_POP3_SETTINGS"_s);
@@ -131,6 +164,7 @@ Pop3SettingsDialog::Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent
     connect(this, &QDialog::finished, this, [this] {
         m_blinkCount = -1;
         m_blinkTimer->stop();
+        cancelTest(); // a test does not outlive the window
     });
     load();
 }
@@ -149,7 +183,7 @@ void Pop3SettingsDialog::load()
     m_password->setText(current.password);
     m_delete->setChecked(current.deleteMessages);
     setTlsType(current.tlsType);
-    m_summary->setText(current.pop3Info());
+    updateSummary();
     m_host->setFocus(Qt::OtherFocusReason);
     m_isLoading = false;
 }
@@ -293,8 +327,20 @@ void Pop3SettingsDialog::okPressed()
     accept();
 }
 
+void Pop3SettingsDialog::updateSummary()
+{
+    Pop3Settings typed;
+    typed.host = Pop3SettingsCheck::trimmed(m_host->text());
+    typed.port = NumberText::leadingInt(Pop3SettingsCheck::trimmed(m_port->text()), 0);
+    typed.tlsType = tlsType();
+    typed.deleteMessages = m_delete->isChecked();
+    m_summary->setText(typed.pop3Info());
+}
+
 void Pop3SettingsDialog::testConnection()
 {
+    if (m_probe && m_probe->isRunning())
+        return;
     const Pop3SettingsInput typed = input();
     // The test tries what would be stored, so the same checks come first; an unusual port and
     // encryption pair is worth trying as it is.
@@ -309,19 +355,62 @@ void Pop3SettingsDialog::testConnection()
     settings.password = Pop3SettingsCheck::trimmed(typed.password);
     settings.tlsType = typed.tlsType;
     settings.trustedFingerprints = m_store.current().trustedFingerprints;
-    Pop3Reader probe(settings, SubscriptionKeywords{});
-    probe.setExtraCaCertificates(m_extraCa);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int status = probe.probe();
-    QApplication::restoreOverrideCursor();
-    if (status == Pop3Reader::AllRead) {
-        m_lastTestResult = tr("Connected and logged in to %1: the mailbox holds %n message(s).", nullptr, probe.total())
-                               .arg(settings.host);
-        ModalDialog::inform(this, tr("Connection test succeeded"), m_lastTestResult);
-    } else {
-        m_lastTestResult = probe.lastError();
-        ModalDialog::inform(this, tr("Connection test failed"),
-                            tr("%1\n\nCheck the host, port, encryption, user and password.").arg(probe.lastError()),
-                            true);
-    }
+    delete m_probe;
+    m_probe = new Pop3ConnectionProbe(settings, this);
+    m_probe->setExtraCaCertificates(m_extraCa);
+    connect(m_probe, &Pop3ConnectionProbe::phaseChanged, this, &Pop3SettingsDialog::probePhaseChanged);
+    connect(m_probe, &Pop3ConnectionProbe::finished, this, &Pop3SettingsDialog::probeFinished);
+    m_lastTestResult.clear();
+    m_trustButton->hide();
+    m_testButton->setEnabled(false);
+    m_cancelTestButton->show();
+    m_probe->start();
+}
+
+void Pop3SettingsDialog::cancelTest()
+{
+    if (m_probe)
+        m_probe->cancel();
+}
+
+void Pop3SettingsDialog::probePhaseChanged()
+{
+    m_testStatus->setText(m_probe->describe(m_probe->phase()));
+}
+
+void Pop3SettingsDialog::probeFinished(bool ok)
+{
+    m_testButton->setEnabled(true);
+    m_cancelTestButton->hide();
+    m_lastTestResult = ok ? m_probe->describe(Pop3ConnectionProbe::Phase::Succeeded) : m_probe->failure();
+    if (m_probe->phase() == Pop3ConnectionProbe::Phase::Failed)
+        m_testStatus->setText(tr("%1\n\nCheck the host, port, encryption, user and password.")
+                                  .arg(m_probe->describe(Pop3ConnectionProbe::Phase::Failed)));
+    m_trustButton->setVisible(!ok && !m_probe->refusedCertificate().isNull());
+    Q_EMIT testFinished(ok);
+}
+
+void Pop3SettingsDialog::trustCertificate()
+{
+    if (!m_probe || m_probe->refusedCertificate().isNull())
+        return;
+    const Pop3Settings& tested = m_probe->settings();
+    // Window-modal and answered by its signals: the settings window goes on drawing meanwhile.
+    auto* dialog =
+        new CertificateTrustDialog(tested.host, tested.port, m_probe->refusedCertificate(), m_probe->failure(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, host = tested.host, port = tested.port] {
+        const ServerSettingsStore::SaveResult stored = m_store.setTrustedFingerprint(host, port, dialog->pin());
+        if (!stored.ok) {
+            QString reason = stored.error;
+            reason.front() = reason.front().toUpper();
+            ModalDialog::show(
+                this, tr("The trusted certificate could not be saved"),
+                tr("%1.\n\nMake sure your configuration folder can be written, and test again.").arg(reason), tr("Ok"),
+                {}, {}, true);
+            return;
+        }
+        testConnection();
+    });
+    dialog->open();
 }

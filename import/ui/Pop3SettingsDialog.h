@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class Pop3ConnectionProbe;
 class Pop3SettingsStore;
 class QCheckBox;
 class QLabel;
@@ -18,9 +19,11 @@ class QRadioButton;
 class QTimer;
 
 // The POP3 mailbox window: host, port with its hint, encryption (none, SSL/TLS, STARTTLS), user,
-// password and whether handled requests are deleted, with the summary other windows show. OK
-// runs the core's checks in their order and stores only what passed; Test Connection logs in
-// with the settings as typed, counts the messages and quits.
+// password and whether handled requests are deleted, with the summary other windows show (as
+// typed) and the keywords that make a mail a request. OK runs the core's checks in their order
+// and stores only what passed. Test Connection logs in with the settings as typed, counts the
+// messages and quits, while the window stays usable and can cancel it; when the server's
+// certificate is not trusted, the user may trust exactly that one for this host and port.
 class Pop3SettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -47,16 +50,29 @@ public:
     void setExtraCaCertificates(const QList<QSslCertificate>& certificates) { m_extraCa = certificates; }
     // What the last connection test found, in words for the user.
     QString lastTestResult() const { return m_lastTestResult; }
+    // The connection test under way or last run; null before the first.
+    Pop3ConnectionProbe* probe() const { return m_probe; }
 
 public Q_SLOTS:
     void okPressed();
+    // Starts the connection test; its end shows in the window (testFinished() follows).
     void testConnection();
+    void cancelTest();
+    // Asks whether to trust the certificate the last test refused; when the user does, it is
+    // pinned for this host and port and the test runs again.
+    void trustCertificate();
+
+Q_SIGNALS:
+    void testFinished(bool ok);
 
 private:
     void load();
     void tlsPressed();
     void portTimer();
     void showProblem(const ServerSettingsProblem& problem);
+    void updateSummary();
+    void probePhaseChanged();
+    void probeFinished(bool ok);
     QLineEdit* fieldOf(ServerSettingsProblem::Field field) const;
 
     Pop3SettingsStore& m_store;
@@ -69,7 +85,13 @@ private:
     QList<QRadioButton*> m_tlsButtons; // none, SSL, STARTTLS
     QCheckBox* m_delete;
     QLabel* m_summary;
+    QLabel* m_keywords;
+    QLabel* m_testStatus;
+    QPushButton* m_testButton;
+    QPushButton* m_cancelTestButton;
+    QPushButton* m_trustButton;
     QTimer* m_blinkTimer;
+    Pop3ConnectionProbe* m_probe = nullptr;
 
     bool m_isLoading = false;
     bool m_forceAcceptPort = false;

@@ -7,8 +7,10 @@
 #include "app/MainTree.h"
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
+#include "app/SendingCommands.h"
 #include "app/ServiceCommands.h"
 #include "import/Pop3SettingsStore.h"
+#include "import/ui/Pop3SettingsDialog.h"
 #include "model/ui/ModalDialog.h"
 #include "net/FileSecretStore.h"
 
@@ -28,6 +30,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -43,6 +46,7 @@ private Q_SLOTS:
     void cleanup();
 
     void csvFileImportsThroughThePreview();
+    void textRowsGoToTheGroupTheirColumnNames();
     void locationRefusals_data();
     void locationRefusals();
     void backKeepsWhatWasEnteredAndCancelChangesNothing();
@@ -50,7 +54,7 @@ private Q_SLOTS:
     void nothingNewLeavesTheDocumentUnmodified();
     void cancelAndCloseMidRunApplyNothing_data();
     void cancelAndCloseMidRunApplyNothing();
-    void pop3PathSaysHowToConfigure();
+    void pop3PathChangesSettingsAndFailureOffersHelp();
     void addressBookGroupsAndSenderChecks();
     void unreadableAddressBookIsRefused();
     void remoteTextFileOverHttp();
@@ -190,6 +194,11 @@ void ImportWizardTest::csvFileImportsThroughThePreview()
     QCOMPARE(preview->headerData(0, Qt::Horizontal).toString(), u"Email address"_s);
 
     next();
+    // No column is headed "group": all rows go to the wizard's group.
+    QCOMPARE(m_wizard->currentId(), int(ImportWizard::GroupPlacement));
+    QVERIFY(child<QRadioButton>(u"allInOneRadioButton"_s)->isChecked());
+    QVERIFY(!child<QComboBox>(u"groupColumnComboBox"_s)->isEnabled());
+    next();
     QCOMPARE(m_wizard->currentId(), int(ImportWizard::OperationPage));
     QCOMPARE(m_wizard->button(QWizard::CommitButton)->text(), u"Finish"_s);
     ModalDialog::answerNext(ModalDialog::Right);
@@ -203,6 +212,49 @@ void ImportWizardTest::csvFileImportsThroughThePreview()
     QVERIFY(m_controller->store().fileIsModified());
     QTRY_COMPARE(m_controller->recipientList()->count(), 3);
     QCOMPARE(QSettings().value(u"importSource"_s).toInt(), 1);
+}
+
+// A heading line names the group column, which is then preselected; each row goes to the group
+// it names (one created with the page's sender), a row with the column empty to the wizard's.
+void ImportWizardTest::textRowsGoToTheGroupTheirColumnNames()
+{
+    auto choir = Group::create();
+    choir->setName(u"Choir"_s);
+    m_controller->store().insertGroup(choir, 1);
+    m_controller->tree()->setSelectedObject({MainTree::GroupItem, m_group});
+    write(u"members.csv"_s, "email,name,group\nann@example.com,Ann,Choir\nbob@example.com,Bob,Brass & Reeds\n"
+                            "cy@example.com,Cy,\n");
+    QVERIFY(openWizard());
+    toLocation(u"textFilesRadioButton"_s, m_dir.filePath(u"members.csv"_s));
+    next();
+    next();
+    QCOMPARE(m_wizard->currentId(), int(ImportWizard::GroupPlacement));
+    auto* columns = child<QComboBox>(u"groupColumnComboBox"_s);
+    QVERIFY(child<QRadioButton>(u"createGroupsRadioButton"_s)->isChecked());
+    QCOMPARE(columns->currentText(), u"Column 3: group"_s);
+
+    // Without a column the page refuses to go on.
+    columns->setCurrentIndex(0);
+    child<QLineEdit>(u"fromAddressLineEdit"_s)->setText(u"band@example.com"_s);
+    ModalDialog::answerNext(ModalDialog::Right);
+    next();
+    QCOMPARE(m_wizard->currentId(), int(ImportWizard::GroupPlacement));
+    QCOMPARE(ModalDialog::shown().last().title, u"Error in field \"Group column\""_s);
+    columns->setCurrentIndex(3);
+    next();
+    QCOMPARE(m_wizard->currentId(), int(ImportWizard::OperationPage));
+    ModalDialog::answerNext(ModalDialog::Right);
+    next();
+    QTRY_VERIFY(m_wizard.isNull());
+    QCOMPARE(ModalDialog::shown().last().message, u"The total number of processed records is: 3"_s);
+    const QList<GroupPtr>& groups = m_controller->store().groups();
+    QCOMPARE(groups.size(), 3);
+    QCOMPARE(addresses(), (QStringList{u"carol@example.org"_s, u"cy@example.com"_s}));
+    QCOMPARE(choir->recipients().size(), 1);
+    QCOMPARE(groups.at(2)->name(), u"Brass _ Reeds"_s);
+    QCOMPARE(groups.at(2)->fromAddress(), u"band@example.com"_s);
+    QCOMPARE(groups.at(2)->recipients().first()->address(), u"bob@example.com"_s);
+    QCOMPARE(QSettings().value(u"putAllABInOneGroupImport"_s).toInt(), 0);
 }
 
 void ImportWizardTest::locationRefusals_data()
@@ -335,10 +387,13 @@ void ImportWizardTest::cancelAndCloseMidRunApplyNothing()
     toLocation(u"anyFilesRadioButton"_s, m_dir.filePath(u"big.txt"_s));
     next();
     bool asked = false;
+    bool shrunk = false;
     connect(&m_wizard->run().progress(), &RunProgress::progressChanged, m_wizard, [&] {
         if (asked)
             return;
         asked = true;
+        // The window shrank to the progress and cannot be resized meanwhile.
+        shrunk = m_wizard->height() < 520 && m_wizard->minimumHeight() == m_wizard->maximumHeight();
         if (close)
             m_wizard->close();
         else
@@ -348,6 +403,7 @@ void ImportWizardTest::cancelAndCloseMidRunApplyNothing()
     next();
     QTRY_VERIFY_WITH_TIMEOUT(m_wizard.isNull(), 30000);
     QVERIFY(asked);
+    QVERIFY(shrunk);
     QCOMPARE(ModalDialog::shown().first().title, u"Importing aborted by user"_s);
     QCOMPARE(ModalDialog::shown().first().message, u"The total number of processed addresses is: 0"_s);
     QCOMPARE(addresses(), QStringList{u"carol@example.org"_s});
@@ -355,12 +411,18 @@ void ImportWizardTest::cancelAndCloseMidRunApplyNothing()
 }
 
 // Subscribe mode, POP3: the placement page in its POP3 words, then the POP3 page, whose Finish
-// refuses a mailbox that is not set up and otherwise runs the requests: here against a port
-// where nothing listens, which ends in the connection-failure alert and changes nothing.
-void ImportWizardTest::pop3PathSaysHowToConfigure()
+// refuses a mailbox that is not set up; Change opens the POP3 settings window, and the run then
+// goes against a port where nothing listens, which ends in the connection-failure alert (its
+// "POP3 Help" opens the POP3 help page) and changes nothing.
+void ImportWizardTest::pop3PathChangesSettingsAndFailureOffersHelp()
 {
+    const QString secrets = m_dir.filePath(u"secrets"_s);
+    m_controller->services()->sending()->useStores(std::make_unique<QSettings>(),
+                                                   std::make_unique<FileSecretStore>(secrets));
     QVERIFY(openWizard());
-    m_wizard->setSecretStore(std::make_unique<FileSecretStore>(m_dir.filePath(u"secrets"_s)));
+    m_wizard->setSecretStore(std::make_unique<FileSecretStore>(secrets));
+    QStringList helpOpened;
+    m_wizard->setHelpOpener([&](const QString& anchor) { helpOpened.append(anchor); });
     child<QRadioButton>(u"subscribeModeRadioButton"_s)->click();
     next();
     QCOMPARE(m_wizard->currentId(), int(ImportWizard::SubscriptionSource));
@@ -374,35 +436,42 @@ void ImportWizardTest::pop3PathSaysHowToConfigure()
     child<QRadioButton>(u"allInOneRadioButton"_s)->click();
     next();
     QCOMPARE(m_wizard->currentId(), int(ImportWizard::Pop3Page));
-    QVERIFY(child<QLabel>(u"pop3InfoLabel"_s)->text().contains(u"letterfall-cli settings pop3"_s));
+    QCOMPARE(child<QLabel>(u"pop3SummaryLabel"_s)->text(),
+             u"Not set yet. Press the Change button to set POP3 settings."_s);
     ModalDialog::answerNext(ModalDialog::Right);
     next();
     QCOMPARE(m_wizard->currentId(), int(ImportWizard::Pop3Page));
     QCOMPARE(ModalDialog::shown().last().title, u"Error in field \"POP3 Settings\""_s);
+    QCOMPARE(
+        ModalDialog::shown().last().message,
+        u"You must set POP3 settings before you can continue!\n\nPress the Change button to modify POP3 settings."_s);
 
     QTcpServer closed;
     QVERIFY(closed.listen(QHostAddress::LocalHost));
     const quint16 port = closed.serverPort();
     closed.close();
-    FileSecretStore secrets(m_dir.filePath(u"secrets"_s));
-    QSettings settings;
-    Pop3SettingsStore store(&settings, &secrets, nullptr);
-    Pop3SettingsInput input;
-    input.host = u"127.0.0.1"_s;
-    input.port = QString::number(port);
-    input.user = u"someone"_s;
-    input.password = u"secret"_s;
-    store.save(input);
-    settings.sync();
-    m_wizard->back();
-    next();
-    QVERIFY(child<QLabel>(u"pop3SummaryLabel"_s)->text().contains(u"127.0.0.1"_s));
+    bool filled = false;
+    QTimer::singleShot(0, m_wizard, [&] {
+        auto* dialog = m_wizard->findChild<Pop3SettingsDialog*>();
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit*>(u"hostLineEdit"_s)->setText(u"127.0.0.1"_s);
+        dialog->findChild<QLineEdit*>(u"portLineEdit"_s)->setText(QString::number(port));
+        dialog->findChild<QLineEdit*>(u"userLineEdit"_s)->setText(u"someone"_s);
+        dialog->findChild<QLineEdit*>(u"passwordLineEdit"_s)->setText(u"secret"_s);
+        dialog->findChild<QPushButton*>(u"okPushButton"_s)->click();
+        filled = true;
+    });
+    child<QPushButton>(u"changePushButton"_s)->click();
+    QVERIFY(filled);
+    QCOMPARE(child<QLabel>(u"pop3SummaryLabel"_s)->text(), u"127.0.0.1:%1"_s.arg(port));
     child<QRadioButton>(u"unsubscribeRemoveRadioButton"_s)->click();
-    ModalDialog::answerNext(ModalDialog::Right);
+    ModalDialog::answerNext(ModalDialog::Left);
     next();
     QTRY_VERIFY_WITH_TIMEOUT(m_wizard.isNull(), 30000);
     QCOMPARE(ModalDialog::shown().last().title, u"POP3 server connection failed"_s);
+    QCOMPARE(ModalDialog::shown().last().left, u"POP3 Help"_s);
     QVERIFY(ModalDialog::shown().last().critical);
+    QCOMPARE(helpOpened, QStringList{u"PAGE_POP3_SETTINGS"_s});
     QCOMPARE(QSettings().value(u"unsubscribeRemove"_s).toInt(), 1);
     QVERIFY(!m_controller->store().fileIsModified());
 }
@@ -524,6 +593,7 @@ void ImportWizardTest::remoteTextFileOverHttp()
     QAbstractItemModel* preview = child<QTableView>(u"previewTableView"_s)->model();
     QCOMPARE(preview->rowCount(), 2);
     QCOMPARE(preview->index(1, 1).data().toString(), u"Hal"_s);
+    next();
     next();
     ModalDialog::answerNext(ModalDialog::Right);
     next();

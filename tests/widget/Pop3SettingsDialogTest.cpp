@@ -3,7 +3,9 @@
 // hint, and what OK stores.
 #include "tests/support/MemorySecretStore.h"
 
+#include "import/Pop3ConnectionProbe.h"
 #include "import/Pop3SettingsStore.h"
+#include "import/SubscriptionKeywords.h"
 #include "import/ui/Pop3SettingsDialog.h"
 #include "model/NotificationCenter.h"
 #include "model/ui/ModalDialog.h"
@@ -14,6 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +54,8 @@ private Q_SLOTS:
     void portWarningSwitchesKeepsOrGoesBack();
     void encryptionShowsThePortHint();
     void okStoresStartTlsAndTheSummaryFollows();
+    void summaryFollowsWhatIsTypedAndNamesTheKeywords();
+    void testConnectionRunsBesideTheWindowAndCancels();
 
 private:
     template <typename T> T* child(QWidget& dialog, const QString& name)
@@ -222,6 +229,52 @@ void Pop3SettingsDialogTest::okStoresStartTlsAndTheSummaryFollows()
     Pop3SettingsDialog again(*m_store);
     QCOMPARE(again.tlsType(), int(ServerSettings::TlsStartTls));
     QCOMPARE(child<QLabel>(again, u"summaryLabel"_s)->text(), u"pop.example.org:110 {STARTTLS,REMOVE}"_s);
+}
+
+void Pop3SettingsDialogTest::summaryFollowsWhatIsTypedAndNamesTheKeywords()
+{
+    Pop3SettingsDialog dialog(*m_store);
+    auto* summary = child<QLabel>(dialog, u"summaryLabel"_s);
+    type(dialog, {u"pop.example.org"_s, u"995"_s, u"ann"_s, u"secret"_s, u"sslRadioButton"_s});
+    QCOMPARE(summary->text(), u"pop.example.org:995 {SSL}"_s);
+    child<QCheckBox>(dialog, u"deleteCheckBox"_s)->setChecked(true);
+    QCOMPARE(summary->text(), u"pop.example.org:995 {SSL,REMOVE}"_s);
+    child<QRadioButton>(dialog, u"noEncryptionRadioButton"_s)->click();
+    child<QLineEdit>(dialog, u"portLineEdit"_s)->setText(u"110"_s);
+    QCOMPARE(summary->text(), u"pop.example.org:110 {REMOVE}"_s);
+    const QString keywords = child<QLabel>(dialog, u"keywordsLabel"_s)->text();
+    QVERIFY2(keywords.contains(SubscriptionKeywords::defaultSubscribe()), qPrintable(keywords));
+    QVERIFY2(keywords.contains(SubscriptionKeywords::defaultUnsubscribe()), qPrintable(keywords));
+}
+
+// A server that accepts the connection and never greets: the test waits beside the window, which
+// stays usable, until Cancel Test ends it.
+void Pop3SettingsDialogTest::testConnectionRunsBesideTheWindowAndCancels()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    Pop3SettingsDialog dialog(*m_store);
+    type(dialog,
+         {u"127.0.0.1"_s, QString::number(silent.serverPort()), u"ann"_s, u"secret"_s, u"noEncryptionRadioButton"_s});
+    QSignalSpy finished(&dialog, &Pop3SettingsDialog::testFinished);
+    auto* test = child<QPushButton>(dialog, u"testConnectionPushButton"_s);
+    auto* cancel = child<QPushButton>(dialog, u"cancelTestPushButton"_s);
+    test->click();
+    QVERIFY(dialog.probe() && dialog.probe()->isRunning());
+    QVERIFY(!test->isEnabled());
+    QVERIFY(cancel->isVisibleTo(&dialog));
+    QTRY_VERIFY(silent.hasPendingConnections());
+    QCOMPARE(child<QLabel>(dialog, u"testStatusLabel"_s)->text(),
+             u"Connecting to 127.0.0.1:%1 ..."_s.arg(silent.serverPort()));
+    cancel->click();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toBool(), false);
+    QCOMPARE(dialog.probe()->phase(), Pop3ConnectionProbe::Phase::Cancelled);
+    QCOMPARE(child<QLabel>(dialog, u"testStatusLabel"_s)->text(), u"The test was cancelled."_s);
+    QVERIFY(test->isEnabled());
+    QVERIFY(!cancel->isVisibleTo(&dialog));
+    QVERIFY(!child<QPushButton>(dialog, u"trustCertificatePushButton"_s)->isVisibleTo(&dialog));
+    QVERIFY(ModalDialog::shown().isEmpty());
 }
 
 QTEST_MAIN(Pop3SettingsDialogTest)

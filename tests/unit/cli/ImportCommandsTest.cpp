@@ -156,3 +156,58 @@ TEST(ImportCommands, EncodingsListsDisplayNames)
     EXPECT_TRUE(run.out.startsWith(u"Unicode (UTF-8)\n"_s));
     EXPECT_TRUE(run.out.contains(u"\nJapanese (Shift_JIS)\n"_s));
 }
+
+// "group=3": each row goes to the group its third column names; groups the document lacks are
+// refused unless --create-groups is given.
+TEST_F(ImportCommandsTest, GroupColumnRoutesRowsAndCreatesGroupsOnlyWhenAsked)
+{
+    ASSERT_TRUE(TestFiles::writeAll(path(u"in.txt"_s), "ann@x.com\tAnn\tChoir\nbob@x.com\tBob\tBand/Brass\n"
+                                                       "cy@x.com\tCy\t\n"));
+    const QString doc = path(u"doc.lfd"_s);
+    const QStringList import{u"import"_s,    doc,
+                             u"--group"_s,   u"Main"_s,
+                             u"--file"_s,    path(u"in.txt"_s),
+                             u"--columns"_s, u"email=1,name=2,group=3"_s};
+    CliRun run = runCli({u"import"_s, doc, u"--group"_s, u"Main"_s, u"--file"_s, path(u"in.txt"_s), u"--preview"_s,
+                         u"--columns"_s, u"1,2,group=3"_s});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, u"Email address\tRecipient name\t(Ignore field)\tGroup\nann@x.com\tAnn\t\tChoir\n"
+                       "bob@x.com\tBob\t\tBand/Brass\ncy@x.com\tCy\t\t\n"_s);
+
+    run = runCli(QStringList(import) << u"--create-groups"_s << u"--from-address"_s << u"me@x.com"_s);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    DocumentContents contents = read(u"doc.lfd"_s);
+    ASSERT_EQ(contents.groups.size(), 3);
+    EXPECT_EQ(contents.groups.at(0)->name(), u"Main"_s);
+    EXPECT_EQ(contents.groups.at(0)->recipients().size(), 1); // Cy, whose column is empty
+    EXPECT_EQ(contents.groups.at(1)->name(), u"Choir"_s);
+    EXPECT_EQ(contents.groups.at(2)->name(), u"Band_Brass"_s);
+    EXPECT_EQ(contents.groups.at(2)->fromAddress(), u"me@x.com"_s);
+
+    ASSERT_TRUE(TestFiles::writeAll(path(u"more.txt"_s), "dan@x.com\tDan\tChoir\neve@x.com\tEve\tStrings\n"));
+    run = runCli({u"import"_s, doc, u"--group"_s, u"Main"_s, u"--file"_s, path(u"more.txt"_s), u"--columns"_s,
+                  u"email=1,name=2,group=3"_s});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(u"“Strings”"_s)) << run.err.toStdString();
+    EXPECT_EQ(read(u"doc.lfd"_s).groups.at(1)->recipients().size(), 1); // nothing was imported
+}
+
+// A contacts export whose "Group Membership" column names the group.
+TEST_F(ImportCommandsTest, CorpusGroupMembershipColumn)
+{
+    const QString corpus = TestFiles::corpusDir();
+    if (corpus.isEmpty())
+        GTEST_SKIP() << "the shared corpus is not beside the checkout";
+    const QString doc = path(u"doc.lfd"_s);
+    const CliRun run =
+        runCli({u"import"_s, doc, u"--group"_s, u"Main"_s, u"--file"_s, corpus + u"/csv/roundcube-gmail.csv"_s,
+                u"--comma"_s, u"--qualifier"_s, u"csv"_s, u"--columns"_s, u"email=29,name=1,group=27"_s,
+                u"--create-groups"_s, u"--from-address"_s, u"me@x.com"_s});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const DocumentContents contents = read(u"doc.lfd"_s);
+    // The heading line ("Group Membership") makes no group.
+    ASSERT_EQ(contents.groups.size(), 2);
+    EXPECT_EQ(contents.groups.at(1)->name(), u"_ My Contacts ___ Test"_s);
+    ASSERT_EQ(contents.groups.at(1)->recipients().size(), 1);
+    EXPECT_EQ(contents.groups.at(1)->recipients().first()->address(), u"home@aaa.pl"_s);
+}

@@ -81,14 +81,18 @@ TEST(Pop3Settings, ChecksInOrderWithTheirWords)
          u"Warning for field \"Encryption\""_s,
          u"You selected the standard POP3 port 110 usually used for a non-encrypted connection but enabled SSL "
          u"encryption!"_s},
-        {"port 995 without SSL", [](auto& i) { i.port = u"995"_s; }, u"Warning for field \"Encryption\""_s, {}},
+        {"port 995 without SSL", [](auto& i) { i.port = u"995"_s; }, u"Warning for field \"Encryption\""_s,
+         u"You selected the standard SSL port 995 usually used for an encrypted connection but did not enable SSL "
+         u"encryption!"_s},
+        // Not "did not enable SSL encryption": STARTTLS encrypts, only on the wrong port.
         {"port 995 with STARTTLS",
          [](auto& i) {
              i.port = u"995"_s;
              i.tlsType = ServerSettings::TlsStartTls;
          },
          u"Warning for field \"Encryption\""_s,
-         {}},
+         u"You selected the standard SSL port 995, where the connection is encrypted from the first byte, but chose "
+         u"STARTTLS, which starts unencrypted and is used on port 110!"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

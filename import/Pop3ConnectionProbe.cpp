@@ -1,0 +1,196 @@
+#include "import/Pop3ConnectionProbe.h"
+
+#include "import/Pop3Client.h"
+#include "net/TlsPolicy.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+Pop3ConnectionProbe::Pop3ConnectionProbe(const Pop3Settings& settings, QObject* parent)
+    : QObject(parent), m_settings(settings)
+{
+}
+
+Pop3ConnectionProbe::~Pop3ConnectionProbe()
+{
+    dropClient();
+}
+
+bool Pop3ConnectionProbe::isRunning() const
+{
+    return m_phase != Phase::Idle && m_phase != Phase::Succeeded && m_phase != Phase::Failed &&
+           m_phase != Phase::Cancelled;
+}
+
+void Pop3ConnectionProbe::start()
+{
+    if (isRunning())
+        return;
+    m_total = 0;
+    m_failure.clear();
+    m_refusedCertificate = QSslCertificate();
+    auto* client = new Pop3Client(m_settings.host, quint16(std::clamp(m_settings.port, 0, 65535)),
+                                  static_cast<Pop3ClientDelegate*>(this), this);
+    m_client = client;
+    client->setTimeout(m_timeoutMs);
+    TlsPolicy policy;
+    policy.trustedFingerprint = m_settings.trustedFingerprint().toLatin1();
+    policy.extraCaCertificates = m_extraCa;
+    client->setTlsPolicy(policy);
+    setPhase(Phase::Connecting);
+    client->connectInBackground();
+}
+
+void Pop3ConnectionProbe::cancel()
+{
+    if (!isRunning())
+        return;
+    dropClient();
+    m_failure = tr("The test was cancelled");
+    finish(Phase::Cancelled);
+}
+
+QString Pop3ConnectionProbe::describe(Phase phase) const
+{
+    const QString server = u"%1:%2"_s.arg(m_settings.host).arg(m_settings.port);
+    switch (phase) {
+    case Phase::Idle:
+        return {};
+    case Phase::Connecting:
+        return tr("Connecting to %1 ...").arg(server);
+    case Phase::Encrypting:
+        return tr("Negotiating encryption ...");
+    case Phase::Authenticating:
+        return tr("Logging in as %1 ...").arg(m_settings.user);
+    case Phase::Counting:
+        return tr("Counting the messages ...");
+    case Phase::Quitting:
+        return tr("Saying goodbye ...");
+    case Phase::Succeeded:
+        return tr("Connected and logged in to %1: the mailbox holds %n message(s).", nullptr, m_total)
+            .arg(m_settings.host);
+    case Phase::Failed:
+        return tr("The test failed: %1").arg(m_failure);
+    case Phase::Cancelled:
+        return tr("The test was cancelled.");
+    }
+    return {};
+}
+
+void Pop3ConnectionProbe::connectionEstablished(Pop3Client* client)
+{
+    if (client != m_client || m_settings.tlsType != ServerSettings::TlsSsl)
+        return;
+    setPhase(Phase::Encrypting);
+    if (!client->startSsl())
+        fail(client, tr("TLS could not be started with %1:%2").arg(m_settings.host).arg(m_settings.port));
+}
+
+void Pop3ConnectionProbe::serviceInitialized(Pop3Client* client)
+{
+    if (client != m_client)
+        return;
+    if (m_settings.tlsType == ServerSettings::TlsStartTls && !client->isEncrypted()) {
+        setPhase(Phase::Encrypting);
+        if (!client->startTls())
+            fail(client, tr("TLS could not be started with %1:%2").arg(m_settings.host).arg(m_settings.port));
+        return;
+    }
+    setPhase(Phase::Authenticating);
+    client->authenticate(m_settings.user, m_settings.password);
+}
+
+void Pop3ConnectionProbe::authenticationCompleted(Pop3Client* client)
+{
+    if (client != m_client)
+        return;
+    setPhase(Phase::Counting);
+    client->countMessages();
+}
+
+void Pop3ConnectionProbe::authenticationFailed(Pop3Client* client)
+{
+    fail(client);
+}
+
+void Pop3ConnectionProbe::folderPrefetchCompleted(Pop3Client* client, int count)
+{
+    if (client != m_client)
+        return;
+    m_total = count;
+    setPhase(Phase::Quitting);
+    client->quit();
+}
+
+void Pop3ConnectionProbe::messagePrefetchCompleted(Pop3Client*, int, const QByteArray&, bool)
+{
+    // The probe reads no message.
+}
+
+void Pop3ConnectionProbe::connectionLost(Pop3Client* client)
+{
+    ended(client);
+}
+
+void Pop3ConnectionProbe::connectionTimedOut(Pop3Client* client)
+{
+    fail(client);
+}
+
+void Pop3ConnectionProbe::connectionTerminated(Pop3Client* client)
+{
+    ended(client);
+}
+
+void Pop3ConnectionProbe::requestCancelled(Pop3Client* client)
+{
+    fail(client);
+}
+
+void Pop3ConnectionProbe::ended(Pop3Client* client)
+{
+    if (client != m_client)
+        return;
+    // A server that hangs up on QUIT has still accepted everything before.
+    if (m_phase == Phase::Quitting) {
+        dropClient();
+        finish(Phase::Succeeded);
+        return;
+    }
+    fail(client);
+}
+
+void Pop3ConnectionProbe::fail(Pop3Client* client, const QString& reason)
+{
+    if (!client || client != m_client)
+        return;
+    m_failure = reason.isEmpty() ? client->lastError() : reason;
+    if (m_failure.isEmpty())
+        m_failure = tr("The connection to %1:%2 ended unexpectedly").arg(m_settings.host).arg(m_settings.port);
+    m_refusedCertificate = client->refusedCertificate();
+    dropClient();
+    finish(Phase::Failed);
+}
+
+void Pop3ConnectionProbe::dropClient()
+{
+    if (Pop3Client* client = m_client) {
+        // No callback may reach the probe from here on; the client goes when control returns.
+        m_client = nullptr;
+        client->abandon();
+        client->deleteLater();
+    }
+}
+
+void Pop3ConnectionProbe::setPhase(Phase phase)
+{
+    m_phase = phase;
+    Q_EMIT phaseChanged(phase);
+}
+
+void Pop3ConnectionProbe::finish(Phase phase)
+{
+    setPhase(phase);
+    Q_EMIT finished(phase == Phase::Succeeded);
+}
