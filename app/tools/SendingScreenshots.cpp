@@ -1,15 +1,18 @@
-// Screenshots of the sending windows (SMTP settings, options, start sheet, progress, summary)
-// for docs/screenshots. Run it under Xvfb (scripts/screenshots.sh); it writes PNG files to the
-// folder given as its argument and sends nothing.
+// Screenshots of the sending windows (SMTP settings, options, start sheet, progress, summary,
+// certificate trust, test message) for docs/screenshots. Run it under Xvfb (scripts/screenshots.sh); it writes PNG
+// files to the folder given as its argument and sends nothing.
 #include "app/AppIcons.h"
 #include "import/Pop3SettingsStore.h"
 #include "import/ui/Pop3SettingsDialog.h"
+#include "model/DataProvider.h"
 #include "model/NotificationCenter.h"
 #include "net/SecretStore.h"
 #include "send/SendingOptions.h"
 #include "send/SendingRunResult.h"
 #include "send/SmtpSettingsStore.h"
+#include "send/ui/CertificateTrustDialog.h"
 #include "send/ui/OptionsDialog.h"
+#include "send/ui/SendTestMessageDialog.h"
 #include "send/ui/SendingProgressDialog.h"
 #include "send/ui/SendingSummaryDialog.h"
 #include "send/ui/SmtpSettingsDialog.h"
@@ -17,7 +20,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -42,6 +48,21 @@ public:
 private:
     QMap<QString, QString> m_values;
 };
+
+// A self-signed certificate of the kind a small provider's server presents, for the trust window.
+const char* const ServerCertificate = "-----BEGIN CERTIFICATE-----\n"
+                                      "MIICADCCAaWgAwIBAgIURqnXPtIibpBX+zQGSBX2tom/jTgwCgYIKoZIzj0EAwIw\n"
+                                      "QDEmMCQGA1UEAwwdc210cC5oYXJib3VyY2hvaXIuZXhhbXBsZS5vcmcxFjAUBgNV\n"
+                                      "BAoMDUhhcmJvdXIgQ2hvaXIwHhcNMjYxMjEzMjM0NDUxWhcNMjcxMjEzMjM0NDUx\n"
+                                      "WjBAMSYwJAYDVQQDDB1zbXRwLmhhcmJvdXJjaG9pci5leGFtcGxlLm9yZzEWMBQG\n"
+                                      "A1UECgwNSGFyYm91ciBDaG9pcjBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABKuY\n"
+                                      "OuPbuJPW8SnNtCKrGYIDChskvOneDtoY9/RqMBpQsPx6eM5sKDcmdp3+WgbVS3nU\n"
+                                      "9zur4SPo/UjXPoTZutijfTB7MB0GA1UdDgQWBBTmU7zHhf+AmXy8GxZ/yAs1BOYt\n"
+                                      "+DAfBgNVHSMEGDAWgBTmU7zHhf+AmXy8GxZ/yAs1BOYt+DAPBgNVHRMBAf8EBTAD\n"
+                                      "AQH/MCgGA1UdEQQhMB+CHXNtdHAuaGFyYm91cmNob2lyLmV4YW1wbGUub3JnMAoG\n"
+                                      "CCqGSM49BAMCA0kAMEYCIQCsJ3B5raxzo8gChAaQm9LktECMwT5ckLlUYaee5StB\n"
+                                      "bwIhAPqNvrqgY/NZKLHb8TsJ8KsFZvp6bJ2Pv6a9CrwMOwGp\n"
+                                      "-----END CERTIFICATE-----\n";
 
 void save(QWidget* widget, const QString& folder, const QString& name)
 {
@@ -125,5 +146,39 @@ int main(int argc, char** argv)
          {{451, {u"4.7.1 Greylisted, please try again later"_s}}, u"The server refused the recipient"_s}});
     SendingSummaryDialog summary(result);
     save(&summary, folder, u"sending-summary.png"_s);
+
+    const QSslCertificate certificate = QSslCertificate(QByteArray(ServerCertificate));
+    CertificateTrustDialog trust(u"smtp.harbourchoir.example.org"_s, 465, certificate,
+                                 u"The certificate of smtp.harbourchoir.example.org:465 could not be verified (The "
+                                 "certificate is self-signed, and untrusted)."_s);
+    save(&trust, folder, u"certificate-trust.png"_s);
+
+    // The test window as it looks after a message went out; the lines are the ones a server
+    // exchanges with it.
+    DataProvider document;
+    auto group = std::make_shared<Group>();
+    group->setName(u"Choir members"_s);
+    group->setFromAddress(u"news@harbourchoir.example.org"_s);
+    auto recipient = std::make_shared<Recipient>();
+    recipient->setName(u"Carla Mendes"_s);
+    recipient->setAddress(u"carla.mendes@example.com"_s);
+    group->recipients().append(recipient);
+    document.groups().append(group);
+    auto letter = std::make_shared<Letter>();
+    letter->setSubject(u"Spring concert: rehearsal times for {RECIPIENTNAME}"_s);
+    document.letters().append(letter);
+    SendTestMessageDialog test(document, group, recipient, letter, smtp.current(), nullptr, nullptr);
+    test.setAddress(u"news@harbourchoir.example.org"_s);
+    test.findChild<QLabel*>(u"statusLabel"_s)
+        ->setText(u"The server accepted the test message for news@harbourchoir.example.org: 250 2.0.0 Ok: "
+                  "queued as 4Q7XK21mZbz9t"_s);
+    test.findChild<QPlainTextEdit*>(u"transcriptPlainTextEdit"_s)
+        ->setPlainText(u"S: 220 smtp.harbourchoir.example.org ESMTP\nC: EHLO choir-laptop\nS: 250-PIPELINING\n"
+                       "S: 250 STARTTLS\nC: STARTTLS\nS: 220 2.0.0 Ready to start TLS\nC: EHLO choir-laptop\n"
+                       "S: 250 AUTH LOGIN PLAIN\nC: AUTH PLAIN <credentials>\nS: 235 2.7.0 Authentication successful\n"
+                       "C: MAIL FROM:<news@harbourchoir.example.org>\nS: 250 2.1.0 Ok\n"
+                       "C: RCPT TO:<news@harbourchoir.example.org>\nS: 250 2.1.5 Ok\nC: DATA\n"
+                       "S: 354 End data with <CR><LF>.<CR><LF>\nS: 250 2.0.0 Ok: queued as 4Q7XK21mZbz9t"_s);
+    save(&test, folder, u"send-test-message.png"_s);
     return 0;
 }
