@@ -135,7 +135,8 @@ void TestMessageSender::messageDelivered(const QString& status, const SmtpOutcom
         return;
     // One message: the connection is not kept for another. Closed once the client's own call
     // has returned.
-    QMetaObject::invokeMethod(this, [this] { m_sender->closeConnection(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { m_sender->closeConnection(); }, Qt::QueuedConnection);
     finish(status.isNull() ? Phase::Refused : Phase::Delivered, detail);
 }
 

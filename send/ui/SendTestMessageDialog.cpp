@@ -39,9 +39,8 @@ SendTestMessageDialog::SendTestMessageDialog(const DataProvider& document, Group
     auto* form = new QFormLayout;
     auto* letterLabel = namedWidget(new QLabel(m_letter->subject(), this), u"letterLabel"_s, tr("Letter"));
     form->addRow(tr("Letter:"), letterLabel);
-    const QString who = m_recipient->name().isEmpty()
-                            ? m_recipient->address()
-                            : u"%1 <%2>"_s.arg(m_recipient->name(), m_recipient->address());
+    const QString who = m_recipient->name().isEmpty() ? m_recipient->address()
+                                                      : u"%1 <%2>"_s.arg(m_recipient->name(), m_recipient->address());
     auto* recipientLabel = namedWidget(new QLabel(tr("%1 (group %2)").arg(who, m_group->name()), this),
                                        u"recipientLabel"_s, tr("Merged for"));
     form->addRow(tr("Merged for:"), recipientLabel);
@@ -63,8 +62,8 @@ SendTestMessageDialog::SendTestMessageDialog(const DataProvider& document, Group
 
     auto* buttons = new QDialogButtonBox(this);
     auto* close = namedWidget(buttons->addButton(QDialogButtonBox::Close), u"closePushButton"_s, tr("Close"));
-    m_send = namedWidget(buttons->addButton(tr("&Send"), QDialogButtonBox::ActionRole), u"sendPushButton"_s,
-                         tr("Send"));
+    m_send =
+        namedWidget(buttons->addButton(tr("&Send"), QDialogButtonBox::ActionRole), u"sendPushButton"_s, tr("Send"));
     m_send->setDefault(true);
     connect(m_send, &QPushButton::clicked, this, &SendTestMessageDialog::sendTest);
     connect(close, &QPushButton::clicked, this, &SendTestMessageDialog::reject);

@@ -59,8 +59,7 @@ TEST(TestMessageSender, RecipientForSelectionGroupOrDocument)
     document.groups() = {empty, first, last};
     for (const auto& c : cases) {
         GroupPtr group;
-        EXPECT_EQ(TestMessageSender::recipientFor(document, c.selected, c.selectedGroup, &group), c.expected)
-            << c.what;
+        EXPECT_EQ(TestMessageSender::recipientFor(document, c.selected, c.selectedGroup, &group), c.expected) << c.what;
         EXPECT_EQ(group, c.expectedGroup) << c.what;
     }
 
