@@ -131,6 +131,8 @@ void CommandActions::buildActions()
     on(makeAction(u"Options"_s, u"&Options..."_s, {}, {}, {}, 0), services, &ServiceCommands::openOptions);
     on(makeAction(u"POP3 Settings"_s, u"&POP3 Settings..."_s, {}, {}, {}, 0), services,
        &ServiceCommands::openPop3Settings);
+    on(makeAction(u"Suppression List"_s, tr("Suppression &List..."), {}, {}, {}, 0), services,
+       &ServiceCommands::openSuppressionList);
     on(makeAction(u"Contact"_s, u"&Contact Us"_s, {}, {}, {}, 0), services, &ServiceCommands::contactUs);
     on(makeAction(u"About"_s, u"&About Letterfall"_s, {}, {}, {}, 0), services, &ServiceCommands::about);
     // Cut, Copy and Paste reach the focused view: the tree, the group list or the recipient list.
@@ -171,7 +173,7 @@ void CommandActions::buildMenus()
     file->addSeparator();
     file->addActions({action(u"Close"_s), action(u"Save"_s), action(u"Save As"_s), action(u"Revert"_s)});
     file->addSeparator();
-    file->addActions({action(u"Import"_s), action(u"Export"_s)});
+    file->addActions({action(u"Import"_s), action(u"Export"_s), action(u"Suppression List"_s)});
     file->addSeparator();
     file->addAction(m_autoOpenAction);
     file->addSeparator();

@@ -7,6 +7,7 @@
 #include "app/SendingCommands.h"
 #include "import/ui/ExportDialog.h"
 #include "import/ui/ImportWizard.h"
+#include "import/ui/SuppressionListDialog.h"
 #include "model/ui/ModalDialog.h"
 
 #include <QApplication>
@@ -146,6 +147,13 @@ void ServiceCommands::openOptions()
 void ServiceCommands::openPop3Settings()
 {
     m_sending->openPop3Settings();
+}
+
+void ServiceCommands::openSuppressionList()
+{
+    auto* dialog = new SuppressionListDialog(m_controller.store(), m_controller.window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 QUrl ServiceCommands::helpPageUrl(const QString& anchor)

@@ -25,6 +25,8 @@ public:
     void openPreferences();
     void openOptions();
     void openPop3Settings();
+    // The document's suppression list, to look at and take addresses off.
+    void openSuppressionList();
     void openHelp();
     // The help pages at one of their anchors ("PAGE_MESSAGE_EDITOR").
     void openHelpAt(const QString& anchor);

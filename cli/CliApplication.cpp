@@ -8,6 +8,7 @@
 #include "cli/SendCommands.h"
 #include "cli/SettingsCommands.h"
 #include "cli/SubscriptionCommands.h"
+#include "cli/SuppressionCommands.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,6 +31,7 @@ CliApplication::CliApplication()
     m_commands.append(SendCommands::reset());
     m_commands.append(SubscriptionCommands::subscribe());
     m_commands.append(SubscriptionCommands::addressBook());
+    m_commands.append(SuppressionCommands::suppressed());
 }
 
 int CliApplication::run(const QStringList& arguments, CliStreams& streams) const

@@ -41,6 +41,13 @@ QCommandLineOption operation()
                               u"import|subscribe|unsubscribe|remove"_s);
 }
 
+QCommandLineOption importSuppressed()
+{
+    return QCommandLineOption(u"import-suppressed"_s,
+                              u"add addresses on the document's suppression list too (they unsubscribed, were "
+                              "removed by request or bounced; without this they are skipped and counted)"_s);
+}
+
 QCommandLineOption preview(const QString& description)
 {
     return QCommandLineOption(u"preview"_s, description);

@@ -23,6 +23,8 @@ QCommandLineOption fromName();
 QCommandLineOption oneGroup();
 // --op import|subscribe|unsubscribe|remove
 QCommandLineOption operation();
+// --import-suppressed: addresses on the document's suppression list are added too.
+QCommandLineOption importSuppressed();
 // --preview: print what would be applied and change nothing.
 QCommandLineOption preview(const QString& description);
 

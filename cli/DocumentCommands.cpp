@@ -123,6 +123,9 @@ int runInfo(const QStringList& arguments, CliStreams& streams)
             field->defa().isNull() ? QString() : u", default "_s + display(field->defa()),
             field->enabled() ? QString() : u" (disabled)"_s);
     }
+    if (!contents.suppressions.isEmpty())
+        out << u"Suppressed addresses: %1 (“letterfall-cli suppressed” lists them)\n"_s.arg(
+            contents.suppressions.size());
     return session.damaged() ? CliExit::damagedInput : CliExit::success;
 }
 
@@ -176,6 +179,7 @@ int runCreate(const QStringList& arguments, CliStreams& streams)
     document.setLetters(std::move(contents.letters));
     document.setCustomFields(std::move(contents.fields));
     document.addPermanentFields();
+    document.suppress(contents.suppressions.entries());
     const DocumentResult result = document.saveData(documentPath);
     if (result.failed()) {
         streams.err << u"letterfall-cli create: %1\n"_s.arg(result.message);

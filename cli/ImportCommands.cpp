@@ -27,6 +27,7 @@ struct TargetOptions
     bool createGroups = false;
     QString fromAddress; // trimmed
     QString fromName;    // trimmed; null when none was given
+    bool importSuppressed = false;
 };
 
 struct ImportTextOptions
@@ -57,8 +58,8 @@ QCommandLineOption createGroupsOption()
 
 QList<QCommandLineOption> targetOptions()
 {
-    return {groupOption(), CliOptions::operation(), createGroupsOption(), CliOptions::fromAddress(),
-            CliOptions::fromName()};
+    return {groupOption(),          CliOptions::operation(),       createGroupsOption(), CliOptions::fromAddress(),
+            CliOptions::fromName(), CliOptions::importSuppressed()};
 }
 
 std::optional<ImportOperation> parseOperation(const QString& text)
@@ -95,6 +96,7 @@ std::optional<TargetOptions> targetOf(const CliCommandLine& line, CliStreams& st
         target.operation = *operation;
     }
     target.createGroups = line.isSet(createGroupsOption());
+    target.importSuppressed = line.isSet(CliOptions::importSuppressed());
     target.fromAddress = line.value(CliOptions::fromAddress()).trimmed();
     const QString fromName = line.value(CliOptions::fromName()).trimmed();
     target.fromName = fromName.isEmpty() ? QString() : fromName;
@@ -115,6 +117,7 @@ bool addsRecipients(ImportOperation operation)
 bool aim(ImportRequest& request, const TargetOptions& target, CliDocumentSession& session)
 {
     request.operation = target.operation;
+    request.importSuppressed = target.importSuppressed;
     request.group = session.group(target.groupName);
     if (!request.group) {
         if (!target.createGroups || !addsRecipients(target.operation)) {
@@ -166,7 +169,7 @@ int runImport(CliDocumentSession& session, ImportRequest request)
     if (!result.error.isEmpty())
         session.streams().err << u"warning: %1\n"_s.arg(result.error);
     session.streams().out << result.title() << u'\n' << result.message() << u'\n';
-    if (result.numberOfImportedEmails != 0 && !session.save())
+    if (session.document().fileIsModified() && !session.save())
         return CliExit::usageOrIoError;
     return CliExit::success;
 }
@@ -241,7 +244,7 @@ CliCommandLine importLine()
     line.synopsis(u"DOC --group NAME --file PATH|URL [--tab] [--semicolon] [--comma] [--space] [--consecutive] "
                   "[--qualifier none|quote|apostrophe|csv] [--encoding NAME] [--columns LIST] "
                   "[--op import|subscribe|unsubscribe|remove] [--create-groups --from-address A [--from-name N]] "
-                  "[--preview]"_s);
+                  "[--import-suppressed] [--preview]"_s);
     line.epilogue(u"Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error."_s);
     return line;
 }
@@ -361,7 +364,7 @@ CliCommandLine scanLine()
     line.argument(u"PATH|URL"_s, u"the files, folders and URLs to scan"_s, CliCommandLine::Arity::OneOrMore);
     line.add(targetOptions());
     line.synopsis(u"DOC --group NAME PATH|URL... [--op import|subscribe|unsubscribe|remove] "
-                  "[--create-groups --from-address A [--from-name N]]"_s);
+                  "[--create-groups --from-address A [--from-name N]] [--import-suppressed]"_s);
     line.epilogue(u"Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error."_s);
     return line;
 }

@@ -28,6 +28,7 @@ struct TargetOptions
     bool createGroups = false; // otherwise --one-group
     QString fromAddress;       // trimmed
     QString fromName;          // trimmed; null when none was given
+    bool importSuppressed = false;
 };
 
 struct SubscribeOptions
@@ -62,7 +63,7 @@ QCommandLineOption createGroupsOption()
 QList<QCommandLineOption> targetOptions(const QString& groupDescription)
 {
     return {CliOptions::group(groupDescription), CliOptions::oneGroup(), createGroupsOption(),
-            CliOptions::fromAddress(), CliOptions::fromName()};
+            CliOptions::fromAddress(),           CliOptions::fromName(), CliOptions::importSuppressed()};
 }
 
 std::optional<TargetOptions> targetOf(const CliCommandLine& line, CliStreams& streams)
@@ -75,6 +76,7 @@ std::optional<TargetOptions> targetOf(const CliCommandLine& line, CliStreams& st
         return std::nullopt;
     }
     target.createGroups = line.isSet(createGroupsOption());
+    target.importSuppressed = line.isSet(CliOptions::importSuppressed());
     if (target.createGroups && line.isSet(CliOptions::oneGroup())) {
         line.usageError(streams, u"--one-group and --create-groups exclude each other"_s);
         return std::nullopt;
@@ -127,12 +129,15 @@ CliCommandLine subscribeLine()
         "subscribe and unsubscribe requests and bounces among them to the document DOC: a subscribe request adds or "
         "re-enables its sender (or the address it names as {RECIPIENTADDRESS}=...) in the group it names as "
         "{GROUPNAME}=..., else in --group; an unsubscribe request disables (or with --unsubscribe remove, removes) "
-        "every address it mentions in the group it names, else in every group."_s);
+        "every address it mentions in the group it names, else in every group. Every address an unsubscribe request "
+        "or a bounce disabled or removed goes on the document's suppression list (\"letterfall-cli suppressed\"), "
+        "and later subscribe requests for it are skipped, except one from the address itself, which takes it off."_s);
     line.argument(CliOptions::Document, CliOptions::documentDescription());
     line.add(targetOptions(u"the group that requests naming no group go to"_s));
     line.add({unsubscribeOption(), subscribeKeywordsOption(), unsubscribeKeywordsOption()});
     line.synopsis(u"DOC --group NAME [--one-group | --create-groups --from-address A [--from-name N]] "
-                  "[--unsubscribe disable|remove] [--subscribe-keywords TEXT] [--unsubscribe-keywords TEXT]"_s);
+                  "[--unsubscribe disable|remove] [--subscribe-keywords TEXT] [--unsubscribe-keywords TEXT] "
+                  "[--import-suppressed]"_s);
     line.epilogue(u"Messages that were requests are deleted from the server when the POP3 settings say so. The "
                   "document is saved (atomically) when something changed. Exit status: 0 success (also when nothing "
                   "was new), 1 the document is damaged, 2 error (also a failed POP3 session)."_s);
@@ -186,6 +191,7 @@ int runSubscribe(const SubscribeOptions& options, const Environment& env, CliStr
     request.newGroupAddress = options.target.fromAddress;
     request.newGroupName = options.target.fromName;
     request.unsubscribeRemove = options.remove;
+    request.importSuppressed = options.target.importSuppressed;
     request.settings = store.current();
     request.keywords = SubscriptionKeywords::load(*settings);
     if (options.subscribeKeywords)
@@ -207,7 +213,7 @@ int runSubscribe(const SubscribeOptions& options, const Environment& env, CliStr
     streams.out << result.title() << u'\n' << result.message() << u'\n';
     // The requests leave the mailbox only once the document holding their effect is on disk: a
     // failed save must lose none of them.
-    if (result.import.numberOfImportedEmails != 0 && !session.save()) {
+    if (session.document().fileIsModified() && !session.save()) {
         if (!result.messagesToDelete.isEmpty())
             streams.err << u"The document was not saved, so no request was deleted from the mailbox.\n"_s;
         return CliExit::usageOrIoError;
@@ -257,7 +263,8 @@ CliCommandLine addressBookLine()
                            "groups)"_s));
     line.add({bookOption(), onlyGroupsOption(), CliOptions::operation(), addressBookPreviewOption()});
     line.synopsis(u"DOC --group NAME [--book PATH] [--only-groups \"A;B\"] [--one-group | --create-groups "
-                  "--from-address A [--from-name N]] [--op import|subscribe|unsubscribe|remove] [--preview]"_s);
+                  "--from-address A [--from-name N]] [--op import|subscribe|unsubscribe|remove] [--import-suppressed] "
+                  "[--preview]"_s);
     line.epilogue(u"Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error."_s);
     return line;
 }
@@ -362,6 +369,7 @@ int runAddressBook(const AddressBookOptions& options, const Environment& env, Cl
     settings.newGroupName = options.target.fromName;
     AddressBookPreview::Result rows;
     ImportRequest request = AddressBookImport::request(book, importGroups, session.document(), settings, &rows);
+    request.importSuppressed = options.target.importSuppressed;
     if (options.preview) {
         printAddressBookPreview(importGroups, rows, settings.groupAllInOne, streams);
         return CliExit::success;
@@ -372,7 +380,7 @@ int runAddressBook(const AddressBookOptions& options, const Environment& env, Cl
     const ImportResult result = run.run(std::move(request));
     session.endProgress();
     streams.out << result.title() << u'\n' << result.message() << u'\n';
-    if (result.numberOfImportedEmails != 0 && !session.save())
+    if (session.document().fileIsModified() && !session.save())
         return CliExit::usageOrIoError;
     return CliExit::success;
 }

@@ -8,6 +8,8 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace DocumentJson {
@@ -159,6 +161,38 @@ RecipientPtr recipientFromJson(Reader& reader, const QJsonObject& json, const QS
 
 } // namespace
 
+namespace {
+
+const QList<std::pair<SuppressionEntry::Reason, QString>>& reasonNames()
+{
+    static const QList<std::pair<SuppressionEntry::Reason, QString>> names = {
+        {SuppressionEntry::Reason::Unsubscribed, u"unsubscribed"_s},
+        {SuppressionEntry::Reason::Removed, u"removed"_s},
+        {SuppressionEntry::Reason::Bounced, u"bounced"_s},
+    };
+    return names;
+}
+
+QString reasonName(SuppressionEntry::Reason reason)
+{
+    for (const auto& [value, name] : reasonNames()) {
+        if (value == reason)
+            return name;
+    }
+    return {};
+}
+
+std::optional<SuppressionEntry::Reason> reasonFromName(const QString& name)
+{
+    for (const auto& [value, known] : reasonNames()) {
+        if (known == name)
+            return value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 QJsonObject toJson(const DocumentContents& contents)
 {
     QJsonArray groups;
@@ -202,6 +236,18 @@ QJsonObject toJson(const DocumentContents& contents)
     document.insert(u"groups"_s, groups);
     document.insert(u"letters"_s, letters);
     document.insert(u"fields"_s, fields);
+    if (!contents.suppressions.isEmpty()) {
+        QJsonArray suppressed;
+        for (const SuppressionEntry& entry : contents.suppressions.entries()) {
+            QJsonObject json;
+            json.insert(u"address"_s, entry.address);
+            json.insert(u"date"_s, entry.date.isValid() ? QJsonValue(entry.date.toString(Qt::ISODate))
+                                                        : QJsonValue(QJsonValue::Null));
+            json.insert(u"reason"_s, reasonName(entry.reason));
+            suppressed.append(json);
+        }
+        document.insert(u"suppressed"_s, suppressed);
+    }
     return document;
 }
 
@@ -331,6 +377,30 @@ bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* erro
             field->setUid(reader.string(object, u"uid"_s, where));
         field->setEnabled(reader.boolean(object, u"enabled"_s, where, true));
         built.fields.append(field);
+    }
+    const QJsonArray suppressed = reader.array(json, u"suppressed"_s, u"the document"_s);
+    for (qsizetype s = 0; s < suppressed.size(); ++s) {
+        const QString where = u"suppressed[%1]"_s.arg(s);
+        const QJsonObject object = reader.object(suppressed.at(s), where);
+        SuppressionEntry entry;
+        entry.address = reader.string(object, u"address"_s, where);
+        // Taken as it stands: the list must keep what it was given, even an address a later rule refuses.
+        if (entry.address.isEmpty())
+            reader.fail(u"%1: “address” is missing"_s.arg(where));
+        const QString date = reader.string(object, u"date"_s, where);
+        if (!date.isNull()) {
+            entry.date = QDateTime::fromString(date, Qt::ISODate);
+            if (!entry.date.isValid())
+                reader.fail(
+                    u"%1: “date” must be an ISO 8601 date and time (2026-12-13T23:01:34Z): “%2”"_s.arg(where, date));
+            entry.date = entry.date.toUTC();
+        }
+        const QString reason = reader.string(object, u"reason"_s, where);
+        const std::optional<SuppressionEntry::Reason> known = reasonFromName(reason);
+        if (!known)
+            reader.fail(u"%1: “reason” must be unsubscribed, removed or bounced"_s.arg(where));
+        entry.reason = known.value_or(SuppressionEntry::Reason::Unsubscribed);
+        built.suppressions.add(std::move(entry));
     }
     if (!reader.error.isEmpty()) {
         if (error)

@@ -62,8 +62,12 @@ RecipientList ImportChanges::carryOver(const GroupPtr& group, GroupChange& chang
 
 void ImportChanges::apply(DataProvider& document)
 {
-    if (groups.isEmpty())
+    if (isEmpty())
         return;
+    document.liftSuppressions(liftedSuppressions);
+    document.suppress(newSuppressions);
+    liftedSuppressions.clear();
+    newSuppressions.clear();
     for (GroupChange& change : groups) {
         if (change.created) {
             // A group of that name made meanwhile takes the recipients instead of a second one.

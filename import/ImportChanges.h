@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Group.h"
+#include "model/SuppressionEntry.h"
 
 #include <QList>
 
@@ -44,8 +45,12 @@ public:
     };
 
     QList<GroupChange> groups;
+    // Addresses taken off the suppression list (a subscribe request from the address itself),
+    // then entries added to it (an unsubscribe request or a bounce that disabled or removed them).
+    QStringList liftedSuppressions;
+    QList<SuppressionEntry> newSuppressions;
 
-    bool isEmpty() const { return groups.isEmpty(); }
+    bool isEmpty() const { return groups.isEmpty() && liftedSuppressions.isEmpty() && newSuppressions.isEmpty(); }
     // Applies every change and announces it through the store. Call on the document's thread.
     void apply(DataProvider& document);
 

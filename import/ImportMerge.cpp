@@ -23,7 +23,7 @@ bool addsRecipients(ImportOperation operation)
 } // namespace
 
 ImportMerge::ImportMerge(ImportSnapshot snapshot, ImportOperation operation, RunProgress& progress)
-    : m_operation(operation), m_progress(progress)
+    : m_operation(operation), m_progress(progress), m_suppressions(std::move(snapshot.suppressions))
 {
     for (ImportSnapshot::Group& group : snapshot.groups)
         m_groups.push_back(WorkGroup{std::move(group.group),
@@ -102,9 +102,26 @@ qsizetype ImportMerge::appendNewRecipient(WorkGroup& group, const QString& addre
     return group.recipients.size() - 1;
 }
 
+bool ImportMerge::liftSuppression(const QString& address)
+{
+    return m_suppressions.remove({address}) > 0;
+}
+
+bool ImportMerge::skipsSuppressed(const QString& address)
+{
+    if (m_importSuppressed || m_suppressions.isEmpty() || !addsRecipients(m_operation) ||
+        !m_suppressions.contains(address))
+        return false;
+    m_skippedSuppressed.insert(SuppressionList::key(address));
+    return true;
+}
+
 bool ImportMerge::applyOperation(WorkGroup& group, qsizetype position)
 {
     MergeRecipient& recipient = group.recipients[position];
+    if ((m_operation == ImportOperation::Unsubscribe || m_operation == ImportOperation::Remove) &&
+        !recipient.address.isEmpty())
+        m_withdrawn.insert(SuppressionList::key(recipient.address));
     switch (m_operation) {
     case ImportOperation::Import:
         return false;
@@ -185,7 +202,7 @@ void ImportMerge::mergeWithRecipientList(const GroupPtr& target, QStringList add
     QString previous = u""_s;
     for (qsizetype i = 0; i < total && !m_progress.needToTerminate(); ++i) {
         const QString& address = addresses.at(i);
-        if (!equalIgnoringCase(address, previous)) {
+        if (!equalIgnoringCase(address, previous) && !skipsSuppressed(address)) {
             const qsizetype position = m_index.find(address);
             if (position < 0) {
                 if (addsRecipients(m_operation)) {
@@ -237,7 +254,7 @@ void ImportMerge::performImportPreFormatted(const GroupPtr& target, ImportRowLis
             continue;
         const QString address = mapping.fieldAtColumn(0, row).toLower();
         const QString name = mapping.fieldAtColumn(1, row);
-        if (StringUtilities::isValidAsEmail(address)) {
+        if (StringUtilities::isValidAsEmail(address) && !skipsSuppressed(address)) {
             bool changed = false;
             qsizetype position = -1;
             if (remembered >= 0 && equalIgnoringCase(group->recipients.at(remembered).address, address)) {

@@ -43,12 +43,20 @@ struct ImportRouting
 //
 // Afterwards a group's recipients are sorted by address ignoring case, with the recipients the
 // merge added after the old ones, themselves in sorted order.
+//
+// Addresses on the document's suppression list (the snapshot's) are passed over by the
+// operations that add recipients, import and subscribe, unless importSuppressed is set; they
+// are counted once each however many rows or groups name them.
 class ImportMerge
 {
 public:
     ImportMerge(ImportSnapshot snapshot, ImportOperation operation, RunProgress& progress);
 
     void setOperation(ImportOperation operation) { m_operation = operation; }
+    void setImportSuppressed(bool importSuppressed) { m_importSuppressed = importSuppressed; }
+    // Takes address off the suppression list the merge goes by (a subscribe request from the
+    // address itself); false when it was not on it.
+    bool liftSuppression(const QString& address);
     // The source's name shown in the progress captions.
     void setFileName(const QString& name) { m_fileName = name; }
 
@@ -70,6 +78,11 @@ public:
                                    const ImportRouting& routing);
 
     int numberOfImportedEmails() const { return m_numberOfImportedEmails; }
+    // Suppressed addresses passed over so far.
+    int skippedSuppressed() const { return int(m_skippedSuppressed.size()); }
+    // The addresses (case folded) an unsubscribe or remove operation found in a group, so far:
+    // each recipient with one of them is disabled or removed now.
+    const QSet<QString>& withdrawnAddresses() const { return m_withdrawn; }
     // Groups the merge created, in creation order.
     const QList<GroupPtr>& createdGroups() const { return m_createdGroups; }
 
@@ -95,6 +108,8 @@ private:
     // Applies the operation to an existing recipient; true when that is a change.
     bool applyOperation(WorkGroup& group, qsizetype position);
     void removeScheduled(WorkGroup& group);
+    // True when the operation adds recipients and address is suppressed: the row is passed over.
+    bool skipsSuppressed(const QString& address);
 
     ImportOperation m_operation;
     RunProgress& m_progress;
@@ -105,4 +120,8 @@ private:
     QList<qsizetype> m_scheduledForRemoval;
     QList<GroupPtr> m_createdGroups;
     int m_numberOfImportedEmails = 0;
+    SuppressionList m_suppressions;
+    bool m_importSuppressed = false;
+    QSet<QString> m_skippedSuppressed;
+    QSet<QString> m_withdrawn;
 };

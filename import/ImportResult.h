@@ -10,6 +10,8 @@ struct ImportResult
 
     Outcome outcome = Outcome::NothingToImport;
     int numberOfImportedEmails = 0;
+    // Addresses left out because they are on the document's suppression list.
+    int skippedSuppressed = 0;
     bool anyFiles = false;  // the source was "any files of any type"
     bool directory = false; // a directory was scanned
     // Why the source gave nothing (unreadable file, HTTP error, ...); empty when it was read.
@@ -18,5 +20,7 @@ struct ImportResult
     QStringList warnings;
 
     QString title() const;
+    // Ends with a line about the suppressed addresses left out, when there were any.
     QString message() const;
+    QString skippedSuppressedText() const;
 };

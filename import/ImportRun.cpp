@@ -177,6 +177,7 @@ ImportRun::Outcome ImportRun::work(ImportRequest& request, ImportSnapshot snapsh
     result.anyFiles = request.source == ImportRequest::Source::AnyFiles;
     ImportMerge merge(std::move(snapshot), request.operation, progress);
     merge.setFileName(request.sourceName);
+    merge.setImportSuppressed(request.importSuppressed);
 
     const bool adds = request.operation == ImportOperation::Import || request.operation == ImportOperation::Subscribe;
     const auto groupOrCreated = [&] {
@@ -205,6 +206,7 @@ ImportRun::Outcome ImportRun::work(ImportRequest& request, ImportSnapshot snapsh
         }
     }
     result.numberOfImportedEmails = merge.numberOfImportedEmails();
+    result.skippedSuppressed = merge.skippedSuppressed();
     if (progress.needToTerminate())
         result.outcome = ImportResult::Outcome::Cancelled;
     else if (result.numberOfImportedEmails > 0)

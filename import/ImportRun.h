@@ -46,6 +46,8 @@ struct ImportRequest
 
     // Shown in the progress captions.
     QString sourceName;
+    // Adds addresses on the document's suppression list too (they are skipped otherwise).
+    bool importSuppressed = false;
 };
 
 // One import run: reads its sources and works out the merge on a worker thread, with progress and

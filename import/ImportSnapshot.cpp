@@ -27,5 +27,6 @@ ImportSnapshot ImportSnapshot::take(const DataProvider& document,
         if (field && field->type() == Field::TypeCustom)
             snapshot.userFields.append(std::make_shared<Field>(*field));
     }
+    snapshot.suppressions = document.suppressions();
     return snapshot;
 }

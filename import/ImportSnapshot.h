@@ -2,6 +2,7 @@
 
 #include "model/Field.h"
 #include "model/Group.h"
+#include "model/SuppressionList.h"
 
 #include <QList>
 #include <QString>
@@ -45,6 +46,8 @@ struct ImportSnapshot
     QList<Group> groups;
     // Copies of the document's user field definitions, in the document's order.
     QList<FieldPtr> userFields;
+    // The document's suppression list (shared with it until either changes).
+    SuppressionList suppressions;
 
     // Takes the values of the groups for which withValues answers true (all when it is empty).
     static ImportSnapshot take(const DataProvider& document,

@@ -181,6 +181,30 @@ bool Pop3SubscriptionRun::deleteReadMessages(const Pop3SubscriptionRequest& requ
     return false;
 }
 
+QList<SuppressionEntry> Pop3SubscriptionRun::withdrawals(const QList<SubscriptionRequest>& requests,
+                                                         const QSet<QString>& withdrawn, bool removed,
+                                                         const QDateTime& date)
+{
+    QList<SuppressionEntry> entries;
+    if (withdrawn.isEmpty())
+        return entries;
+    QSet<QString> listed;
+    const auto reason = removed ? SuppressionEntry::Reason::Removed : SuppressionEntry::Reason::Unsubscribed;
+    for (const SubscriptionRequest& r : requests) {
+        if (r.kind != SubscriptionRequest::Kind::Unsubscribe)
+            continue;
+        for (const QString& address : r.emailList) {
+            const QString key = SuppressionList::key(address);
+            // Addresses no group held are left off: a bounce names its own sender and relays too.
+            if (!withdrawn.contains(key) || listed.contains(key))
+                continue;
+            listed.insert(key);
+            entries.append({address, date, r.bounce ? SuppressionEntry::Reason::Bounced : reason});
+        }
+    }
+    return entries;
+}
+
 Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::plan(const QList<SubscriptionRequest>& requests,
                                                        const Pop3SubscriptionRequest& request, ImportSnapshot snapshot,
                                                        RunProgress& progress)
@@ -198,6 +222,8 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::plan(const QList<SubscriptionR
     const QList<FieldPtr> userFields = snapshot.userFields;
     ImportMerge merge(std::move(snapshot), ImportOperation::Subscribe, progress);
     merge.setFileName(host);
+    merge.setImportSuppressed(request.importSuppressed);
+    QStringList lifted;
 
     // Requests naming an unknown group go to the selected group under the one-group choice; those
     // naming an existing group still reach it.
@@ -227,6 +253,11 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::plan(const QList<SubscriptionR
             if (r.kind != SubscriptionRequest::Kind::Subscribe)
                 continue;
             ImportRow row{r.fields.value(u"RECIPIENTADDRESS"_s), r.fields.value(u"RECIPIENTNAME"_s)};
+            // Whoever asks to come back may: only someone else's request cannot undo a withdrawal.
+            const QString& address = row.at(0);
+            if (!r.sender.isEmpty() && address.compare(r.sender, Qt::CaseInsensitive) == 0 &&
+                merge.liftSuppression(address))
+                lifted.append(address);
             userValues(r, row);
             const QString groupName = r.fields.contains(u"GROUPNAME"_s) ? r.fields.value(u"GROUPNAME"_s) : defaultName;
             if (!routing.groups.contains(groupName))
@@ -284,6 +315,7 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::plan(const QList<SubscriptionR
 
     const int changes = merge.numberOfImportedEmails();
     result.import.numberOfImportedEmails = changes;
+    result.import.skippedSuppressed = merge.skippedSuppressed();
     if (progress.needToTerminate())
         result.import.outcome = ImportResult::Outcome::Cancelled;
     else if (changes > 0)
@@ -291,5 +323,10 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::plan(const QList<SubscriptionR
     else
         result.import.outcome = ImportResult::Outcome::NothingToImport;
     outcome.changes = merge.takeChanges();
+    if (!progress.needToTerminate()) {
+        outcome.changes.liftedSuppressions = std::move(lifted);
+        outcome.changes.newSuppressions = withdrawals(requests, merge.withdrawnAddresses(), request.unsubscribeRemove,
+                                                      QDateTime::currentDateTimeUtc());
+    }
     return outcome;
 }

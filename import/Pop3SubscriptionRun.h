@@ -9,9 +9,11 @@
 #include "import/SubscriptionRequest.h"
 #include "model/Group.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QSslCertificate>
 #include <QThread>
 
@@ -32,6 +34,9 @@ struct Pop3SubscriptionRequest
     QString newGroupName; // null: none
     // Unsubscribe requests remove recipients instead of disabling them.
     bool unsubscribeRemove = false;
+    // Subscribe requests for addresses on the suppression list are carried out too (they are
+    // skipped otherwise, unless the address itself sent the request).
+    bool importSuppressed = false;
     Pop3Settings settings;
     SubscriptionKeywords keywords;
     // Test servers' own authority; the system's decides otherwise.
@@ -69,6 +74,11 @@ struct Pop3SubscriptionResult
 // nothing: a run cancelled before its changes are applied applies none of them. The object may
 // be destroyed at any moment; it aborts the session, waits for the worker (which never waits for
 // this thread) and drops what it made.
+//
+// The suppression list: a subscribe request from the suppressed address itself takes it off the
+// list; one for another suppressed address is skipped (unless importSuppressed). Every address
+// that an unsubscribe request disabled or removed in a group goes on the list, as "bounced" when
+// the message was a bounce.
 class Pop3SubscriptionRun : public QObject
 {
     Q_OBJECT
@@ -116,6 +126,10 @@ private:
     static Outcome plan(const QList<SubscriptionRequest>& requests, const Pop3SubscriptionRequest& request,
                         ImportSnapshot snapshot, RunProgress& progress);
     Pop3SubscriptionResult conclude(Outcome outcome);
+    // The suppression entries for the addresses the unsubscribe requests withdrew (case folded),
+    // each once, as the first request naming it gives the reason.
+    static QList<SuppressionEntry> withdrawals(const QList<SubscriptionRequest>& requests,
+                                               const QSet<QString>& withdrawn, bool removed, const QDateTime& date);
     void workerEnded();
 
     DataProvider& m_document;

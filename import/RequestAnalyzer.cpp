@@ -115,8 +115,11 @@ QString RequestAnalyzer::stringFromPart(GMimeObject* part)
     return partText(part, 0, budget);
 }
 
-QString RequestAnalyzer::messageText(const QByteArray& rawMessage, QString* nameOut, QString* addressOut)
+QString RequestAnalyzer::messageText(const QByteArray& rawMessage, QString* nameOut, QString* addressOut,
+                                     bool* reportOut)
 {
+    if (reportOut)
+        *reportOut = false;
     GMimeSupport::ensureInitialized();
     QByteArray data = rawMessage;
     {
@@ -158,6 +161,11 @@ QString RequestAnalyzer::messageText(const QByteArray& rawMessage, QString* name
             }
         }
         body = stringFromPart(GMIME_OBJECT(message.get()));
+        if (reportOut) {
+            GMimeObject* content = g_mime_message_get_mime_part(message.get());
+            *reportOut =
+                content && g_mime_content_type_is_type(g_mime_object_get_content_type(content), "multipart", "report");
+        }
     }
     if (nameOut)
         *nameOut = name;
@@ -171,8 +179,11 @@ std::optional<SubscriptionRequest> RequestAnalyzer::analyze(const QByteArray& ra
 {
     QString name;
     QString address;
-    const QString text = messageText(rawMessage, &name, &address);
+    bool report = false;
+    const QString text = messageText(rawMessage, &name, &address, &report);
     SubscriptionRequest request;
+    request.sender = address;
+    request.bounce = isBounce(address, report);
     if (matchString(text, keywords.unsubscribe))
         request.kind = SubscriptionRequest::Kind::Unsubscribe;
     else if (matchString(text, keywords.subscribe))
@@ -194,6 +205,14 @@ std::optional<SubscriptionRequest> RequestAnalyzer::analyze(const QByteArray& ra
     else if (!request.fields.contains(u"RECIPIENTNAME"_s))
         request.fields.insert(u"RECIPIENTNAME"_s, subscribesSender ? name : QString());
     return request;
+}
+
+bool RequestAnalyzer::isBounce(const QString& sender, bool report)
+{
+    if (report)
+        return true;
+    const QStringView local = QStringView(sender).left(sender.indexOf(u'@'));
+    return local.startsWith(u"mailer-daemon") || local == u"postmaster";
 }
 
 bool RequestAnalyzer::matchString(const QString& text, const QString& keywords)

@@ -34,8 +34,13 @@ public:
     static std::optional<SubscriptionRequest> analyze(const QByteArray& rawMessage,
                                                       const SubscriptionKeywords& keywords);
     // The text analysed for a raw message: "%1\n=\n%2\n=\n%3\n=\n%4" of subject, body, sender
-    // name and sender address (lowercase); sets *address to the sender address.
-    static QString messageText(const QByteArray& rawMessage, QString* name = nullptr, QString* address = nullptr);
+    // name and sender address (lowercase); sets *address to the sender address and *report to
+    // whether the message is a delivery report (multipart/report).
+    static QString messageText(const QByteArray& rawMessage, QString* name = nullptr, QString* address = nullptr,
+                               bool* report = nullptr);
+    // Whether a message from this sender (lowercase), delivery report or not, tells of mail that
+    // could not be delivered: a report, or mail from the mailer daemon or the postmaster.
+    static bool isBounce(const QString& sender, bool report);
 
     // The text of a part (a message stands for its content); multiparts give their parts' texts
     // each followed by "\n=\n".

@@ -12,6 +12,10 @@ struct SubscriptionRequest
     enum class Kind { Subscribe, Unsubscribe };
 
     Kind kind = Kind::Subscribe;
+    // The message's sender (lowercase; empty when it named none) and whether the message is a
+    // bounce rather than a request someone wrote.
+    QString sender;
+    bool bounce = false;
     QStringList emailList;
     QMap<QString, QString> fields;
 };

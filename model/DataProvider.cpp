@@ -407,3 +407,23 @@ void DataProvider::reorderFields(const QList<qsizetype>& order)
     Q_EMIT fieldsReordered(order);
     finishChange();
 }
+
+void DataProvider::suppress(const QList<SuppressionEntry>& entries)
+{
+    if (entries.isEmpty())
+        return;
+    for (const SuppressionEntry& entry : entries)
+        m_contents.suppressions.add(entry);
+    Q_EMIT suppressionsChanged();
+    finishChange();
+}
+
+qsizetype DataProvider::liftSuppressions(const QStringList& addresses)
+{
+    const qsizetype lifted = m_contents.suppressions.remove(addresses);
+    if (lifted > 0) {
+        Q_EMIT suppressionsChanged();
+        finishChange();
+    }
+    return lifted;
+}

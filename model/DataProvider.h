@@ -109,6 +109,14 @@ public:
     void removeFieldAtIndex(qsizetype index);
     void reorderFields(const QList<qsizetype>& order);
 
+    // --- Suppression list ---
+    const SuppressionList& suppressions() const { return m_contents.suppressions; }
+    // Adds the entries (or updates those of addresses listed already) as one change.
+    void suppress(const QList<SuppressionEntry>& entries);
+    // Takes these addresses off the list as one change; returns how many were on it (nothing is
+    // announced when none was).
+    qsizetype liftSuppressions(const QStringList& addresses);
+
     // The first record of list whose property key equals value (ignoring case if asked);
     // a record whose property is absent never matches.
     template <typename Ptr>
@@ -161,6 +169,9 @@ Q_SIGNALS:
     void fieldsRemoved(qsizetype first, qsizetype last);
     void fieldsAboutToBeReordered();
     void fieldsReordered(const QList<qsizetype>& order);
+
+    // The suppression list changed (entries added, updated or lifted); views read it again.
+    void suppressionsChanged();
 
 private:
     void finishChange();

@@ -3,6 +3,7 @@
 #include "model/Field.h"
 #include "model/Group.h"
 #include "model/Letter.h"
+#include "model/SuppressionList.h"
 
 #include <QByteArray>
 #include <QList>
@@ -22,11 +23,12 @@ struct KeptBlock
 };
 
 // Everything a document file holds: the groups (each with its recipients), the letters and the
-// field definitions, in display order, and the blocks kept unread.
+// field definitions, in display order, the suppression list, and the blocks kept unread.
 struct DocumentContents
 {
     QList<GroupPtr> groups;
     QList<LetterPtr> letters;
     QList<FieldPtr> fields;
+    SuppressionList suppressions;
     QList<KeptBlock> keptBlocks;
 };

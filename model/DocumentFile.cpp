@@ -106,6 +106,15 @@ DocumentResult read(const QString& path, DocumentContents& contents)
                 decoded = false;
             }
             break;
+        case SuppressionEntry::Tag:
+            // Not a record the kept blocks could follow: they stay after the record before it.
+            if (std::optional<SuppressionEntry> entry = SuppressionEntry::initWithDataFromBuffer(cursor))
+                read.suppressions.add(std::move(*entry));
+            else if (cursor.failed())
+                decoded = false;
+            else
+                keep = true; // a reason a later version added
+            break;
         default:
             keep = true; // a kind of block this version does not know (a later version's, or a damaged tag)
             break;
@@ -124,7 +133,7 @@ DocumentResult read(const QString& path, DocumentContents& contents)
         }
     }
     if (stream.hasError()) {
-        if (read.groups.isEmpty() && read.letters.isEmpty() && read.fields.isEmpty())
+        if (read.groups.isEmpty() && read.letters.isEmpty() && read.fields.isEmpty() && read.suppressions.isEmpty())
             return DocumentResult::failure(stream.errorString());
         result = DocumentResult::damage(stream.errorString());
     }
@@ -132,6 +141,8 @@ DocumentResult read(const QString& path, DocumentContents& contents)
     contents.groups.append(read.groups);
     contents.letters.append(read.letters);
     contents.fields.append(read.fields);
+    for (const SuppressionEntry& entry : read.suppressions.entries())
+        contents.suppressions.add(entry);
     contents.keptBlocks.append(read.keptBlocks);
     if (!read.keptBlocks.isEmpty()) {
         result.keptBlocks = read.keptBlocks.size();
@@ -192,6 +203,8 @@ DocumentResult write(const QString& path, const DocumentContents& contents)
         writeBlock(stream, *field);
         writeKeptAfter(field.get());
     }
+    for (const SuppressionEntry& entry : contents.suppressions.entries())
+        writeBlock(stream, entry);
     for (qsizetype k = 0; k < contents.keptBlocks.size(); ++k) {
         if (!keptWritten[k])
             writeKept(stream, contents.keptBlocks.at(k));

@@ -6,7 +6,7 @@
 #include <QString>
 
 // The document file: a flat run of length-prefixed record blocks (each group followed by its
-// recipients, then the letters, then the field definitions), no header. docs/document-format.md
+// recipients, then the letters, the field definitions and the suppression list), no header. docs/document-format.md
 // describes the bytes.
 namespace DocumentFile {
 

@@ -3,6 +3,7 @@
 #include "import/ui/ImportWizard.h"
 #include "model/ui/NamedWidget.h"
 
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -15,10 +16,15 @@ ImportModePage::ImportModePage(QWidget* parent) : QWizardPage(parent)
                                 tr("Import recipients into the group"));
     m_subscribeRadio = namedWidget(new QRadioButton(tr("Subscribe or unsubscribe recipients")),
                                    u"subscribeModeRadioButton"_s, tr("Subscribe or unsubscribe recipients"));
+    m_importSuppressedCheck =
+        namedWidget(new QCheckBox, u"importSuppressedCheckBox"_s, tr("Import addresses on the suppression list too"));
+    m_importSuppressedCheck->setVisible(false);
     m_importRadio->setChecked(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_importRadio);
     layout->addWidget(m_subscribeRadio);
+    layout->addSpacing(12);
+    layout->addWidget(m_importSuppressedCheck);
     layout->addStretch();
 }
 
@@ -30,6 +36,19 @@ bool ImportModePage::subscribeMode() const
 void ImportModePage::setSubscribeMode(bool subscribe)
 {
     (subscribe ? m_subscribeRadio : m_importRadio)->setChecked(true);
+}
+
+void ImportModePage::setSuppressedCount(qsizetype count)
+{
+    m_importSuppressedCheck->setText(
+        tr("Import addresses on the suppression list too (%1 unsubscribed, were removed or bounced)").arg(count));
+    m_importSuppressedCheck->setChecked(false);
+    m_importSuppressedCheck->setVisible(count > 0);
+}
+
+bool ImportModePage::importSuppressed() const
+{
+    return !m_importSuppressedCheck->isHidden() && m_importSuppressedCheck->isChecked();
 }
 
 int ImportModePage::nextId() const

@@ -70,6 +70,7 @@ ImportWizard::ImportWizard(DataProvider& document, GroupPtr group, QWidget* pare
     setPage(GroupPlacement, m_groupOptionsPage);
     setPage(BookPreview, m_bookPreviewPage);
     setStartId(ModePage);
+    m_modePage->setSuppressedCount(document.suppressions().size());
     m_progressPage->follow(m_run.progress());
     m_progressPage->follow(m_pop3Run.progress());
 
@@ -255,6 +256,7 @@ void ImportWizard::startRun()
             request.newGroupName = m_groupOptionsPage->fromName();
         }
         request.unsubscribeRemove = m_pop3Page->unsubscribeRemoves();
+        request.importSuppressed = m_modePage->importSuppressed();
         request.settings = pop3Settings();
         request.keywords = SubscriptionKeywords::load(QSettings());
         m_pop3Mode = true;
@@ -285,6 +287,7 @@ void ImportWizard::startRun()
             request.routing.newGroupName = m_groupOptionsPage->fromName();
         }
     }
+    request.importSuppressed = m_modePage->importSuppressed();
     m_running = m_run.start(std::move(request));
     if (!m_running) {
         m_finished = true;

@@ -445,3 +445,47 @@ TEST_F(Pop3SubscriptionTest, CommandLineRunSavesTheDocument)
         << err.toStdString();
     EXPECT_EQ(TestFiles::readAll(doc), before);
 }
+
+// The suppression list over a real mailbox: the unsubscribe request and the bounce list what
+// they withdrew; later, someone else's subscribe request for a bounced address is skipped, while
+// the unsubscribed address that writes itself comes back. The list is saved with the document.
+TEST_F(Pop3SubscriptionTest, RequestsAndBouncesFillTheSuppressionListAndOnlyTheAddressItselfLiftsIt)
+{
+    for (const QByteArray& message : craftedMessages())
+        deliver(message);
+    Pop3SubscriptionRun run(m_document);
+    Pop3SubscriptionResult result = run.run(request(false, false));
+    ASSERT_FALSE(result.failed) << result.error.toStdString();
+    const auto listed = [this] {
+        QStringList lines;
+        for (const SuppressionEntry& e : m_document.suppressions().entries())
+            lines.append(e.address + u' ' + SuppressionEntry::reasonText(e.reason));
+        lines.sort();
+        return lines;
+    };
+    // The daemon's own address and the subscribers are not on it.
+    EXPECT_EQ(listed(), (QStringList{u"bob@example.org unsubscribed by request"_s, u"carol@example.org bounced"_s,
+                                     u"dave@example.org bounced"_s}));
+
+    clearMailbox();
+    deliver(mail("Eve <eve@example.org>", "subscribe", "{RECIPIENTADDRESS}=carol@example.org"));
+    deliver(mail("Bob <Bob@example.org>", "subscribe", "I am back"));
+    result = run.run(request(false, false));
+    ASSERT_FALSE(result.failed) << result.error.toStdString();
+    EXPECT_EQ(result.import.skippedSuppressed, 1);
+    EXPECT_EQ(result.import.numberOfImportedEmails, 1);
+    EXPECT_TRUE(result.message().endsWith(u"1 address on the suppression list was skipped (it unsubscribed, was "
+                                          "removed by request or bounced)."_s))
+        << result.message().toStdString();
+    EXPECT_TRUE(find(m_main, u"bob@example.org"_s)->enabled());
+    EXPECT_FALSE(find(m_main, u"carol@example.org"_s)->enabled());
+    EXPECT_EQ(listed(), (QStringList{u"carol@example.org bounced"_s, u"dave@example.org bounced"_s}));
+
+    QTemporaryDir dir;
+    const QString doc = dir.filePath(u"doc.lfd"_s);
+    ASSERT_TRUE(m_document.saveData(doc).ok());
+    DataProvider reopened;
+    ASSERT_TRUE(reopened.loadData(doc).ok());
+    EXPECT_EQ(reopened.suppressions().size(), 2);
+    EXPECT_TRUE(reopened.suppressions().contains(u"DAVE@example.org"_s));
+}

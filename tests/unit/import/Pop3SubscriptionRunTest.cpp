@@ -17,6 +17,7 @@ SubscriptionRequest subscribe(const QString& address, const QMap<QString, QStrin
 {
     SubscriptionRequest r;
     r.kind = SubscriptionRequest::Kind::Subscribe;
+    r.sender = address; // as the analyzer reads a request someone sends for their own address
     r.emailList = {address};
     r.fields = more;
     r.fields.insert(u"RECIPIENTADDRESS"_s, address);

@@ -1,0 +1,83 @@
+#include "cli/SuppressionCommands.h"
+
+#include "cli/CliCommandLine.h"
+#include "cli/CliDocumentSession.h"
+#include "cli/CliOptions.h"
+#include "model/DataProvider.h"
+
+using namespace Qt::StringLiterals;
+
+namespace SuppressionCommands {
+
+namespace {
+
+QCommandLineOption removeOption()
+{
+    return QCommandLineOption(u"remove"_s,
+                              u"take ADDR off the suppression list (may be given several times); imports add it "
+                              "again from then on"_s,
+                              u"ADDR"_s);
+}
+
+CliCommandLine suppressedLine()
+{
+    CliCommandLine line(u"suppressed"_s,
+                        u"Lists the addresses on the suppression list of DOC, one a line: the address, the date "
+                        "(UTC) and why it is there (unsubscribed by request, removed by request, bounced), separated "
+                        "by tabs. Imports skip these addresses unless given --import-suppressed."_s);
+    line.argument(CliOptions::Document, CliOptions::documentDescription());
+    line.add(removeOption());
+    line.synopsis(u"DOC [--remove ADDR]..."_s);
+    line.epilogue(u"With --remove nothing is listed; the document is saved (atomically) once every address given "
+                  "was taken off. An address that is not on the list changes nothing and is an error. Exit status: "
+                  "0 success, 1 the document is damaged, 2 error."_s);
+    return line;
+}
+
+int list(const QString& path, CliStreams& streams)
+{
+    CliDocumentSession session(u"suppressed"_s, streams);
+    if (!session.openToRead(path))
+        return CliExit::usageOrIoError;
+    for (const SuppressionEntry& entry : session.document().suppressions().entries()) {
+        const QString date = entry.date.isValid() ? entry.date.toString(Qt::ISODate) : u"-"_s;
+        streams.out << entry.address << u'\t' << date << u'\t' << SuppressionEntry::reasonText(entry.reason)
+                    << u'\n';
+    }
+    return session.damaged() ? CliExit::damagedInput : CliExit::success;
+}
+
+int remove(const QString& path, const QStringList& addresses, CliStreams& streams)
+{
+    CliDocumentSession session(u"suppressed"_s, streams);
+    if (!session.open(path, false))
+        return CliExit::usageOrIoError;
+    DataProvider& document = session.document();
+    for (const QString& address : addresses) {
+        if (!document.suppressions().contains(address))
+            return session.fail(u"“%1” is not on the suppression list of “%2”; nothing was changed"_s.arg(address, path));
+    }
+    document.liftSuppressions(addresses);
+    if (!session.save())
+        return CliExit::usageOrIoError;
+    for (const QString& address : addresses)
+        streams.out << u"Removed “%1” from the suppression list\n"_s.arg(address);
+    return CliExit::success;
+}
+
+} // namespace
+
+CliCommand suppressed()
+{
+    return {u"suppressed"_s, u"List the suppressed addresses (unsubscribed, removed, bounced) or remove some"_s,
+            suppressedLine().helpText(), [](const QStringList& arguments, CliStreams& streams) {
+                CliCommandLine line = suppressedLine();
+                if (!line.parse(arguments, streams))
+                    return CliExit::usageOrIoError;
+                const QString path = line.argumentValue(CliOptions::Document);
+                const QStringList addresses = line.values(removeOption());
+                return addresses.isEmpty() ? list(path, streams) : remove(path, addresses, streams);
+            }};
+}
+
+} // namespace SuppressionCommands

@@ -1,0 +1,92 @@
+#include "import/ui/SuppressionListDialog.h"
+
+#include "model/SuppressionListModel.h"
+#include "model/ui/NamedWidget.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+SuppressionListDialog::SuppressionListDialog(DataProvider& document, QWidget* parent)
+    : QDialog(parent), m_model(new SuppressionListModel(document, this)), m_sorted(new QSortFilterProxyModel(this))
+{
+    setObjectName(u"suppressionListDialog"_s);
+    setWindowTitle(tr("Suppression List"));
+    setWindowModality(Qt::WindowModal);
+
+    auto* explanation = namedWidget(
+        new QLabel(tr("These addresses unsubscribed or were removed by request, or mail to them bounced. Imports "
+                      "skip them unless you choose to import suppressed addresses; a subscribe request from the "
+                      "address itself takes it off the list.")),
+        u"explanationLabel"_s, tr("About the suppression list"));
+    explanation->setWordWrap(true);
+
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(Qt::UserRole);
+    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
+    m_view = namedWidget(new QTableView, u"suppressionTableView"_s, tr("Suppressed addresses"));
+    m_view->setModel(m_sorted);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSortingEnabled(true);
+    m_view->sortByColumn(SuppressionListModel::AddressColumn, Qt::AscendingOrder);
+    m_view->verticalHeader()->hide();
+    m_view->horizontalHeader()->setStretchLastSection(true);
+    m_view->horizontalHeader()->setSectionResizeMode(SuppressionListModel::AddressColumn, QHeaderView::Stretch);
+    m_view->horizontalHeader()->setSectionResizeMode(SuppressionListModel::DateColumn,
+                                                     QHeaderView::ResizeToContents);
+
+    m_countLabel = namedWidget(new QLabel, u"countLabel"_s, tr("Number of suppressed addresses"));
+    m_removeButton = namedWidget(new QPushButton(tr("&Remove")), u"removeButton"_s, tr("Remove"));
+    m_removeButton->setToolTip(tr("Take the selected addresses off the list; imports add them again"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    nameWidget(close, u"closeButton"_s, tr("Close"));
+    close->setAutoDefault(false);
+    m_removeButton->setAutoDefault(false);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_countLabel, 1);
+    row->addWidget(m_removeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(explanation);
+    layout->addWidget(m_view, 1);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_removeButton, &QPushButton::clicked, this, &SuppressionListDialog::removeSelected);
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SuppressionListDialog::updateControls);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &SuppressionListDialog::updateControls);
+    updateControls();
+    resize(620, 420);
+}
+
+SuppressionListDialog::~SuppressionListDialog() = default;
+
+void SuppressionListDialog::removeSelected()
+{
+    QList<int> rows;
+    for (const QModelIndex& index : m_view->selectionModel()->selectedRows())
+        rows.append(m_sorted->mapToSource(index).row());
+    m_model->remove(rows);
+}
+
+void SuppressionListDialog::updateControls()
+{
+    const int count = m_model->rowCount();
+    m_countLabel->setText(count == 0   ? tr("No address is suppressed.")
+                          : count == 1 ? tr("1 suppressed address")
+                                       : tr("%1 suppressed addresses").arg(count));
+    m_removeButton->setEnabled(m_view->selectionModel()->hasSelection());
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class DataProvider;
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+class SuppressionListModel;
+
+// The document's suppression list: every address that unsubscribed or was removed by request,
+// or bounced, with the date and the reason, sorted by any column. Remove takes the selected
+// addresses off the list (the document is then modified), so that imports add them again.
+class SuppressionListDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SuppressionListDialog(DataProvider& document, QWidget* parent = nullptr);
+    ~SuppressionListDialog() override;
+
+    QTableView* view() const { return m_view; }
+
+private:
+    void removeSelected();
+    void updateControls();
+
+    SuppressionListModel* m_model = nullptr;
+    QSortFilterProxyModel* m_sorted = nullptr;
+    QTableView* m_view = nullptr;
+    QLabel* m_countLabel = nullptr;
+    QPushButton* m_removeButton = nullptr;
+};
