@@ -41,8 +41,7 @@ int list(const QString& path, CliStreams& streams)
         return CliExit::usageOrIoError;
     for (const SuppressionEntry& entry : session.document().suppressions().entries()) {
         const QString date = entry.date.isValid() ? entry.date.toString(Qt::ISODate) : u"-"_s;
-        streams.out << entry.address << u'\t' << date << u'\t' << SuppressionEntry::reasonText(entry.reason)
-                    << u'\n';
+        streams.out << entry.address << u'\t' << date << u'\t' << SuppressionEntry::reasonText(entry.reason) << u'\n';
     }
     return session.damaged() ? CliExit::damagedInput : CliExit::success;
 }
@@ -55,7 +54,8 @@ int remove(const QString& path, const QStringList& addresses, CliStreams& stream
     DataProvider& document = session.document();
     for (const QString& address : addresses) {
         if (!document.suppressions().contains(address))
-            return session.fail(u"“%1” is not on the suppression list of “%2”; nothing was changed"_s.arg(address, path));
+            return session.fail(
+                u"“%1” is not on the suppression list of “%2”; nothing was changed"_s.arg(address, path));
     }
     document.liftSuppressions(addresses);
     if (!session.save())

@@ -1,16 +1,19 @@
-// Takes the screenshots of the import wizard's pages and the export window into the folder given
-// as its argument. Run it under Xvfb (scripts/screenshots.sh) or on the offscreen platform.
+// Takes the screenshots of the import wizard's pages, the export window and the suppression list
+// window into the folder given as its argument. Run it under Xvfb (scripts/screenshots.sh) or on
+// the offscreen platform.
 #include "app/MainController.h"
 #include "app/MainTree.h"
 #include "app/MainWindow.h"
 #include "app/ServiceCommands.h"
 #include "import/ui/ExportDialog.h"
 #include "import/ui/ImportWizard.h"
+#include "import/ui/SuppressionListDialog.h"
 #include "model/ui/ModalDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -161,6 +164,19 @@ int main(int argc, char** argv)
     child<QRadioButton>(dialog, u"standardCsvRadioButton"_s)->click();
     save(dialog, folder, u"export-window.png"_s);
     dialog->reject();
+
+    // The suppression list, with a few addresses as requests and bounces leave them.
+    const QDateTime when = QDateTime::fromString(u"2026-11-02T09:14:00Z"_s, Qt::ISODate);
+    controller.store().suppress(
+        {{u"tomas.berg@example.net"_s, when, SuppressionEntry::Reason::Unsubscribed},
+         {u"old.member@example.com"_s, when.addDays(3).addSecs(4000), SuppressionEntry::Reason::Bounced},
+         {u"kenji.sato@example.jp"_s, when.addDays(9).addSecs(-7000), SuppressionEntry::Reason::Removed},
+         {u"no-such-user@example.org"_s, when.addDays(12), SuppressionEntry::Reason::Bounced}});
+    controller.services()->openSuppressionList();
+    auto* suppressed = controller.window()->findChild<SuppressionListDialog*>();
+    suppressed->view()->selectRow(1);
+    save(suppressed, folder, u"suppression-list.png"_s);
+    suppressed->reject();
 
     ModalDialog::answerNext(ModalDialog::Left); // closing the window: Don't Save
     controller.window()->close();

@@ -4,8 +4,8 @@
 #include "model/ui/NamedWidget.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -42,8 +42,7 @@ SuppressionListDialog::SuppressionListDialog(DataProvider& document, QWidget* pa
     m_view->verticalHeader()->hide();
     m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->horizontalHeader()->setSectionResizeMode(SuppressionListModel::AddressColumn, QHeaderView::Stretch);
-    m_view->horizontalHeader()->setSectionResizeMode(SuppressionListModel::DateColumn,
-                                                     QHeaderView::ResizeToContents);
+    m_view->horizontalHeader()->setSectionResizeMode(SuppressionListModel::DateColumn, QHeaderView::ResizeToContents);
 
     m_countLabel = namedWidget(new QLabel, u"countLabel"_s, tr("Number of suppressed addresses"));
     m_removeButton = namedWidget(new QPushButton(tr("&Remove")), u"removeButton"_s, tr("Remove"));

@@ -1,13 +1,13 @@
 // The suppression list in the windows: the list window opened from the main window's menu
 // (rows, Remove, following the document, names for screen readers), and the import wizard's
 // choice to import suppressed addresses with its result alert.
-#include "import/ui/ImportWizard.h"
-#include "import/ui/SuppressionListDialog.h"
 #include "app/DocumentCommands.h"
 #include "app/MainController.h"
 #include "app/MainTree.h"
 #include "app/MainWindow.h"
 #include "app/ServiceCommands.h"
+#include "import/ui/ImportWizard.h"
+#include "import/ui/SuppressionListDialog.h"
 #include "model/ui/ModalDialog.h"
 
 #include <QAbstractButton>
@@ -142,8 +142,7 @@ void SuppressionWindowsTest::listWindowShowsRemovesAndFollowsTheDocument()
 
     // Two rows away: the document is modified and the rest stays.
     view->selectRow(0);
-    view->selectionModel()->select(view->model()->index(2, 0),
-                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view->selectionModel()->select(view->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QVERIFY(remove->isEnabled());
     QVERIFY(!document.fileIsModified());
     remove->click();

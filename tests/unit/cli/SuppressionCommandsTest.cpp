@@ -57,8 +57,9 @@ TEST_F(SuppressionCommandsTest, ImportSkipsSuppressedAddressesAndSaysSoUnlessAsk
 {
     CliRun run = import();
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, u"Importing completed successfully\nThe total number of processed records is: 1\n2 addresses "
-                       "on the suppression list were skipped (they unsubscribed, were removed by request or bounced).\n"_s);
+    EXPECT_EQ(run.out,
+              u"Importing completed successfully\nThe total number of processed records is: 1\n2 addresses "
+              "on the suppression list were skipped (they unsubscribed, were removed by request or bounced).\n"_s);
     EXPECT_EQ(members(), QStringList{u"cy@example.org"_s});
 
     run = import({u"--import-suppressed"_s});
@@ -85,7 +86,8 @@ TEST_F(SuppressionCommandsTest, SuppressedListsAndRemovesAllOrNothing)
     run = runCli({u"suppressed"_s, doc, u"--remove"_s, u"BOB@example.org"_s});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, u"Removed “BOB@example.org” from the suppression list\n"_s);
-    EXPECT_EQ(runCli({u"suppressed"_s, doc}).out, u"ann@example.org\t2026-03-04T05:06:07Z\tunsubscribed by request\n"_s);
+    EXPECT_EQ(runCli({u"suppressed"_s, doc}).out,
+              u"ann@example.org\t2026-03-04T05:06:07Z\tunsubscribed by request\n"_s);
     // From now on bob comes in with an import; ann still does not.
     EXPECT_TRUE(import().out.contains(u"1 address on the suppression list was skipped"_s));
     EXPECT_EQ(members(), (QStringList{u"bob@example.org"_s, u"cy@example.org"_s}));
@@ -104,7 +106,8 @@ TEST_F(SuppressionCommandsTest, DumpAndCreateKeepTheList)
     const CliRun create = runCli({u"create"_s, copy, u"--from-json"_s, json});
     ASSERT_EQ(create.status, 0) << create.err.toStdString();
     EXPECT_EQ(runCli({u"dump"_s, copy}).out, dump.out);
-    EXPECT_TRUE(runCli({u"info"_s, copy}).out.endsWith(u"Suppressed addresses: 2 (“letterfall-cli suppressed” lists them)\n"_s));
+    EXPECT_TRUE(runCli({u"info"_s, copy})
+                    .out.endsWith(u"Suppressed addresses: 2 (“letterfall-cli suppressed” lists them)\n"_s));
 
     const struct
     {

@@ -225,8 +225,8 @@ TEST(SuppressionImport, OnlyASubscribeRequestFromTheAddressItselfLiftsItsSuppres
     Pop3SubscriptionRequest request;
     request.defaultGroup = f.main;
     // Someone subscribes bob, and ann's address is named by a stranger: both skipped.
-    Pop3SubscriptionResult result = run.apply(
-        {subscribe(u"bob@x.org"_s, u"eve@x.org"_s), subscribe(u"ann@x.org"_s, u"eve@x.org"_s)}, request);
+    Pop3SubscriptionResult result =
+        run.apply({subscribe(u"bob@x.org"_s, u"eve@x.org"_s), subscribe(u"ann@x.org"_s, u"eve@x.org"_s)}, request);
     EXPECT_EQ(f.describe(f.main), (QStringList{u"ann@x.org (off)"_s, u"cy@x.org"_s}));
     EXPECT_EQ(result.import.skippedSuppressed, 2);
     EXPECT_EQ(result.import.outcome, ImportResult::Outcome::NothingToImport);
@@ -256,8 +256,10 @@ TEST(SuppressionImport, OnlyASubscribeRequestFromTheAddressItselfLiftsItsSuppres
 TEST(SuppressionImport, BouncesAreToldFromRequests)
 {
     const auto analyze = [](const QByteArray& from, const QByteArray& contentType, const QByteArray& body) {
-        const QByteArray mail = "From: " + from + "\r\nTo: list@example.org\r\nSubject: Undelivered Mail\r\n"
-                                "MIME-Version: 1.0\r\nContent-Type: " + contentType + "\r\n\r\n" + body;
+        const QByteArray mail = "From: " + from +
+                                "\r\nTo: list@example.org\r\nSubject: Undelivered Mail\r\n"
+                                "MIME-Version: 1.0\r\nContent-Type: " +
+                                contentType + "\r\n\r\n" + body;
         return RequestAnalyzer::analyze(mail, SubscriptionKeywords{});
     };
     const QByteArray report = "--b\r\nContent-Type: text/plain\r\n\r\nann@x.org: mailbox unknown\r\n--b\r\n"
@@ -276,7 +278,8 @@ TEST(SuppressionImport, BouncesAreToldFromRequests)
          u"relay@mx.example.org"_s},
         {"mailer daemon", analyze("Mail Delivery System <MAILER-DAEMON@mx.example.org>", "text/plain", "returned"),
          true, u"mailer-daemon@mx.example.org"_s},
-        {"postmaster", analyze("postmaster@example.org", "text/plain", "undelivered"), true, u"postmaster@example.org"_s},
+        {"postmaster", analyze("postmaster@example.org", "text/plain", "undelivered"), true,
+         u"postmaster@example.org"_s},
         {"a person's request", analyze("Ann <Ann@x.org>", "text/plain", "please unsubscribe me"), false,
          u"ann@x.org"_s},
         {"a person called postmaster-fan", analyze("postmaster-fan@x.org", "text/plain", "unsubscribe"), false,

@@ -97,8 +97,8 @@ TEST_F(SuppressionListTest, AddressesAreComparedIgnoringCaseAndListedOnce)
     EXPECT_FALSE(list.contains(u"ann@example.com"_s));
     // Again: the newer date and reason, in the old place.
     list.add(entry(u"ANN@example.org"_s, Reason::Removed, u"2027-01-02T03:04:05Z"_s));
-    EXPECT_EQ(describe(list), (QStringList{u"ANN@example.org 2027-01-02T03:04:05Z R"_s,
-                                           u"bob@example.org 2026-12-13T23:01:34Z B"_s}));
+    EXPECT_EQ(describe(list),
+              (QStringList{u"ANN@example.org 2027-01-02T03:04:05Z R"_s, u"bob@example.org 2026-12-13T23:01:34Z B"_s}));
     EXPECT_EQ(list.remove({u"BOB@EXAMPLE.ORG"_s, u"nobody@example.org"_s}), 1);
     EXPECT_FALSE(list.contains(u"bob@example.org"_s));
     EXPECT_TRUE(list.find(u"ann@example.org"_s));
@@ -118,9 +118,9 @@ TEST_F(SuppressionListTest, FileRoundTripKeepsEveryEntryAndTheBlockHasItsDocumen
     const DocumentResult result = DocumentFile::read(path(), back);
     EXPECT_TRUE(result.ok());
     EXPECT_EQ(result.keptBlocks, 0); // this version knows the blocks: no notice
-    EXPECT_EQ(describe(back.suppressions), (QStringList{u"a@example.org 2026-12-13T23:01:34Z U"_s,
-                                                        u"b@example.org 2025-12-31T22:00:00Z R"_s,
-                                                        u"c@example.org  B"_s}));
+    EXPECT_EQ(describe(back.suppressions),
+              (QStringList{u"a@example.org 2026-12-13T23:01:34Z U"_s, u"b@example.org 2025-12-31T22:00:00Z R"_s,
+                           u"c@example.org  B"_s}));
     EXPECT_EQ(back.groups.size(), contents.groups.size());
     const QByteArray bytes = TestFiles::readAll(path());
     ASSERT_TRUE(DocumentFile::write(path(u"again.lfd"_s), back).ok());
