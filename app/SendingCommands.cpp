@@ -66,7 +66,8 @@ void SendingCommands::ensureLoaded()
     m_options = std::make_unique<SendingOptionsStore>(m_settings.get(), &m_center);
     m_options->load();
     const SendingOptions& o = m_options->current();
-    m_startValues = {double(o.speedValue), o.throttleEnable, o.throttleUnits, o.throttleCount, o.throttleDelay};
+    m_startValues = {double(o.speedValue), o.throttleEnable, o.throttleUnits, o.throttleCount,
+                     o.throttleDelay,      o.connections,    o.rateCount,     o.rateUnit};
 }
 
 SmtpSettingsStore& SendingCommands::smtp()
@@ -142,6 +143,11 @@ void SendingCommands::startSending()
         return;
     // The sheet's values are the next sheet's; the options keep their own.
     m_startValues = sheet.values();
+    // Connections and the rate limit are the options' own: the sheet does not show them.
+    const SendingOptions& options = m_options->current();
+    m_startValues.connections = options.connections;
+    m_startValues.rateCount = options.rateCount;
+    m_startValues.rateUnit = options.rateUnit;
     startRun(false);
 }
 

@@ -6,6 +6,7 @@
 #include "net/SystemSecretStore.h"
 #include "send/MailSenderController.h"
 #include "send/SendingOptions.h"
+#include "send/SendingRateLimit.h"
 #include "send/UnsubscribeSettings.h"
 
 #include <QSettings>
@@ -27,6 +28,19 @@ QCommandLineOption throttleOption()
                               u"pause P seconds (s), minutes (m) or hours (h) after every C messages; \"off\" (or a "
                               "count or pause of 0) switches throttling off"_s,
                               u"C:P|off"_s);
+}
+
+QCommandLineOption connectionsOption()
+{
+    return QCommandLineOption(u"connections"_s, u"parallel SMTP connections of a run, 1 to 16"_s, u"N"_s);
+}
+
+QCommandLineOption rateOption()
+{
+    return QCommandLineOption(u"rate"_s,
+                              u"at most N messages per second (s), minute (m) or hour (h) over all connections, "
+                              "e.g. 100/s; \"off\": no limit"_s,
+                              u"N/s|m|h|off"_s);
 }
 
 QCommandLineOption subscribeOption()
@@ -75,8 +89,8 @@ CliCommandLine setLine()
 {
     CliCommandLine line(u"options set"_s, u"Changes the options: those not given keep their values. Nothing is stored "
                                           "when a check fails."_s);
-    line.add({speedOption(), throttleOption(), subscribeOption(), unsubscribeOption(), defaultsOption(),
-              listUnsubscribeOption(), oneClickUrlOption()});
+    line.add({speedOption(), throttleOption(), connectionsOption(), rateOption(), subscribeOption(),
+              unsubscribeOption(), defaultsOption(), listUnsubscribeOption(), oneClickUrlOption()});
     return line;
 }
 
@@ -107,6 +121,10 @@ void print(const SendingOptions& o, QTextStream& out)
     else
         out << u"off"_s;
     out << u'\n';
+    out << u"Connections: "_s << o.connections << u'\n';
+    out << u"Rate limit: "_s
+        << (o.rateCount > 0 ? SendingRateLimit(o.rateCount, SendingRateLimit::Unit(o.rateUnit)).describe() : u"off"_s)
+        << u'\n';
     out << u"Subscribe keywords: "_s << o.pop3Subscribe << u'\n';
     out << u"Unsubscribe keywords: "_s << o.pop3Unsubscribe << u'\n';
 }
@@ -179,6 +197,21 @@ int set(const QStringList& arguments, QSettings& settings, SecretStore& secrets,
     }
     if (line.isSet(throttleOption()) && !parseThrottle(line.value(throttleOption()), &o))
         return fail(streams.err, u"--throttle takes COUNT:PAUSE with s, m or h (e.g. 100:5m), or off"_s);
+    if (line.isSet(connectionsOption())) {
+        bool ok = false;
+        const int connections = line.value(connectionsOption()).toInt(&ok);
+        if (!ok || connections < 1 || connections > MailSenderController::MaxConnections)
+            return fail(streams.err, u"--connections takes a number from 1 to 16"_s);
+        o.connections = connections;
+    }
+    if (line.isSet(rateOption())) {
+        SendingRateLimit rate;
+        if (line.value(rateOption()) != u"off" && !SendingRateLimit::parse(line.value(rateOption()), &rate))
+            return fail(streams.err, u"--rate takes N/s, N/m or N/h (messages per second, minute or hour), e.g. "
+                                     "100/s, or off"_s);
+        o.rateCount = rate.count();
+        o.rateUnit = int(rate.unit());
+    }
     if (line.isSet(listUnsubscribeOption())) {
         const QString value = line.value(listUnsubscribeOption());
         if (!value.trimmed().isEmpty() && !StringUtilities::isValidAsEmail(value.trimmed()))

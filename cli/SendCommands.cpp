@@ -8,6 +8,7 @@
 #include "net/TlsPolicy.h"
 #include "send/SendingOptions.h"
 #include "send/SendingPreflight.h"
+#include "send/SendingRateLimit.h"
 #include "send/SendingReset.h"
 #include "send/SendingRun.h"
 #include "send/StatusJournal.h"
@@ -60,6 +61,22 @@ QCommandLineOption throttleOption()
                               u"C:P"_s);
 }
 
+QCommandLineOption connectionsOption()
+{
+    return QCommandLineOption(u"connections"_s,
+                              u"send over N parallel SMTP connections, 1 to 16, sharing one queue in the usual "
+                              "order (default: the options, 1)"_s,
+                              u"N"_s);
+}
+
+QCommandLineOption rateOption()
+{
+    return QCommandLineOption(u"rate"_s,
+                              u"at most N messages per second (s), minute (m) or hour (h) over all connections, "
+                              "spread evenly, e.g. 100/s or 500/h; \"off\": no limit (default: the options)"_s,
+                              u"N/s|m|h"_s);
+}
+
 QCommandLineOption saveEveryOption()
 {
     return QCommandLineOption(u"save-every"_s,
@@ -86,10 +103,10 @@ CliCommandLine sendLine()
                                    "DOC over the stored SMTP account (letterfall-cli settings smtp), and writes each "
                                    "recipient's status back into DOC."_s);
     line.argument(CliOptions::Document, CliOptions::documentDescription());
-    line.add({continueOption(), anewOption(), speedOption(), delayOption(), throttleOption(), saveEveryOption(),
-              yesOption(), checkOption()});
+    line.add({continueOption(), anewOption(), speedOption(), delayOption(), throttleOption(), connectionsOption(),
+              rateOption(), saveEveryOption(), yesOption(), checkOption()});
     line.synopsis(u"DOC [--continue | --anew] [--speed N | --delay SECONDS] [--throttle COUNT:PAUSE{s|m|h}] "
-                  "[--save-every N] [--yes] | DOC --check"_s);
+                  "[--connections N] [--rate N/{s|m|h}] [--save-every N] [--yes] | DOC --check"_s);
     line.epilogue(u"Ctrl-C cancels the run like the Cancel button. Exit status: 0 finished (or nothing to send), "
                   "1 failed, 130 cancelled, 2 usage or file errors."_s);
     return line;
@@ -111,6 +128,8 @@ struct SendOptions
     std::optional<double> delay;
     std::optional<SendingStartValues> throttle;
     std::optional<int> saveEvery;
+    std::optional<int> connections;
+    std::optional<SendingRateLimit> rate;
     bool yes = false;
     bool check = false;
 };
@@ -184,6 +203,23 @@ std::optional<SendOptions> parseSend(const QStringList& arguments, CliStreams& s
             line.fail(streams, u"--save-every takes a number (0: only at the end)"_s);
             return std::nullopt;
         }
+    }
+    if (line.isSet(connectionsOption())) {
+        const int connections = line.value(connectionsOption()).toInt(&ok);
+        if (!ok || connections < 1 || connections > MailSenderController::MaxConnections) {
+            line.fail(streams, u"--connections takes a number from 1 to 16"_s);
+            return std::nullopt;
+        }
+        o.connections = connections;
+    }
+    if (line.isSet(rateOption())) {
+        SendingRateLimit rate;
+        if (line.value(rateOption()) != u"off" && !SendingRateLimit::parse(line.value(rateOption()), &rate)) {
+            line.fail(streams, u"--rate takes N/s, N/m or N/h (messages per second, minute or hour), e.g. 100/s, "
+                               "or off"_s);
+            return std::nullopt;
+        }
+        o.rate = rate;
     }
     if (line.isSet(throttleOption())) {
         SendingStartValues t;
@@ -277,6 +313,12 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
         values.throttleCount = o->throttle->throttleCount;
         values.throttleDelay = o->throttle->throttleDelay;
         values.throttleUnits = o->throttle->throttleUnits;
+    }
+    if (o->connections)
+        values.connections = *o->connections;
+    if (o->rate) {
+        values.rateCount = o->rate->count();
+        values.rateUnit = int(o->rate->unit());
     }
 
     if (env.stdinIsTerminal && env.stderrIsTerminal && !o->yes && env.readLine) {

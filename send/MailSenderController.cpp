@@ -6,29 +6,69 @@
 #include "send/SendingListener.h"
 #include "send/SendingReset.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+// One connection of a run: its transport, the recipient it carries and where it stands.
+class MailSenderController::Lane : public DeliveryObserver
+{
+public:
+    Lane(MailSenderController& engine, MessageTransport& transport) : engine(engine), transport(transport)
+    {
+        transport.setObserver(this);
+    }
+    ~Lane() override { transport.setObserver(nullptr); }
+
+    void deliveryFinished(const DeliveryOutcome& outcome) override { engine.deliveryFinished(*this, outcome); }
+
+    void reset()
+    {
+        job = Job();
+        delivering = false;
+        retired = false;
+        failures = 0;
+        readyAt = 0ms;
+    }
+
+    MailSenderController& engine;
+    MessageTransport& transport;
+    Job job;
+    bool delivering = false;
+    bool retired = false;
+    int failures = 0;                     // connection failures in a row
+    std::chrono::milliseconds readyAt{0}; // the delay after its last outcome, or its retry
+};
+
 MailSenderController::MailSenderController(DataProvider& data, MessageTransport& transport, SendingClock& clock,
                                            SendingListener& listener)
-    : m_data(data), m_transport(transport), m_clock(clock), m_listener(listener)
+    : MailSenderController(data, QList<MessageTransport*>{&transport}, clock, listener)
 {
-    m_transport.setObserver(this);
+}
+
+MailSenderController::MailSenderController(DataProvider& data, const QList<MessageTransport*>& transports,
+                                           SendingClock& clock, SendingListener& listener)
+    : m_data(data), m_clock(clock), m_listener(listener)
+{
+    for (MessageTransport* transport : transports)
+        m_lanes.push_back(std::make_unique<Lane>(*this, *transport));
 }
 
 MailSenderController::~MailSenderController()
 {
     cancelTimers();
-    m_transport.setObserver(nullptr);
-    // Destroyed in the middle of a run (its window closed): the message under way is dropped
-    // with the connection and the document is left as a cancelled run would leave it, without
+    // Destroyed in the middle of a run (its window closed): the messages under way are dropped
+    // with the connections and the document is left as a cancelled run would leave it, without
     // telling a listener that may be going away too.
-    if (m_phase == Phase::Waiting || m_phase == Phase::Delivering || m_phase == Phase::Pausing) {
-        m_transport.closeConnection();
-        restoreUnfinishedRecipient();
+    if (isRunPhase() || m_phase == Phase::Pausing) {
+        closeConnections();
+        restoreUnfinishedRecipients();
     }
+    m_lanes.clear();
 }
 
 void MailSenderController::setValuesForSpeed(int speed, bool throttlingEnabled, int throttlingUnits,
@@ -74,6 +114,10 @@ void MailSenderController::startSending(const SendingStartValues& values)
     m_runThrottlePause = m_throttleUnits == 1   ? std::chrono::minutes(m_throttleDelay)
                          : m_throttleUnits == 2 ? std::chrono::hours(m_throttleDelay)
                                                 : std::chrono::seconds(m_throttleDelay);
+    m_connections = std::clamp(values.connections, 1, std::max(1, int(m_lanes.size())));
+    m_rate = SendingRateLimit(values.rateCount, values.rateUnit == 2   ? SendingRateLimit::PerHour
+                                                : values.rateUnit == 1 ? SendingRateLimit::PerMinute
+                                                                       : SendingRateLimit::PerSecond);
     startSending1();
 }
 
@@ -83,6 +127,14 @@ void MailSenderController::startSending1()
     m_throttleIndex = m_errors = m_index = 0;
     m_pauseElapsed = 0s;
     m_cursor = SendingCursor();
+    m_requeued.clear();
+    for (const auto& lane : m_lanes)
+        lane->reset();
+    m_rate.restart();
+    m_pumpTimer = 0;
+    m_lastHandOver = m_firstHandOver = -1ms;
+    m_lastOutcome = 0ms;
+    m_rateHeld = m_ratePaced = false;
     m_modifies = 1000;
     m_lastUpdate = 0ms;
     m_result = SendingRunResult();
@@ -116,7 +168,7 @@ void MailSenderController::startSending1()
     m_listener.cancelEnabledChanged(true);
     setStatus(u"Connecting ..."_s);
     resetProgress(u"Sending messages:"_s);
-    schedule(m_firstMessageDelay, &MailSenderController::loadNextMessage);
+    schedule(m_firstMessageDelay, &MailSenderController::pump);
 }
 
 int MailSenderController::totalRecipientsToProcess() const
@@ -171,46 +223,160 @@ void MailSenderController::resetCounts()
     completeProgress();
 }
 
-void MailSenderController::loadNextMessage()
+MailSenderController::JobSource MailSenderController::peekJob(const Lane& lane, Job* job) const
 {
-    if (m_phase != Phase::Waiting)
+    if (lane.job.cursor.recipient) {
+        // The rest of its recipient's letters go over the same connection, in order.
+        *job = lane.job;
+        job->answered = false;
+        return job->cursor.advance(m_data.groups(), m_data.letters()) ? JobSource::Lane : JobSource::None;
+    }
+    if (!m_requeued.isEmpty()) {
+        *job = m_requeued.first();
+        return JobSource::Requeued;
+    }
+    Job next;
+    next.cursor = m_cursor;
+    // A copy walks forward: a queue that has run out stays where it was.
+    if (!next.cursor.advanceToNextRecipient(m_data.groups(), m_data.letters()))
+        return JobSource::None;
+    *job = next;
+    return JobSource::Queue;
+}
+
+void MailSenderController::takeJob(Lane& lane, JobSource source, const Job& job)
+{
+    if (source == JobSource::Requeued)
+        m_requeued.removeFirst();
+    else if (source == JobSource::Queue)
+        m_cursor = job.cursor;
+    lane.job = job;
+}
+
+void MailSenderController::pump()
+{
+    if (!isRunPhase())
         return;
-    if (m_cursor.advance(m_data.groups(), m_data.letters())) {
-        if (m_runThrottleEnable && m_throttleIndex >= m_runThrottleCount) {
-            m_phase = Phase::Pausing;
-            m_throttleIndex = 0;
-            setStatus(u"Paused for throttling [%1%]"_s.arg(0));
-            m_transport.closeConnection();
-            schedule(1s, &MailSenderController::throttlingTimer);
-        } else {
-            performLoadNextMessage();
+    if (m_pumpTimer) {
+        m_clock.cancel(m_pumpTimer);
+        m_timers.removeOne(m_pumpTimer);
+        m_pumpTimer = 0;
+    }
+    const std::chrono::milliseconds now = m_clock.now();
+    bool delivering = false;
+    for (int i = 0; i < m_connections; ++i)
+        delivering = delivering || m_lanes[i]->delivering;
+    bool work = false;
+    bool pause = false;
+    std::optional<std::chrono::milliseconds> wake;
+    for (int i = 0; i < m_connections && isRunPhase(); ++i) {
+        Lane& lane = *m_lanes[i];
+        if (lane.retired || lane.delivering)
+            continue;
+        Job job;
+        const JobSource source = peekJob(lane, &job);
+        if (source == JobSource::None)
+            continue;
+        work = true;
+        if (lane.readyAt > now) {
+            wake = std::min(wake.value_or(lane.readyAt), lane.readyAt);
+            continue;
         }
+        if (m_runThrottleEnable && m_throttleIndex >= m_runThrottleCount) {
+            pause = true;
+            break;
+        }
+        // With several connections the delay keeps consecutive messages apart run-wide too;
+        // the rate limit spreads them evenly. The strictest wins.
+        std::chrono::milliseconds at = now;
+        if (severalConnections() && m_delay > 0ms && m_lastHandOver >= 0ms)
+            at = std::max(at, m_lastHandOver + m_delay);
+        if (m_rate.isActive()) {
+            const auto allowed = std::chrono::ceil<std::chrono::milliseconds>(m_rate.nextAllowed());
+            if (allowed > at) {
+                at = allowed;
+                m_rateHeld = true;
+            }
+        }
+        if (at > now) {
+            wake = std::min(wake.value_or(at), at);
+            continue;
+        }
+        takeJob(lane, source, job);
+        handOver(lane);
+        delivering = true;
+    }
+    if (!isRunPhase())
+        return; // a transport ended the run from within
+    if (pause) {
+        // The pause begins once the messages under way are answered.
+        m_phase = delivering ? Phase::Delivering : Phase::Waiting;
+        if (!delivering)
+            startPause();
         return;
     }
-    setStatus(u"Delivering message [%1 of %2]"_s.arg(m_count.total).arg(m_count.total));
-    finalizeSending();
+    if (!delivering && !work) {
+        setStatus(u"Delivering message [%1 of %2]"_s.arg(m_count.total).arg(m_count.total));
+        finalizeSending();
+        return;
+    }
+    m_phase = delivering ? Phase::Delivering : Phase::Waiting;
+    if (wake)
+        schedulePump(*wake);
 }
 
-void MailSenderController::performLoadNextMessage()
+void MailSenderController::schedulePump(std::chrono::milliseconds at)
 {
-    if (m_phase != Phase::Waiting && m_phase != Phase::Pausing)
-        return;
-    m_phase = Phase::Delivering;
-    m_transport.deliver(*m_cursor.group, *m_cursor.recipient, *m_cursor.letter);
+    m_pumpTimer = schedule(std::max(0ms, at - m_clock.now()), &MailSenderController::pump);
+}
+
+void MailSenderController::handOver(Lane& lane)
+{
+    const std::chrono::milliseconds now = m_clock.now();
+    lane.delivering = true;
+    lane.job.answered = false;
+    if (m_firstHandOver < 0ms)
+        m_firstHandOver = now;
+    m_lastHandOver = now;
+    m_rate.take(std::chrono::duration_cast<std::chrono::microseconds>(now));
+    m_ratePaced = std::exchange(m_rateHeld, false);
     if (m_runThrottleEnable)
         ++m_throttleIndex;
-    announceNextMessage();
+    const SendingCursor& cursor = lane.job.cursor;
+    lane.transport.deliver(*cursor.group, *cursor.recipient, *cursor.letter);
+    announceNextMessage(lane);
 }
 
-void MailSenderController::announceNextMessage()
+void MailSenderController::announceNextMessage(Lane& lane)
 {
-    // Only when the next message follows without a wait: one built before a delay or a
-    // throttling pause would carry a stale Date.
-    if (m_phase != Phase::Delivering || m_delay > 0ms || (m_runThrottleEnable && m_throttleIndex >= m_runThrottleCount))
+    // Only when the next message follows without a wait: one built before a delay, a throttling
+    // pause or a wait for the rate limit would carry a stale Date.
+    if (!lane.delivering || m_delay > 0ms || m_rate.isActive() ||
+        (m_runThrottleEnable && m_throttleIndex >= m_runThrottleCount))
         return;
-    SendingCursor next = m_cursor;
-    if (next.advance(m_data.groups(), m_data.letters()))
-        m_transport.expectNext(next.group, next.recipient, next.letter);
+    Job next;
+    next.cursor = lane.job.cursor;
+    if (!next.cursor.atLastLetter(m_data.letters())) {
+        if (next.cursor.advance(m_data.groups(), m_data.letters()))
+            lane.transport.expectNext(next.cursor.group, next.cursor.recipient, next.cursor.letter);
+        return;
+    }
+    // The queue's next recipient goes to whichever connection is free first: only a single
+    // connection knows it is the one.
+    if (severalConnections() || !m_requeued.isEmpty())
+        return;
+    next.cursor = m_cursor;
+    if (next.cursor.advanceToNextRecipient(m_data.groups(), m_data.letters()))
+        lane.transport.expectNext(next.cursor.group, next.cursor.recipient, next.cursor.letter);
+}
+
+void MailSenderController::startPause()
+{
+    m_phase = Phase::Pausing;
+    m_throttleIndex = 0;
+    setStatus(u"Paused for throttling [%1%]"_s.arg(0));
+    closeConnections();
+    schedule(1s, &MailSenderController::throttlingTimer);
 }
 
 void MailSenderController::throttlingTimer()
@@ -223,38 +389,49 @@ void MailSenderController::throttlingTimer()
     setStatus(u"Paused for throttling [%1%]"_s.arg(percent));
     if (m_pauseElapsed >= m_runThrottlePause) {
         m_pauseElapsed = 0s;
-        performLoadNextMessage();
+        m_phase = Phase::Waiting;
+        pump();
     } else {
         schedule(1s, &MailSenderController::throttlingTimer);
     }
 }
 
-void MailSenderController::deliveryFinished(const DeliveryOutcome& outcome)
+void MailSenderController::deliveryFinished(Lane& lane, const DeliveryOutcome& outcome)
 {
+    const auto index = std::find_if(m_lanes.begin(), m_lanes.end(), [&](const auto& l) { return l.get() == &lane; });
+    if (index - m_lanes.begin() >= m_connections || !lane.delivering)
+        return; // not one of this run's connections, or nothing of ours under way
     switch (outcome.kind) {
     case DeliveryOutcome::Kind::Delivered:
-        messageDelivered(true, outcome.detail);
+        messageDelivered(lane, true, outcome.detail);
         break;
     case DeliveryOutcome::Kind::Refused:
-        messageDelivered(false, outcome.detail);
+        messageDelivered(lane, false, outcome.detail);
         break;
     case DeliveryOutcome::Kind::ConnectionFailed:
-        sendingFailed(outcome.detail);
+        connectionFailed(lane, outcome.detail);
         break;
     }
 }
 
-void MailSenderController::messageDelivered(bool delivered, const SmtpOutcome& detail)
+void MailSenderController::messageDelivered(Lane& lane, bool delivered, const SmtpOutcome& detail)
 {
-    if (m_phase != Phase::Delivering)
+    if (!isRunPhase())
         return;
-    m_phase = Phase::Waiting;
-    const RecipientPtr recipient = m_cursor.recipient;
+    lane.delivering = false;
+    lane.failures = 0;
+    lane.job.answered = true;
+    m_lastOutcome = m_clock.now();
+    const SendingCursor cursor = lane.job.cursor;
+    const RecipientPtr recipient = cursor.recipient;
+    const char status = delivered ? Recipient::StatusSent : Recipient::StatusFailed;
+    if (severalConnections())
+        lane.job.pending = status;
+    else
+        recipient->setStatus(status);
     if (delivered) {
-        recipient->setStatus(Recipient::StatusSent);
         m_errors = 0;
     } else {
-        recipient->setStatus(Recipient::StatusFailed);
         m_lastRefusals.insert(recipient.get(), detail);
         if (++m_errors > MaxConsecutiveErrors) {
             // A server that refuses everything: the run ends as failed, like a lost connection.
@@ -267,22 +444,54 @@ void MailSenderController::messageDelivered(bool delivered, const SmtpOutcome& d
     if (m_modifies <= 10) {
         ++m_modifies;
     } else {
-        m_data.modifyRecipient(recipient, m_cursor.group, m_cursor.recipientIndex);
+        m_data.modifyRecipient(recipient, cursor.group, cursor.recipientIndex);
         m_modifies = 0;
     }
-    if (m_cursor.atLastLetter(m_data.letters())) {
+    if (cursor.atLastLetter(m_data.letters())) {
+        if (severalConnections())
+            recipient->setStatus(lane.job.pending);
+        lane.job = Job();
         if (recipient->status() == Recipient::StatusSent)
             m_lastRefusals.remove(recipient.get());
-        m_listener.recipientSettled(m_cursor.group, m_cursor.groupIndex, recipient, m_cursor.recipientIndex);
+        m_listener.recipientSettled(cursor.group, cursor.groupIndex, recipient, cursor.recipientIndex);
     }
     incSendingProgress();
     // The listener may have cancelled the run.
-    if (m_phase != Phase::Waiting)
+    if (!isRunPhase())
         return;
-    if (m_delay > 0ms)
-        schedule(m_delay, &MailSenderController::loadNextMessage);
+    lane.readyAt = m_lastOutcome + m_delay;
+    pump();
+}
+
+void MailSenderController::connectionFailed(Lane& lane, const SmtpOutcome& detail)
+{
+    if (!severalConnections()) {
+        sendingFailed(detail);
+        return;
+    }
+    if (!isRunPhase())
+        return;
+    // Another connection can carry the message: it goes back to the head of the queue, in order.
+    lane.delivering = false;
+    lane.transport.closeConnection();
+    const auto before = std::find_if(m_requeued.begin(), m_requeued.end(), [&](const Job& job) {
+        return std::pair(job.cursor.groupIndex, job.cursor.recipientIndex) >
+               std::pair(lane.job.cursor.groupIndex, lane.job.cursor.recipientIndex);
+    });
+    m_requeued.insert(before, lane.job);
+    lane.job = Job();
+    m_result.connectionFailure = detail;
+    if (++lane.failures >= ConnectionAttempts)
+        lane.retired = true;
     else
-        loadNextMessage();
+        lane.readyAt = m_clock.now() + ConnectionRetryDelay;
+    const bool anyLeft =
+        std::any_of(m_lanes.begin(), m_lanes.begin() + m_connections, [](const auto& l) { return !l->retired; });
+    if (!anyLeft) {
+        sendingFailed(detail);
+        return;
+    }
+    pump();
 }
 
 void MailSenderController::sendingFailed(const SmtpOutcome& detail)
@@ -302,7 +511,12 @@ void MailSenderController::incSendingProgress()
     setProgress(m_index, m_count.total, 1);
     const std::chrono::milliseconds now = m_clock.now();
     if (now > m_lastUpdate) {
-        setStatus(u"Delivering message [%1 of %2]"_s.arg(m_index).arg(m_count.total));
+        if (m_ratePaced)
+            setStatus(u"Delivering message [%1 of %2] at the rate limit (%3)"_s.arg(m_index)
+                          .arg(m_count.total)
+                          .arg(m_rate.describe()));
+        else
+            setStatus(u"Delivering message [%1 of %2]"_s.arg(m_index).arg(m_count.total));
         m_lastUpdate = now + 1s;
     }
     m_listener.messageCompleted(m_index, m_count.total);
@@ -325,11 +539,17 @@ void MailSenderController::finalizeSending()
 {
     if (m_phase == Phase::Finishing)
         return;
-    restoreUnfinishedRecipient();
+    restoreUnfinishedRecipients();
+    if (m_pumpTimer) {
+        // A wait for the rate limit may be long; it must not wake a later run.
+        m_clock.cancel(m_pumpTimer);
+        m_timers.removeOne(m_pumpTimer);
+        m_pumpTimer = 0;
+    }
     m_phase = Phase::Finishing;
     setStatus(u"Finalizing ..."_s);
     completeProgress();
-    m_transport.closeConnection();
+    closeConnections();
     m_listener.cancelEnabledChanged(false);
     calcCounts();
     if (m_count.sent == 0 && m_count.failed > 0)
@@ -339,6 +559,11 @@ void MailSenderController::finalizeSending()
 
     m_result.counts = m_count;
     m_result.index = m_index;
+    m_result.connections = m_connections;
+    m_result.rateLimit = m_rate.isActive() ? m_rate.describe() : QString();
+    m_result.seconds = m_firstHandOver >= 0ms && m_lastOutcome > m_firstHandOver
+                           ? double((m_lastOutcome - m_firstHandOver).count()) / 1000.0
+                           : 0.0;
     m_result.failures.clear();
     for (const GroupPtr& group : m_data.groups()) {
         if (!group->enabled())
@@ -355,14 +580,40 @@ void MailSenderController::finalizeSending()
     schedule(m_summaryDelay, &MailSenderController::stopSending);
 }
 
-void MailSenderController::restoreUnfinishedRecipient()
+void MailSenderController::restoreUnfinishedRecipients()
 {
-    // A stop between two letters of one recipient, or with its message still out: its status
-    // would claim it had them all.
-    const bool unfinished =
-        m_cursor.recipient && !(m_phase == Phase::Waiting && m_cursor.atLastLetter(m_data.letters()));
-    if (unfinished && m_cursor.recipient->status() == Recipient::StatusSent)
-        m_cursor.recipient->setStatus(m_cursor.statusBefore);
+    for (int i = 0; i < m_connections && i < int(m_lanes.size()); ++i) {
+        const Lane& lane = *m_lanes[i];
+        restoreUnfinished(lane.job,
+                          !lane.delivering && lane.job.answered && lane.job.cursor.atLastLetter(m_data.letters()));
+    }
+    for (const Job& job : std::as_const(m_requeued))
+        restoreUnfinished(job, false);
+    m_requeued.clear();
+}
+
+void MailSenderController::restoreUnfinished(const Job& job, bool complete)
+{
+    const RecipientPtr& recipient = job.cursor.recipient;
+    if (!recipient)
+        return;
+    if (!severalConnections()) {
+        // A stop between two letters of one recipient, or with its message still out: its
+        // status would claim it had them all.
+        if (!complete && recipient->status() == Recipient::StatusSent)
+            recipient->setStatus(job.cursor.statusBefore);
+        return;
+    }
+    // Statuses wait for the last letter here; a refusal shows as it would with one connection,
+    // a recipient who had only some of its letters stays as it was, so Continue gives it the rest.
+    if (job.pending == Recipient::StatusFailed || (complete && job.pending == Recipient::StatusSent))
+        recipient->setStatus(job.pending);
+}
+
+void MailSenderController::closeConnections()
+{
+    for (int i = 0; i < m_connections && i < int(m_lanes.size()); ++i)
+        m_lanes[i]->transport.closeConnection();
 }
 
 void MailSenderController::stopSending()
@@ -372,6 +623,8 @@ void MailSenderController::stopSending()
     m_listener.sendingComplete(m_result);
     m_phase = Phase::Idle;
     m_cursor = SendingCursor();
+    for (const auto& lane : m_lanes)
+        lane->reset();
     m_listener.recipientsChanged();
     m_listener.runEnded();
 }
@@ -435,14 +688,17 @@ void MailSenderController::completeProgress()
     }
 }
 
-void MailSenderController::schedule(std::chrono::milliseconds delay, void (MailSenderController::*step)())
+int MailSenderController::schedule(std::chrono::milliseconds delay, void (MailSenderController::*step)())
 {
     auto id = std::make_shared<int>(0);
     *id = m_clock.schedule(delay, [this, step, id] {
         m_timers.removeOne(*id);
+        if (*id == m_pumpTimer)
+            m_pumpTimer = 0;
         (this->*step)();
     });
     m_timers.append(*id);
+    return *id;
 }
 
 void MailSenderController::cancelTimers()

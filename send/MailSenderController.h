@@ -3,11 +3,14 @@
 #include "send/DeliveryObserver.h"
 #include "send/SendingCounts.h"
 #include "send/SendingCursor.h"
+#include "send/SendingRateLimit.h"
 #include "send/SendingRunResult.h"
 
 #include <QHash>
 
 #include <chrono>
+#include <memory>
+#include <vector>
 
 class DataProvider;
 class MessageTransport;
@@ -22,15 +25,30 @@ struct SendingStartValues
     int throttleUnits = 0; // 0 seconds, 1 minutes, 2 hours
     int throttleCount = 1;
     int throttleDelay = 1;
+    // Parallel SMTP sessions to the server, 1 to MailSenderController::MaxConnections; they
+    // share one queue of messages in the usual order.
+    int connections = 1;
+    // At most rateCount messages per rateUnit (0 second, 1 minute, 2 hour) across all
+    // connections; 0: no limit.
+    int rateCount = 0;
+    int rateUnit = 0;
 };
 
 // The sending engine: sends every enabled letter to every enabled recipient of every enabled
 // group, one message at a time, with an optional delay between messages and a pause with the
 // connection closed after every N messages. It keeps each recipient's status, counts, reports
 // progress and the summary to its listener and opens no window. A run is asynchronous: it is
-// driven by the clock's timers and the transport's outcomes and ends with runEnded().
+// driven by the clock's timers and the transports' outcomes and ends with runEnded().
+//
+// A run may use several connections (one transport each). They take recipients from one queue
+// in the usual order, each recipient with all its letters over one connection; delay, rate
+// limit, throttling pauses and the refusals-in-a-row rule count for the run as a whole. With
+// several connections a recipient's status is written when its last letter is answered, so that
+// a save in the middle of the run never shows a recipient as sent who still waits for letters.
+// A connection that fails hands its message back to the queue and is tried once more; one that
+// fails twice in a row is retired, and the run fails only when no connection is left.
 // Main thread only.
-class MailSenderController : private DeliveryObserver
+class MailSenderController
 {
 public:
     // Where the engine stands. A run goes Counting → (Waiting ⇄ Delivering, Pausing)* →
@@ -50,12 +68,21 @@ public:
     static constexpr int SpeedMaximum = 100;
     // Refused messages in a row that end a run as failed.
     static constexpr int MaxConsecutiveErrors = 32;
+    static constexpr int MaxConnections = 16;
+    // With several connections: failures in a row after which a connection is retired, and the
+    // wait before it is tried again.
+    static constexpr int ConnectionAttempts = 2;
+    static constexpr std::chrono::milliseconds ConnectionRetryDelay{1000};
 
     MailSenderController(DataProvider& data, MessageTransport& transport, SendingClock& clock,
                          SendingListener& listener);
+    // One transport per connection; a run uses as many as its start values ask for, at most
+    // these. The transports must outlive the engine.
+    MailSenderController(DataProvider& data, const QList<MessageTransport*>& transports, SendingClock& clock,
+                         SendingListener& listener);
     // Destroying the engine in the middle of a run drops it like Cancel, without a word to the
     // listener.
-    ~MailSenderController() override;
+    ~MailSenderController();
 
     // The defaults the next start sheet shows (from the options).
     void setValuesForSpeed(int speed, bool throttlingEnabled, int throttlingUnits, int throttlingCount,
@@ -83,45 +110,80 @@ public:
     bool throttlingEnabled() const { return m_runThrottleEnable; }
     int throttlingCount() const { return m_runThrottleCount; }
     std::chrono::seconds throttlingPause() const { return m_runThrottlePause; }
+    // The connections of the current (or last) run and its rate limit.
+    int connections() const { return m_connections; }
+    const SendingRateLimit& rateLimit() const { return m_rate; }
     // The outcome of the last run (valid once sendingComplete was heard).
     const SendingRunResult& result() const { return m_result; }
 
 private:
-    // DeliveryObserver
-    void deliveryFinished(const DeliveryOutcome& outcome) override;
+    class Lane;
+    // One recipient on its way: where it stands (the letter to send next or under way) and,
+    // with several connections, the status its letters earned so far.
+    struct Job
+    {
+        SendingCursor cursor;
+        char pending = 0;      // 'S' or 'F' of its last answered letter; 0: none yet
+        bool answered = false; // the cursor's letter was answered
+    };
+    enum class JobSource { None, Lane, Requeued, Queue };
+
+    void deliveryFinished(Lane& lane, const DeliveryOutcome& outcome);
 
     void startSending1();
     bool calcCounts();
     void resetCounts();
     int totalRecipientsToProcess() const;
-    // Tells the transport which message follows the current one when it will go out at once.
-    void announceNextMessage();
-    void loadNextMessage();
-    void performLoadNextMessage();
+    // Hands messages to every connection that may take one now, and sets a timer for the ones
+    // that must wait; starts a throttling pause or ends the run when it is time.
+    void pump();
+    void schedulePump(std::chrono::milliseconds at);
+    JobSource peekJob(const Lane& lane, Job* job) const;
+    void takeJob(Lane& lane, JobSource source, const Job& job);
+    void handOver(Lane& lane);
+    // Tells the transport which message follows the one just handed over when it will go at once.
+    void announceNextMessage(Lane& lane);
+    void startPause();
     void throttlingTimer();
-    void messageDelivered(bool delivered, const SmtpOutcome& detail);
+    void messageDelivered(Lane& lane, bool delivered, const SmtpOutcome& detail);
+    void connectionFailed(Lane& lane, const SmtpOutcome& detail);
     void sendingFailed(const SmtpOutcome& detail);
     void incSendingProgress();
     void finalizeSending();
-    void restoreUnfinishedRecipient();
+    void restoreUnfinishedRecipients();
+    void restoreUnfinished(const Job& job, bool complete);
+    void closeConnections();
     void stopSending();
     void exitMailSender();
+    bool isRunPhase() const { return m_phase == Phase::Waiting || m_phase == Phase::Delivering; }
+    bool severalConnections() const { return m_connections > 1; }
 
     void setStatus(const QString& status);
     void setPrompt(const QString& prompt);
     void setProgress(double current, double total, int step);
     void resetProgress(const QString& prompt);
     void completeProgress();
-    void schedule(std::chrono::milliseconds delay, void (MailSenderController::*step)());
+    int schedule(std::chrono::milliseconds delay, void (MailSenderController::*step)());
     void cancelTimers();
 
     DataProvider& m_data;
-    MessageTransport& m_transport;
     SendingClock& m_clock;
     SendingListener& m_listener;
+    std::vector<std::unique_ptr<Lane>> m_lanes; // one per transport; a run uses the first m_connections
 
     Phase m_phase = Phase::Idle;
+    // The queue: the last recipient taken by a connection; messages handed back by a failed
+    // connection go before it.
     SendingCursor m_cursor;
+    QList<Job> m_requeued;
+    int m_connections = 1;
+    SendingRateLimit m_rate;
+    int m_pumpTimer = 0;
+    std::chrono::milliseconds m_lastHandOver{-1};
+    std::chrono::milliseconds m_firstHandOver{-1};
+    std::chrono::milliseconds m_lastOutcome{0};
+    bool m_rateHeld = false;  // a connection waited for the rate limit since the last hand-over
+    bool m_ratePaced = false; // the last hand-over waited for it
     SendingCounts m_count;
     SendingRunResult m_result;
     QHash<const Recipient*, SmtpOutcome> m_lastRefusals;

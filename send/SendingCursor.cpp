@@ -69,6 +69,12 @@ bool SendingCursor::advance(const QList<GroupPtr>& groups, const QList<LetterPtr
     return group && recipient && letter;
 }
 
+bool SendingCursor::advanceToNextRecipient(const QList<GroupPtr>& groups, const QList<LetterPtr>& letters)
+{
+    recipient.reset();
+    return advance(groups, letters);
+}
+
 bool SendingCursor::atLastLetter(const QList<LetterPtr>& letters) const
 {
     for (qsizetype i = letterIndex + 1; i < letters.size(); ++i) {

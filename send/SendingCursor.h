@@ -25,6 +25,9 @@ struct SendingCursor
 
     // Moves to the next message; false (and no current recipient) when none is left.
     bool advance(const QList<GroupPtr>& groups, const QList<LetterPtr>& letters);
+    // Moves to the first letter of the next recipient, passing over the current recipient's
+    // other letters (they go elsewhere); false when no recipient is left.
+    bool advanceToNextRecipient(const QList<GroupPtr>& groups, const QList<LetterPtr>& letters);
     // The current letter is the recipient's last enabled one.
     bool atLastLetter(const QList<LetterPtr>& letters) const;
 

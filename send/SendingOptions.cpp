@@ -69,6 +69,9 @@ SendingOptions SendingOptionsStore::read(const QSettings& settings)
     o.throttleDelay = readInt(settings, u"throttleDelay"_s, 1);
     o.throttleUnits = readInt(settings, u"throttleUnits"_s, 0);
     o.throttleEnable = readInt(settings, u"throttleEnable"_s, 0) != 0;
+    o.connections = std::clamp(readInt(settings, u"smtpConnections"_s, 1), 1, MailSenderController::MaxConnections);
+    o.rateCount = std::clamp(readInt(settings, u"rateLimitCount"_s, 0), 0, 1'000'000);
+    o.rateUnit = std::clamp(readInt(settings, u"rateLimitUnits"_s, 0), 0, 2);
     o.pop3Subscribe = settings.value(u"pop3Subscribe"_s, SendingOptions::defaultSubscribe()).toString();
     o.pop3Unsubscribe = settings.value(u"pop3Unsubscribe"_s, SendingOptions::defaultUnsubscribe()).toString();
     return o;
@@ -111,6 +114,10 @@ SendingOptionsProblem SendingOptionsStore::save(SendingOptions options)
     m_settings->setValue(u"throttleDelay"_s, options.throttleDelay);
     m_settings->setValue(u"throttleUnits"_s, options.throttleUnits);
     m_settings->setValue(u"throttleEnable"_s, options.throttleEnable ? 1 : 0);
+    m_settings->setValue(u"smtpConnections"_s,
+                         std::clamp(options.connections, 1, MailSenderController::MaxConnections));
+    m_settings->setValue(u"rateLimitCount"_s, std::clamp(options.rateCount, 0, 1'000'000));
+    m_settings->setValue(u"rateLimitUnits"_s, std::clamp(options.rateUnit, 0, 2));
     m_settings->setValue(u"pop3Subscribe"_s, options.pop3Subscribe);
     m_settings->setValue(u"pop3Unsubscribe"_s, options.pop3Unsubscribe);
     if (const std::optional<QString> failure = SettingsWrite::commit(*m_settings))

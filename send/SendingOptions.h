@@ -17,6 +17,11 @@ struct SendingOptions
     int throttleDelay = 1;
     int throttleUnits = 0; // 0 seconds, 1 minutes, 2 hours
     bool throttleEnable = false;
+    // Parallel SMTP connections of a run (1 to 16) and its rate limit: at most rateCount
+    // messages per rateUnit (0 second, 1 minute, 2 hour); 0: no limit.
+    int connections = 1;
+    int rateCount = 0;
+    int rateUnit = 0;
     QString pop3Subscribe = defaultSubscribe();
     QString pop3Unsubscribe = defaultUnsubscribe();
 
@@ -53,7 +58,8 @@ public:
     const SendingOptions& current() const { return m_current; }
     void load();
     // Checks the keyword lists (trimmed), applies the throttling rule (a count or pause of 0
-    // switches throttling off: count 1, pause 1, seconds), writes the seven keys and loads.
+    // switches throttling off: count 1, pause 1, seconds), keeps connections and the rate
+    // within their ranges, writes the keys and loads.
     // Nothing is stored when a check fails. A settings file that cannot be written gives a
     // problem without a field, whose message says why.
     SendingOptionsProblem save(SendingOptions options);

@@ -10,6 +10,8 @@
 
 #include <QSettings>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 SendingRun::SendingRun(DataProvider& document, QString documentPath, SendingRunListener& listener, Services services)
@@ -25,7 +27,7 @@ SendingRun::~SendingRun()
     // The engine first: it lets go of the transport and the clock's timers, and when the run is
     // still going (its window closed) it leaves the statuses as Cancel would.
     m_engine.reset();
-    m_transport.reset();
+    m_transports.clear();
     // Then the end of a run, without a word to the listener: the statuses go into the document
     // and the journal is removed. Should the save fail, the journal stays for the next opening.
     if (m_running && m_journal) {
@@ -47,7 +49,7 @@ bool SendingRun::prepare()
     m_smtpStore.loadPreferences();
     const SendingOptions options = SendingOptionsStore::read(*m_services.settings);
     m_defaults = {double(options.speedValue), options.throttleEnable, options.throttleUnits, options.throttleCount,
-                  options.throttleDelay};
+                  options.throttleDelay,      options.connections,    options.rateCount,     options.rateUnit};
     return m_smtpStore.isConfigured();
 }
 
@@ -61,17 +63,26 @@ void SendingRun::start(const SendingStartValues& values)
 {
     if (m_engine)
         return;
-    if (m_services.transport) {
-        m_transport = m_services.transport();
-    } else {
-        QList<FieldPtr> fields = m_document.customFields();
+    // Each connection has a transport of its own: its own SMTP session, TLS and login.
+    const int connections = std::clamp(values.connections, 1, MailSenderController::MaxConnections);
+    QList<FieldPtr> fields;
+    OutgoingMessageOptions messageOptions;
+    if (!m_services.transport) {
+        fields = m_document.customFields();
         BuiltInFields::addMissing(fields);
-        OutgoingMessageOptions messageOptions;
         if (m_services.settings)
             UnsubscribeSettings::apply(messageOptions, *m_services.settings, m_services.secrets);
         else
             messageOptions.listUnsubscribeAddress = OutgoingMessageBuilder::listUnsubscribeAddressSetting();
-        m_transport = std::make_unique<SmtpMessageTransport>(&m_smtpStore.current(), fields, messageOptions);
+    }
+    QList<MessageTransport*> transports;
+    for (int i = 0; i < connections; ++i) {
+        if (m_services.transport)
+            m_transports.push_back(m_services.transport());
+        else
+            m_transports.push_back(
+                std::make_unique<SmtpMessageTransport>(&m_smtpStore.current(), fields, messageOptions));
+        transports.append(m_transports.back().get());
     }
     m_clock = m_services.clock;
     if (!m_clock) {
@@ -81,7 +92,7 @@ void SendingRun::start(const SendingStartValues& values)
     if (!m_path.isEmpty())
         m_journal.emplace(m_path);
     SendingListener& self = *this;
-    m_engine = std::make_unique<MailSenderController>(m_document, *m_transport, *m_clock, self);
+    m_engine = std::make_unique<MailSenderController>(m_document, transports, *m_clock, self);
     m_engine->setStepDelays(m_firstMessageDelay, m_summaryDelay);
     m_running = true;
     m_engine->startSending(values);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class DataProvider;
 class MessageTransport;
@@ -36,7 +37,8 @@ public:
     {
         QSettings* settings = nullptr; // the SMTP account and the sending options
         SecretStore* secrets = nullptr;
-        // The transport; empty: SMTP with the stored account. Tests put a fake server here.
+        // Makes a transport, one per connection of the run; empty: SMTP with the stored account.
+        // Tests put a fake server here.
         std::function<std::unique_ptr<MessageTransport>()> transport;
         // The clock; null: the event loop's timers. Must outlive the run.
         SendingClock* clock = nullptr;
@@ -61,7 +63,8 @@ public:
     // is not complete.
     bool prepare();
     const SmtpSettings& smtpSettings() const { return m_smtpStore.current(); }
-    // The start values the options give (speed and throttling), valid after prepare().
+    // The start values the options give (speed, throttling, connections and rate limit), valid
+    // after prepare().
     SendingStartValues defaultStartValues() const { return m_defaults; }
 
     // Saves the document after every recipients settled recipients; 0: only at the end.
@@ -128,7 +131,7 @@ private:
     SendingClock* m_clock = nullptr;
     std::optional<std::chrono::milliseconds> m_journalSyncedAt;
     int m_journalSyncTimer = 0;
-    std::unique_ptr<MessageTransport> m_transport;
+    std::vector<std::unique_ptr<MessageTransport>> m_transports;
     std::unique_ptr<MailSenderController> m_engine;
     std::chrono::milliseconds m_firstMessageDelay{1000};
     std::chrono::milliseconds m_summaryDelay{1000};

@@ -26,10 +26,20 @@ struct SendingRunResult
     bool connectionFailed = false;
     SmtpOutcome connectionFailure;
     QList<Failure> failures;
+    // How the run went out: its connections, its rate limit ("100 messages per second"; empty:
+    // none) and the time from the first message handed over to the last outcome.
+    int connections = 1;
+    QString rateLimit;
+    double seconds = 0;
+
+    // Messages per second over the run; 0 when it took no measurable time.
+    double achievedRate() const;
+    // The summary tells the rate achieved when the run used several connections or a limit.
+    bool reportsRate() const { return connections > 1 || !rateLimit.isEmpty(); }
 
     // "Sending aborted by user", "Sending failed" or "Sending completed successfully".
     QString title() const;
-    // The five count lines joined by a carriage return.
+    // The five count lines joined by a carriage return (and the rate achieved, see reportsRate).
     QString message() const;
     // The same lines, one per entry, for terminals and logs.
     QStringList lines() const;

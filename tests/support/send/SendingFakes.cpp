@@ -65,7 +65,7 @@ void FakeTransport::deliver(const Group& group, const Recipient& recipient, cons
         return;
     const int generation = m_generation;
     auto id = std::make_shared<int>(0);
-    *id = m_clock.schedule(std::chrono::milliseconds(0), [this, r, generation, id] {
+    *id = m_clock.schedule(std::chrono::milliseconds(latency), [this, r, generation, id] {
         m_pending.removeOne(*id);
         if (generation == m_generation) // a closed connection reports nothing
             answer(r);

@@ -57,6 +57,8 @@ public:
     void answerHeld(Reply reply);
 
     std::function<Reply(int messageIndex, const Recipient&)> reply = [](int, const Recipient&) { return Accept; };
+    // How long the server takes to answer, in the clock's milliseconds.
+    qint64 latency = 0;
     // "group/recipient address/subject" per message, in order.
     QStringList sent;
     QList<qint64> sentAt;

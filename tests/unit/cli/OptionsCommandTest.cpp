@@ -174,3 +174,23 @@ TEST_F(OptionsCommandTest, ASettingsFileThatCannotBeWrittenIsAnErrorNotSaved)
                          m_settingsPath, blocker.fileName()));
     EXPECT_FALSE(r.out.contains(u"saved"_s));
 }
+
+TEST_F(OptionsCommandTest, ConnectionsAndRateLimitAreStoredAndChecked)
+{
+    Run r = run({u"set"_s, u"--connections"_s, u"4"_s, u"--rate"_s, u"90/m"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(u"Connections: 4\nRate limit: 90 messages per minute\n"_s)) << r.out.toStdString();
+    QSettings s = settings();
+    EXPECT_EQ(s.value(u"smtpConnections"_s).toInt(), 4);
+    EXPECT_EQ(s.value(u"rateLimitCount"_s).toInt(), 90);
+    EXPECT_EQ(s.value(u"rateLimitUnits"_s).toInt(), 1);
+
+    for (const QStringList& bad : {QStringList{u"--connections"_s, u"17"_s}, QStringList{u"--rate"_s, u"fast"_s}}) {
+        r = run(QStringList{u"set"_s} + bad);
+        EXPECT_EQ(r.status, CliExit::usageOrIoError);
+        EXPECT_TRUE(r.err.contains(bad.first() + u" takes"_s)) << r.err.toStdString();
+    }
+    r = run({u"set"_s, u"--rate"_s, u"off"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(u"Connections: 4\nRate limit: off\n"_s)) << r.out.toStdString();
+}

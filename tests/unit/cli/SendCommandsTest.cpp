@@ -151,6 +151,10 @@ TEST_F(SendCommandsTest, badArgumentsAndAnIncompleteAccountAreRefused)
         {{u"x.lfd"_s, u"--speed"_s, u"5"_s, u"--delay"_s, u"1"_s}, "exclude each other"},
         {{u"x.lfd"_s, u"--throttle"_s, u"10"_s}, "--throttle takes"},
         {{u"x.lfd"_s, u"--continue"_s, u"--anew"_s}, "exclude each other"},
+        {{u"x.lfd"_s, u"--connections"_s, u"0"_s}, "--connections takes a number from 1 to 16"},
+        {{u"x.lfd"_s, u"--connections"_s, u"17"_s}, "--connections takes"},
+        {{u"x.lfd"_s, u"--rate"_s, u"100/d"_s}, "--rate takes N/s, N/m or N/h"},
+        {{u"x.lfd"_s, u"--rate"_s, u"0/s"_s}, "--rate takes"},
         {{u"x.lfd"_s, u"--bogus"_s}, "unknown option"},
     };
     for (const auto& c : cases) {
@@ -317,4 +321,40 @@ TEST_F(SendCommandsTest, theCheckBeforeARunStopsItOnWhatBlocksAndShowsTheWarning
         EXPECT_EQ(statuses(), messages ? u"SSS"_s : u"UUU"_s);
         EXPECT_FALSE(QFile::exists(StatusJournal::pathFor(m_doc)));
     }
+}
+
+TEST_F(SendCommandsTest, severalConnectionsAndARateLimitFromTheCommandLine)
+{
+    // Two letters each over three connections, saved after every second recipient: whatever the
+    // document on the disk shows before a message, a recipient marked sent there has had both
+    // letters, and each settled recipient reaches the journal once.
+    writeDocument({u"UUUUUUU"_s}, 2);
+    QHash<QString, int> handed;
+    bool sentTooEarly = false;
+    const auto reply = [&](int, const Recipient& recipient) {
+        DataProvider onDisk;
+        onDisk.loadData(m_doc);
+        for (const RecipientPtr& r : onDisk.groups().first()->recipients())
+            if (r->status() == Recipient::StatusSent && handed.value(r->address()) < 2)
+                sentTooEarly = true;
+        handed[recipient.address()] += 1;
+        return FakeTransport::Accept;
+    };
+    int made = 0;
+    SendCommands::Environment env = fakeServerEnvironment(reply);
+    const auto makeTransport = env.transport;
+    env.transport = [&made, makeTransport] {
+        ++made;
+        return makeTransport();
+    };
+    const Run r = run(SendCommands::send(env),
+                      {m_doc, u"--connections"_s, u"3"_s, u"--rate"_s, u"500/s"_s, u"--save-every"_s, u"2"_s});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(made, 3);
+    EXPECT_FALSE(sentTooEarly);
+    EXPECT_EQ(handed.size(), 7);
+    for (int count : std::as_const(handed))
+        EXPECT_EQ(count, 2);
+    EXPECT_EQ(statuses(), u"SSSSSSS"_s);
+    EXPECT_TRUE(r.out.contains(u"over 3 connection(s), limit 500 messages per second\n"_s)) << r.out.toStdString();
 }
