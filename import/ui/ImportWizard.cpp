@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QLayout>
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
@@ -236,16 +237,24 @@ void ImportWizard::shrinkForProgress()
 {
     // Only the caption, the bar and Cancel are left to see: the window keeps its width and top
     // edge and becomes as low as seven buttons, and it can no longer be resized.
+    // (A two-line title or caption may need more; the pages share one area, so the chrome
+    // around the page is the same whichever page is current.)
     const int buttonHeight = button(QWizard::CancelButton)->sizeHint().height();
-    const int height = std::max(7 * buttonHeight, minimumSizeHint().height());
-    setFixedSize(width(), std::min(height, this->height()));
+    QLayout* progressLayout = m_progressPage->layout();
+    const int pageWidth = currentPage() ? currentPage()->width() : width();
+    const int pageNeeds = progressLayout->hasHeightForWidth() ? progressLayout->totalHeightForWidth(pageWidth)
+                                                              : progressLayout->totalMinimumSize().height();
+    const int chrome = currentPage() ? height() - currentPage()->height() : 0;
+    const int wanted = std::max(7 * buttonHeight, chrome + pageNeeds);
+    setFixedSize(width(), std::min(wanted, height()));
 }
 
 void ImportWizard::startRun()
 {
     if (m_running || m_finished)
         return;
-    shrinkForProgress();
+    // Once the progress page stands in the window, so that its layout can be measured.
+    QMetaObject::invokeMethod(this, &ImportWizard::shrinkForProgress, Qt::QueuedConnection);
     writeStoredChoices();
     if (subscribeMode() && pop3Source()) {
         Pop3SubscriptionRequest request;
