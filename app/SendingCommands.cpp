@@ -304,6 +304,10 @@ void SendingCommands::sendTestMessage()
     SendTestMessageDialog dialog(store, group, recipient, letter, m_smtp->current(), m_settings.get(), m_secrets.get(),
                                  window);
     dialog.setExtraCaCertificates(m_extraCa);
+    connect(&dialog, &SendTestMessageDialog::certificateTrusted, this,
+            [this](const QString& host, int port, const QString& fingerprint) {
+                m_smtp->setTrustedFingerprint(host, port, fingerprint);
+            });
     dialog.setAddress(m_testAddress.isEmpty() ? group->fromAddress() : m_testAddress);
     dialog.exec();
     m_testAddress = dialog.address();

@@ -3,6 +3,7 @@
 #include "model/BuiltInFields.h"
 #include "model/DataProvider.h"
 #include "model/EmailFormatter.h"
+#include "net/CertificatePins.h"
 #include "send/SMTPSender.h"
 #include "send/UnsubscribeSettings.h"
 
@@ -117,6 +118,11 @@ void TestMessageSender::cancel()
         return;
     m_sender->closeConnection();
     finish(Phase::Cancelled, {{}, tr("The test was cancelled.")});
+}
+
+void TestMessageSender::trustCertificate(const QString& fingerprint)
+{
+    m_account.trustedFingerprints.insert(CertificatePins::serverKey(m_account.host, m_account.port), fingerprint);
 }
 
 void TestMessageSender::setExtraCaCertificates(const QList<QSslCertificate>& certificates)

@@ -52,6 +52,10 @@ public:
     bool start(const Group& group, const Recipient& recipient, const Letter& letter, const QString& address);
     // Closes the connection; finished(false) follows with the phase Cancelled.
     void cancel();
+    // Trusts exactly the certificate with this fingerprint for the account's server from the
+    // next start on (the caller stores the pin for good).
+    void trustCertificate(const QString& fingerprint);
+    const SmtpSettings& account() const { return m_account; }
 
     Phase phase() const { return m_phase; }
     bool isRunning() const { return m_phase == Phase::Sending; }

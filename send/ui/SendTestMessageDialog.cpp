@@ -4,6 +4,7 @@
 #include "model/ui/NamedWidget.h"
 #include "send/SmtpSettings.h"
 #include "send/TestMessageSender.h"
+#include "send/ui/CertificateTrustDialog.h"
 #include "send/ui/DialogParts.h"
 
 #include <QDialogButtonBox>
@@ -61,6 +62,10 @@ SendTestMessageDialog::SendTestMessageDialog(const DataProvider& document, Group
     layout->addWidget(m_transcript, 1);
 
     auto* buttons = new QDialogButtonBox(this);
+    m_trust = namedWidget(buttons->addButton(tr("&Trust Certificate..."), QDialogButtonBox::ActionRole),
+                          u"trustCertificatePushButton"_s, tr("Trust Certificate"));
+    m_trust->hide();
+    connect(m_trust, &QPushButton::clicked, this, &SendTestMessageDialog::trustCertificate);
     auto* close = namedWidget(buttons->addButton(QDialogButtonBox::Close), u"closePushButton"_s, tr("Close"));
     m_send =
         namedWidget(buttons->addButton(tr("&Send"), QDialogButtonBox::ActionRole), u"sendPushButton"_s, tr("Send"));
@@ -114,6 +119,7 @@ void SendTestMessageDialog::sendTest()
         return;
     }
     m_send->setEnabled(false);
+    m_trust->hide();
     m_address->setEnabled(false);
     if (!m_transcript->toPlainText().isEmpty())
         m_transcript->appendPlainText(QString());
@@ -137,6 +143,19 @@ void SendTestMessageDialog::senderFinished()
         m_status->setText(tr("The test message could not be sent: %1").arg(outcome.describe()));
         break;
     }
+    m_trust->setVisible(!outcome.untrustedCertificate.isNull());
+}
+
+void SendTestMessageDialog::trustCertificate()
+{
+    const SmtpOutcome outcome = m_sender->outcome();
+    const SmtpSettings& account = m_sender->account();
+    CertificateTrustDialog dialog(account.host, account.port, outcome.untrustedCertificate, outcome.reason, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_sender->trustCertificate(dialog.pin());
+    Q_EMIT certificateTrusted(account.host, account.port, dialog.pin());
+    sendTest();
 }
 
 void SendTestMessageDialog::reject()

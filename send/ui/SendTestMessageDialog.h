@@ -21,7 +21,8 @@ struct SmtpSettings;
 // Send a Test Message: the letter merged for one recipient goes to an address the user types,
 // through the SMTP account; the window shows each line of the exchange as it happens and then
 // the server's answer. It stays responsive while the message is on its way, and nothing in the
-// document changes.
+// document changes. A server certificate the system does not trust can be trusted from here,
+// as from Test Connection.
 class SendTestMessageDialog : public QDialog
 {
     Q_OBJECT
@@ -42,6 +43,13 @@ public:
 public Q_SLOTS:
     // Checks the address and sends; a wrong address is reported and nothing is sent.
     void sendTest();
+    // Offered when the server's certificate was not trusted: shows it and, when the user trusts
+    // it, sends again with it pinned.
+    void trustCertificate();
+
+Q_SIGNALS:
+    // The user trusted this certificate for the server; the owner stores the pin.
+    void certificateTrusted(const QString& host, int port, const QString& fingerprint);
 
 protected:
     // Closing while the message is on its way cancels it.
@@ -58,4 +66,5 @@ private:
     QLabel* m_status;
     QPlainTextEdit* m_transcript;
     QPushButton* m_send;
+    QPushButton* m_trust;
 };

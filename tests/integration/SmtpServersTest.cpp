@@ -8,6 +8,7 @@
 #include "compose/OutgoingMessageBuilder.h"
 #include "model/BuiltInFields.h"
 #include "net/CertificatePins.h"
+#include "net/TlsPolicy.h"
 #include "send/SMTPSender.h"
 #include "send/SmtpSettings.h"
 
@@ -189,6 +190,9 @@ TEST_F(SmtpServersTest, untrustedCertificateFailsNamingItsFingerprintUntilTruste
         const QString reason = recorder.events[0].detail.reason;
         EXPECT_TRUE(reason.contains(m_env->value(u"SERVER_FINGERPRINT"_s))) << reason.toStdString();
         EXPECT_TRUE(reason.contains(u"127.0.0.1"_s)) << reason.toStdString();
+        // The certificate itself comes with the failure, for a front end to offer trusting it.
+        EXPECT_EQ(QString::fromLatin1(TlsPolicy::fingerprintOf(recorder.events[0].detail.untrustedCertificate)),
+                  m_env->value(u"SERVER_FINGERPRINT"_s));
 
         // The user trusts exactly that certificate: now it goes through.
         s.trustedFingerprints.insert(CertificatePins::serverKey(s.host, s.port), m_env->value(u"SERVER_FINGERPRINT"_s));
@@ -201,6 +205,7 @@ TEST_F(SmtpServersTest, untrustedCertificateFailsNamingItsFingerprintUntilTruste
         sender.deliver(SmtpEnvelope{u"sender@example.org"_s, {m_env->value(u"ADDRESS"_s)}, "Subject: x\r\n\r\nx\r\n"});
         ASSERT_TRUE(recorder.waitForEvents(int(before) + 1));
         EXPECT_EQ(recorder.events.last().kind, SenderRecorder::Event::Failed);
+        EXPECT_FALSE(recorder.events.last().detail.untrustedCertificate.isNull());
     }
 }
 

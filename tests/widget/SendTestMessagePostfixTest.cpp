@@ -1,6 +1,7 @@
 // Send a Test Message from the main window to the test Postfix: a wrong address is refused
 // before anything is sent; the letter arrives merged for the first recipient at the typed
-// address only; the document and its statuses stay as they were.
+// address only; the document and its statuses stay as they were; an untrusted server
+// certificate can be trusted from the window.
 #include "tests/integration/MailServerEnvironment.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/MemorySecretStore.h"
@@ -15,6 +16,7 @@
 #include "model/ui/ModalDialog.h"
 #include "send/SmtpSettingsStore.h"
 #include "send/TestMessageSender.h"
+#include "send/ui/CertificateTrustDialog.h"
 #include "send/ui/SendTestMessageDialog.h"
 
 #include <QAction>
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void sendsTheMergedLetterToTheTypedAddressOnly();
+    void untrustedCertificateTrustedFromTheWindowThenSent();
 
 private:
     std::optional<MailServerEnvironment> m_env;
@@ -161,6 +164,59 @@ void SendTestMessagePostfixTest::sendsTheMergedLetterToTheTypedAddressOnly()
         QCOMPARE(r->status(), Recipient::StatusNotSent);
     // The address is offered again next time.
     QCOMPARE(m_controller->services()->sending()->testAddress(), address);
+}
+
+void SendTestMessagePostfixTest::untrustedCertificateTrustedFromTheWindowThenSent()
+{
+    // Implicit TLS with only the system's authorities: the test server's certificate is unknown.
+    SendingCommands* sending = m_controller->services()->sending();
+    SmtpSettingsInput account;
+    account.host = u"127.0.0.1"_s;
+    account.port = m_env->value(u"SMTPS_PORT"_s);
+    account.authType = u"PLAIN"_s;
+    account.user = m_env->value(u"USER"_s);
+    account.password = m_env->value(u"PASSWORD"_s);
+    account.tlsType = 1;
+    account.reconnect = false;
+    QVERIFY(sending->smtp().save(account).ok);
+    sending->setExtraCaCertificates({});
+
+    const QString address = m_env->value(u"ADDRESS"_s);
+    QString firstStatus;
+    bool trustOffered = false;
+    QString shownFingerprint;
+    QString finalStatus;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<SendTestMessageDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->setAddress(address);
+        dialog->sendTest();
+        QVERIFY(QTest::qWaitFor([dialog] { return !dialog->sender()->isRunning(); }, 30'000));
+        firstStatus = dialog->statusText();
+        auto* trust = dialog->findChild<QPushButton*>(u"trustCertificatePushButton"_s);
+        trustOffered = trust->isVisibleTo(dialog);
+        QTimer::singleShot(0, this, [&] {
+            auto* sheet = qobject_cast<CertificateTrustDialog*>(QApplication::activeModalWidget());
+            QVERIFY(sheet);
+            shownFingerprint = sheet->findChild<QLabel*>(u"fingerprintLabel"_s)->text();
+            sheet->findChild<QPushButton*>(u"trustPushButton"_s)->click();
+        });
+        trust->click();
+        QVERIFY(QTest::qWaitFor([dialog] { return !dialog->sender()->isRunning(); }, 30'000));
+        finalStatus = dialog->statusText();
+        dialog->findChild<QPushButton*>(u"closePushButton"_s)->click();
+    });
+    m_controller->window()->findChild<QAction*>(u"SendTestAction"_s)->trigger();
+
+    const QString fingerprint = m_env->value(u"SERVER_FINGERPRINT"_s);
+    QVERIFY2(firstStatus.startsWith(u"The test message could not be sent"_s), qPrintable(firstStatus));
+    QVERIFY2(firstStatus.contains(fingerprint), qPrintable(firstStatus));
+    QVERIFY(trustOffered);
+    QCOMPARE(shownFingerprint.remove(u':').toLower(), fingerprint);
+    QVERIFY2(finalStatus.startsWith(u"The server accepted the test message"_s), qPrintable(finalStatus));
+    // Pinned for the account's server, as Test Connection pins it.
+    QCOMPARE(sending->smtp().current().trustedFingerprint(), fingerprint);
+    QVERIFY(m_env->fetchMessage(m_marker.toLatin1()));
 }
 
 QTEST_MAIN(SendTestMessagePostfixTest)
