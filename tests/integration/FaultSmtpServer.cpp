@@ -76,11 +76,14 @@ void FaultSmtpServer::onNewConnection()
 {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         ++m_connections;
-        m_buffer.clear();
-        m_inData = false;
-        m_inAuthLogin = false;
+        m_maxOpen = std::max(m_maxOpen, ++m_open);
+        m_sessions.insert(socket, Session());
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            if (m_sessions.remove(socket))
+                --m_open;
+            socket->deleteLater();
+        });
         if (!m_script.silent)
             reply(socket, QByteArray::number(m_script.greetingCode) + " fault.test ESMTP");
     }
@@ -88,28 +91,38 @@ void FaultSmtpServer::onNewConnection()
 
 void FaultSmtpServer::onReadyRead(QTcpSocket* socket)
 {
-    m_buffer += socket->readAll();
+    if (!m_sessions.contains(socket))
+        return;
+    Session& session = m_sessions[socket];
+    session.buffer += socket->readAll();
     ++m_reads;
-    if (m_inData)
-        ++m_readsInData;
+    if (session.inData)
+        ++session.readsInData;
     for (;;) {
-        if (m_inData) {
-            const bool drop =
-                m_script.dropInData || (m_script.dropInDataAfter >= 0 && m_messages.size() >= m_script.dropInDataAfter);
+        if (session.inData) {
+            const bool dropOnce = !m_droppedOnce && m_script.dropOnceInDataAfter >= 0 &&
+                                  m_messages.size() >= m_script.dropOnceInDataAfter;
+            const bool drop = dropOnce || m_script.dropInData ||
+                              (m_script.dropInDataAfter >= 0 && m_messages.size() >= m_script.dropInDataAfter);
             if (drop) {
-                if (m_buffer.isEmpty())
+                if (session.buffer.isEmpty())
                     return; // let the 354 go out first
+                m_droppedOnce = m_droppedOnce || dropOnce;
+                if (m_sessions.remove(socket))
+                    --m_open;
                 socket->abort();
                 return;
             }
-            const qsizetype end = m_buffer.indexOf("\r\n.\r\n");
-            if (end < 0 && !m_buffer.startsWith(".\r\n"))
+            const qsizetype end = session.buffer.indexOf("\r\n.\r\n");
+            if (end < 0 && !session.buffer.startsWith(".\r\n"))
                 return;
             const qsizetype length = end < 0 ? 3 : end + 5;
-            m_messages.append(m_buffer.left(length));
-            m_dataReads.append(m_readsInData);
-            m_buffer.remove(0, length);
-            m_inData = false;
+            m_messages.append(session.buffer.left(length));
+            m_dataReads.append(session.readsInData);
+            m_deliveredTo += session.recipients;
+            session.recipients.clear();
+            session.buffer.remove(0, length);
+            session.inData = false;
             reply(socket, "250 2.0.0 Ok: queued");
             if (m_script.closeAfterMessage) {
                 socket->disconnectFromHost();
@@ -117,13 +130,13 @@ void FaultSmtpServer::onReadyRead(QTcpSocket* socket)
             }
             continue;
         }
-        const qsizetype end = m_buffer.indexOf("\r\n");
+        const qsizetype end = session.buffer.indexOf("\r\n");
         if (end < 0)
             return;
-        const QByteArray line = m_buffer.left(end);
-        m_buffer.remove(0, end + 2);
+        const QByteArray line = session.buffer.left(end);
+        session.buffer.remove(0, end + 2);
         handleCommand(socket, line);
-        if (socket->state() != QAbstractSocket::ConnectedState)
+        if (socket->state() != QAbstractSocket::ConnectedState || !m_sessions.contains(socket))
             return;
     }
 }
@@ -132,12 +145,14 @@ void FaultSmtpServer::handleCommand(QTcpSocket* socket, const QByteArray& line)
 {
     m_commands.append(QString::fromUtf8(line));
     m_commandReads.append(m_reads);
-    if (m_inAuthLogin) {
+    Session& session = m_sessions[socket];
+    if (session.inAuthLogin) {
         // The user name, then the password, of AUTH LOGIN.
-        if (m_commands.size() >= 2 && m_commands[m_commands.size() - 2].startsWith(u"AUTH"_s, Qt::CaseInsensitive)) {
+        if (session.authLoginUser) {
+            session.authLoginUser = false;
             reply(socket, "334 UGFzc3dvcmQ6");
         } else {
-            m_inAuthLogin = false;
+            session.inAuthLogin = false;
             reply(socket,
                   m_script.refuseAuth ? "535 5.7.8 Authentication failed" : "235 2.7.0 Authentication successful");
         }
@@ -164,7 +179,7 @@ void FaultSmtpServer::handleCommand(QTcpSocket* socket, const QByteArray& line)
         }
         socket->write("220 2.0.0 Ready to start TLS\r\n" + m_script.afterStartTlsReady);
         socket->flush();
-        m_buffer.clear();
+        session.buffer.clear();
         ssl->setLocalCertificate(m_certificate);
         ssl->setPrivateKey(m_key);
         ssl->startServerEncryption();
@@ -172,11 +187,11 @@ void FaultSmtpServer::handleCommand(QTcpSocket* socket, const QByteArray& line)
         if (m_script.refuseAuth && !line.toUpper().startsWith("AUTH LOGIN")) {
             reply(socket, "535 5.7.8 Authentication failed");
         } else if (line.toUpper() == "AUTH LOGIN") {
-            m_inAuthLogin = true;
+            session.inAuthLogin = true;
+            session.authLoginUser = true;
             reply(socket, "334 VXNlcm5hbWU6");
         } else if (line.toUpper() == "AUTH CRAM-MD5") {
-            m_inAuthLogin = true;
-            m_commands.append(u"AUTH"_s); // the next line is the single response
+            session.inAuthLogin = true; // the next line is the single response
             reply(socket, "334 PDEyMzQ1QGZhdWx0LnRlc3Q+");
         } else {
             reply(socket, "235 2.7.0 Authentication successful");
@@ -192,15 +207,19 @@ void FaultSmtpServer::handleCommand(QTcpSocket* socket, const QByteArray& line)
         const qsizetype open = line.indexOf('<');
         const qsizetype close = line.indexOf('>');
         const QString address = QString::fromUtf8(line.mid(open + 1, close - open - 1));
-        if (m_script.refusedRecipients.contains(address))
+        if (m_script.refusedRecipients.contains(address)) {
             reply(socket, "550 5.1.1 <" + address.toUtf8() + ">: Recipient address rejected: User unknown");
-        else
+        } else {
+            session.recipients.append(address);
             reply(socket, "250 2.1.5 Ok");
+        }
     } else if (verb == "DATA") {
-        m_inData = true;
-        m_readsInData = 0;
+        session.inData = true;
+        session.readsInData = 0;
         reply(socket, "354 End data with <CR><LF>.<CR><LF>");
     } else if (verb == "RSET" || verb == "NOOP") {
+        if (verb == "RSET")
+            session.recipients.clear();
         reply(socket, "250 2.0.0 Ok");
     } else if (verb == "QUIT") {
         reply(socket, "221 2.0.0 Bye");

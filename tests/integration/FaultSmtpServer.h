@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -16,7 +17,7 @@ class QTcpSocket;
 // A scriptable SMTP server on 127.0.0.1 for what real servers will not do on demand: stay
 // silent, refuse EHLO, a recipient, STARTTLS or AUTH, drop the line during DATA, end the session
 // with 421, send lines in the clear after agreeing to STARTTLS. Without enableTls() it speaks no
-// TLS, so STARTTLS gets 454. It speaks just enough SMTP for one client at a time and records
+// TLS, so STARTTLS gets 454. It speaks just enough SMTP for a few clients at once and records
 // what it received.
 class FaultSmtpServer : public QObject
 {
@@ -31,6 +32,7 @@ public:
         bool refuseAuth = false;        // 535 to every AUTH
         bool dropInData = false;        // close the connection once message data arrives
         int dropInDataAfter = -1;       // the same, once this many messages were taken (-1: never)
+        int dropOnceInDataAfter = -1;   // the same, for one message only
         bool terminateAtMail = false;   // 421 to MAIL FROM, then close
         bool closeAfterMessage = false; // close the connection once a message was taken
         QSet<QString> refusedRecipients;
@@ -62,8 +64,23 @@ public:
     int connectionCount() const { return m_connections; }
     // For each message taken: in how many reads its data (with the final line) arrived.
     QList<int> dataReads() const { return m_dataReads; }
+    // The most connections that were open at the same time.
+    int maxOpenConnections() const { return m_maxOpen; }
+    // The envelope recipients (RCPT TO) of the messages taken, in the order taken.
+    QStringList deliveredTo() const { return m_deliveredTo; }
 
 private:
+    // What the server knows of one connection.
+    struct Session
+    {
+        QByteArray buffer;
+        bool inData = false;
+        bool inAuthLogin = false;
+        bool authLoginUser = false; // the next line of AUTH LOGIN is the user name
+        int readsInData = 0;
+        QStringList recipients;
+    };
+
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
     void handleCommand(QTcpSocket* socket, const QByteArray& line);
@@ -79,10 +96,10 @@ private:
     int m_reads = 0;
     QList<QByteArray> m_messages;
     QList<int> m_dataReads;
-    int m_readsInData = 0;
     int m_connections = 0;
-    // Per connection: whether message data is being read, and what has come so far.
-    QByteArray m_buffer;
-    bool m_inData = false;
-    bool m_inAuthLogin = false;
+    int m_open = 0;
+    int m_maxOpen = 0;
+    bool m_droppedOnce = false;
+    QStringList m_deliveredTo;
+    QHash<QTcpSocket*, Session> m_sessions;
 };

@@ -91,6 +91,10 @@ protected:
         return arrived;
     }
 
+    // Kills a run started with options once a few recipients are settled, continues it and
+    // checks that nobody marked sent got anything again.
+    void killAndContinue(const QStringList& options);
+
     std::optional<MailServerEnvironment> m_env;
     QTemporaryDir m_home;
     QString m_doc = m_home.filePath(u"campaign.lfd"_s);
@@ -136,7 +140,48 @@ TEST_F(SendPostfixTest, aCampaignArrivesMergedAndInOrder)
     EXPECT_EQ(order, expected);
 }
 
+TEST_F(SendPostfixTest, aCampaignOverSeveralConnectionsArrivesOnceWithEachRecipientsLettersInOrder)
+{
+    const QString marker = QUuid::createUuid().toString(QUuid::Id128);
+    CampaignDocument::write(m_doc, 2, 5, 2, m_env->value(u"ADDRESS"_s), marker);
+    const qint64 offset = m_env->postfixLogSize();
+    const auto r = cli({u"send"_s, m_doc, u"--yes"_s, u"--connections"_s, u"4"_s});
+    ASSERT_EQ(r.first, 0) << r.second.toStdString();
+    EXPECT_TRUE(r.second.contains(u"Total messages sent: 20\nNumber of recipients: 10\nSuccessful recipients: 10\n"_s))
+        << r.second.toStdString();
+    EXPECT_EQ(CampaignDocument::statuses(m_doc, true), QString(10, u'S'));
+
+    const QList<Arrived> arrived = fetch(marker, 20);
+    ASSERT_EQ(arrived.size(), 20);
+    QHash<QString, QString> keyById;
+    QSet<QString> keys;
+    for (const Arrived& a : arrived) {
+        keyById.insert(a.messageId, a.key);
+        keys.insert(a.key);
+    }
+    EXPECT_EQ(keys.size(), 20); // nobody got a letter twice
+    // Postfix took each recipient's first letter before its second.
+    QStringList order;
+    for (const QString& id : acceptedIds(offset))
+        if (keyById.contains(id))
+            order.append(keyById.value(id));
+    ASSERT_EQ(order.size(), 20);
+    for (const QString& key : std::as_const(order))
+        if (key.endsWith(u"L2"_s))
+            EXPECT_LT(order.indexOf(key.chopped(1) + u'1'), order.indexOf(key)) << key.toStdString();
+}
+
 TEST_F(SendPostfixTest, aRunKilledInTheMiddleIsContinuedWithoutSendingTwice)
+{
+    killAndContinue({u"--delay"_s, u"0.1"_s});
+}
+
+TEST_F(SendPostfixTest, aRunOverSeveralConnectionsKilledInTheMiddleIsContinuedWithoutSendingTwice)
+{
+    killAndContinue({u"--connections"_s, u"4"_s, u"--rate"_s, u"20/s"_s});
+}
+
+void SendPostfixTest::killAndContinue(const QStringList& options)
 {
     const QString marker = QUuid::createUuid().toString(QUuid::Id128);
     const int recipients = 12;
@@ -147,7 +192,7 @@ TEST_F(SendPostfixTest, aRunKilledInTheMiddleIsContinuedWithoutSendingTwice)
     QProcess first;
     first.setProcessEnvironment(environment());
     first.start(QString::fromUtf8(LETTERFALL_CLI_PATH),
-                {u"send"_s, m_doc, u"--yes"_s, u"--delay"_s, u"0.1"_s, u"--save-every"_s, u"2"_s});
+                QStringList{u"send"_s, m_doc, u"--yes"_s, u"--save-every"_s, u"2"_s} + options);
     ASSERT_TRUE(first.waitForStarted());
     // Kill it once a few recipients are settled, somewhere between two saves.
     QElapsedTimer waited;

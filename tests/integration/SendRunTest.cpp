@@ -150,3 +150,64 @@ TEST_F(SendFaultsTest, continueAndAnewAreAskedForWithoutATerminal)
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(m_server.messages().size(), 8);
 }
+
+TEST_F(SendFaultsTest, severalConnectionsSettleEveryRecipientOnce)
+{
+    // Four connections kept open, three addresses refused on whichever connection carries them
+    // and, in the second case, one connection dropped in the middle of a message: every recipient
+    // ends with its own status, and the server took each of the others exactly once.
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "a connection dropped" : "refusals only");
+        QSettings(m_settingsPath, QSettings::IniFormat).setValue(u"pipeLine"_s, 0);
+        FaultSmtpServer server;
+        const quint16 port = server.listen();
+        QSettings(m_settingsPath, QSettings::IniFormat).setValue(u"smtpPort"_s, QString::number(port));
+        CampaignDocument::write(m_doc, 2, 10, 1, {}, u"t"_s);
+        server.script().refusedRecipients = {u"r1-3@example.test"_s, u"r2-5@example.test"_s, u"r2-9@example.test"_s};
+        if (drop)
+            server.script().dropOnceInDataAfter = 6;
+        const Run r = send({m_doc, u"--connections"_s, u"4"_s});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString() << r.out.toStdString();
+        EXPECT_EQ(CampaignDocument::statuses(m_doc, false), u"SSFSSSSSSSSSSSFSSSFS"_s);
+        QStringList expected;
+        for (int g = 1; g <= 2; ++g)
+            for (int i = 1; i <= 10; ++i)
+                expected.append(u"r%1-%2@example.test"_s.arg(g).arg(i));
+        for (const QString& refused : std::as_const(server.script().refusedRecipients))
+            expected.removeOne(refused);
+        expected.sort();
+        QStringList delivered = server.deliveredTo();
+        delivered.sort();
+        EXPECT_EQ(delivered, expected);
+        EXPECT_EQ(server.maxOpenConnections(), 4);
+        // The message on the dropped line went again over another connection.
+        EXPECT_EQ(server.commandCount(u"DATA"_s), drop ? 18 : 17);
+        EXPECT_TRUE(r.out.contains(u"Faulty recipients: 3\n"_s)) << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(u"over 4 connection(s)"_s)) << r.out.toStdString();
+        EXPECT_FALSE(QFile::exists(StatusJournal::pathFor(m_doc)));
+    }
+}
+
+TEST_F(SendFaultsTest, severalConnectionsCancelledAndContinuedSendNobodyTwice)
+{
+    CampaignDocument::write(m_doc, 1, 30, 1, {}, u"t"_s);
+    when(8, [] { std::raise(SIGINT); });
+    Run r = send({m_doc, u"--connections"_s, u"4"_s, u"--rate"_s, u"20/s"_s});
+    EXPECT_EQ(r.status, SendCommands::exitCancelled) << r.err.toStdString();
+    const QString afterCancel = CampaignDocument::statuses(m_doc, false);
+    EXPECT_GE(afterCancel.count(u'S'), 8) << afterCancel.toStdString();
+    EXPECT_GE(afterCancel.count(u'U'), 10) << afterCancel.toStdString();
+    EXPECT_EQ(afterCancel.count(u'F'), 0) << afterCancel.toStdString();
+    const QStringList first = m_server.deliveredTo();
+
+    r = send({m_doc, u"--continue"_s, u"--connections"_s, u"4"_s});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(CampaignDocument::statuses(m_doc, false), QString(30, u'S'));
+    const QStringList second = m_server.deliveredTo().mid(first.size());
+    for (int i = 1; i <= 30; ++i) {
+        const QString address = u"r1-%1@example.test"_s.arg(i);
+        EXPECT_GE(first.count(address) + second.count(address), 1) << i;
+        if (afterCancel.at(i - 1) == u'S')
+            EXPECT_EQ(second.count(address), 0) << "sent again to " << address.toStdString();
+    }
+}
