@@ -41,7 +41,11 @@ void ImportModePage::setSubscribeMode(bool subscribe)
 void ImportModePage::setSuppressedCount(qsizetype count)
 {
     m_importSuppressedCheck->setText(
-        tr("Import addresses on the suppression list too (%1 unsubscribed, were removed or bounced)").arg(count));
+        count == 1 ? tr("Import addresses on the suppression list too (1 address that unsubscribed, was removed "
+                        "by request or bounced)")
+                   : tr("Import addresses on the suppression list too (%1 addresses that unsubscribed, were "
+                        "removed by request or bounced)")
+                         .arg(count));
     m_importSuppressedCheck->setChecked(false);
     m_importSuppressedCheck->setVisible(count > 0);
 }

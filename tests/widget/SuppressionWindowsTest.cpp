@@ -197,7 +197,8 @@ void SuppressionWindowsTest::wizardSkipsSuppressedAddressesUnlessTheBoxIsChecked
     auto* box = wizard->findChild<QCheckBox*>(u"importSuppressedCheckBox"_s);
     QTRY_VERIFY(box->isVisible());
     QVERIFY(!box->isChecked());
-    QVERIFY(box->text().contains(u"(1 unsubscribed"_s));
+    QCOMPARE(box->text(), u"Import addresses on the suppression list too (1 address that unsubscribed, was removed "
+                          "by request or bounced)"_s);
     QCOMPARE(box->accessibleName(), u"Import addresses on the suppression list too"_s);
     box->setChecked(check);
 
