@@ -2,16 +2,21 @@
 
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
+#include "send/MailSenderController.h"
 #include "send/SendingOptions.h"
 #include "send/SmtpSettingsStore.h"
 #include "send/ui/DialogParts.h"
 #include "send/ui/SendingSpeedPanel.h"
 #include "send/ui/SmtpSettingsDialog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -82,6 +87,32 @@ OptionsDialog::OptionsDialog(SendingOptionsStore& options, SmtpSettingsStore& sm
     sendingLayout->addWidget(sendingText);
     m_speed = new SendingSpeedPanel(sending);
     sendingLayout->addWidget(m_speed);
+
+    // Several connections and a rate limit suit a distant relay or a provider's published limit;
+    // the start sheet does not ask for them.
+    auto* delivery = new QFormLayout;
+    m_connections = namedWidget(new QSpinBox(sending), u"connectionsSpinBox"_s, tr("Connections"));
+    m_connections->setRange(1, MailSenderController::MaxConnections);
+    m_connections->setToolTip(tr("Parallel connections to the SMTP server; the recipients keep their order."));
+    auto* connectionsLabel = new QLabel(tr("C&onnections:"), sending);
+    connectionsLabel->setBuddy(m_connections);
+    delivery->addRow(connectionsLabel, m_connections);
+    auto* rateRow = new QHBoxLayout;
+    m_rateLimit = namedWidget(new QCheckBox(tr("At &most"), sending), u"rateLimitCheckBox"_s, tr("Rate limit"));
+    m_rateCount = namedWidget(new QSpinBox(sending), u"rateCountSpinBox"_s, tr("Messages per period"));
+    m_rateCount->setRange(1, 1'000'000);
+    m_rateUnit = namedWidget(new QComboBox(sending), u"rateUnitComboBox"_s, tr("Rate period"));
+    m_rateUnit->addItems({tr("messages per second"), tr("messages per minute"), tr("messages per hour")});
+    rateRow->addWidget(m_rateLimit);
+    rateRow->addWidget(m_rateCount);
+    rateRow->addWidget(m_rateUnit);
+    rateRow->addStretch(1);
+    delivery->addRow(tr("Rate limit:"), rateRow);
+    connect(m_rateLimit, &QCheckBox::toggled, this, [this](bool on) {
+        m_rateCount->setEnabled(on);
+        m_rateUnit->setEnabled(on);
+    });
+    sendingLayout->addLayout(delivery);
     sendingLayout->addStretch(1);
     m_tabs->addTab(sending, tr("Sending"));
 
@@ -168,6 +199,12 @@ void OptionsDialog::load()
     refreshSmtp();
     refreshPop3();
     m_speed->setValues(o.speedValue, o.throttleEnable, o.throttleUnits, o.throttleCount, o.throttleDelay);
+    m_connections->setValue(o.connections);
+    m_rateLimit->setChecked(o.rateCount > 0);
+    m_rateCount->setValue(o.rateCount > 0 ? o.rateCount : 100);
+    m_rateUnit->setCurrentIndex(o.rateUnit);
+    m_rateCount->setEnabled(o.rateCount > 0);
+    m_rateUnit->setEnabled(o.rateCount > 0);
     m_subscribe->setPlainText(o.pop3Subscribe);
     m_unsubscribe->setPlainText(o.pop3Unsubscribe);
 }
@@ -219,6 +256,9 @@ void OptionsDialog::okPressed()
     o.throttleDelay = m_speed->throttleDelay();
     o.throttleUnits = m_speed->throttleUnits();
     o.throttleEnable = m_speed->throttleEnabled();
+    o.connections = m_connections->value();
+    o.rateCount = m_rateLimit->isChecked() ? m_rateCount->value() : 0;
+    o.rateUnit = m_rateLimit->isChecked() ? m_rateUnit->currentIndex() : 0;
 
     const SendingOptionsProblem problem = m_options.save(o);
     if (problem.isValid()) {

@@ -7,7 +7,10 @@
 #include <functional>
 
 class NotificationCenter;
+class QCheckBox;
+class QComboBox;
 class QLabel;
+class QSpinBox;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -15,7 +18,8 @@ class SendingOptionsStore;
 class SendingSpeedPanel;
 class SmtpSettingsStore;
 
-// The options window: the default speed and throttling of the start sheet, one-line summaries
+// The options window: the default speed and throttling of the start sheet, the connections and
+// rate limit of every run, one-line summaries
 // of the SMTP and POP3 settings with their Change buttons, and the subscription keyword lists.
 // OK runs the core's checks and stores through the options store.
 class OptionsDialog : public QDialog
@@ -56,6 +60,10 @@ private:
     SmtpSettingsStore& m_smtp;
     QTabWidget* m_tabs;
     SendingSpeedPanel* m_speed;
+    QSpinBox* m_connections;
+    QCheckBox* m_rateLimit;
+    QSpinBox* m_rateCount;
+    QComboBox* m_rateUnit;
     QLabel* m_smtpSummary;
     QLabel* m_pop3Summary;
     QPushButton* m_pop3Change = nullptr;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void throttlingSwitchedOnPutsOneIntoEmptyFields();
     void okChecksAndStores_data();
     void okChecksAndStores();
+    void connectionsAndRateLimitAreStored();
     void smtpSummaryFollowsChangesWhileOpen();
     void smtpSummaryForms_data();
     void smtpSummaryForms();
@@ -190,6 +192,36 @@ void OptionsDialogTest::okChecksAndStores()
     QCOMPARE(o.speedValue, 95);
     QCOMPARE(o.pop3Subscribe, subscribe.trimmed());
     QCOMPARE(m_settings->value(u"speedValue"_s).toInt(), 95);
+}
+
+void OptionsDialogTest::connectionsAndRateLimitAreStored()
+{
+    {
+        OptionsDialog dialog(*m_options, *m_smtp, m_center);
+        QCOMPARE(child<QSpinBox>(dialog, u"connectionsSpinBox"_s)->value(), 1);
+        QVERIFY(!child<QCheckBox>(dialog, u"rateLimitCheckBox"_s)->isChecked());
+        QVERIFY(!child<QSpinBox>(dialog, u"rateCountSpinBox"_s)->isEnabled());
+        child<QSpinBox>(dialog, u"connectionsSpinBox"_s)->setValue(8);
+        child<QCheckBox>(dialog, u"rateLimitCheckBox"_s)->click();
+        QVERIFY(child<QSpinBox>(dialog, u"rateCountSpinBox"_s)->isEnabled());
+        child<QSpinBox>(dialog, u"rateCountSpinBox"_s)->setValue(250);
+        child<QComboBox>(dialog, u"rateUnitComboBox"_s)->setCurrentIndex(2);
+        child<QPushButton>(dialog, u"okPushButton"_s)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(m_options->current().connections, 8);
+    QCOMPARE(m_options->current().rateCount, 250);
+    QCOMPARE(m_options->current().rateUnit, 2);
+    QCOMPARE(m_settings->value(u"smtpConnections"_s).toInt(), 8);
+
+    // Shown again as stored; switching the limit off stores no limit.
+    OptionsDialog dialog(*m_options, *m_smtp, m_center);
+    QCOMPARE(child<QSpinBox>(dialog, u"rateCountSpinBox"_s)->value(), 250);
+    QCOMPARE(child<QComboBox>(dialog, u"rateUnitComboBox"_s)->currentIndex(), 2);
+    child<QCheckBox>(dialog, u"rateLimitCheckBox"_s)->click();
+    child<QPushButton>(dialog, u"okPushButton"_s)->click();
+    QCOMPARE(m_options->current().rateCount, 0);
+    QCOMPARE(m_options->current().connections, 8);
 }
 
 void OptionsDialogTest::smtpSummaryFollowsChangesWhileOpen()
