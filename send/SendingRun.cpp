@@ -160,18 +160,41 @@ bool SendingRun::intermediateSaveDue()
 
 void SendingRun::syncJournalSoon()
 {
+    if (!m_journal->hasUnsyncedEntries())
+        return;
     const std::chrono::milliseconds now = m_clock->now();
-    if (!m_journalSyncedAt || now - *m_journalSyncedAt >= JournalSyncInterval) {
-        syncJournal();
+    std::chrono::milliseconds wait{0};
+    if (m_journal->isSyncing()) {
+        // The disk is slower than the interval: look again shortly.
+        wait = JournalSyncInterval / 10;
+    } else if (m_journalSyncedAt && now - *m_journalSyncedAt < JournalSyncInterval) {
+        wait = *m_journalSyncedAt + JournalSyncInterval - now;
+    } else {
+        // The sync runs beside the run: the next message need not wait for the disk.
+        QString error;
+        if (!m_journal->startSync(&error)) {
+            journalFailed(error);
+            return;
+        }
+        m_journalSyncedAt = now;
         return;
     }
     if (m_journalSyncTimer)
         return;
-    m_journalSyncTimer = m_clock->schedule(*m_journalSyncedAt + JournalSyncInterval - now, [this] {
+    m_journalSyncTimer = m_clock->schedule(wait, [this] {
         m_journalSyncTimer = 0;
         if (m_journal && !m_journalFailed)
-            syncJournal();
+            syncJournalSoon();
     });
+}
+
+SendingRun::JournalSync SendingRun::journalSync() const
+{
+    if (m_journal && m_journal->hasUnsyncedEntries())
+        return JournalSync::Waiting;
+    if (m_journal && m_journal->isSyncing())
+        return JournalSync::Syncing;
+    return JournalSync::OnDisk;
 }
 
 bool SendingRun::syncJournal()

@@ -91,8 +91,10 @@ public:
     const std::optional<SendingRunResult>& result() const { return m_result; }
     bool saved() const { return m_saved; }
     bool journalFailed() const { return m_journalFailed; }
-    // Every status written to the journal is on the disk, not only with the system.
-    bool journalOnDisk() const { return !m_journal || !m_journal->hasUnsyncedEntries(); }
+    // Where the statuses written to the journal stand: all on the disk, some being put there (by
+    // a worker thread), some waiting for the next sync.
+    enum class JournalSync { OnDisk, Syncing, Waiting };
+    JournalSync journalSync() const;
 
 private:
     // SendingListener: the engine's reports, passed on with the run's own work around them.
@@ -113,8 +115,8 @@ private:
 
     bool save();
     bool intermediateSaveDue();
-    // Puts the journal on the disk now, or once JournalSyncInterval has passed since the last
-    // time; a failure cancels the run.
+    // Starts a sync of the journal now, or once JournalSyncInterval has passed since the last
+    // one started and it is over; syncJournal() waits for the disk. A failure cancels the run.
     void syncJournalSoon();
     bool syncJournal();
     void journalFailed(const QString& error);

@@ -35,7 +35,11 @@ bool syncDirectoryOf(const QString& path)
 
 StatusJournal::StatusJournal(const QString& documentPath) : m_file(pathFor(documentPath)) {}
 
-StatusJournal::~StatusJournal() = default;
+StatusJournal::~StatusJournal()
+{
+    // The worker uses the file's descriptor: it must be done before the file closes.
+    finishBackgroundSync(nullptr);
+}
 
 QString StatusJournal::pathFor(const QString& documentPath)
 {
@@ -94,8 +98,44 @@ bool StatusJournal::append(int groupIndex, int recipientIndex, const QString& ad
     return true;
 }
 
+bool StatusJournal::isSyncing() const
+{
+    return m_syncing.valid() && m_syncing.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+bool StatusJournal::finishBackgroundSync(QString* error)
+{
+    if (!m_syncing.valid())
+        return true;
+    const int failure = m_syncing.get();
+    if (failure == 0)
+        return true;
+    // What that sync covered may not be on the disk: the next sync must cover it again.
+    m_unsynced = true;
+    if (error)
+        *error = u"cannot write the status journal “%1” to the disk: %2"_s.arg(m_file.fileName(),
+                                                                               systemErrorString(failure));
+    return false;
+}
+
+bool StatusJournal::startSync(QString* error)
+{
+    if (isSyncing())
+        return true;
+    if (!finishBackgroundSync(error))
+        return false;
+    if (!m_unsynced)
+        return true;
+    m_unsynced = false;
+    const int fd = m_file.handle();
+    m_syncing = std::async(std::launch::async, [fd] { return ::fdatasync(fd) == 0 ? 0 : errno; });
+    return true;
+}
+
 bool StatusJournal::sync(QString* error)
 {
+    if (!finishBackgroundSync(error))
+        return false;
     if (!m_unsynced)
         return true;
     if (::fdatasync(m_file.handle()) != 0) {
@@ -110,6 +150,7 @@ bool StatusJournal::sync(QString* error)
 
 bool StatusJournal::remove(QString* error)
 {
+    finishBackgroundSync(nullptr);
     m_file.close();
     m_unsynced = false;
     if (!exists())

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QString>
 
+#include <future>
+
 class DataProvider;
 
 // A write-ahead journal of delivery statuses beside a document ("DOC.lfd.journal"), so that a
@@ -37,9 +39,17 @@ public:
     // Appends one entry with one write to the file: from then on it outlives this process, but
     // not yet a power cut.
     bool append(int groupIndex, int recipientIndex, const QString& address, char status, QString* error = nullptr);
-    // Waits until every entry appended is on the disk; nothing to do when none was since the last sync.
+    // Starts putting every entry appended so far on the disk on a worker thread and returns at
+    // once, so that the next messages need not wait for the disk. Nothing when a sync is under
+    // way (a later call covers what it misses) or nothing was appended since the last one. False
+    // when the last background sync failed.
+    bool startSync(QString* error = nullptr);
+    // Waits until every entry appended is on the disk (the sync under way included).
     bool sync(QString* error = nullptr);
+    // Entries were appended that no sync, finished or under way, covers yet.
     bool hasUnsyncedEntries() const { return m_unsynced; }
+    // A background sync is under way.
+    bool isSyncing() const;
     // Removes the journal (after the document with its statuses was saved).
     bool remove(QString* error = nullptr);
 
@@ -59,7 +69,10 @@ public:
 
 private:
     bool openForAppend(QString* error);
+    // Waits for the background sync, if any; false with error when it failed.
+    bool finishBackgroundSync(QString* error);
 
     QFile m_file;
     bool m_unsynced = false;
+    std::future<int> m_syncing; // errno of the background sync, 0 on success
 };

@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 namespace DB = DocumentBuilder;
@@ -169,7 +171,7 @@ TEST_F(SendingRunTest, aRunDestroyedHalfwayLeavesTheDocumentAsCancelAndSaved)
     EXPECT_EQ(m_listener.ended, 0);
 }
 
-TEST_F(SendingRunTest, theJournalReachesTheDiskAtOnceOrWithinTheIntervalAfterTheLastSync)
+TEST_F(SendingRunTest, theJournalSyncStartsAtOnceOrWhenTheIntervalSinceTheLastOneIsOver)
 {
     ASSERT_FALSE(m_document.saveData(m_path).failed());
     reply = [](int, const Recipient&) { return FakeTransport::Hold; };
@@ -181,27 +183,39 @@ TEST_F(SendingRunTest, theJournalReachesTheDiskAtOnceOrWithinTheIntervalAfterThe
     m_clock.advance(0);
     ASSERT_NE(m_transport, nullptr);
     const qint64 interval = SendingRun::JournalSyncInterval.count();
+    using Sync = SendingRun::JournalSync;
+    // The sync runs on a worker thread; this waits for it in real time.
+    const auto synced = [&run] {
+        QDeadlineTimer deadline(10'000);
+        while (run.journalSync() == Sync::Syncing && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+        return run.journalSync();
+    };
 
     // r1 to r4 settle one by one, each with its message held until the test answers it.
-    m_transport->answerHeld(FakeTransport::Accept); // the first status: synced at once
-    EXPECT_TRUE(run.journalOnDisk());
+    m_transport->answerHeld(FakeTransport::Accept); // the first status: its sync starts at once
+    EXPECT_NE(run.journalSync(), Sync::Waiting);
+    EXPECT_EQ(synced(), Sync::OnDisk);
     m_clock.advance(10);
-    m_transport->answerHeld(FakeTransport::Accept); // 10 ms after the last sync: waits
-    EXPECT_FALSE(run.journalOnDisk());
+    m_transport->answerHeld(FakeTransport::Accept); // 10 ms after the last sync started: waits
+    EXPECT_EQ(run.journalSync(), Sync::Waiting);
     m_clock.advance(interval - 11);
-    EXPECT_FALSE(run.journalOnDisk());
+    EXPECT_EQ(run.journalSync(), Sync::Waiting);
     m_clock.advance(1); // the interval since the first sync is over
-    EXPECT_TRUE(run.journalOnDisk());
+    EXPECT_NE(run.journalSync(), Sync::Waiting);
+    EXPECT_EQ(synced(), Sync::OnDisk);
     m_clock.advance(interval + 1);
     m_transport->answerHeld(FakeTransport::Refuse); // long after the last sync: at once
-    EXPECT_TRUE(run.journalOnDisk());
+    EXPECT_NE(run.journalSync(), Sync::Waiting);
+    EXPECT_EQ(synced(), Sync::OnDisk);
     m_clock.advance(1);
     m_transport->answerHeld(FakeTransport::Accept);
-    EXPECT_FALSE(run.journalOnDisk());
+    EXPECT_EQ(run.journalSync(), Sync::Waiting);
     EXPECT_TRUE(QFile::exists(StatusJournal::pathFor(m_path)));
 
     m_clock.runUntilIdle();
     EXPECT_FALSE(run.isRunning());
+    EXPECT_EQ(run.journalSync(), Sync::OnDisk);
     EXPECT_EQ(statusesOnDisk(), u"SSFS"_s);
     EXPECT_FALSE(QFile::exists(StatusJournal::pathFor(m_path)));
 }
