@@ -224,6 +224,7 @@ TEST(RequestAnalyzer, CorpusMessagesAndBounces)
         ASSERT_TRUE(request);
         EXPECT_EQ(request->kind, SubscriptionRequest::Kind::Unsubscribe);
         EXPECT_TRUE(request->emailList.contains(it.value())) << request->emailList.join(u' ').toStdString();
+        EXPECT_TRUE(request->bounce) << request->sender.toStdString(); // listed as "bounced"
     }
     // The HTML-only and enriched corpus messages give readable text.
     const QString html =
