@@ -148,6 +148,11 @@ void SendingCommands::startSending()
     m_startValues.connections = options.connections;
     m_startValues.rateCount = options.rateCount;
     m_startValues.rateUnit = options.rateUnit;
+    m_statusesBefore.clear();
+    for (const GroupPtr& group : m_controller.store().groups()) {
+        for (const RecipientPtr& recipient : group->recipients())
+            m_statusesBefore.append({recipient, recipient->status()});
+    }
     startRun(false);
 }
 
@@ -227,6 +232,8 @@ void SendingCommands::runEnded()
         m_controller.window()->raise();
         if (untrusted)
             offerCertificateTrust(*untrusted, host, port);
+        else
+            m_statusesBefore.clear();
     });
 }
 
@@ -250,11 +257,37 @@ void SendingCommands::offerCertificateTrust(const SendingRunResult& result, cons
                           tr("Ok"), {}, {}, true);
         return;
     }
-    // Refused: the run stays cancelled. A run that got messages out before the certificate
-    // changed still tells what it did.
+    // Refused: the run stays cancelled. Before its first message only Anew can have changed
+    // statuses, and nothing was sent anew: they go back. A run that got messages out before the
+    // certificate changed tells what it did.
+    if (result.index == 0)
+        restoreStatusesBefore();
+    m_statusesBefore.clear();
     if (result.index > 0) {
         SendingSummaryDialog summary(result, m_controller.window());
         summary.exec();
+    }
+}
+
+void SendingCommands::restoreStatusesBefore()
+{
+    DataProvider& store = m_controller.store();
+    bool changed = false;
+    for (const auto& [recipient, status] : std::as_const(m_statusesBefore)) {
+        if (recipient->status() != status) {
+            recipient->setStatus(status);
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    store.setToModified();
+    refreshRecipients();
+    if (!store.nameOfFile().isEmpty()) {
+        const DocumentResult saved = store.saveData(store.nameOfFile());
+        if (saved.failed())
+            ModalDialog::show(m_controller.window(), tr("The document could not be saved"), saved.message, tr("Ok"), {},
+                              {}, true);
     }
 }
 

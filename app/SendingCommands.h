@@ -90,6 +90,9 @@ private:
     SendingClock* m_clock = nullptr;
     // The address the last test message went to, offered again.
     QString m_testAddress;
+    // Every recipient's status when Start was confirmed: a run refused at its server's
+    // certificate before any message went out leaves them as they were, even after Anew.
+    QList<std::pair<RecipientPtr, char>> m_statusesBefore;
     std::optional<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> m_stepDelays;
 
     // Opens the progress window and starts a run with the current start values; resuming
@@ -100,4 +103,6 @@ private:
     // this server and, if so, pins it and starts the run again.
     void offerCertificateTrust(const SendingRunResult& result, const QString& host, int port);
     void refreshRecipients();
+    // Puts back the statuses of m_statusesBefore and saves the document when that changed any.
+    void restoreStatusesBefore();
 };

@@ -289,9 +289,16 @@ void SendingWindowsPostfixTest::untrustedCertificateTrustedFromTheWindowThenDeli
 
 void SendingWindowsPostfixTest::untrustedCertificateRefusedChangesNothing()
 {
+    // A campaign sent in part; the user starts it anew, and then refuses the certificate.
+    DataProvider& store = m_controller->store();
+    const QList<RecipientPtr>& recipients = store.groups().first()->recipients();
+    recipients.at(0)->setStatus(Recipient::StatusSent);
+    recipients.at(1)->setStatus(Recipient::StatusFailed);
+    QVERIFY(!store.saveData(m_path).failed());
     useUntrustedServer();
     SendingCommands* sending = m_controller->services()->sending();
     const qint64 logStart = m_env->postfixLogSize();
+    ModalDialog::answerNext(ModalDialog::Left);
     pressWhenShown<StartSendingDialog>(u"startPushButton"_s);
     bool asked = false;
     pressWhenShown<CertificateTrustDialog>(u"cancelPushButton"_s, [&](CertificateTrustDialog*) { asked = true; });
@@ -300,9 +307,15 @@ void SendingWindowsPostfixTest::untrustedCertificateRefusedChangesNothing()
     sending->startSending();
     QTRY_VERIFY_WITH_TIMEOUT(asked && !sending->isRunning(), 60'000);
 
-    QCOMPARE(statuses(), u"UUU"_s);
+    QCOMPARE(ModalDialog::shown().first().title, u"Select sending operation"_s);
+    // Nothing was sent anew, so the statuses Anew had reset are back, in the file too.
+    QCOMPARE(statuses(), u"SFU"_s);
+    QVERIFY(!store.fileIsModified());
+    DataProvider reread;
+    QVERIFY(!reread.loadData(m_path).failed());
+    QCOMPARE(reread.groups().first()->recipients().at(0)->status(), Recipient::StatusSent);
+    QCOMPARE(reread.groups().first()->recipients().at(1)->status(), Recipient::StatusFailed);
     QVERIFY(sending->smtp().current().trustedFingerprints.isEmpty());
-    QVERIFY(!m_controller->store().fileIsModified());
     QVERIFY(!QFile::exists(m_path + u".journal"_s));
     QVERIFY(!m_env->postfixLog(logStart).contains("from=<"));
     // Nothing went out, so there is nothing to sum up.
