@@ -3,14 +3,12 @@
 #include "import/Pop3ConnectionProbe.h"
 #include "import/Pop3SettingsCheck.h"
 #include "import/Pop3SettingsStore.h"
-#include "model/TextFormatter.h"
-#include "model/ui/FormatterValidator.h"
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
 #include "net/NumberText.h"
 #include "send/ui/CertificateTrustDialog.h"
+#include "send/ui/ServerAccountForm.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -20,26 +18,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QColor HintColour(0xc0, 0x00, 0x80);
-
-void setLabelColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
-} // namespace
-
-Pop3SettingsDialog::Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent)
-    : QDialog(parent), m_store(store), m_blinkTimer(new QTimer(this))
+Pop3SettingsDialog::Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent) : QDialog(parent), m_store(store)
 {
     setObjectName(u"pop3SettingsDialog"_s);
     setWindowTitle(tr("POP3 Settings"));
@@ -53,55 +36,19 @@ Pop3SettingsDialog::Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent
     title->setFont(bold);
     layout->addWidget(title);
 
-    auto* server = new QGridLayout;
-    auto* hostLabel = new QLabel(tr("&Host:"), this);
-    m_host = namedWidget(new QLineEdit(this), u"hostLineEdit"_s, tr("Host"));
-    hostLabel->setBuddy(m_host);
-    FormatterValidator::attach(m_host, TextFormatter::hostFormatter());
-    m_host->setPlaceholderText(tr("pop.example.org"));
-    m_portLabel = namedWidget(new QLabel(tr("&Port:"), this), u"portLabel"_s, tr("Port"));
-    m_port = namedWidget(new QLineEdit(this), u"portLineEdit"_s, tr("Port"));
-    m_portLabel->setBuddy(m_port);
-    FormatterValidator::attach(m_port, TextFormatter::portFormatter());
-    m_port->setMaximumWidth(m_port->fontMetrics().horizontalAdvance(u"0000000"_s) + 12);
-    m_portHint = namedWidget(new QLabel(this), u"portHintLabel"_s, tr("Port hint"));
-    setLabelColour(m_portHint, HintColour);
-    m_portHint->hide();
-    auto* userLabel = new QLabel(tr("&User:"), this);
-    m_user = namedWidget(new QLineEdit(this), u"userLineEdit"_s, tr("User"));
-    userLabel->setBuddy(m_user);
-    FormatterValidator::attach(m_user, TextFormatter::safeTextShortFormatter());
-    auto* passwordLabel = new QLabel(tr("Pass&word:"), this);
-    m_password = namedWidget(new QLineEdit(this), u"passwordLineEdit"_s, tr("Password"));
-    passwordLabel->setBuddy(m_password);
-    m_password->setEchoMode(QLineEdit::Password);
-    m_password->setMaxLength(256);
-    server->addWidget(hostLabel, 0, 0);
-    server->addWidget(m_host, 0, 1, 1, 2);
-    server->addWidget(m_portLabel, 1, 0);
-    server->addWidget(m_port, 1, 1);
-    server->addWidget(m_portHint, 1, 2);
-    server->addWidget(userLabel, 2, 0);
-    server->addWidget(m_user, 2, 1, 1, 2);
-    server->addWidget(passwordLabel, 3, 0);
-    server->addWidget(m_password, 3, 1, 1, 2);
-    server->setColumnStretch(2, 1);
+    m_form = new ServerAccountForm(this, tr("pop.example.org"));
+    QGridLayout* server = m_form->serverGrid();
+    server->addWidget(m_form->userLabel(), 2, 0);
+    server->addWidget(m_form->user(), 2, 1, 1, 2);
+    server->addWidget(m_form->passwordLabel(), 3, 0);
+    server->addWidget(m_form->password(), 3, 1, 1, 2);
     layout->addLayout(server);
-
-    auto* encryption = namedWidget(new QGroupBox(tr("Encryption"), this), u"encryptionGroupBox"_s, tr("Encryption"));
-    auto* encryptionRow = new QHBoxLayout(encryption);
-    auto* tlsGroup = new QButtonGroup(this);
-    const QList<std::pair<QString, QString>> tlsChoices{{u"noEncryptionRadioButton"_s, tr("&None")},
-                                                        {u"sslRadioButton"_s, tr("&SSL/TLS")},
-                                                        {u"startTlsRadioButton"_s, tr("STAR&TTLS")}};
-    for (const auto& [objectName, text] : tlsChoices) {
-        auto* button = namedWidget(new QRadioButton(text, encryption), objectName, text);
-        tlsGroup->addButton(button);
-        encryptionRow->addWidget(button);
-        m_tlsButtons.append(button);
-        connect(button, &QRadioButton::clicked, this, &Pop3SettingsDialog::tlsPressed);
-    }
-    layout->addWidget(encryption);
+    layout->addWidget(m_form->encryptionBox());
+    connect(m_form, &ServerAccountForm::encryptionClicked, this, &Pop3SettingsDialog::tlsPressed);
+    m_host = m_form->host();
+    m_port = m_form->port();
+    m_user = m_form->user();
+    m_password = m_form->password();
 
     m_delete = namedWidget(new QCheckBox(tr("&Delete handled requests from the server"), this), u"deleteCheckBox"_s,
                            tr("Delete handled requests from the server"));
@@ -152,18 +99,15 @@ Pop3SettingsDialog::Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent
     // The summary says what OK would store.
     for (QLineEdit* field : {m_host, m_port})
         connect(field, &QLineEdit::textChanged, this, &Pop3SettingsDialog::updateSummary);
-    for (QRadioButton* button : std::as_const(m_tlsButtons))
+    for (QRadioButton* button : m_form->tlsButtons())
         connect(button, &QRadioButton::toggled, this, &Pop3SettingsDialog::updateSummary);
     connect(m_delete, &QCheckBox::toggled, this, &Pop3SettingsDialog::updateSummary);
     connect(help, &QPushButton::clicked, this, [this] {
         if (m_openHelp)
             m_openHelp(u"PAGE_POP3_SETTINGS"_s);
     });
-    connect(m_blinkTimer, &QTimer::timeout, this, &Pop3SettingsDialog::portTimer);
-    m_blinkTimer->setInterval(BlinkIntervalMs);
     connect(this, &QDialog::finished, this, [this] {
-        m_blinkCount = -1;
-        m_blinkTimer->stop();
+        m_form->resetBlink();
         cancelTest(); // a test does not outlive the window
     });
     load();
@@ -175,7 +119,6 @@ void Pop3SettingsDialog::load()
 {
     const Pop3Settings& current = m_store.current();
     m_isLoading = true;
-    m_blinkCount = 0;
     m_forceAcceptPort = false;
     m_host->setText(current.host);
     m_port->setText(QString::number(current.port));
@@ -190,19 +133,13 @@ void Pop3SettingsDialog::load()
 
 int Pop3SettingsDialog::tlsType() const
 {
-    for (int type : {int(ServerSettings::TlsSsl), int(ServerSettings::TlsStartTls)}) {
-        if (m_tlsButtons[type]->isChecked())
-            return type;
-    }
-    return ServerSettings::TlsNone;
+    return m_form->tlsType();
 }
 
 void Pop3SettingsDialog::setTlsType(int type)
 {
-    if (type < 0 || type >= m_tlsButtons.size())
-        return;
-    m_tlsButtons[type]->setChecked(true);
-    tlsPressed();
+    if (m_form->checkTlsType(type))
+        tlsPressed();
 }
 
 Pop3SettingsInput Pop3SettingsDialog::input() const
@@ -219,73 +156,24 @@ Pop3SettingsInput Pop3SettingsDialog::input() const
 
 QString Pop3SettingsDialog::portHint() const
 {
-    return m_portHint->isHidden() ? QString() : m_portHint->text();
+    return m_form->portHint();
 }
 
 bool Pop3SettingsDialog::isBlinking() const
 {
-    return m_blinkTimer->isActive();
+    return m_form->isBlinking();
 }
 
 void Pop3SettingsDialog::tlsPressed()
 {
     if (m_isLoading)
         return;
-    const QString hint = Pop3SettingsCheck::portWarning(m_port->text(), tlsType());
-    m_portHint->setText(hint);
-    if (hint.isEmpty()) {
-        m_blinkCount = -1; // a running blink ends at its next tick
-    } else if (m_blinkCount <= 0 || !m_blinkTimer->isActive()) {
-        m_blinkCount = 0;
-        m_blinkTimer->start();
-        portTimer();
-    } else {
-        m_blinkCount = 0;
-    }
-}
-
-void Pop3SettingsDialog::portTimer()
-{
-    const int n = m_blinkCount;
-    m_blinkCount = n + 1;
-    if (n >= 0 && n % 2 == 0) {
-        m_port->setStyleSheet(u"QLineEdit { background-color: magenta; color: white; }"_s);
-        setLabelColour(m_portLabel, HintColour);
-        m_portHint->show();
-        return;
-    }
-    m_port->setStyleSheet(QString());
-    if (m_blinkCount >= 1 && m_blinkCount <= 18)
-        return;
-    setLabelColour(m_portLabel, palette().color(QPalette::WindowText));
-    m_portHint->hide();
-    m_blinkTimer->stop();
-    m_blinkCount = 0;
-}
-
-QLineEdit* Pop3SettingsDialog::fieldOf(ServerSettingsProblem::Field field) const
-{
-    switch (field) {
-    case ServerSettingsProblem::Field::Host:
-        return m_host;
-    case ServerSettingsProblem::Field::User:
-        return m_user;
-    case ServerSettingsProblem::Field::Password:
-    case ServerSettingsProblem::Field::Authentication:
-        return m_password;
-    case ServerSettingsProblem::Field::Port:
-    case ServerSettingsProblem::Field::Encryption:
-    case ServerSettingsProblem::Field::Fingerprint:
-        return m_port;
-    }
-    return m_host;
+    m_form->showPortHint(Pop3SettingsCheck::portWarning(m_port->text(), tlsType()));
 }
 
 void Pop3SettingsDialog::showProblem(const ServerSettingsProblem& problem)
 {
-    QLineEdit* field = fieldOf(problem.field);
-    field->selectAll();
-    field->setFocus(Qt::OtherFocusReason);
+    m_form->focusProblemField(problem);
     ModalDialog::show(this, problem.title, problem.message, problem.defaultButton, {}, {}, true);
 }
 

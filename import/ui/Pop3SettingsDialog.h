@@ -2,6 +2,7 @@
 
 #include "import/Pop3SettingsInput.h"
 #include "net/ServerSettingsProblem.h"
+#include "send/ui/ServerAccountForm.h"
 
 #include <QDialog>
 #include <QList>
@@ -16,7 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 // The POP3 mailbox window: host, port with its hint, encryption (none, SSL/TLS, STARTTLS), user,
 // password and whether handled requests are deleted, with the summary other windows show (as
@@ -30,7 +30,7 @@ class Pop3SettingsDialog : public QDialog
 
 public:
     // The port hint blinks in steps of this many milliseconds, ten times.
-    static constexpr int BlinkIntervalMs = 200;
+    static constexpr int BlinkIntervalMs = ServerAccountForm::BlinkIntervalMs;
 
     explicit Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent = nullptr);
     ~Pop3SettingsDialog() override;
@@ -68,21 +68,18 @@ Q_SIGNALS:
 private:
     void load();
     void tlsPressed();
-    void portTimer();
     void showProblem(const ServerSettingsProblem& problem);
     void updateSummary();
     void probePhaseChanged();
     void probeFinished(bool ok);
-    QLineEdit* fieldOf(ServerSettingsProblem::Field field) const;
 
     Pop3SettingsStore& m_store;
+    // Host, port, encryption, user and password, as in the SMTP window.
+    ServerAccountForm* m_form = nullptr;
     QLineEdit* m_host;
     QLineEdit* m_port;
-    QLabel* m_portLabel;
-    QLabel* m_portHint;
     QLineEdit* m_user;
     QLineEdit* m_password;
-    QList<QRadioButton*> m_tlsButtons; // none, SSL, STARTTLS
     QCheckBox* m_delete;
     QLabel* m_summary;
     QLabel* m_keywords;
@@ -90,12 +87,10 @@ private:
     QPushButton* m_testButton;
     QPushButton* m_cancelTestButton;
     QPushButton* m_trustButton;
-    QTimer* m_blinkTimer;
     Pop3ConnectionProbe* m_probe = nullptr;
 
     bool m_isLoading = false;
     bool m_forceAcceptPort = false;
-    int m_blinkCount = 0;
     bool m_okWasPressed = false;
     QString m_lastTestResult;
     std::function<void(const QString&)> m_openHelp;

@@ -1,13 +1,12 @@
 #include "send/ui/SmtpSettingsDialog.h"
 
-#include "model/TextFormatter.h"
-#include "model/ui/FormatterValidator.h"
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
 #include "net/NumberText.h"
 #include "send/SmtpSettingsCheck.h"
 #include "send/SmtpSettingsStore.h"
 #include "send/ui/DialogParts.h"
+#include "send/ui/ServerAccountForm.h"
 #include "send/ui/SmtpConnectionTestDialog.h"
 
 #include <QButtonGroup>
@@ -20,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -31,19 +29,10 @@ const QStringList AuthNames{u"NONE"_s, u"PLAIN"_s, u"LOGIN"_s, u"CRAM-MD5"_s};
 // The label colours of a required and of a disabled field.
 const QColor RequiredLabelColour(0x20, 0x20, 0x20);
 const QColor DisabledLabelColour(0x9a, 0x9a, 0x9a);
-const QColor HintColour(0xc0, 0x00, 0x80);
-
-void setLabelColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
 
 } // namespace
 
-SmtpSettingsDialog::SmtpSettingsDialog(SmtpSettingsStore& store, QWidget* parent)
-    : QDialog(parent), m_store(store), m_blinkTimer(new QTimer(this))
+SmtpSettingsDialog::SmtpSettingsDialog(SmtpSettingsStore& store, QWidget* parent) : QDialog(parent), m_store(store)
 {
     setObjectName(u"smtpSettingsDialog"_s);
     setWindowTitle(tr("SMTP Settings"));
@@ -52,42 +41,17 @@ SmtpSettingsDialog::SmtpSettingsDialog(SmtpSettingsStore& store, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(DialogParts::heading(this, u"recipient"_s, tr("SMTP account setup")));
 
-    auto* server = new QGridLayout;
-    auto* hostLabel = new QLabel(tr("&Host:"), this);
-    m_host = namedWidget(new QLineEdit(this), u"hostLineEdit"_s, tr("Host"));
-    hostLabel->setBuddy(m_host);
-    FormatterValidator::attach(m_host, TextFormatter::hostFormatter());
-    m_host->setPlaceholderText(tr("smtp.example.org"));
-    m_portLabel = namedWidget(new QLabel(tr("&Port:"), this), u"portLabel"_s, tr("Port"));
-    m_port = namedWidget(new QLineEdit(this), u"portLineEdit"_s, tr("Port"));
-    m_portLabel->setBuddy(m_port);
-    FormatterValidator::attach(m_port, TextFormatter::portFormatter());
-    m_port->setMaximumWidth(m_port->fontMetrics().horizontalAdvance(u"0000000"_s) + 12);
-    m_portHint = namedWidget(new QLabel(this), u"portHintLabel"_s, tr("Port hint"));
-    setLabelColour(m_portHint, HintColour);
-    m_portHint->hide();
-    server->addWidget(hostLabel, 0, 0);
-    server->addWidget(m_host, 0, 1, 1, 2);
-    server->addWidget(m_portLabel, 1, 0);
-    server->addWidget(m_port, 1, 1);
-    server->addWidget(m_portHint, 1, 2);
-    server->setColumnStretch(2, 1);
-    layout->addLayout(server);
-
-    auto* encryption = namedWidget(new QGroupBox(tr("Encryption"), this), u"encryptionGroupBox"_s, tr("Encryption"));
-    auto* encryptionRow = new QHBoxLayout(encryption);
-    auto* tlsGroup = new QButtonGroup(this);
-    const QList<std::pair<QString, QString>> tlsChoices{{u"noEncryptionRadioButton"_s, tr("&None")},
-                                                        {u"sslRadioButton"_s, tr("&SSL/TLS")},
-                                                        {u"startTlsRadioButton"_s, tr("STAR&TTLS")}};
-    for (const auto& [objectName, text] : tlsChoices) {
-        auto* button = namedWidget(new QRadioButton(text, encryption), objectName, text);
-        tlsGroup->addButton(button);
-        encryptionRow->addWidget(button);
-        m_tlsButtons.append(button);
-        connect(button, &QRadioButton::clicked, this, [this, button] { tlsPressed(button); });
-    }
-    layout->addWidget(encryption);
+    m_form = new ServerAccountForm(this, tr("smtp.example.org"));
+    layout->addLayout(m_form->serverGrid());
+    layout->addWidget(m_form->encryptionBox());
+    connect(m_form, &ServerAccountForm::encryptionClicked, this, &SmtpSettingsDialog::tlsPressed);
+    m_host = m_form->host();
+    m_port = m_form->port();
+    m_user = m_form->user();
+    m_password = m_form->password();
+    m_userLabel = m_form->userLabel();
+    m_passwordLabel = m_form->passwordLabel();
+    m_tlsButtons = m_form->tlsButtons();
 
     auto* auth =
         namedWidget(new QGroupBox(tr("Authentication"), this), u"authenticationGroupBox"_s, tr("Authentication"));
@@ -103,16 +67,6 @@ SmtpSettingsDialog::SmtpSettingsDialog(SmtpSettingsStore& store, QWidget* parent
         m_authButtons.append(button);
         connect(button, &QRadioButton::clicked, this, [this, button] { authPressed(button); });
     }
-    m_userLabel = namedWidget(new QLabel(tr("&User:"), auth), u"userLabel"_s, tr("User"));
-    m_user = namedWidget(new QLineEdit(auth), u"userLineEdit"_s, tr("User"));
-    m_userLabel->setBuddy(m_user);
-    FormatterValidator::attach(m_user, TextFormatter::safeTextShortFormatter());
-    m_passwordLabel = namedWidget(new QLabel(tr("Pass&word:"), auth), u"passwordLabel"_s, tr("Password"));
-    m_password = namedWidget(new QLineEdit(auth), u"passwordLineEdit"_s, tr("Password"));
-    m_passwordLabel->setBuddy(m_password);
-    m_password->setEchoMode(QLineEdit::Password);
-    // Any character a server accepts in a password can be typed; only the length is bounded.
-    m_password->setMaxLength(256);
     authLayout->addWidget(m_userLabel, 1, 0);
     authLayout->addWidget(m_user, 1, 1, 1, 3);
     authLayout->addWidget(m_passwordLabel, 2, 0);
@@ -140,13 +94,8 @@ SmtpSettingsDialog::SmtpSettingsDialog(SmtpSettingsStore& store, QWidget* parent
         if (m_openHelp)
             m_openHelp(u"PAGE_SMTP_SETTINGS"_s);
     });
-    connect(m_blinkTimer, &QTimer::timeout, this, &SmtpSettingsDialog::portTimer);
-    m_blinkTimer->setInterval(BlinkIntervalMs);
     // The blink ends with the window.
-    connect(this, &QDialog::finished, this, [this] {
-        m_blinkCount = -1;
-        m_blinkTimer->stop();
-    });
+    connect(this, &QDialog::finished, m_form, &ServerAccountForm::resetBlink);
 
     load();
 }
@@ -156,7 +105,6 @@ SmtpSettingsDialog::~SmtpSettingsDialog() = default;
 void SmtpSettingsDialog::load()
 {
     const SmtpSettings& current = m_store.current();
-    m_blinkCount = 0;
     m_forceAcceptPort = false;
     m_allowPlaintextAuth = false;
     m_okWasPressed = false;
@@ -191,19 +139,13 @@ void SmtpSettingsDialog::setAuthType(const QString& name)
 
 int SmtpSettingsDialog::tlsType() const
 {
-    if (m_tlsButtons[1]->isChecked())
-        return 1;
-    if (m_tlsButtons[2]->isChecked())
-        return 2;
-    return 0;
+    return m_form->tlsType();
 }
 
 void SmtpSettingsDialog::setTlsType(int type)
 {
-    if (type < 0 || type > 2)
-        return;
-    m_tlsButtons[type]->setChecked(true);
-    tlsPressed(m_tlsButtons[type]);
+    if (m_form->checkTlsType(type))
+        tlsPressed(m_tlsButtons[type]);
 }
 
 SmtpSettingsInput SmtpSettingsDialog::input() const
@@ -223,12 +165,17 @@ SmtpSettingsInput SmtpSettingsDialog::input() const
 
 QString SmtpSettingsDialog::portHint() const
 {
-    return m_portHint->isHidden() ? QString() : m_portHint->text();
+    return m_form->portHint();
 }
 
 bool SmtpSettingsDialog::isBlinking() const
 {
-    return m_blinkTimer->isActive();
+    return m_form->isBlinking();
+}
+
+int SmtpSettingsDialog::blinkCount() const
+{
+    return m_form->blinkCount();
 }
 
 void SmtpSettingsDialog::authPressed(QRadioButton* button)
@@ -241,7 +188,7 @@ void SmtpSettingsDialog::authPressed(QRadioButton* button)
         field->setReadOnly(!withAuth);
     }
     for (QLabel* label : {m_userLabel, m_passwordLabel})
-        setLabelColour(label, withAuth ? RequiredLabelColour : DisabledLabelColour);
+        ServerAccountForm::setLabelColour(label, withAuth ? RequiredLabelColour : DisabledLabelColour);
 }
 
 void SmtpSettingsDialog::tlsPressed(QRadioButton* button)
@@ -256,66 +203,12 @@ void SmtpSettingsDialog::tlsPressed(QRadioButton* button)
         hint = tr("Standard TLS port is 587");
     else if (button == m_tlsButtons[0] && port != u"25")
         hint = tr("Standard SMTP port is 25");
-    m_portHint->setText(hint);
-    if (hint.isEmpty()) {
-        // A running blink ends at its next tick.
-        m_blinkCount = -1;
-    } else if (m_blinkCount <= 0 || !m_blinkTimer->isActive()) {
-        m_blinkCount = 0;
-        m_blinkTimer->start();
-        portTimer();
-    } else {
-        m_blinkCount = 0;
-    }
-}
-
-void SmtpSettingsDialog::portTimer()
-{
-    const int n = m_blinkCount;
-    m_blinkCount = n + 1;
-    if (n >= 0 && n % 2 == 0) {
-        m_port->setStyleSheet(u"QLineEdit { background-color: magenta; color: white; }"_s);
-        setLabelColour(m_portLabel, HintColour);
-        m_portHint->show();
-        return;
-    }
-    showPortAsUsual();
-    if (m_blinkCount >= 1 && m_blinkCount <= 18)
-        return;
-    setLabelColour(m_portLabel, palette().color(QPalette::WindowText));
-    m_portHint->hide();
-    m_blinkTimer->stop();
-    m_blinkCount = 0;
-}
-
-void SmtpSettingsDialog::showPortAsUsual()
-{
-    m_port->setStyleSheet(QString());
-}
-
-QLineEdit* SmtpSettingsDialog::fieldOf(ServerSettingsProblem::Field field) const
-{
-    switch (field) {
-    case ServerSettingsProblem::Field::Host:
-        return m_host;
-    case ServerSettingsProblem::Field::User:
-        return m_user;
-    case ServerSettingsProblem::Field::Password:
-    case ServerSettingsProblem::Field::Authentication:
-        return m_password;
-    case ServerSettingsProblem::Field::Port:
-    case ServerSettingsProblem::Field::Encryption:
-    case ServerSettingsProblem::Field::Fingerprint:
-        return m_port;
-    }
-    return m_host;
+    m_form->showPortHint(hint);
 }
 
 void SmtpSettingsDialog::showProblem(const ServerSettingsProblem& problem)
 {
-    QLineEdit* field = fieldOf(problem.field);
-    field->selectAll();
-    field->setFocus(Qt::OtherFocusReason);
+    m_form->focusProblemField(problem);
     ModalDialog::show(this, problem.title, problem.message, problem.defaultButton, {}, {}, true);
 }
 
@@ -352,9 +245,7 @@ void SmtpSettingsDialog::okPressed()
 
 SmtpSettingsDialog::WarningAnswer SmtpSettingsDialog::askAbout(const ServerSettingsProblem& problem)
 {
-    QLineEdit* field = fieldOf(problem.field);
-    field->selectAll();
-    field->setFocus(Qt::OtherFocusReason);
+    m_form->focusProblemField(problem);
     const int answer = ModalDialog::show(this, problem.title, problem.message, problem.defaultButton,
                                          problem.otherButton, problem.cancelButton, true);
     if (answer == ModalDialog::Right) {

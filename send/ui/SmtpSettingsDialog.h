@@ -2,6 +2,7 @@
 
 #include "net/ServerSettingsProblem.h"
 #include "send/SmtpSettingsInput.h"
+#include "send/ui/ServerAccountForm.h"
 
 #include <QDialog>
 #include <QList>
@@ -15,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 class SmtpSettingsStore;
 
 // The SMTP account window: host, port with its hint, encryption, authentication, user,
@@ -27,7 +27,7 @@ class SmtpSettingsDialog : public QDialog
 
 public:
     // The port hint blinks in steps of this many milliseconds, ten times.
-    static constexpr int BlinkIntervalMs = 200;
+    static constexpr int BlinkIntervalMs = ServerAccountForm::BlinkIntervalMs;
 
     explicit SmtpSettingsDialog(SmtpSettingsStore& store, QWidget* parent = nullptr);
     ~SmtpSettingsDialog() override;
@@ -46,7 +46,7 @@ public:
     // The hint beside the port ("Standard SSL port is 465"), empty when none shows.
     QString portHint() const;
     bool isBlinking() const;
-    int blinkCount() const { return m_blinkCount; }
+    int blinkCount() const;
 
     // Opens the help at an anchor ("PAGE_SMTP_SETTINGS").
     void setHelpOpener(std::function<void(const QString&)> opener) { m_openHelp = std::move(opener); }
@@ -61,21 +61,18 @@ private:
     void load();
     void authPressed(QRadioButton* button);
     void tlsPressed(QRadioButton* button);
-    void portTimer();
-    void showPortAsUsual();
     enum class WarningAnswer { Switched, Kept, GoBack };
 
     void showProblem(const ServerSettingsProblem& problem);
     // Shows a warning with its three buttons and does what the answer says: switch the
     // encryption, or keep the settings (which confirms what the warning was about).
     WarningAnswer askAbout(const ServerSettingsProblem& problem);
-    QLineEdit* fieldOf(ServerSettingsProblem::Field field) const;
 
     SmtpSettingsStore& m_store;
+    // Host, port, encryption, user and password, as in the POP3 window.
+    ServerAccountForm* m_form = nullptr;
     QLineEdit* m_host;
     QLineEdit* m_port;
-    QLabel* m_portLabel;
-    QLabel* m_portHint;
     QLabel* m_userLabel;
     QLabel* m_passwordLabel;
     QLineEdit* m_user;
@@ -84,13 +81,11 @@ private:
     QList<QRadioButton*> m_tlsButtons;  // none, SSL, STARTTLS
     QCheckBox* m_reconnect;
     QPushButton* m_ok;
-    QTimer* m_blinkTimer;
 
     bool m_isLoading = false;
     bool m_forceAcceptPort = false;
     // The user answered "Send Unencrypted" for the typed host in this showing of the window.
     bool m_allowPlaintextAuth = false;
-    int m_blinkCount = 0;
     bool m_okWasPressed = false;
     std::function<void(const QString&)> m_openHelp;
     QList<QSslCertificate> m_extraCa;
