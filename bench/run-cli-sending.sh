@@ -10,12 +10,13 @@
 #
 # Usage: bench/run-cli-sending.sh BUILD_DIR [COUNT] [RUNS] [-- EXTRA SEND FLAGS]
 set -euo pipefail
-build=${1:?usage: run-cli-sending.sh BUILD_DIR [COUNT] [RUNS] [-- EXTRA SEND FLAGS]}
-count=${2:-20000}
-runs=${3:-3}
-shift $(($# < 3 ? $# : 3))
+positional=()
+while [ $# -gt 0 ] && [ "$1" != "--" ]; do positional+=("$1"); shift; done
 [ "${1:-}" = "--" ] && shift
 extra=("$@")
+build=${positional[0]:?usage: run-cli-sending.sh BUILD_DIR [COUNT] [RUNS] [-- EXTRA SEND FLAGS]}
+count=${positional[1]:-20000}
+runs=${positional[2]:-3}
 cmake --build "$build" --target letterfall-cli -j2 >/dev/null
 cli=$(cd "$build" && pwd)/cli/letterfall-cli
 
