@@ -107,8 +107,9 @@ CliCommandLine sendLine()
               rateOption(), saveEveryOption(), yesOption(), checkOption()});
     line.synopsis(u"DOC [--continue | --anew] [--speed N | --delay SECONDS] [--throttle COUNT:PAUSE{s|m|h}] "
                   "[--connections N] [--rate N/{s|m|h}] [--save-every N] [--yes] | DOC --check"_s);
-    line.epilogue(u"Ctrl-C cancels the run like the Cancel button. Exit status: 0 finished (or nothing to send), "
-                  "1 failed, 130 cancelled, 2 usage or file errors."_s);
+    line.epilogue(
+        u"Ctrl-C cancels the run like the Cancel button. Exit status: 0 finished (or nothing to send), "
+        "1 failed (also when the check before the run finds what blocks it), 130 cancelled, 2 usage or file errors."_s);
     return line;
 }
 
