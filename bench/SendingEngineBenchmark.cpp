@@ -1,8 +1,9 @@
 // Messages per second through the whole sending engine (merge, MIME assembly and delivery, no
 // delay, no throttling) to an SMTP sink on loopback, and the peak memory of the run.
 //
-// Usage: bench_sending_engine PORT COUNT BODY_BYTES on|off
-// One group of COUNT recipients and one plain-text letter of about BODY_BYTES with macros. The
+// Usage: bench_sending_engine PORT COUNT BODY_BYTES on|off [CONNECTIONS [RATE]]
+// One group of COUNT recipients and one plain-text letter of about BODY_BYTES with macros, over
+// CONNECTIONS parallel connections (default 1) with an optional rate limit ("100/s"). The
 // clock starts at the first message (the engine's one-second waits are set to 0) and stops at
 // the last outcome. Prints one line: messages, seconds, messages/s, peak RSS at 10 % of the run
 // and at its end (kB), so that growth per message shows.
@@ -12,6 +13,7 @@
 #include "model/DataProvider.h"
 #include "send/MailSenderController.h"
 #include "send/QtSendingClock.h"
+#include "send/SendingRateLimit.h"
 #include "send/SendingListener.h"
 #include "send/SmtpMessageTransport.h"
 #include "send/SmtpSettings.h"
@@ -21,6 +23,8 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -68,13 +72,19 @@ int main(int argc, char** argv)
     installLetterBodies();
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 5) {
-        std::fprintf(stderr, "usage: bench_sending_engine PORT COUNT BODY_BYTES on|off\n");
+        std::fprintf(stderr, "usage: bench_sending_engine PORT COUNT BODY_BYTES on|off [CONNECTIONS [RATE]]\n");
         return 2;
     }
     const int port = args[1].toInt();
     const int count = args[2].toInt();
     const int bodyBytes = args[3].toInt();
     const bool reconnect = args[4] == u"on";
+    const int connections = args.size() > 5 ? args[5].toInt() : 1;
+    SendingRateLimit rate;
+    if (args.size() > 6 && !SendingRateLimit::parse(args[6], &rate)) {
+        std::fprintf(stderr, "RATE is N/s, N/m or N/h\n");
+        return 2;
+    }
 
     DataProvider data;
     data.loadData(QString());
@@ -106,13 +116,22 @@ int main(int argc, char** argv)
     settings.reconnect = reconnect;
     QList<FieldPtr> fields = data.customFields();
     BuiltInFields::addMissing(fields);
-    SmtpMessageTransport transport(&settings, fields);
+    std::vector<std::unique_ptr<SmtpMessageTransport>> transports;
+    QList<MessageTransport*> list;
+    for (int i = 0; i < connections; ++i) {
+        transports.push_back(std::make_unique<SmtpMessageTransport>(&settings, fields));
+        list.append(transports.back().get());
+    }
     QtSendingClock clock;
     BenchListener listener(count);
-    MailSenderController engine(data, transport, clock, listener);
+    MailSenderController engine(data, list, clock, listener);
     engine.setStepDelays(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
     const long rssBefore = peakRssKb();
-    engine.startSending({double(MailSenderController::SpeedMaximum), false, 0, 1, 1});
+    SendingStartValues values{double(MailSenderController::SpeedMaximum), false, 0, 1, 1};
+    values.connections = connections;
+    values.rateCount = rate.count();
+    values.rateUnit = int(rate.unit());
+    engine.startSending(values);
     listener.loop.exec();
     const SendingRunResult& result = engine.result();
     if (result.failed || result.counts.sent != count) {
@@ -120,9 +139,10 @@ int main(int argc, char** argv)
                      qPrintable(result.connectionFailure.describe()));
         return 1;
     }
-    std::printf("engine reconnect=%s size=%d messages=%d seconds=%.3f rate=%.0f rss_start_kb=%ld rss_10pct_kb=%ld "
-                "rss_end_kb=%ld\n",
-                reconnect ? "on" : "off", bodyBytes, count, listener.seconds, count / listener.seconds, rssBefore,
-                listener.rssAtCheckpoint, peakRssKb());
+    // Outcome 1 to outcome COUNT: COUNT - 1 intervals.
+    std::printf("engine reconnect=%s connections=%d size=%d messages=%d seconds=%.3f rate=%.1f rss_start_kb=%ld "
+                "rss_10pct_kb=%ld rss_end_kb=%ld\n",
+                reconnect ? "on" : "off", connections, bodyBytes, count, listener.seconds,
+                (count - 1) / listener.seconds, rssBefore, listener.rssAtCheckpoint, peakRssKb());
     return 0;
 }
