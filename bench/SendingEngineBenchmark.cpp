@@ -13,8 +13,8 @@
 #include "model/DataProvider.h"
 #include "send/MailSenderController.h"
 #include "send/QtSendingClock.h"
-#include "send/SendingRateLimit.h"
 #include "send/SendingListener.h"
+#include "send/SendingRateLimit.h"
 #include "send/SmtpMessageTransport.h"
 #include "send/SmtpSettings.h"
 
@@ -24,8 +24,8 @@
 
 #include <cstdio>
 #include <memory>
-#include <vector>
 #include <sys/resource.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
