@@ -3,24 +3,60 @@
 #include "model/DataProvider.h"
 
 #include <QLocale>
+#include <QSet>
 
 SuppressionListModel::SuppressionListModel(DataProvider& document, QObject* parent)
-    : QAbstractTableModel(parent), m_document(document)
+    : QAbstractTableModel(parent), m_document(document), m_rows(document.suppressions().entries())
 {
-    // The list changes seldom and in one piece (an import's additions, a removal), and a dialog
-    // shows a few hundred rows at most at a time: reading it again whole is simplest and right.
-    const auto reset = [this] {
-        beginResetModel();
+    connect(&m_document, &DataProvider::suppressionsChanged, this, &SuppressionListModel::follow);
+    connect(&m_document, &DataProvider::documentAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(&m_document, &DataProvider::documentReset, this, [this] {
+        m_rows = m_document.suppressions().entries();
         endResetModel();
-    };
-    connect(&m_document, &DataProvider::suppressionsChanged, this, reset);
-    connect(&m_document, &DataProvider::documentAboutToBeReset, this, &SuppressionListModel::beginResetModel);
-    connect(&m_document, &DataProvider::documentReset, this, &SuppressionListModel::endResetModel);
+    });
+}
+
+void SuppressionListModel::follow()
+{
+    // The list keeps the order in which addresses came: removals leave the others in order, an
+    // address listed again is updated in its place, and new ones are appended. So the rows still
+    // listed are a prefix of the new list once the removed ones are gone.
+    const QList<SuppressionEntry>& current = m_document.suppressions().entries();
+    QSet<QString> listed;
+    listed.reserve(current.size());
+    for (const SuppressionEntry& entry : current)
+        listed.insert(SuppressionList::key(entry.address));
+    for (qsizetype last = m_rows.size() - 1; last >= 0;) {
+        if (listed.contains(SuppressionList::key(m_rows.at(last).address))) {
+            --last;
+            continue;
+        }
+        qsizetype first = last;
+        while (first > 0 && !listed.contains(SuppressionList::key(m_rows.at(first - 1).address)))
+            --first;
+        beginRemoveRows({}, int(first), int(last));
+        m_rows.remove(first, last - first + 1);
+        endRemoveRows();
+        last = first - 1;
+    }
+    for (qsizetype row = 0; row < m_rows.size() && row < current.size(); ++row) {
+        const SuppressionEntry& now = current.at(row);
+        SuppressionEntry& shown = m_rows[row];
+        if (shown.address != now.address || shown.date != now.date || shown.reason != now.reason) {
+            shown = now;
+            Q_EMIT dataChanged(index(int(row), 0), index(int(row), ColumnCount - 1));
+        }
+    }
+    if (current.size() > m_rows.size()) {
+        beginInsertRows({}, int(m_rows.size()), int(current.size() - 1));
+        m_rows = current;
+        endInsertRows();
+    }
 }
 
 int SuppressionListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_document.suppressions().size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 int SuppressionListModel::columnCount(const QModelIndex& parent) const
@@ -32,7 +68,7 @@ QVariant SuppressionListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const SuppressionEntry& entry = m_document.suppressions().entries().at(index.row());
+    const SuppressionEntry& entry = m_rows.at(index.row());
     if (role == Qt::UserRole && index.column() == DateColumn)
         return entry.date;
     if (role != Qt::DisplayRole && role != Qt::UserRole)
@@ -67,8 +103,7 @@ QVariant SuppressionListModel::headerData(int section, Qt::Orientation orientati
 
 QString SuppressionListModel::addressAt(int row) const
 {
-    const QList<SuppressionEntry>& entries = m_document.suppressions().entries();
-    return row >= 0 && row < entries.size() ? entries.at(row).address : QString();
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).address : QString();
 }
 
 qsizetype SuppressionListModel::remove(const QList<int>& rows)

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "model/SuppressionEntry.h"
+
 #include <QAbstractTableModel>
+#include <QList>
 
 class DataProvider;
 
-// The document's suppression list as a table: address, date (local time), reason. It reads the
-// list from the store and follows its changes; removing goes through the store too.
+// The document's suppression list as a table: address, date (local time), reason. It follows the
+// store's changes by rows (removed rows, rows updated in place, rows appended), so a view keeps
+// its selection and scroll position; removing goes through the store too.
 class SuppressionListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -26,5 +30,10 @@ public:
     qsizetype remove(const QList<int>& rows);
 
 private:
+    // Brings m_rows to the store's list, announcing each step.
+    void follow();
+
     DataProvider& m_document;
+    // The rows as the views last heard of them; the store's list has changed already when it says so.
+    QList<SuppressionEntry> m_rows;
 };

@@ -67,6 +67,8 @@ SuppressionListDialog::SuppressionListDialog(DataProvider& document, QWidget* pa
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &SuppressionListDialog::updateControls);
     connect(m_model, &QAbstractItemModel::modelReset, this, &SuppressionListDialog::updateControls);
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, signal, this, &SuppressionListDialog::updateControls);
     updateControls();
     resize(620, 420);
 }

@@ -11,6 +11,7 @@
 #include "model/ui/ModalDialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -120,6 +121,7 @@ void SuppressionWindowsTest::listWindowShowsRemovesAndFollowsTheDocument()
     QCOMPARE(dialog->windowTitle(), u"Suppression List"_s);
 
     QTableView* view = dialog->view();
+    QAbstractItemModelTester tester(view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(column(view, 0), (QStringList{u"ann@example.org"_s, u"bob@example.org"_s, u"zed@example.org"_s}));
     QCOMPARE(column(view, 2), (QStringList{u"unsubscribed by request"_s, u"removed by request"_s, u"bounced"_s}));
     QCOMPARE(column(view, 1).first(), QLocale().toString(date.addDays(1).toLocalTime(), QLocale::ShortFormat));
@@ -152,9 +154,20 @@ void SuppressionWindowsTest::listWindowShowsRemovesAndFollowsTheDocument()
     QCOMPARE(count->text(), u"1 suppressed address"_s);
     QVERIFY(!remove->isEnabled());
 
-    // A change made elsewhere while the window is open shows at once.
-    document.suppress({{u"cy@example.org"_s, date, Reason::Bounced}});
-    QCOMPARE(column(view, 0), (QStringList{u"bob@example.org"_s, u"cy@example.org"_s}));
+    // Changes made elsewhere while the window is open show at once, row by row: the selection stays.
+    view->selectRow(0);
+    int resets = 0;
+    connect(view->model(), &QAbstractItemModel::modelReset, this, [&] { ++resets; });
+    document.suppress({{u"cy@example.org"_s, date, Reason::Bounced}, {u"BOB@example.org"_s, date, Reason::Bounced}});
+    QCOMPARE(column(view, 0), (QStringList{u"BOB@example.org"_s, u"cy@example.org"_s}));
+    QCOMPARE(column(view, 2), (QStringList{u"bounced"_s, u"bounced"_s}));
+    document.suppress({{u"abe@example.org"_s, date, Reason::Bounced}});
+    document.liftSuppressions({u"cy@example.org"_s});
+    QCOMPARE(column(view, 0), (QStringList{u"abe@example.org"_s, u"BOB@example.org"_s}));
+    QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(view->selectionModel()->selectedRows().first().data().toString(), u"BOB@example.org"_s);
+    QCOMPARE(resets, 0);
+    QCOMPARE(count->text(), u"2 suppressed addresses"_s);
 
     dialog->findChild<QPushButton*>(u"closeButton"_s)->click();
     QTRY_VERIFY(dialog.isNull());
