@@ -50,7 +50,7 @@ QStringList CommandActions::toolbarItemIdentifiers()
 {
     return {u"Import"_s,        u"Export"_s,      u"|"_s,         u"New"_s, u"Open"_s, u"Save"_s,      u"|"_s,
             u"Add Item"_s,      u"Delete Item"_s, u"Edit Item"_s, u"|"_s,   u"Find"_s, u"Find Next"_s, u"|"_s,
-            u"Start Sending"_s, u"Attributes"_s,  u"Settings"_s,  u"|"_s,   u"Home"_s, u"|"_s,         u"Help"_s};
+            u"Start Sending"_s, u"Attributes"_s,  u"Settings"_s,  u"|"_s,   u"Help"_s};
 }
 
 QAction* CommandActions::makeAction(const QString& identifier, const QString& text, const QString& label,
@@ -85,61 +85,59 @@ void CommandActions::buildActions()
     };
 
     // Toolbar items, as the toolbar shows them: menu text, label, tool tip, image, tag.
-    on(makeAction(u"Import"_s, u"&Import..."_s, u"Import"_s, u"Import/Subscribe/Unsubscribe/Bounce Back Management"_s,
-                  u"import"_s, 0),
+    on(makeAction(u"Import"_s, tr("&Import..."), tr("Import"),
+                  tr("Import/Subscribe/Unsubscribe/Bounce Back Management"), u"import"_s, 0),
        services, &ServiceCommands::importData);
-    on(makeAction(u"Export"_s, u"&Export..."_s, u"Export"_s, u"Export Data"_s, u"export"_s, 0), services,
+    on(makeAction(u"Export"_s, tr("&Export..."), tr("Export"), tr("Export Data"), u"export"_s, 0), services,
        &ServiceCommands::exportData);
-    on(makeAction(u"New"_s, u"&New"_s, u"New"_s, u"New File"_s, u"new"_s, NewTag), documents,
+    on(makeAction(u"New"_s, tr("&New"), tr("New"), tr("New File"), u"new"_s, NewTag), documents,
        &DocumentCommands::newFile);
-    on(makeAction(u"Open"_s, u"&Open..."_s, u"Open"_s, u"Open File"_s, u"open_folder_empty"_s, OpenTag), documents,
+    on(makeAction(u"Open"_s, tr("&Open..."), tr("Open"), tr("Open File"), u"open_folder_empty"_s, OpenTag), documents,
        &DocumentCommands::openFile);
-    on(makeAction(u"Save"_s, u"&Save"_s, u"Save"_s, u"Save File"_s, u"save"_s, SaveTag), documents,
+    on(makeAction(u"Save"_s, tr("&Save"), tr("Save"), tr("Save File"), u"save"_s, SaveTag), documents,
        &DocumentCommands::saveFile);
-    on(makeAction(u"Add Item"_s, u"Add Item"_s, u"Add"_s, u"Add Item"_s, u"add_plus"_s, AddTag), records,
+    on(makeAction(u"Add Item"_s, tr("Add Item"), tr("Add"), tr("Add Item"), u"add_plus"_s, AddTag), records,
        &RecordCommands::addItem);
-    on(makeAction(u"Delete Item"_s, u"Delete Item"_s, u"Delete"_s, u"Delete Item"_s, u"delete_cross"_s, DeleteTag),
+    on(makeAction(u"Delete Item"_s, tr("Delete Item"), tr("Delete"), tr("Delete Item"), u"delete_cross"_s, DeleteTag),
        records, &RecordCommands::deleteItem);
-    on(makeAction(u"Edit Item"_s, u"Edit Item"_s, u"Edit"_s, u"Edit Item"_s, u"edit_pen"_s, EditTag), records,
+    on(makeAction(u"Edit Item"_s, tr("Edit Item"), tr("Edit"), tr("Edit Item"), u"edit_pen"_s, EditTag), records,
        &RecordCommands::editItem);
-    on(makeAction(u"Find"_s, u"&Find..."_s, u"Find"_s, u"Find"_s, u"search_glass"_s, FindTag), find,
+    on(makeAction(u"Find"_s, tr("&Find..."), tr("Find"), tr("Find"), u"search_glass"_s, FindTag), find,
        &FindController::showSearch);
-    on(makeAction(u"Find Next"_s, u"Find &Next"_s, u"Next"_s, u"Find Next"_s, u"find_next1"_s, FindNextTag), find,
+    on(makeAction(u"Find Next"_s, tr("Find &Next"), tr("Next"), tr("Find Next"), u"find_next1"_s, FindNextTag), find,
        &FindController::searchNext);
-    on(makeAction(u"Start Sending"_s, u"&Start Sending"_s, u"Start"_s, u"Start Sending"_s, u"send"_s, 0), services,
+    on(makeAction(u"Start Sending"_s, tr("&Start Sending"), tr("Start"), tr("Start Sending"), u"send"_s, 0), services,
        &ServiceCommands::startSending);
-    on(makeAction(u"Attributes"_s, u"&Reset Attributes"_s, u"Reset"_s, u"Reset Attributes"_s, u"reset_brush"_s, 0),
+    on(makeAction(u"Attributes"_s, tr("&Reset Attributes"), tr("Reset"), tr("Reset Attributes"), u"reset_brush"_s, 0),
        services, &ServiceCommands::resetAttributes);
-    on(makeAction(u"Settings"_s, u"SMTP &Settings..."_s, u"Settings"_s, u"SMTP Settings"_s, u"preferences"_s, 0),
+    on(makeAction(u"Settings"_s, tr("SMTP &Settings..."), tr("Settings"), tr("SMTP Settings"), u"preferences"_s, 0),
        services, &ServiceCommands::openPreferences);
-    on(makeAction(u"Home"_s, u"Letterfall &Home Page"_s, u"Home"_s, u"Home Page"_s, u"home"_s, 0), services,
-       &ServiceCommands::homePage);
-    on(makeAction(u"Help"_s, u"Letterfall &Help"_s, u"Help"_s, u"Get Help"_s, u"help"_s, HelpTag), services,
+    on(makeAction(u"Help"_s, tr("Letterfall &Help"), tr("Help"), tr("Get Help"), u"help"_s, HelpTag), services,
        &ServiceCommands::openHelp);
 
     // Menu-only commands.
-    on(makeAction(u"Save As"_s, u"Save &As..."_s, {}, {}, {}, SaveAsTag), documents, &DocumentCommands::saveFileAs);
-    on(makeAction(u"Revert"_s, u"&Revert to Saved"_s, {}, {}, {}, RevertTag), documents, &DocumentCommands::revertFile);
-    m_autoOpenAction = makeAction(u"Auto Open"_s, u"Open Last Document at Start"_s, {}, {}, {}, 0);
+    on(makeAction(u"Save As"_s, tr("Save &As..."), {}, {}, {}, SaveAsTag), documents, &DocumentCommands::saveFileAs);
+    on(makeAction(u"Revert"_s, tr("&Revert to Saved"), {}, {}, {}, RevertTag), documents,
+       &DocumentCommands::revertFile);
+    m_autoOpenAction = makeAction(u"Auto Open"_s, tr("Open Last Document at Start"), {}, {}, {}, 0);
     m_autoOpenAction->setCheckable(true);
     on(m_autoOpenAction, documents, &DocumentCommands::toggleAutoOpen);
-    connect(makeAction(u"Close"_s, u"&Close"_s, {}, {}, {}, 0), &QAction::triggered, m_controller.window(),
+    connect(makeAction(u"Close"_s, tr("&Close"), {}, {}, {}, 0), &QAction::triggered, m_controller.window(),
             &QWidget::close);
-    on(makeAction(u"Quit"_s, u"&Quit"_s, {}, {}, {}, 0), documents, &DocumentCommands::applicationShouldTerminate);
-    on(makeAction(u"Send Test"_s, u"Send a &Test Message..."_s, {}, {}, {}, 0), services,
+    on(makeAction(u"Quit"_s, tr("&Quit"), {}, {}, {}, 0), documents, &DocumentCommands::applicationShouldTerminate);
+    on(makeAction(u"Send Test"_s, tr("Send a &Test Message..."), {}, {}, {}, 0), services,
        &ServiceCommands::sendTestMessage);
-    on(makeAction(u"Options"_s, u"&Options..."_s, {}, {}, {}, 0), services, &ServiceCommands::openOptions);
-    on(makeAction(u"POP3 Settings"_s, u"&POP3 Settings..."_s, {}, {}, {}, 0), services,
+    on(makeAction(u"Options"_s, tr("&Options..."), {}, {}, {}, 0), services, &ServiceCommands::openOptions);
+    on(makeAction(u"POP3 Settings"_s, tr("&POP3 Settings..."), {}, {}, {}, 0), services,
        &ServiceCommands::openPop3Settings);
     on(makeAction(u"Suppression List"_s, tr("Suppression &List..."), {}, {}, {}, 0), services,
        &ServiceCommands::openSuppressionList);
-    on(makeAction(u"Contact"_s, u"&Contact Us"_s, {}, {}, {}, 0), services, &ServiceCommands::contactUs);
-    on(makeAction(u"About"_s, u"&About Letterfall"_s, {}, {}, {}, 0), services, &ServiceCommands::about);
+    on(makeAction(u"About"_s, tr("&About Letterfall"), {}, {}, {}, 0), services, &ServiceCommands::about);
     // Cut, Copy and Paste reach the focused view: the tree, the group list or the recipient list.
     for (const auto& [name, text, key, slot] :
-         {std::tuple{u"Cut"_s, u"Cu&t"_s, QKeySequence::Cut, &ClipboardCommands::cut},
-          std::tuple{u"Copy"_s, u"&Copy"_s, QKeySequence::Copy, &ClipboardCommands::copy},
-          std::tuple{u"Paste"_s, u"&Paste"_s, QKeySequence::Paste, &ClipboardCommands::paste}}) {
+         {std::tuple{u"Cut"_s, tr("Cu&t"), QKeySequence::Cut, &ClipboardCommands::cut},
+          std::tuple{u"Copy"_s, tr("&Copy"), QKeySequence::Copy, &ClipboardCommands::copy},
+          std::tuple{u"Paste"_s, tr("&Paste"), QKeySequence::Paste, &ClipboardCommands::paste}}) {
         QAction* edit = makeAction(name, text, {}, {}, {}, 0);
         edit->setShortcut(key);
         edit->setEnabled(false);
@@ -165,10 +163,10 @@ void CommandActions::buildActions()
 void CommandActions::buildMenus()
 {
     QMenuBar* bar = m_controller.window()->menuBar();
-    QMenu* file = bar->addMenu(u"&File"_s);
+    QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(u"fileMenu"_s);
     file->addActions({action(u"New"_s), action(u"Open"_s)});
-    m_recentMenu = file->addMenu(u"Open &Recent"_s);
+    m_recentMenu = file->addMenu(tr("Open &Recent"));
     m_recentMenu->setObjectName(u"recentMenu"_s);
     file->addSeparator();
     file->addActions({action(u"Close"_s), action(u"Save"_s), action(u"Save As"_s), action(u"Revert"_s)});
@@ -179,25 +177,25 @@ void CommandActions::buildMenus()
     file->addSeparator();
     file->addAction(action(u"Quit"_s));
 
-    QMenu* edit = bar->addMenu(u"&Edit"_s);
+    QMenu* edit = bar->addMenu(tr("&Edit"));
     edit->setObjectName(u"editMenu"_s);
     edit->addActions({action(u"Cut"_s), action(u"Copy"_s), action(u"Paste"_s)});
     edit->addSeparator();
     edit->addActions({action(u"Find"_s), action(u"Find Next"_s)});
 
-    QMenu* records = bar->addMenu(u"&Records"_s);
+    QMenu* records = bar->addMenu(tr("&Records"));
     records->setObjectName(u"recordsMenu"_s);
     records->addActions({action(u"Add Item"_s), action(u"Edit Item"_s), action(u"Delete Item"_s)});
 
-    QMenu* sending = bar->addMenu(u"&Sending"_s);
+    QMenu* sending = bar->addMenu(tr("&Sending"));
     sending->setObjectName(u"sendingMenu"_s);
     sending->addActions({action(u"Start Sending"_s), action(u"Send Test"_s), action(u"Attributes"_s)});
     sending->addSeparator();
     sending->addActions({action(u"Settings"_s), action(u"Options"_s), action(u"POP3 Settings"_s)});
 
-    QMenu* help = bar->addMenu(u"&Help"_s);
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(u"helpMenu"_s);
-    help->addActions({action(u"Help"_s), action(u"Home"_s), action(u"Contact"_s)});
+    help->addAction(action(u"Help"_s));
     help->addSeparator();
     help->addAction(action(u"About"_s));
 
@@ -212,7 +210,7 @@ void CommandActions::buildMenus()
 
 void CommandActions::buildToolbar()
 {
-    m_toolbar = new QToolBar(u"Letterfall Toolbar"_s, m_controller.window());
+    m_toolbar = new QToolBar(tr("Letterfall Toolbar"), m_controller.window());
     m_toolbar->setObjectName(u"mainToolBar"_s);
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);

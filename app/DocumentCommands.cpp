@@ -44,7 +44,7 @@ void DocumentCommands::loadDocument(const QString& path)
 {
     const DocumentResult result = m_controller.store().loadData(path);
     if (result.failed()) {
-        ModalDialog::inform(m_controller.window(), u"The document could not be opened"_s, result.message, true);
+        ModalDialog::inform(m_controller.window(), tr("The document could not be opened"), result.message, true);
         if (!m_isStartingUp)
             return;
         // At start-up there is no document yet: begin with an empty one.
@@ -53,11 +53,11 @@ void DocumentCommands::loadDocument(const QString& path)
     m_controller.initialize();
     if (result.damaged()) {
         ModalDialog::inform(
-            m_controller.window(), u"The document is damaged"_s,
-            u"Only part of the document could be read: records may be missing.\n\n%1"_s.arg(result.message), true);
+            m_controller.window(), tr("The document is damaged"),
+            tr("Only part of the document could be read: records may be missing.\n\n%1").arg(result.message), true);
     }
     if (result.keptBlocks > 0 && !result.failed()) {
-        ModalDialog::inform(m_controller.window(), u"The document holds records this version does not know"_s,
+        ModalDialog::inform(m_controller.window(), tr("The document holds records this version does not know"),
                             result.keptBlocksNotice, false);
     }
 }
@@ -93,14 +93,14 @@ bool DocumentCommands::saveIfNecessary()
 
 int DocumentCommands::askToSave()
 {
-    return ModalDialog::show(m_controller.window(), u"File was modified"_s, u"Do you want to save changes?"_s,
-                             u"Save"_s, u"Don't Save"_s, u"Cancel"_s);
+    return ModalDialog::show(m_controller.window(), tr("File was modified"), tr("Do you want to save changes?"),
+                             tr("Save"), tr("Don't Save"), tr("Cancel"));
 }
 
 int DocumentCommands::askToDiscard()
 {
-    return ModalDialog::show(m_controller.window(), u"File was modified"_s,
-                             u"Are you sure you want to discard changes?"_s, u"Discard"_s, {}, u"Cancel"_s);
+    return ModalDialog::show(m_controller.window(), tr("File was modified"),
+                             tr("Are you sure you want to discard changes?"), tr("Discard"), {}, tr("Cancel"));
 }
 
 bool DocumentCommands::initiateSave()
@@ -153,7 +153,7 @@ bool DocumentCommands::reportSaveResult(const DocumentResult& result)
     m_controller.actions()->scheduleValidation();
     if (!result.failed())
         return true;
-    ModalDialog::inform(m_controller.window(), u"The document could not be saved"_s, result.message, true);
+    ModalDialog::inform(m_controller.window(), tr("The document could not be saved"), result.message, true);
     return false;
 }
 
@@ -251,7 +251,7 @@ void DocumentCommands::updateMRUList()
     MainWindow* window = m_controller.window();
     if (path.isEmpty()) {
         window->setWindowFilePath(QString());
-        window->setWindowTitle(u"(Untitled)"_s);
+        window->setWindowTitle(tr("(Untitled)"));
         return;
     }
     window->setWindowFilePath(path);

@@ -1,5 +1,6 @@
 #include "app/DocumentFileDialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QQueue>
 
@@ -23,7 +24,7 @@ QString run(QWidget* owner, QFileDialog::AcceptMode mode)
     dialog.setObjectName(u"documentFileDialog"_s);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilter(u"Letterfall documents (*.lfd)"_s);
+    dialog.setNameFilter(QCoreApplication::translate("DocumentFileDialog", "Letterfall documents (*.lfd)"));
     dialog.setDefaultSuffix(u"lfd"_s);
     if (mode == QFileDialog::AcceptOpen)
         dialog.setOption(QFileDialog::ReadOnly);

@@ -41,7 +41,7 @@ QString FieldList::rowSearchString(qsizetype row) const
 
 QString FieldList::searchTitle() const
 {
-    return u"Search text in the list of fields"_s;
+    return tr("Search text in the list of fields");
 }
 
 FieldPtr FieldList::selectedObject() const
@@ -81,7 +81,7 @@ QVariant FieldList::data(const QModelIndex& index, int role) const
         case 2:
             return StringUtilities::stringAsMacroID(field.alias());
         case 3:
-            return faded ? u"(empty)"_s : field.defa();
+            return faded ? tr("(empty)") : field.defa();
         default:
             return {};
         }
@@ -109,7 +109,7 @@ QVariant FieldList::headerData(int section, Qt::Orientation orientation, int rol
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const QStringList titles{u"Enabled"_s, u"Field"_s, u"Macro"_s, u"Default value"_s};
+    const QStringList titles{tr("Enabled"), tr("Field"), tr("Macro"), tr("Default value")};
     return titles.value(section);
 }
 

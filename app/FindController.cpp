@@ -36,7 +36,7 @@ void FindController::buildDialog()
 {
     m_dialog = new QDialog(m_controller.window());
     m_dialog->setObjectName(u"findDialog"_s);
-    m_dialog->setWindowTitle(u"Find"_s);
+    m_dialog->setWindowTitle(tr("Find"));
     m_dialog->setWindowModality(Qt::WindowModal);
     m_dialog->setFixedSize(550, 200);
     m_dialog->setSizeGripEnabled(false);
@@ -53,7 +53,7 @@ void FindController::buildDialog()
     m_searchLineEdit->setObjectName(u"searchLineEdit"_s);
 
     auto* buttons = new QDialogButtonBox(m_dialog);
-    QPushButton* ok = buttons->addButton(u"Find"_s, QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("Find"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(u"okButton"_s);
     ok->setDefault(true);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
@@ -127,8 +127,8 @@ void FindController::searchNext()
     if (row >= 0) {
         list->setSelectedIndex(row);
     } else {
-        ModalDialog::inform(m_controller.window(), u"Search text not found"_s,
-                            u"Text you are searching is not found in the list"_s);
+        ModalDialog::inform(m_controller.window(), tr("Search text not found"),
+                            tr("Text you are searching is not found in the list"));
     }
     m_controller.selectView(nullptr);
     m_controller.selectView(list->view());

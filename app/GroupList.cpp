@@ -39,7 +39,7 @@ QString GroupList::rowSearchString(qsizetype row) const
 
 QString GroupList::searchTitle() const
 {
-    return u"Search text in the list of groups"_s;
+    return tr("Search text in the list of groups");
 }
 
 GroupPtr GroupList::selectedObject() const
@@ -93,7 +93,7 @@ QVariant GroupList::headerData(int section, Qt::Orientation orientation, int rol
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return section == 0 ? u"Enabled"_s : u"Group"_s;
+    return section == 0 ? tr("Enabled") : tr("Group");
 }
 
 void GroupList::toggleEnabled(qsizetype row)

@@ -37,7 +37,7 @@ QString LetterList::rowSearchString(qsizetype row) const
 
 QString LetterList::searchTitle() const
 {
-    return u"Search text in the list of letters"_s;
+    return tr("Search text in the list of letters");
 }
 
 LetterPtr LetterList::selectedObject() const
@@ -77,7 +77,7 @@ QVariant LetterList::headerData(int section, Qt::Orientation orientation, int ro
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return section == 0 ? u"Enabled"_s : u"Subject"_s;
+    return section == 0 ? tr("Enabled") : tr("Subject");
 }
 
 void LetterList::toggleEnabled(qsizetype row)

@@ -22,11 +22,11 @@ QString MainTree::Item::description() const
 {
     switch (type) {
     case GroupsRoot:
-        return u"Groups"_s;
+        return MainTree::tr("Groups");
     case MessagesRoot:
-        return u"Messages"_s;
+        return MainTree::tr("Messages");
     case FieldsRoot:
-        return u"Fields"_s;
+        return MainTree::tr("Fields");
     default:
         return group ? group->description() : QString();
     }

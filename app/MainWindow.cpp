@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(u"mainWindow"_s);
-    setWindowTitle(u"(Untitled)"_s);
+    setWindowTitle(tr("(Untitled)"));
     resize(910, 660);
     setMinimumSize(820, 570);
 
@@ -41,7 +41,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     QFont bold = m_statusText->font();
     bold.setBold(true);
     m_statusText->setFont(bold);
-    m_statusModified = new QLabel(u"Modified"_s, this);
+    m_statusModified = new QLabel(tr("Modified"), this);
     m_statusModified->setObjectName(u"statusModifiedLabel"_s);
     statusBar()->addWidget(m_statusText, 1);
     statusBar()->addPermanentWidget(m_statusModified);

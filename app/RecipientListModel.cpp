@@ -108,7 +108,7 @@ bool RecipientListModel::rowContains(qsizetype row, const TextFinder& finder) co
 
 QString RecipientListModel::searchTitle() const
 {
-    return u"Search text in the list of recipients"_s;
+    return tr("Search text in the list of recipients");
 }
 
 RecipientPtr RecipientListModel::selectedObject() const
@@ -154,7 +154,7 @@ QVariant RecipientListModel::data(const QModelIndex& index, int role) const
         if (index.column() == 1)
             return recipient.address();
         if (index.column() == 2)
-            return empty ? u"(empty)"_s : recipient.name();
+            return empty ? tr("(empty)") : recipient.name();
         return {};
     case Qt::ForegroundRole: {
         const float alpha = empty ? 0.3f : 1.0f;
@@ -175,7 +175,7 @@ QVariant RecipientListModel::headerData(int section, Qt::Orientation orientation
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const QStringList titles{u"Enabled"_s, u"Address"_s, u"Name"_s};
+    const QStringList titles{tr("Enabled"), tr("Address"), tr("Name")};
     return titles.value(section);
 }
 

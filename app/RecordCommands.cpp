@@ -79,29 +79,29 @@ bool RecordCommands::canEdit() const
 QString RecordCommands::itemString() const
 {
     if (m_controller.inGroups())
-        return u"Group"_s;
+        return tr("Group");
     if (m_controller.inRecipients())
-        return u"Recipient"_s;
+        return tr("Recipient");
     if (m_controller.inFields())
-        return u"Field"_s;
+        return tr("Field");
     if (m_controller.inLetters())
-        return u"Message"_s;
-    return u"Item"_s;
+        return tr("Message");
+    return tr("Item");
 }
 
 QString RecordCommands::addString() const
 {
-    return u"Add %1"_s.arg(itemString());
+    return tr("Add %1").arg(itemString());
 }
 
 QString RecordCommands::deleteString() const
 {
-    return u"Delete %1"_s.arg(itemString());
+    return tr("Delete %1").arg(itemString());
 }
 
 QString RecordCommands::editString() const
 {
-    return u"Edit %1"_s.arg(itemString());
+    return tr("Edit %1").arg(itemString());
 }
 
 void RecordCommands::addItem()

@@ -1,5 +1,6 @@
 #include "app/ServiceCommands.h"
 
+#include "app/AboutDialog.h"
 #include "app/BXTableView.h"
 #include "app/GroupList.h"
 #include "app/MainController.h"
@@ -8,23 +9,15 @@
 #include "import/ui/ExportDialog.h"
 #include "import/ui/ImportWizard.h"
 #include "import/ui/SuppressionListDialog.h"
+#include "model/SharedFiles.h"
 #include "model/ui/ModalDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
-#include <QMessageBox>
-#include <QStandardPaths>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString HomeUrl = u"https://letterfall.example.org/"_s;
-const QString ContactUrl = u"https://letterfall.example.org/contact"_s;
-
-} // namespace
 
 ServiceCommands::ServiceCommands(MainController& controller)
     : QObject(&controller), m_controller(controller),
@@ -32,7 +25,7 @@ ServiceCommands::ServiceCommands(MainController& controller)
       m_smtpConfigured([this] { return m_sending->isConfigured(); }),
       m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
-    m_sending->setHelpOpener([this](const QString& anchor) { m_openUrl(helpPageUrl(anchor)); });
+    m_sending->setHelpOpener([this](const QString& anchor) { openHelpAt(anchor); });
 }
 
 void ServiceCommands::exploreToGroup()
@@ -56,18 +49,20 @@ void ServiceCommands::importData()
         wizard->setAttribute(Qt::WA_DeleteOnClose);
         wizard->setHelpOpener([this](const QString& anchor) { openHelpAt(anchor); });
         wizard->setPop3SettingsOpener([this](QWidget* owner) { return m_sending->openPop3Settings(owner); });
+        wizard->setOption(QWizard::HaveHelpButton, true);
+        connect(wizard, &QWizard::helpRequested, this, [this] { openHelpAt(u"PAGE_IMPORT_WIZARD"_s); });
         wizard->open();
         return;
     }
     if (m_controller.store().groups().isEmpty()) {
-        ModalDialog::inform(m_controller.window(), u"Create at least one recipient group"_s,
-                            u"You must create at least one recipient group to import recipients to!\n\n"
-                            u"Use the Add button on the toolbar while selecting the Groups node on the left to add "
-                            u"groups!"_s);
+        ModalDialog::inform(m_controller.window(), tr("Create at least one recipient group"),
+                            tr("You must create at least one recipient group to import recipients to!\n\n"
+                               "Use the Add button on the toolbar while selecting the Groups node on the left to add "
+                               "groups!"));
     } else {
         ModalDialog::inform(
-            m_controller.window(), u"Select a group of recipients to import"_s,
-            u"You should select a group where you want the new recipients to appear before starting to import!"_s);
+            m_controller.window(), tr("Select a group of recipients to import"),
+            tr("You should select a group where you want the new recipients to appear before starting to import!"));
     }
 }
 
@@ -82,11 +77,11 @@ void ServiceCommands::exportData()
         return;
     }
     if (group) {
-        ModalDialog::inform(m_controller.window(), u"Nothing to export"_s,
-                            u"You should select a group where you have at least one recipient!"_s);
+        ModalDialog::inform(m_controller.window(), tr("Nothing to export"),
+                            tr("You should select a group where you have at least one recipient!"));
     } else {
-        ModalDialog::inform(m_controller.window(), u"Select a group of recipients to export"_s,
-                            u"You should select a group of recipients before starting to export!"_s);
+        ModalDialog::inform(m_controller.window(), tr("Select a group of recipients to export"),
+                            tr("You should select a group of recipients before starting to export!"));
     }
 }
 
@@ -116,17 +111,18 @@ void ServiceCommands::sendTestMessage()
 void ServiceCommands::askForSmtpAccount()
 {
     const QString message = u"%1\r\r%2\r%3\r%4\r%5\r%6\r\r%7 %8"_s.arg(
-        u"In the SMTP account setup window you will need to:"_s,
-        u" - enter a valid SMTP server host name or IP address;"_s,
-        u" - enter a correct port number for your SMTP server;"_s, u" - select one of the authentication mechanisms;"_s,
-        u" - enter your user name and password if applicable;"_s,
-        u" - select an encryption method that works for you."_s,
-        u"Make sure you enter the outgoing server settings correctly, including User Name and Password, if required"_s,
-        u"by your ISP. Give your ISP a call for details (if you do not know your User Name and Password)."_s);
+        tr("In the SMTP account setup window you will need to:"),
+        tr(" - enter a valid SMTP server host name or IP address;"),
+        tr(" - enter a correct port number for your SMTP server;"),
+        tr(" - select one of the authentication mechanisms;"),
+        tr(" - enter your user name and password if applicable;"),
+        tr(" - select an encryption method that works for you."),
+        tr("Make sure you enter the outgoing server settings correctly, including User Name and Password, if required"),
+        tr("by your ISP. Give your ISP a call for details (if you do not know your User Name and Password)."));
     // The text keeps its carriage returns; the label shows them as line breaks.
     QString shown = message;
     shown.replace(u'\r', u'\n');
-    ModalDialog::inform(m_controller.window(), u"SMTP account setup have to be configured"_s, shown, true);
+    ModalDialog::inform(m_controller.window(), tr("SMTP account setup have to be configured"), shown, true);
 }
 
 void ServiceCommands::resetAttributes()
@@ -158,12 +154,10 @@ void ServiceCommands::openSuppressionList()
 
 QUrl ServiceCommands::helpPageUrl(const QString& anchor)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/help"_s;
-    QDir().mkpath(folder);
+    const QString folder = SharedFiles::folder(u"help"_s);
     const QString page = folder + u"/index.html"_s;
-    QFile::remove(page);
-    QFile::copy(u":/help/index.html"_s, page);
-    QFile::setPermissions(page, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (folder.isEmpty() || !QFileInfo(page).isFile())
+        return {};
     QUrl url = QUrl::fromLocalFile(page);
     if (!anchor.isEmpty())
         url.setFragment(anchor);
@@ -172,27 +166,30 @@ QUrl ServiceCommands::helpPageUrl(const QString& anchor)
 
 void ServiceCommands::openHelp()
 {
-    m_openUrl(helpPageUrl());
+    openHelpAt({});
 }
 
 void ServiceCommands::openHelpAt(const QString& anchor)
 {
-    m_openUrl(helpPageUrl(anchor));
-}
-
-void ServiceCommands::homePage()
-{
-    m_openUrl(QUrl(HomeUrl));
-}
-
-void ServiceCommands::contactUs()
-{
-    m_openUrl(QUrl(ContactUrl));
+    const QUrl url = helpPageUrl(anchor);
+    if (url.isEmpty()) {
+        ModalDialog::inform(m_controller.window(), tr("The help pages are missing"),
+                            tr("Letterfall looks for its help pages in %1. Install Letterfall again to restore them.")
+                                .arg(QDir::toNativeSeparators(SharedFiles::installedFolder(u"help"_s))),
+                            true);
+        return;
+    }
+    if (!m_openUrl(url)) {
+        ModalDialog::inform(
+            m_controller.window(), tr("The help could not be opened"),
+            tr("No web browser opened %1. Open it in your browser yourself.").arg(url.toString(QUrl::PreferLocalFile)),
+            true);
+    }
 }
 
 void ServiceCommands::about()
 {
-    QMessageBox::about(m_controller.window(), u"About Letterfall"_s,
-                       u"<b>Letterfall</b><p>Personalised bulk e-mail from one document of groups, recipients, "
-                       u"fields and letters.</p>"_s);
+    auto* dialog = new AboutDialog(m_controller.window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }

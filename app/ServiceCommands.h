@@ -9,7 +9,7 @@ class MainController;
 class SendingCommands;
 
 // The commands around the document: import, export and sending with the checks made before
-// them, the settings dialogs, help, the web pages and About. Features still to come say so.
+// them, the settings dialogs, help and About.
 class ServiceCommands : public QObject
 {
     Q_OBJECT
@@ -30,8 +30,6 @@ public:
     void openHelp();
     // The help pages at one of their anchors ("PAGE_MESSAGE_EDITOR").
     void openHelpAt(const QString& anchor);
-    void homePage();
-    void contactUs();
     void about();
 
     SendingCommands* sending() const { return m_sending; }
@@ -41,7 +39,8 @@ public:
     // Opens a URL with the desktop (tests replace it).
     void setUrlOpener(std::function<bool(const QUrl&)> opener) { m_openUrl = std::move(opener); }
 
-    // Copies the help pages out of the program into a folder a browser can read; the page's URL.
+    // The installed help page (share/letterfall/help/index.html) at an anchor; empty when the
+    // pages are missing.
     static QUrl helpPageUrl(const QString& anchor = {});
 
 private:

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 #include "compose/LetterBodyBuilder.h"
+#include "model/Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(u"Letterfall"_s);
     QApplication::setApplicationVersion(QStringLiteral(LETTERFALL_VERSION));
     QApplication::setDesktopFileName(u"org.letterfall.Letterfall"_s);
+    // Before the first window: texts are translated when they are set.
+    Translations::install();
     AppIcons::initResources();
     // Letters read their stored bodies (plain text for search, HTML, attachments) through the
     // composition layer.

@@ -1,6 +1,7 @@
 #include "cli/CliApplication.h"
 
 #include "compose/LetterBodyBuilder.h"
+#include "model/Translations.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Letterfall"));
     QCoreApplication::setApplicationName(QStringLiteral("Letterfall"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LETTERFALL_VERSION));
+    Translations::install();
     installLetterBodies();
 
     QTextStream out(stdout);

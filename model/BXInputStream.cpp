@@ -2,6 +2,7 @@
 
 #include "model/SystemError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -24,16 +25,19 @@ bool BXInputStream::initWithFileName(const QString& path)
     m_path = path;
     m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (m_fd < 0) {
-        m_error = u"Cannot open “%1”: %2"_s.arg(path, systemErrorString(errno));
+        m_error =
+            QCoreApplication::translate("BXInputStream", "Cannot open “%1”: %2").arg(path, systemErrorString(errno));
         return false;
     }
     struct stat info;
     if (::fstat(m_fd, &info) != 0) {
-        m_error = u"Cannot open “%1”: %2"_s.arg(path, systemErrorString(errno));
+        m_error =
+            QCoreApplication::translate("BXInputStream", "Cannot open “%1”: %2").arg(path, systemErrorString(errno));
         return false;
     }
     if (S_ISDIR(info.st_mode)) {
-        m_error = u"Cannot open “%1”: %2"_s.arg(path, systemErrorString(EISDIR));
+        m_error =
+            QCoreApplication::translate("BXInputStream", "Cannot open “%1”: %2").arg(path, systemErrorString(EISDIR));
         return false;
     }
     m_fileSize = S_ISREG(info.st_mode) ? qint64(info.st_size) : -1;
@@ -62,7 +66,8 @@ bool BXInputStream::refill(size_t wanted)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            m_error = u"Cannot read “%1”: %2"_s.arg(m_path, systemErrorString(errno));
+            m_error = QCoreApplication::translate("BXInputStream", "Cannot read “%1”: %2")
+                          .arg(m_path, systemErrorString(errno));
             return false;
         }
         if (got == 0)

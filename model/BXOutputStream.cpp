@@ -2,6 +2,7 @@
 
 #include "model/SystemError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -44,7 +45,7 @@ bool BXOutputStream::initWithFileName(const QString& path, Mode mode)
     if (mode == Mode::Direct) {
         m_fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (m_fd < 0) {
-            fail(u"Cannot create “%1”"_s.arg(path), errno);
+            fail(QCoreApplication::translate("BXOutputStream", "Cannot create “%1”").arg(path), errno);
             return false;
         }
         m_writePath = path;
@@ -53,7 +54,9 @@ bool BXOutputStream::initWithFileName(const QString& path, Mode mode)
         QByteArray pattern = QFile::encodeName(info.absolutePath() + u"/."_s + info.fileName() + u".XXXXXX"_s);
         m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (m_fd < 0) {
-            fail(u"Cannot create a file in the folder “%1”"_s.arg(info.absolutePath()), errno);
+            fail(QCoreApplication::translate("BXOutputStream", "Cannot create a file in the folder “%1”")
+                     .arg(info.absolutePath()),
+                 errno);
             return false;
         }
         m_writePath = QFile::decodeName(pattern);
@@ -92,7 +95,7 @@ bool BXOutputStream::flush()
             if (written < 0) {
                 if (errno == EINTR)
                     continue;
-                fail(u"Cannot write “%1”"_s.arg(m_path), errno);
+                fail(QCoreApplication::translate("BXOutputStream", "Cannot write “%1”").arg(m_path), errno);
                 break;
             }
             pos += written;
@@ -116,14 +119,14 @@ bool BXOutputStream::commit()
         return !hasError() && m_committed;
     flush();
     if (!hasError() && ::fsync(m_fd) != 0)
-        fail(u"Cannot write “%1”"_s.arg(m_path), errno);
+        fail(QCoreApplication::translate("BXOutputStream", "Cannot write “%1”").arg(m_path), errno);
     if (::close(m_fd) != 0 && !hasError())
-        fail(u"Cannot write “%1”"_s.arg(m_path), errno);
+        fail(QCoreApplication::translate("BXOutputStream", "Cannot write “%1”").arg(m_path), errno);
     m_fd = -1;
     if (m_mode == Mode::Atomic) {
         const QByteArray from = QFile::encodeName(m_writePath);
         if (!hasError() && ::rename(from.constData(), QFile::encodeName(m_path).constData()) != 0)
-            fail(u"Cannot replace “%1”"_s.arg(m_path), errno);
+            fail(QCoreApplication::translate("BXOutputStream", "Cannot replace “%1”").arg(m_path), errno);
         if (hasError()) {
             ::unlink(from.constData());
             return false;

@@ -3,6 +3,7 @@
 #include "model/BuiltInFields.h"
 #include "model/DocumentFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -162,7 +163,8 @@ DocumentResult DataProvider::saveData(const QString& path)
 DocumentResult DataProvider::saveCurrentData()
 {
     if (m_nameOfFile.isEmpty())
-        return DocumentResult::failure(u"The document has not been saved yet: choose a file name with Save As."_s);
+        return DocumentResult::failure(QCoreApplication::translate(
+            "DataProvider", "The document has not been saved yet: choose a file name with Save As."));
     return saveData(m_nameOfFile);
 }
 

@@ -4,6 +4,7 @@
 #include "model/BXOutputStream.h"
 #include "model/RecordCodec.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <cstring>
@@ -31,8 +32,10 @@ void writeKept(BXOutputStream& stream, const KeptBlock& block)
 
 QString damageMessage(const QString& path, qint64 offset)
 {
-    return u"“%1” is damaged at byte %2: the records after that point could not be read and are missing."_s.arg(
-        path, QString::number(offset));
+    return QCoreApplication::translate(
+               "DocumentFile",
+               "“%1” is damaged at byte %2: the records after that point could not be read and are missing.")
+        .arg(path, QString::number(offset));
 }
 
 } // namespace
@@ -147,8 +150,11 @@ DocumentResult read(const QString& path, DocumentContents& contents)
     if (!read.keptBlocks.isEmpty()) {
         result.keptBlocks = read.keptBlocks.size();
         result.keptBlocksNotice =
-            u"“%1” holds %2 block(s) of a kind this version does not know (from a later version, or damaged): "
-            "they are kept and written back unchanged when the document is saved."_s.arg(path)
+            QCoreApplication::translate("DocumentFile",
+                                        "“%1” holds %2 block(s) of a kind this version does not know (from a later "
+                                        "version, or damaged): they are kept and written back unchanged when the "
+                                        "document is saved.")
+                .arg(path)
                 .arg(read.keptBlocks.size());
     }
     return result;

@@ -2,6 +2,8 @@
 
 #include "model/StringUtilities.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 EmailFormatter::EmailFormatter() : TextFormatter(96, {}, CharCase::Lower) {}
@@ -18,5 +20,5 @@ bool EmailFormatter::isValid(const QString& text) const
 
 QString EmailFormatter::description() const
 {
-    return u"contains an invalid email address"_s;
+    return QCoreApplication::translate("EmailFormatter", "contains an invalid email address");
 }

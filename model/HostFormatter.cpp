@@ -2,6 +2,8 @@
 
 #include "model/StringUtilities.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 HostFormatter::HostFormatter() : TextFormatter(96, {}, CharCase::Lower) {}
@@ -18,5 +20,5 @@ bool HostFormatter::isValid(const QString& text) const
 
 QString HostFormatter::description() const
 {
-    return u"contains an invalid host name"_s;
+    return QCoreApplication::translate("HostFormatter", "contains an invalid host name");
 }

@@ -3,6 +3,8 @@
 #include "model/EmailFormatter.h"
 #include "model/HostFormatter.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -152,7 +154,8 @@ QString TextFormatter::removeIllegalCharacters(const QString& text) const
 
 QString TextFormatter::description() const
 {
-    return u"contains illegal characters or length is more than %1"_s.arg(m_maxLength);
+    return QCoreApplication::translate("TextFormatter", "contains illegal characters or length is more than %1")
+        .arg(m_maxLength);
 }
 
 std::shared_ptr<TextFormatter> TextFormatter::safeTextFormatter()

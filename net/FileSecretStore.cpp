@@ -1,5 +1,6 @@
 #include "net/FileSecretStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,7 +39,10 @@ SecretStore::WriteResult FileSecretStore::write(const QString& key, const QStrin
     QString error;
     if (!save(entries, &error))
         return {false, {}, error};
-    return {true, u"the file %1 (readable only by you)"_s.arg(QDir::toNativeSeparators(m_path)), {}};
+    return {true,
+            QCoreApplication::translate("FileSecretStore", "the file %1 (readable only by you)")
+                .arg(QDir::toNativeSeparators(m_path)),
+            {}};
 }
 
 bool FileSecretStore::remove(const QString& key)
@@ -74,7 +78,7 @@ bool FileSecretStore::save(const QMap<QString, QByteArray>& entries, QString* er
 {
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        *error = u"Cannot create the folder %1"_s.arg(folder);
+        *error = QCoreApplication::translate("FileSecretStore", "Cannot create the folder %1").arg(folder);
         return false;
     }
     // The temporary file is created under a umask that leaves the group and others out, so the
@@ -84,14 +88,14 @@ bool FileSecretStore::save(const QMap<QString, QByteArray>& entries, QString* er
     const bool opened = file.open(QIODevice::WriteOnly);
     ::umask(previous);
     if (!opened) {
-        *error = u"Cannot write %1: %2"_s.arg(m_path, file.errorString());
+        *error = QCoreApplication::translate("FileSecretStore", "Cannot write %1: %2").arg(m_path, file.errorString());
         return false;
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
         file.write(it.key().toUtf8() + '=' + it.value() + '\n');
     if (!file.commit()) {
-        *error = u"Cannot write %1: %2"_s.arg(m_path, file.errorString());
+        *error = QCoreApplication::translate("FileSecretStore", "Cannot write %1: %2").arg(m_path, file.errorString());
         return false;
     }
     QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -5,6 +5,8 @@
 #include "net/NumberText.h"
 #include "net/TlsPolicy.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 const QString ServerSettingsCheck::MandatoryMessage = u"This mandatory field can not be left empty!"_s;
@@ -19,9 +21,9 @@ ServerSettingsProblem ServerSettingsCheck::error(ServerSettingsProblem::Field fi
 {
     ServerSettingsProblem problem;
     problem.field = field;
-    problem.title = u"Error in field \"%1\""_s.arg(fieldName);
+    problem.title = QCoreApplication::translate("ServerSettingsCheck", "Error in field \"%1\"").arg(fieldName);
     problem.message = message;
-    problem.defaultButton = u"Ok"_s;
+    problem.defaultButton = QCoreApplication::translate("ServerSettingsCheck", "Ok");
     return problem;
 }
 
@@ -31,11 +33,11 @@ ServerSettingsProblem ServerSettingsCheck::encryptionWarning(const QString& mess
     ServerSettingsProblem problem;
     problem.field = ServerSettingsProblem::Field::Encryption;
     problem.isWarning = true;
-    problem.title = u"Warning for field \"Encryption\""_s;
+    problem.title = QCoreApplication::translate("ServerSettingsCheck", "Warning for field \"Encryption\"");
     problem.message = message;
     problem.defaultButton = defaultButton;
     problem.otherButton = otherButton;
-    problem.cancelButton = u"Cancel"_s;
+    problem.cancelButton = QCoreApplication::translate("ServerSettingsCheck", "Cancel");
     problem.suggestedTlsType = suggestedTlsType;
     return problem;
 }
@@ -47,27 +49,34 @@ ServerSettingsCheck::firstCommonProblem(const ServerSettingsInput& input,
     using Field = ServerSettingsProblem::Field;
     const QString host = trimmed(input.host);
     if (host.isEmpty())
-        return error(Field::Host, u"Host"_s, MandatoryMessage);
+        return error(Field::Host, QCoreApplication::translate("ServerSettingsCheck", "Host"), MandatoryMessage);
     if (!StringUtilities::isValidHost(host))
-        return error(Field::Host, u"Host"_s, u"This field %1!"_s.arg(TextFormatter::hostFormatter()->description()));
+        return error(Field::Host, QCoreApplication::translate("ServerSettingsCheck", "Host"),
+                     QCoreApplication::translate("ServerSettingsCheck", "This field %1!")
+                         .arg(TextFormatter::hostFormatter()->description()));
 
     const QString port = trimmed(input.port);
     if (port.isEmpty())
-        return error(Field::Port, u"Port"_s, MandatoryMessage);
+        return error(Field::Port, QCoreApplication::translate("ServerSettingsCheck", "Port"), MandatoryMessage);
     const qlonglong number = NumberText::portNumber(port);
     if (number < 0)
-        return error(Field::Port, u"Port"_s, u"This field %1!"_s.arg(TextFormatter::portFormatter()->description()));
+        return error(Field::Port, QCoreApplication::translate("ServerSettingsCheck", "Port"),
+                     QCoreApplication::translate("ServerSettingsCheck", "This field %1!")
+                         .arg(TextFormatter::portFormatter()->description()));
     if (number > 65535)
-        return error(Field::Port, u"Port"_s, u"Port number can not be more than 65535"_s);
+        return error(Field::Port, QCoreApplication::translate("ServerSettingsCheck", "Port"),
+                     QCoreApplication::translate("ServerSettingsCheck", "Port number can not be more than 65535"));
 
     if (credentialsMessage && trimmed(input.user).isEmpty())
-        return error(Field::User, u"User"_s, *credentialsMessage);
+        return error(Field::User, QCoreApplication::translate("ServerSettingsCheck", "User"), *credentialsMessage);
     if (credentialsMessage && trimmed(input.password).isEmpty())
-        return error(Field::Password, u"Password"_s, *credentialsMessage);
+        return error(Field::Password, QCoreApplication::translate("ServerSettingsCheck", "Password"),
+                     *credentialsMessage);
 
     const QString fingerprint = trimmed(input.trustedFingerprint);
     if (!fingerprint.isEmpty() && fingerprint != u"-" && !TlsPolicy::isFingerprintText(fingerprint))
-        return error(Field::Fingerprint, u"Fingerprint"_s,
-                     u"This field must hold a SHA-256 fingerprint (64 hexadecimal digits)!"_s);
+        return error(Field::Fingerprint, QCoreApplication::translate("ServerSettingsCheck", "Fingerprint"),
+                     QCoreApplication::translate(
+                         "ServerSettingsCheck", "This field must hold a SHA-256 fingerprint (64 hexadecimal digits)!"));
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "net/NumberText.h"
 #include "net/SettingsWrite.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
@@ -37,7 +38,10 @@ ServerSettingsStore::SaveResult ServerSettingsStore::saveCommon(const ServerSett
     const int port = NumberText::leadingInt(input.port.trimmed(), 0);
     const SecretStore::WriteResult stored = m_secrets->write(m_keys.password, input.password.trimmed());
     if (!stored.ok)
-        return {false, {}, u"the password could not be stored: %1"_s.arg(stored.error)};
+        return {false,
+                {},
+                QCoreApplication::translate("ServerSettingsStore", "the password could not be stored: %1")
+                    .arg(stored.error)};
     m_settings->setValue(m_keys.host, host);
     m_settings->setValue(m_keys.port, QString::number(port));
     m_settings->setValue(m_keys.user, input.user.trimmed());

@@ -1,5 +1,6 @@
 #include "net/SettingsWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -13,17 +14,19 @@ QString likelyReason(const QString& path)
 {
     const QFileInfo file(path);
     if (file.isDir())
-        return u"that is a folder"_s;
+        return QCoreApplication::translate("SettingsWrite", "that is a folder");
     if (file.exists() && !file.isWritable())
-        return u"the file is read-only"_s;
+        return QCoreApplication::translate("SettingsWrite", "the file is read-only");
     QFileInfo folder(file.absolutePath());
     while (!folder.exists() && !folder.isRoot())
         folder = QFileInfo(folder.absolutePath());
     if (!folder.isDir())
-        return u"%1 is not a folder"_s.arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+        return QCoreApplication::translate("SettingsWrite", "%1 is not a folder")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
     if (!folder.isWritable())
-        return u"the folder %1 is read-only"_s.arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
-    return u"the disk may be full"_s;
+        return QCoreApplication::translate("SettingsWrite", "the folder %1 is read-only")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    return QCoreApplication::translate("SettingsWrite", "the disk may be full");
 }
 
 } // namespace
@@ -38,11 +41,15 @@ std::optional<QString> commit(QSettings& settings)
     case QSettings::NoError:
         return std::nullopt;
     case QSettings::FormatError:
-        return u"the settings could not be written to %1: the file is damaged (repair or remove it)"_s.arg(path);
+        return QCoreApplication::translate(
+                   "SettingsWrite",
+                   "the settings could not be written to %1: the file is damaged (repair or remove it)")
+            .arg(path);
     case QSettings::AccessError:
         break;
     }
-    return u"the settings could not be written to %1: %2"_s.arg(path, likelyReason(settings.fileName()));
+    return QCoreApplication::translate("SettingsWrite", "the settings could not be written to %1: %2")
+        .arg(path, likelyReason(settings.fileName()));
 }
 
 } // namespace SettingsWrite

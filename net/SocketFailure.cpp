@@ -1,5 +1,7 @@
 #include "net/SocketFailure.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 SocketFailure SocketFailure::of(QAbstractSocket::SocketError error, const QString& host, quint16 port,
@@ -9,12 +11,21 @@ SocketFailure SocketFailure::of(QAbstractSocket::SocketError error, const QStrin
     case QAbstractSocket::SslHandshakeFailedError:
     case QAbstractSocket::SslInternalError:
     case QAbstractSocket::SslInvalidUserDataError:
-        return {Kind::TlsHandshake, u"The TLS handshake with %1:%2 failed: %3"_s.arg(host).arg(port).arg(errorString)};
+        return {Kind::TlsHandshake,
+                QCoreApplication::translate("SocketFailure", "The TLS handshake with %1:%2 failed: %3")
+                    .arg(host)
+                    .arg(port)
+                    .arg(errorString)};
     case QAbstractSocket::RemoteHostClosedError:
-        return {Kind::ClosedByServer, u"The server %1 closed the connection"_s.arg(host)};
+        return {Kind::ClosedByServer,
+                QCoreApplication::translate("SocketFailure", "The server %1 closed the connection").arg(host)};
     case QAbstractSocket::SocketTimeoutError:
-        return {Kind::TimedOut, u"The connection to %1:%2 timed out"_s.arg(host).arg(port)};
+        return {Kind::TimedOut,
+                QCoreApplication::translate("SocketFailure", "The connection to %1:%2 timed out").arg(host).arg(port)};
     default:
-        return {Kind::Other, u"Connection to %1:%2 failed: %3"_s.arg(host).arg(port).arg(errorString)};
+        return {Kind::Other, QCoreApplication::translate("SocketFailure", "Connection to %1:%2 failed: %3")
+                                 .arg(host)
+                                 .arg(port)
+                                 .arg(errorString)};
     }
 }

@@ -2,6 +2,7 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 
 using namespace Qt::StringLiterals;
@@ -41,7 +42,7 @@ SecretStore::WriteResult SystemSecretStore::write(const QString& key, const QStr
 {
     if (secret.isEmpty()) {
         remove(key);
-        return {true, u"the system keyring"_s, {}};
+        return {true, QCoreApplication::translate("SystemSecretStore", "the system keyring"), {}};
     }
     QKeychain::WritePasswordJob job(m_service);
     job.setKey(key);
@@ -49,7 +50,7 @@ SecretStore::WriteResult SystemSecretStore::write(const QString& key, const QStr
     if (runJob(job) == QKeychain::NoError) {
         // An older copy in the file would shadow nothing but must not linger.
         m_file.remove(key);
-        return {true, u"the system keyring"_s, {}};
+        return {true, QCoreApplication::translate("SystemSecretStore", "the system keyring"), {}};
     }
     return m_file.write(key, secret);
 }

@@ -127,12 +127,12 @@ void FieldEditorController::editGroup(const GroupPtr& existing, qsizetype index)
     QList<GroupPtr>& list = m_store.groups();
     m_index = m_adding ? insertionIndex(index, list.size()) : index;
     m_rows = {
-        {u"Group name"_s, u"name*"_s, u""_s, FormRow::Style::Mandatory, TextFormatter::groupNameFormatter()},
-        {u"From address"_s, u"fromAddress"_s, defaultOfBuiltIn(u"FROMADDRESS"_s), FormRow::Style::Mandatory,
+        {tr("Group name"), u"name*"_s, u""_s, FormRow::Style::Mandatory, TextFormatter::groupNameFormatter()},
+        {tr("From address"), u"fromAddress"_s, defaultOfBuiltIn(u"FROMADDRESS"_s), FormRow::Style::Mandatory,
          TextFormatter::emailFormatter()},
-        {u"From name"_s, u"fromName"_s, defaultOfBuiltIn(u"FROMNAME"_s), FormRow::Style::Regular,
+        {tr("From name"), u"fromName"_s, defaultOfBuiltIn(u"FROMNAME"_s), FormRow::Style::Regular,
          TextFormatter::safeTextFormatter()},
-        {u"Enabled"_s, u"enabled"_s, {}, FormRow::Style::Regular, nullptr},
+        {tr("Enabled"), u"enabled"_s, {}, FormRow::Style::Regular, nullptr},
     };
     m_binding = {};
     m_binding.value = [group](const QString& key) { return RecordProperties::value(*group, key); };
@@ -151,9 +151,9 @@ void FieldEditorController::editGroup(const GroupPtr& existing, qsizetype index)
             m_store.modifyGroup(group, m_index);
     };
     showForm(u"group"_s,
-             m_adding ? u"Add a new group of recipients to the list"_s
-                      : u"Edit an existing selected group of recipients"_s,
-             u"Default values are taken from the default values of Fields"_s);
+             m_adding ? tr("Add a new group of recipients to the list")
+                      : tr("Edit an existing selected group of recipients"),
+             tr("Default values are taken from the default values of Fields"));
 }
 
 void FieldEditorController::editRecipient(const RecipientPtr& existing, const GroupPtr& group, qsizetype index)
@@ -162,9 +162,9 @@ void FieldEditorController::editRecipient(const RecipientPtr& existing, const Gr
     const RecipientPtr recipient = existing ? existing : Recipient::create();
     m_index = m_adding ? insertionIndex(index, group->recipients().size()) : index;
     m_rows = {
-        {u"Recipient address"_s, u"address*"_s, u""_s, FormRow::Style::Mandatory, TextFormatter::emailFormatter()},
-        {u"Recipient name"_s, u"name"_s, u""_s, FormRow::Style::Regular, TextFormatter::safeTextFormatter()},
-        {u"Enabled"_s, u"enabled"_s, {}, FormRow::Style::Regular, nullptr},
+        {tr("Recipient address"), u"address*"_s, u""_s, FormRow::Style::Mandatory, TextFormatter::emailFormatter()},
+        {tr("Recipient name"), u"name"_s, u""_s, FormRow::Style::Regular, TextFormatter::safeTextFormatter()},
+        {tr("Enabled"), u"enabled"_s, {}, FormRow::Style::Regular, nullptr},
     };
     QSet<QString> shown;
     for (const FieldPtr& field : std::as_const(m_store.customFields())) {
@@ -210,8 +210,8 @@ void FieldEditorController::editRecipient(const RecipientPtr& existing, const Gr
             m_store.modifyRecipient(recipient, group, m_index);
     };
     showForm(u"recipient"_s,
-             m_adding ? u"Add a new recipient to the list"_s : u"Edit an existing recipient in the list"_s,
-             u"You can add more data fields using Fields"_s);
+             m_adding ? tr("Add a new recipient to the list") : tr("Edit an existing recipient in the list"),
+             tr("You can add more data fields using Fields"));
 }
 
 void FieldEditorController::editField(const FieldPtr& existing, qsizetype index)
@@ -230,10 +230,10 @@ void FieldEditorController::editField(const FieldPtr& existing, qsizetype index)
     const bool builtIn = field->isBuiltIn();
     const FormRow::Style keyStyle = builtIn ? FormRow::Style::Disabled : FormRow::Style::Mandatory;
     m_rows = {
-        {u"Field name"_s, u"name*"_s, u""_s, keyStyle, TextFormatter::alphaNumShortFormatter()},
-        {u"Macro name"_s, u"alias*"_s, u""_s, keyStyle, TextFormatter::idFormatter()},
-        {u"Default value"_s, u"defa"_s, u""_s, FormRow::Style::Regular, TextFormatter::safeTextFormatter()},
-        {u"Enabled"_s, u"enabled"_s, {}, builtIn ? FormRow::Style::Disabled : FormRow::Style::Regular, nullptr},
+        {tr("Field name"), u"name*"_s, u""_s, keyStyle, TextFormatter::alphaNumShortFormatter()},
+        {tr("Macro name"), u"alias*"_s, u""_s, keyStyle, TextFormatter::idFormatter()},
+        {tr("Default value"), u"defa"_s, u""_s, FormRow::Style::Regular, TextFormatter::safeTextFormatter()},
+        {tr("Enabled"), u"enabled"_s, {}, builtIn ? FormRow::Style::Disabled : FormRow::Style::Regular, nullptr},
     };
     m_binding = {};
     m_binding.value = [field](const QString& key) { return RecordProperties::value(*field, key); };
@@ -252,8 +252,8 @@ void FieldEditorController::editField(const FieldPtr& existing, qsizetype index)
             m_store.modifyField(field, m_index);
     };
     showForm(u"fields"_s,
-             m_adding ? u"Add a new recipient field to the list of fields"_s
-                      : u"Edit an existing selected recipient field"_s,
+             m_adding ? tr("Add a new recipient field to the list of fields")
+                      : tr("Edit an existing selected recipient field"),
              QString());
 }
 
@@ -332,21 +332,21 @@ bool FieldEditorController::validate()
         const QString text = normalizedCellString(i);
         QString message;
         if (row.style == FormRow::Style::Mandatory && text.isNull()) {
-            message = u"This mandatory field can not be left empty!"_s;
+            message = tr("This mandatory field can not be left empty!");
         } else if (row.formatter && !text.isNull() && !row.formatter->isValid(text)) {
-            message = u"This field %1!"_s.arg(row.formatter->description());
+            message = tr("This field %1!").arg(row.formatter->description());
         } else if (row.isKeyField() && !text.isNull() && !row.fieldName().contains(u'.')) {
             const QString current = m_binding.value(row.fieldName());
             const bool changed = m_adding || QString::compare(text, current, Qt::CaseInsensitive) != 0;
             if (changed && m_binding.existsInList(row.fieldName(), text))
-                message = u"The value you entered already exists in the database!"_s;
+                message = tr("The value you entered already exists in the database!");
         }
         if (message.isEmpty())
             continue;
         QLineEdit* edit = lineEditForRow(i);
         edit->setFocus();
         edit->selectAll();
-        ModalDialog::show(this, u"Error in \"%1\""_s.arg(row.label), message, u"Ok"_s, {}, {}, true);
+        ModalDialog::show(this, tr("Error in \"%1\"").arg(row.label), message, tr("Ok"), {}, {}, true);
         return false;
     }
     return true;

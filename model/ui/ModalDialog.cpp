@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
@@ -68,7 +69,7 @@ int ModalDialog::show(QWidget* owner, const QString& title, const QString& messa
 
 void ModalDialog::inform(QWidget* owner, const QString& title, const QString& message, bool critical)
 {
-    show(owner, title, message, u"Ok"_s, {}, {}, critical);
+    show(owner, title, message, QCoreApplication::translate("ModalDialog", "Ok"), {}, {}, critical);
 }
 
 void ModalDialog::centreOver(QWidget* dialog, QWidget* owner)

@@ -1,0 +1,3080 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Letterfall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personalised bulk e-mail from one document of groups, recipients, fields and letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>windows, text, settings, network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNU LGPL 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIME messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNU LGPL 2.1 or later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>used by GMime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passwords in the system keyring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BSD 2-clause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spell checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPL 1.1, GNU GPL 2 or GNU LGPL 2.1 (your choice)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>encrypted connections, through Qt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apache 2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letterfall is built on these libraries:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system keyring (service &quot;Letterfall&quot;); where no keyring service runs, %1, readable only by you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookGroupsPage</name>
+    <message>
+        <source>Import selected groups only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups to Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Book group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipient group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in field &quot;Groups to Import&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must enable at least one group to import!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookLocationPage</name>
+    <message>
+        <source>Address books found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address book location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address books found on this computer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address book location (a .vcf file or a folder of them):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address book cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookPreviewPage</name>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n people with an e-mail address</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AttachmentFileDialog</name>
+    <message>
+        <source>Insert Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BXInputStream</name>
+    <message>
+        <source>Cannot open “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BXOutputStream</name>
+    <message>
+        <source>Cannot create “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create a file in the folder “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot replace “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CertificateTrustDialog</name>
+    <message>
+        <source>Untrusted Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate of %1:%2 is not trusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+Trust this certificate only when you know that it belongs to your mail server, for example when your provider or administrator told you its fingerprint. It will be trusted for %2:%3 only, and a different certificate will be refused again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (expired)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (not yet valid)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issued to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issued by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trust This Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trust This Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandActions</name>
+    <message>
+        <source>&amp;Import...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import/Subscribe/Unsubscribe/Bounce Back Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset Attributes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Attributes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP &amp;Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letterfall &amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Revert to Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Last Document at Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;POP3 Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Letterfall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letterfall Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataProvider</name>
+    <message>
+        <source>The document has not been saved yet: choose a file name with Save As.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentCommands</name>
+    <message>
+        <source>The document could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only part of the document could be read: records may be missing.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document holds records this version does not know</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File was modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Untitled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFile</name>
+    <message>
+        <source>“%1” is damaged at byte %2: the records after that point could not be read and are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” holds %2 block(s) of a kind this version does not know (from a later version, or damaged): they are kept and written back unchanged when the document is saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFileDialog</name>
+    <message>
+        <source>Letterfall documents (*.lfd)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmailFormatter</name>
+    <message>
+        <source>contains an invalid email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export data to text file from the group &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TAB: tab-separated values (UTF-16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV: every value in double quotes (UTF-16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV standard (RFC 4180) in UTF-8, for spreadsheet programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV standard (RFC 4180) in UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start with a byte-order mark (some spreadsheet programs need it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start with a byte-order mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FieldEditorController</name>
+    <message>
+        <source>Group name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new group of recipients to the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit an existing selected group of recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default values are taken from the default values of Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipient address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipient name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new recipient to the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit an existing recipient in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can add more data fields using Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new recipient field to the list of fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit an existing selected recipient field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This mandatory field can not be left empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This field %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value you entered already exists in the database!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FieldList</name>
+    <message>
+        <source>Search text in the list of fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileSecretStore</name>
+    <message>
+        <source>the file %1 (readable only by you)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FindController</name>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search text not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text you are searching is not found in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormatCommands</name>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Colours...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Strike-through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align &amp;Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align &amp;Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase &amp;Indent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Decrease Indent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Li&amp;st</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• Bullets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>◦ Circles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>▪ Squares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. 2. 3. Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a. b. c. Letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A. B. C. Capital Letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i. ii. iii. Roman Numerals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;pacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Line Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.5 Line Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double Line Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Space Between Paragraphs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Space Between Paragraphs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Space Between Paragraphs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Link...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Spelling While &amp;Typing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupList</name>
+    <message>
+        <source>Search text in the list of groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupOptionsPage</name>
+    <message>
+        <source>Put all in one group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create recipient groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About putting all in one group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About creating groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put recipients that do not belong to existent groups in the currently selected group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new recipient groups for recipients that do not belong to existent groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you use this option, all subscribers specifying groups (in the subscribe requests) that do not exist in the database will be put in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the currently selected recipient group (the one you selected before). This recipient group is shown on top of this window at the moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the second option below if you need to create new recipient groups automatically (the ones that do not yet exist in the database).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 %3
+
+%4 %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this option if you want to automatically create new recipient groups for recipients that use non-existent (in the database) group names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in the subscribe requests. All recipients that do not use group names in their subscribe requests will be put in the recipient group you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected when you invoked the Import command (the group is shown on top of this window).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should specify From Address (email address) and From Name above for the newly created recipient groups as you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normally do when adding recipient groups using the Add toolbar command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put all Address Book entries in one recipient group (shown on top of the window)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create recipient groups as they are in Address Book and put recipients in the groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you use this option, all recipients found in Address Book groups you specified on the previous step will be put in one the same</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recipient group you selected before invoking the Import command. This recipient group is shown on top of this window at the moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the second option below if you need to import Address Book groups along with their recipients to create the same recipient groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this option if you want to import recipient groups from your Address Book along with their members (recipients).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All recipients that do not belong to any Address Book groups will be put in the recipient group you selected when you invoked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Import command (shown on top of this window).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normally do when adding recipient groups using the Add command (the Add toolbar button).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This mandatory field can not be left empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid email address entered!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in field &quot;From Address&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HostFormatter</name>
+    <message>
+        <source>contains an invalid host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportLocationCheck</name>
+    <message>
+        <source>HTTP URL is not entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must enter a valid HTTP URL in the edit box!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid HTTP URL is entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must enter a valid HTTP URL in the edit box!
+
+Valid sample: http://www.example.com/files/addresses.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a file that exists in your file system!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a directory that exists in your file system!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportLocationPage</name>
+    <message>
+        <source>Single file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files in a folder and its subfolders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files in a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a web server (HTTP or HTTPS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a web server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote HTTP file location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportModePage</name>
+    <message>
+        <source>Import recipients into the group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe or unsubscribe recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportOperationPage</name>
+    <message>
+        <source>Import: add the addresses the group does not have yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe: add new addresses and enable the disabled ones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe: disable the recipients with these addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove: delete the recipients with these addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewPage</name>
+    <message>
+        <source>Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treat consecutive delimiters as one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text qualifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quotes ( &quot;value&quot; )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apostrophes ( &apos;value&apos; )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV standard (RFC 4180)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;- Move data left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move data left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move data right -&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move data right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delimiters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text qualifier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line up the columns with the recipient&apos;s properties:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not valid %1 text: choose its encoding above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportProgressPage</name>
+    <message>
+        <source>Preparing to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportSourcePage</name>
+    <message>
+        <source>Address Book (vCard files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-formatted plain-text files (CSV, TAB, ...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-formatted plain-text files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any files of any type (addresses found in them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any files of any type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportWizard</name>
+    <message>
+        <source>Choose a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next -&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;- Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe/unsubscribe using default group &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import addresses from your sources to group &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe/unsubscribe using POP3 and group &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe/unsubscribe via import using group &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pre-formatted plain-text files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>any files of any type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import addresses from %1 to group &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LetterChecks</name>
+    <message>
+        <source>Error in &quot;Subject&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This mandatory field can not be left empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This field %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in &quot;Body&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must attach at least one .html file used as HTML body for your HTML project!
+
+Click on the Attach File button to attach .html file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following files of your HTML project must be in unicode format (either UTF-8 or UTF-16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legacy text encodings for HTML body, style sheet and javascript files are not longer supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In your HTML body &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following files should be attached (to be embedded to your message)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you do not attach them, the original links set in HTML body will be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This may cause many email clients to display your messages incorrectly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LetterList</name>
+    <message>
+        <source>Search text in the list of letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinkDialog</name>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>https://example.org or name@example.org</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in &quot;Address&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a web or mail address. Enter an address such as https://example.org.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListDragDrop</name>
+    <message>
+        <source>Move not possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recipients were not moved, because the group “%1” already has %2. Nothing was changed: remove or edit the recipient there first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MacroList</name>
+    <message>
+        <source>Click a macro to insert it where you were typing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainTree</name>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>(Untitled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBodyEdit</name>
+    <message>
+        <source>The file “%1” could not be read: %2. Check that it exists and that you may read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>picture.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Guesses Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageEditorDialog</name>
+    <message>
+        <source>Message will be sent in plain-text format; all formatting such as colors and styles will be removed on sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the rich-text format or HTML project option if you need to send messages with embedded images and font colors/styles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can use font colors/styles, insert images and links in the body; message will be sent as you see it in body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you need to send fully-featured HTML messages based on your HTML code, use the HTML project option for message body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files of HTML message project including HTML body and images must be inserted to the body as attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main HTML body such as index.html must be attached first; text between attachments in the body field will be ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rich text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach files to the message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert pictures into the body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the message as a recipient receives it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not attached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>◂ Indent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indent ▸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macros:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The body of this message could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The editor shows an empty body; the stored one is kept unless you write a new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new message to the list of messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit an existing selected message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to plain text?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A plain-text message carries no formatting: switching removes the %1 from the body. The text and the files stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessagePreview</name>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain-text part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipient:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview: the message as this recipient receives it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This message has no HTML part: mail programs show its plain text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No field has these macros; they go out as typed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModalDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letterfall options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed and throttling that the start sheet proposes for every run:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outgoing mail (SMTP) account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscription mailbox (POP3) account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POP3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requests by mail are recognised by these keywords, separated by &quot;;&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Su&amp;bscribe keywords:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Unsubscribe keywords:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The POP3 settings are not available here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The options could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in field &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pop3RequestsPage</name>
+    <message>
+        <source>POP3 mailbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe requests disable the recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe requests remove the recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The POP3 mailbox is set up from the command line for now:
+    letterfall-cli settings pop3 ...
+(&quot;letterfall-cli settings pop3 --help&quot; lists its options). The same requests can be read without this window with &quot;letterfall-cli subscribe&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to set up POP3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POP3 mailbox:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not set yet. Set the POP3 mailbox with &quot;letterfall-cli settings pop3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe keywords: %1
+Unsubscribe keywords: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in field &quot;POP3 Settings&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must set POP3 settings before you can continue!
+
+Set them with &quot;letterfall-cli settings pop3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pop3SettingsDialog</name>
+    <message>
+        <source>POP3 Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POP3 mailbox for subscription requests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pop.example.org</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;SSL/TLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAR&amp;TTLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete handled requests from the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete handled requests from the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test &amp;Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The POP3 settings could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.
+
+Make sure the system keyring is unlocked and that your configuration folder can be written, and press OK again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected and logged in to %1: the mailbox holds %n message(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Connection test succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection test failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+Check the host, port, encryption, user and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;Change...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecipientListModel</name>
+    <message>
+        <source>Search text in the list of recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordCommands</name>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SendingCommands</name>
+    <message>
+        <source>The statuses of an interrupted run could not be recovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+Nothing was sent. Make sure the document&apos;s folder can be written and start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP account setup have to be configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP settings are not complete. Enter them in the SMTP settings window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages are being sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitting stops the run: the message under way is cancelled and the statuses so far are saved. Click Continue later to send the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop and Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting attributes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SendingPreflight</name>
+    <message>
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The group “%1” has no sender address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sender address “%1” of the group “%2” is not a valid e-mail address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipient(s) have an address the server would refuse: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A letter has an empty subject.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The letter “%1” has no text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The body of the letter “%1” cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The letter “%1” uses macros that match no field and go out as typed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The messages of the letter “%1” are about %2 MB; many servers refuse messages above %3 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SendingProgressDialog</name>
+    <message>
+        <source>Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting the sending attributes for your recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delivering email messages to your recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select sending operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the Continue button to continue sending.<byte value="xd"/>Click the Anew button to start sending anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anew</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no available recipients and messages!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending had problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SendingSpeedPanel</name>
+    <message>
+        <source>Sending &amp;speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow (10 s between messages)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast (no delay)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pause after every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause after every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>messages for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SendingSummaryDialog</name>
+    <message>
+        <source>Sending Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed recipients (%1 refused for now and likely to succeed on Continue):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed recipients:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>likely to succeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>will fail again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Failed Recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2
+
+Choose another folder and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServerSettingsCheck</name>
+    <message>
+        <source>Error in field &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning for field &quot;Encryption&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This field %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port number can not be more than 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This field must hold a SHA-256 fingerprint (64 hexadecimal digits)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServerSettingsStore</name>
+    <message>
+        <source>the password could not be stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCommands</name>
+    <message>
+        <source>Create at least one recipient group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must create at least one recipient group to import recipients to!
+
+Use the Add button on the toolbar while selecting the Groups node on the left to add groups!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a group of recipients to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should select a group where you want the new recipients to appear before starting to import!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should select a group where you have at least one recipient!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a group of recipients to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should select a group of recipients before starting to export!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the SMTP account setup window you will need to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - enter a valid SMTP server host name or IP address;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - enter a correct port number for your SMTP server;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - select one of the authentication mechanisms;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - enter your user name and password if applicable;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - select an encryption method that works for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make sure you enter the outgoing server settings correctly, including User Name and Password, if required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>by your ISP. Give your ISP a call for details (if you do not know your User Name and Password).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP account setup have to be configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help pages are missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letterfall looks for its help pages in %1. Install Letterfall again to restore them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No web browser opened %1. Open it in your browser yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWrite</name>
+    <message>
+        <source>that is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk may be full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings could not be written to %1: the file is damaged (repair or remove it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings could not be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SizeIndicator</name>
+    <message>
+        <source>Message size: %1, above %2: many mail servers refuse messages this large. Send big files as links instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message size: %1 (many mail servers refuse more than %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmtpConnectionProbe</name>
+    <message>
+        <source>The test was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negotiating encryption ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authenticating as %1 with %2 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saying goodbye ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 accepted the settings. Nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmtpConnectionTestDialog</name>
+    <message>
+        <source>Test Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing the SMTP account %1:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server replies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trust Certificate...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trust Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test &amp;Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmtpSettingsDialog</name>
+    <message>
+        <source>SMTP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP account setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>smtp.example.org</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;SSL/TLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAR&amp;TTLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No&amp;ne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reconnect for every message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect for every message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test &amp;Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard SSL port is 465</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard TLS port is 587</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard SMTP port is 25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP settings could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.
+
+Make sure the system keyring is unlocked and that your configuration folder can be written, and press OK again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SocketFailure</name>
+    <message>
+        <source>The TLS handshake with %1:%2 failed: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 closed the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to %1:%2 timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection to %1:%2 failed: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartSendingDialog</name>
+    <message>
+        <source>Start Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to start sending now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems found before sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending cannot start:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check before sending:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StyledText</name>
+    <message>
+        <source>fonts and styles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alignment and spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SubjectLineEdit</name>
+    <message>
+        <source>No Guesses Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SubscriptionSourcePage</name>
+    <message>
+        <source>Requests mailed to your POP3 mailbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses imported from files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemSecretStore</name>
+    <message>
+        <source>the system keyring</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableDialog</name>
+    <message>
+        <source>Insert Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextFormatter</name>
+    <message>
+        <source>contains illegal characters or length is more than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
