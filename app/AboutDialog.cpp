@@ -80,11 +80,10 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     const QString settings = QDir::toNativeSeparators(QSettings().fileName());
     const QString secrets = QDir::toNativeSeparators(FileSecretStore::defaultPath());
     m_filesLabel = namedWidget(textLabel(this), u"filesLabel"_s, tr("Files"));
-    m_filesLabel->setText(
-        u"<p><b>%1</b><br>%2</p><p><b>%3</b><br>%4</p>"_s.arg(
-            tr("Settings:"), settings.toHtmlEscaped(), tr("Passwords:"),
-            tr("the system keyring (service \"Letterfall\"); where no keyring service runs, %1, readable only by you")
-                .arg(secrets.toHtmlEscaped())));
+    m_filesLabel->setText(u"<p><b>%1</b><br>%2</p><p><b>%3</b><br>%4</p>"_s.arg(
+        tr("Settings:"), settings.toHtmlEscaped(), tr("Passwords:"),
+        tr("the system keyring (service \"Letterfall\"); where no keyring service runs, %1, readable only by you")
+            .arg(secrets.toHtmlEscaped())));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     namedWidget(buttons->button(QDialogButtonBox::Ok), u"okPushButton"_s, tr("OK"));

@@ -3,10 +3,10 @@
 // address, and the About box names the version, the libraries and the files.
 #include "app/AboutDialog.h"
 #include "app/CommandActions.h"
-#include "app/GradientOutlineView.h"
 #include "app/DocumentCommands.h"
-#include "app/MainTree.h"
+#include "app/GradientOutlineView.h"
 #include "app/MainController.h"
+#include "app/MainTree.h"
 #include "app/MainWindow.h"
 #include "app/SendingCommands.h"
 #include "app/ServiceCommands.h"
