@@ -3077,4 +3077,23 @@ Make sure the system keyring is unlocked and that your configuration folder can 
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Personalised bulk e-mail from your desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document to open (.lfd).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[document]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -88,7 +88,7 @@
         <translation>Passwörter:</translation>
     </message>
     <message>
-        <source>the system keyring (service &quot;Letterfall&quot;); where no keyring service runs, %1, readable only by you</source>
+        <source>the system keyring (service "Letterfall"); where no keyring service runs, %1, readable only by you</source>
         <translation>im Schlüsselbund des Systems (Dienst „Letterfall“); wo kein Schlüsselbund-Dienst läuft, in %1, nur für Sie lesbar</translation>
     </message>
     <message>
@@ -100,66 +100,66 @@
     <name>AddressBookGroupsPage</name>
     <message>
         <source>Import selected groups only</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Groups to Import</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Address Book group</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Recipient group</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Error in field &quot;Groups to Import&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Error in field "Groups to Import"</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>You must enable at least one group to import!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>AddressBookLocationPage</name>
     <message>
         <source>Address books found</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Address book location</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose File...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose File</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Address books found on this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Address book location (a .vcf file or a folder of them):</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Address book cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Groups</source>
@@ -179,8 +179,8 @@
     <message numerus="yes">
         <source>%n people with an e-mail address</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
 </context>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Attach File</source>
@@ -233,49 +233,49 @@
     <name>CertificateTrustDialog</name>
     <message>
         <source>Untrusted Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The certificate of %1:%2 is not trusted</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1
 
 Trust this certificate only when you know that it belongs to your mail server, for example when your provider or administrator told you its fingerprint. It will be trusted for %2:%3 only, and a different certificate will be refused again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> (expired)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> (not yet valid)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Issued to:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Issued by:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Valid:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>SHA-256 fingerprint:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancel</source>
@@ -283,11 +283,11 @@ Trust this certificate only when you know that it belongs to your mail server, f
     </message>
     <message>
         <source>&amp;Trust This Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Trust This Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -559,7 +559,7 @@ Trust this certificate only when you know that it belongs to your mail server, f
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Don&apos;t Save</source>
+        <source>Don't Save</source>
         <translation>Nicht speichern</translation>
     </message>
     <message>
@@ -615,7 +615,7 @@ Trust this certificate only when you know that it belongs to your mail server, f
         <translation>Exportieren</translation>
     </message>
     <message>
-        <source>Export data to text file from the group &quot;%1&quot;</source>
+        <source>Export data to text file from the group "%1"</source>
         <translation>Daten der Gruppe „%1“ in eine Textdatei exportieren</translation>
     </message>
     <message>
@@ -774,7 +774,7 @@ Trust this certificate only when you know that it belongs to your mail server, f
         <translation>Der eingegebene Wert ist bereits vorhanden!</translation>
     </message>
     <message>
-        <source>Error in &quot;%1&quot;</source>
+        <source>Error in "%1"</source>
         <translation>Fehler in „%1“</translation>
     </message>
     <message>
@@ -843,139 +843,139 @@ Trust this certificate only when you know that it belongs to your mail server, f
     <name>FormatCommands</name>
     <message>
         <source>F&amp;ormat</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Colours...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Strike-through</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Align &amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Centre</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Align &amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Justify</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Increase &amp;Indent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Decrease Indent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Li&amp;st</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No List</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>• Bullets</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>◦ Circles</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>▪ Squares</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>1. 2. 3. Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>a. b. c. Letters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>A. B. C. Capital Letters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>i. ii. iii. Roman Numerals</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>S&amp;pacing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Single Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>1.5 Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Double Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No Space Between Paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Small Space Between Paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Large Space Between Paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Link...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Table...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Show &amp;Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Check Spelling While &amp;Typing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Colours</source>
@@ -1001,123 +1001,123 @@ Trust this certificate only when you know that it belongs to your mail server, f
     <name>GroupOptionsPage</name>
     <message>
         <source>Put all in one group</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Create recipient groups</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>About putting all in one group</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>About creating groups</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>From Address</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>From Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>From Address:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>From Name:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Put recipients that do not belong to existent groups in the currently selected group</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Create new recipient groups for recipients that do not belong to existent groups</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>If you use this option, all subscribers specifying groups (in the subscribe requests) that do not exist in the database will be put in</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>the currently selected recipient group (the one you selected before). This recipient group is shown on top of this window at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Use the second option below if you need to create new recipient groups automatically (the ones that do not yet exist in the database).</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 %2 %3
 
 %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Use this option if you want to automatically create new recipient groups for recipients that use non-existent (in the database) group names</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>in the subscribe requests. All recipients that do not use group names in their subscribe requests will be put in the recipient group you</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>selected when you invoked the Import command (the group is shown on top of this window).</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>You should specify From Address (email address) and From Name above for the newly created recipient groups as you</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>normally do when adding recipient groups using the Add toolbar command.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Put all Address Book entries in one recipient group (shown on top of the window)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Create recipient groups as they are in Address Book and put recipients in the groups</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>If you use this option, all recipients found in Address Book groups you specified on the previous step will be put in one the same</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>recipient group you selected before invoking the Import command. This recipient group is shown on top of this window at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Use the second option below if you need to import Address Book groups along with their recipients to create the same recipient groups.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Use this option if you want to import recipient groups from your Address Book along with their members (recipients).</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>All recipients that do not belong to any Address Book groups will be put in the recipient group you selected when you invoked</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>the Import command (shown on top of this window).</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>normally do when adding recipient groups using the Add command (the Add toolbar button).</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>This mandatory field can not be left empty!</source>
@@ -1125,11 +1125,11 @@ Trust this certificate only when you know that it belongs to your mail server, f
     </message>
     <message>
         <source>Invalid email address entered!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Error in field &quot;From Address&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Error in field "From Address"</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1143,37 +1143,37 @@ Trust this certificate only when you know that it belongs to your mail server, f
     <name>ImportLocationCheck</name>
     <message>
         <source>HTTP URL is not entered</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>You must enter a valid HTTP URL in the edit box!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Invalid HTTP URL is entered</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>You must enter a valid HTTP URL in the edit box!
 
 Valid sample: http://www.example.com/files/addresses.txt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Select a file that exists in your file system!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Directory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Select a directory that exists in your file system!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1304,12 +1304,12 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
         <translation>(keiner)</translation>
     </message>
     <message>
-        <source>Quotes ( &quot;value&quot; )</source>
-        <translation>Anführungszeichen ( &quot;Wert&quot; )</translation>
+        <source>Quotes ( "value" )</source>
+        <translation>Anführungszeichen ( "Wert" )</translation>
     </message>
     <message>
-        <source>Apostrophes ( &apos;value&apos; )</source>
-        <translation>Apostrophe ( &apos;Wert&apos; )</translation>
+        <source>Apostrophes ( 'value' )</source>
+        <translation>Apostrophe ( 'Wert' )</translation>
     </message>
     <message>
         <source>CSV standard (RFC 4180)</source>
@@ -1356,7 +1356,7 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
         <translation>Zeichenkodierung:</translation>
     </message>
     <message>
-        <source>Line up the columns with the recipient&apos;s properties:</source>
+        <source>Line up the columns with the recipient's properties:</source>
         <translation>Richten Sie die Spalten an den Angaben der Empfänger aus:</translation>
     </message>
     <message>
@@ -1429,19 +1429,19 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Subscribe/unsubscribe using default group &quot;%1&quot;</source>
+        <source>Subscribe/unsubscribe using default group "%1"</source>
         <translation>An- und Abmelden mit der Standardgruppe „%1“</translation>
     </message>
     <message>
-        <source>Import addresses from your sources to group &quot;%1&quot;</source>
+        <source>Import addresses from your sources to group "%1"</source>
         <translation>Adressen aus Ihren Quellen in die Gruppe „%1“ importieren</translation>
     </message>
     <message>
-        <source>Subscribe/unsubscribe using POP3 and group &quot;%1&quot;</source>
+        <source>Subscribe/unsubscribe using POP3 and group "%1"</source>
         <translation>An- und Abmelden über POP3 mit der Gruppe „%1“</translation>
     </message>
     <message>
-        <source>Subscribe/unsubscribe via import using group &quot;%1&quot;</source>
+        <source>Subscribe/unsubscribe via import using group "%1"</source>
         <translation>An- und Abmelden per Import mit der Gruppe „%1“</translation>
     </message>
     <message>
@@ -1457,15 +1457,15 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
         <translation>beliebigen Dateien</translation>
     </message>
     <message>
-        <source>Import addresses from %1 to group &quot;%2&quot;</source>
+        <source>Import addresses from %1 to group "%2"</source>
         <translation>Adressen aus %1 in die Gruppe „%2“ importieren</translation>
     </message>
 </context>
 <context>
     <name>LetterChecks</name>
     <message>
-        <source>Error in &quot;Subject&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Error in "Subject"</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>This mandatory field can not be left empty!</source>
@@ -1476,38 +1476,38 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
         <translation>Dieses Feld %1!</translation>
     </message>
     <message>
-        <source>Error in &quot;Body&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Error in "Body"</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>You must attach at least one .html file used as HTML body for your HTML project!
 
 Click on the Attach File button to attach .html file.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The following files of your HTML project must be in unicode format (either UTF-8 or UTF-16)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Legacy text encodings for HTML body, style sheet and javascript files are not longer supported.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>In your HTML body &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>In your HTML body "%1"</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The following files should be attached (to be embedded to your message)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>If you do not attach them, the original links set in HTML body will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>This may cause many email clients to display your messages incorrectly.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1533,7 +1533,7 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Address</source>
@@ -1541,41 +1541,41 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>https://example.org or name@example.org</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Error in &quot;Address&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Error in "Address"</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>This is not a web or mail address. Enter an address such as https://example.org.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>ListDragDrop</name>
     <message>
         <source>Move not possible</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The recipients were not moved, because the group “%1” already has %2. Nothing was changed: remove or edit the recipient there first.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>MacroList</name>
     <message>
         <source>Click a macro to insert it where you were typing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1608,42 +1608,42 @@ Click on the Attach File button to attach .html file.</source>
     <name>MessageBodyEdit</name>
     <message>
         <source>The file “%1” could not be read: %2. Check that it exists and that you may read it.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>picture.png</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No Guesses Found</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>MessageEditorDialog</name>
     <message>
         <source>Message will be sent in plain-text format; all formatting such as colors and styles will be removed on sending</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Use the rich-text format or HTML project option if you need to send messages with embedded images and font colors/styles</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>You can use font colors/styles, insert images and links in the body; message will be sent as you see it in body</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>If you need to send fully-featured HTML messages based on your HTML code, use the HTML project option for message body</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>All files of HTML message project including HTML body and images must be inserted to the body as attachments</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The main HTML body such as index.html must be attached first; text between attachments in the body field will be ignored</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Subject:</source>
@@ -1727,15 +1727,15 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Link</source>
@@ -1803,7 +1803,7 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>%1 The editor shows an empty body; the stored one is kept unless you write a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Add a new message to the list of messages</source>
@@ -1819,7 +1819,7 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>A plain-text message carries no formatting: switching removes the %1 from the body. The text and the files stay.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Switch</source>
@@ -1842,15 +1842,15 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>HTML part</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Plain-text part</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Plain text</source>
@@ -1858,11 +1858,11 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Recipient:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Subject:</source>
@@ -1870,15 +1870,15 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>Preview: the message as this recipient receives it</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>This message has no HTML part: mail programs show its plain text.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No field has these macros; they go out as typed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1927,7 +1927,7 @@ Click on the Attach File button to attach .html file.</source>
         <translation>POP3</translation>
     </message>
     <message>
-        <source>Requests by mail are recognised by these keywords, separated by &quot;;&quot;:</source>
+        <source>Requests by mail are recognised by these keywords, separated by ";":</source>
         <translation>Anfragen per E-Mail werden an diesen Stichwörtern erkannt, getrennt durch „;“:</translation>
     </message>
     <message>
@@ -1975,7 +1975,7 @@ Click on the Attach File button to attach .html file.</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Error in field &quot;%1&quot;</source>
+        <source>Error in field "%1"</source>
         <translation>Fehler im Feld „%1“</translation>
     </message>
 </context>
@@ -1983,52 +1983,52 @@ Click on the Attach File button to attach .html file.</source>
     <name>Pop3RequestsPage</name>
     <message>
         <source>POP3 mailbox</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Request keywords</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unsubscribe requests disable the recipients</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unsubscribe requests remove the recipients</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The POP3 mailbox is set up from the command line for now:
     letterfall-cli settings pop3 ...
-(&quot;letterfall-cli settings pop3 --help&quot; lists its options). The same requests can be read without this window with &quot;letterfall-cli subscribe&quot;.</source>
-        <translation type="unfinished"></translation>
+("letterfall-cli settings pop3 --help" lists its options). The same requests can be read without this window with "letterfall-cli subscribe".</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>How to set up POP3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>POP3 mailbox:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Not set yet. Set the POP3 mailbox with &quot;letterfall-cli settings pop3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Not set yet. Set the POP3 mailbox with "letterfall-cli settings pop3".</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Subscribe keywords: %1
 Unsubscribe keywords: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Error in field &quot;POP3 Settings&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Error in field "POP3 Settings"</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>You must set POP3 settings before you can continue!
 
-Set them with &quot;letterfall-cli settings pop3&quot;.</source>
-        <translation type="unfinished"></translation>
+Set them with "letterfall-cli settings pop3".</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2051,7 +2051,7 @@ Set them with &quot;letterfall-cli settings pop3&quot;.</source>
     </message>
     <message>
         <source>pop.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Port:</source>
@@ -2148,8 +2148,8 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     <message numerus="yes">
         <source>Connected and logged in to %1: the mailbox holds %n message(s).</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
@@ -2173,11 +2173,11 @@ Prüfen Sie Server, Port, Verschlüsselung, Benutzer und Passwort.</translation>
     <name>QObject</name>
     <message>
         <source>&amp;Change...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Change %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2242,13 +2242,13 @@ Prüfen Sie Server, Port, Verschlüsselung, Benutzer und Passwort.</translation>
     <name>SendingCommands</name>
     <message>
         <source>The statuses of an interrupted run could not be recovered</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1
 
-Nothing was sent. Make sure the document&apos;s folder can be written and start again.</source>
-        <translation type="unfinished"></translation>
+Nothing was sent. Make sure the document's folder can be written and start again.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Ok</source>
@@ -2268,7 +2268,7 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
     <message>
         <source>Quitting stops the run: the message under way is cancelled and the statuses so far are saved. Click Continue later to send the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Stop and Quit</source>
@@ -2299,53 +2299,53 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
     <message>
         <source>The group “%1” has no sender address.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The sender address “%1” of the group “%2” is not a valid e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n recipient(s) have an address the server would refuse: %1</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>(no subject)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>A letter has an empty subject.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The letter “%1” has no text.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The body of the letter “%1” cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>it is missing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The letter “%1” uses macros that match no field and go out as typed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The messages of the letter “%1” are about %2 MB; many servers refuse messages above %3 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2360,7 +2360,7 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Progress</source>
@@ -2391,8 +2391,8 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
         <translation>Versandart wählen</translation>
     </message>
     <message>
-        <source>Click the Continue button to continue sending.<byte value="xd"/>Click the Anew button to start sending anew.</source>
-        <translation type="unfinished"></translation>
+        <source>Click the Continue button to continue sending.<byte value="xd" />Click the Anew button to start sending anew.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Continue</source>
@@ -2560,7 +2560,7 @@ Wählen Sie einen anderen Ordner und versuchen Sie es erneut.</translation>
 <context>
     <name>ServerSettingsCheck</name>
     <message>
-        <source>Error in field &quot;%1&quot;</source>
+        <source>Error in field "%1"</source>
         <translation>Fehler im Feld „%1“</translation>
     </message>
     <message>
@@ -2568,7 +2568,7 @@ Wählen Sie einen anderen Ordner und versuchen Sie es erneut.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Warning for field &quot;Encryption&quot;</source>
+        <source>Warning for field "Encryption"</source>
         <translation>Warnung zum Feld „Verschlüsselung“</translation>
     </message>
     <message>
@@ -2741,46 +2741,46 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     <name>SizeIndicator</name>
     <message>
         <source>Message size: %1, above %2: many mail servers refuse messages this large. Send big files as links instead.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Message size: %1 (many mail servers refuse more than %2)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>SmtpConnectionProbe</name>
     <message>
         <source>The test was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Connecting to %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Negotiating encryption ...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Authenticating as %1 with %2 ...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Saying goodbye ...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The SMTP server %1 accepted the settings. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The test failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The test was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2842,7 +2842,7 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     </message>
     <message>
         <source>smtp.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Port:</source>
@@ -3011,34 +3011,34 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     <name>StyledText</name>
     <message>
         <source>fonts and styles</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>colours</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>lists</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tables</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>alignment and spacing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>SubjectLineEdit</name>
     <message>
         <source>No Guesses Found</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -3063,27 +3063,27 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     <name>TableDialog</name>
     <message>
         <source>Insert Table</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -3091,6 +3091,25 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     <message>
         <source>contains illegal characters or length is more than %1</source>
         <translation>enthält unzulässige Zeichen oder ist länger als %1</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Personalised bulk e-mail from your desktop.</source>
+        <translation>Persönliche Serien-E-Mails von Ihrem Desktop aus.</translation>
+    </message>
+    <message>
+        <source>document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>The document to open (.lfd).</source>
+        <translation>Das zu öffnende Dokument (.lfd).</translation>
+    </message>
+    <message>
+        <source>[document]</source>
+        <translation>[Dokument]</translation>
     </message>
 </context>
 </TS>
