@@ -515,6 +515,10 @@ Trust this certificate only when you know that it belongs to your mail server, f
         <source>Letterfall Toolbar</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Send a &amp;Test Message...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataProvider</name>
@@ -1128,6 +1132,58 @@ Trust this certificate only when you know that it belongs to your mail server, f
         <source>Error in field &quot;From Address&quot;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Group column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Group column:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put all rows in one recipient group (shown on top of the window)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put each row in the recipient group its group column names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you use this option, every row of the file goes to the recipient group you selected before invoking the Import command. This recipient group is shown on top of this window at the moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this option when one column of the file names the recipient group of each row: choose that column above. Rows whose group column is empty go to the recipient group you selected when you invoked the Import command (shown on top of this window).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipient groups that do not exist yet are created (when importing or subscribing).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should specify From Address (email address) and From Name above for the newly created recipient groups as you normally do when adding recipient groups using the Add toolbar command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(choose the column)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in field &quot;Group column&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the column that names each row&apos;s recipient group!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HostFormatter</name>
@@ -1455,6 +1511,14 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     </message>
     <message>
         <source>Import addresses from %1 to group &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POP3 Help</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1977,6 +2041,55 @@ Click on the Attach File button to attach .html file.</source>
     </message>
 </context>
 <context>
+    <name>Pop3ConnectionProbe</name>
+    <message>
+        <source>The test was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negotiating encryption ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging in as %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting the messages ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saying goodbye ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected and logged in to %1: the mailbox holds %n message(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The test failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TLS could not be started with %1:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to %1:%2 ended unexpectedly</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Pop3RequestsPage</name>
     <message>
         <source>POP3 mailbox</source>
@@ -1995,21 +2108,7 @@ Click on the Attach File button to attach .html file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The POP3 mailbox is set up from the command line for now:
-    letterfall-cli settings pop3 ...
-(&quot;letterfall-cli settings pop3 --help&quot; lists its options). The same requests can be read without this window with &quot;letterfall-cli subscribe&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How to set up POP3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>POP3 mailbox:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not set yet. Set the POP3 mailbox with &quot;letterfall-cli settings pop3&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2022,9 +2121,17 @@ Unsubscribe keywords: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Change...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>You must set POP3 settings before you can continue!
 
-Set them with &quot;letterfall-cli settings pop3&quot;.</source>
+Press the Change button to modify POP3 settings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2140,24 +2247,48 @@ Make sure the system keyring is unlocked and that your configuration folder can 
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>Connected and logged in to %1: the mailbox holds %n message(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Connection test succeeded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection test failed</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>%1
 
 Check the host, port, encryption, user and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requests are mails holding a subscribe keyword (%1) or an unsubscribe keyword (%2); the Options window changes them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel &amp;Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;rust Certificate...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trust Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trusted certificate could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.
+
+Make sure your configuration folder can be written, and test again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2231,6 +2362,101 @@ Check the host, port, encryption, user and password.</source>
     </message>
 </context>
 <context>
+    <name>SendTestMessageDialog</name>
+    <message>
+        <source>Send a Test Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send a test message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The letter, merged for the recipient below, goes only to the address you enter, through the SMTP account %1:%2. Nothing in the document changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (group %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merged for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merged for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you@example.org</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Send to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server replies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in field &quot;Send to&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending the test message to %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server accepted the test message for %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the test message: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test message could not be sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SendingCommands</name>
     <message>
         <source>The statuses of an interrupted run could not be recovered</source>
@@ -2280,6 +2506,22 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
     <message>
         <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate could not be trusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letterfall could not remember the certificate: %1. Make sure the settings file can be written and start sending again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test message needs a letter and a recipient to merge it for. Add them first.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3067,6 +3309,25 @@ Make sure the system keyring is unlocked and that your configuration folder can 
     </message>
     <message>
         <source>Columns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestMessageSender</name>
+    <message>
+        <source>Enter the address the test message goes to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The body of the letter cannot be read; open the letter and write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

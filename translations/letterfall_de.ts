@@ -516,6 +516,10 @@ Trust this certificate only when you know that it belongs to your mail server, f
         <source>Letterfall Toolbar</source>
         <translation>Letterfall-Werkzeugleiste</translation>
     </message>
+    <message>
+        <source>Send a &amp;Test Message...</source>
+        <translation>&amp;Testnachricht senden …</translation>
+    </message>
 </context>
 <context>
     <name>DataProvider</name>
@@ -1131,6 +1135,58 @@ Trust this certificate only when you know that it belongs to your mail server, f
         <source>Error in field "From Address"</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Group column</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Group column:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Put all rows in one recipient group (shown on top of the window)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Put each row in the recipient group its group column names</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>If you use this option, every row of the file goes to the recipient group you selected before invoking the Import command. This recipient group is shown on top of this window at the moment.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use this option when one column of the file names the recipient group of each row: choose that column above. Rows whose group column is empty go to the recipient group you selected when you invoked the Import command (shown on top of this window).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recipient groups that do not exist yet are created (when importing or subscribing).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You should specify From Address (email address) and From Name above for the newly created recipient groups as you normally do when adding recipient groups using the Add toolbar command.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(choose the column)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error in field "Group column"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the column that names each row's recipient group!</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>HostFormatter</name>
@@ -1459,6 +1515,14 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     <message>
         <source>Import addresses from %1 to group "%2"</source>
         <translation>Adressen aus %1 in die Gruppe „%2“ importieren</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>POP3 Help</source>
+        <translation>POP3-Hilfe</translation>
     </message>
 </context>
 <context>
@@ -1980,6 +2044,56 @@ Click on the Attach File button to attach .html file.</source>
     </message>
 </context>
 <context>
+    <name>Pop3ConnectionProbe</name>
+    <message>
+        <source>The test was cancelled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connecting to %1 ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Negotiating encryption ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Logging in as %1 ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Counting the messages ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saying goodbye ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>Connected and logged in to %1: the mailbox holds %n message(s).</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>The test failed: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The test was cancelled.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TLS could not be started with %1:%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The connection to %1:%2 ended unexpectedly</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Pop3RequestsPage</name>
     <message>
         <source>POP3 mailbox</source>
@@ -1998,21 +2112,7 @@ Click on the Attach File button to attach .html file.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>The POP3 mailbox is set up from the command line for now:
-    letterfall-cli settings pop3 ...
-("letterfall-cli settings pop3 --help" lists its options). The same requests can be read without this window with "letterfall-cli subscribe".</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>How to set up POP3</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>POP3 mailbox:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Not set yet. Set the POP3 mailbox with "letterfall-cli settings pop3".</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -2025,9 +2125,17 @@ Unsubscribe keywords: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
+        <source>&amp;Change...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>You must set POP3 settings before you can continue!
 
-Set them with "letterfall-cli settings pop3".</source>
+Press the Change button to modify POP3 settings.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2145,21 +2253,6 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
         <source>Ok</source>
         <translation>OK</translation>
     </message>
-    <message numerus="yes">
-        <source>Connected and logged in to %1: the mailbox holds %n message(s).</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
-    </message>
-    <message>
-        <source>Connection test succeeded</source>
-        <translation>Verbindungstest erfolgreich</translation>
-    </message>
-    <message>
-        <source>Connection test failed</source>
-        <translation>Verbindungstest fehlgeschlagen</translation>
-    </message>
     <message>
         <source>%1
 
@@ -2167,6 +2260,44 @@ Check the host, port, encryption, user and password.</source>
         <translation>%1
 
 Prüfen Sie Server, Port, Verschlüsselung, Benutzer und Passwort.</translation>
+    </message>
+    <message>
+        <source>Request keywords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Requests are mails holding a subscribe keyword (%1) or an unsubscribe keyword (%2); the Options window changes them.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connection test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel &amp;Test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel Test</source>
+        <translation>Test abbrechen</translation>
+    </message>
+    <message>
+        <source>T&amp;rust Certificate...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trust Certificate</source>
+        <translation>Zertifikat vertrauen</translation>
+    </message>
+    <message>
+        <source>The trusted certificate could not be saved</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1.
+
+Make sure your configuration folder can be written, and test again.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2239,6 +2370,101 @@ Prüfen Sie Server, Port, Verschlüsselung, Benutzer und Passwort.</translation>
     </message>
 </context>
 <context>
+    <name>SendTestMessageDialog</name>
+    <message>
+        <source>Send a Test Message</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send a test message</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The letter, merged for the recipient below, goes only to the address you enter, through the SMTP account %1:%2. Nothing in the document changes.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Letter:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (group %2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Merged for</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Merged for:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send to</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>you@example.org</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Send to:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Server replies</source>
+        <translation>Antworten des Servers</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error in field "Send to"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sending the test message to %1 ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The server accepted the test message for %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The server refused the test message: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The test message could not be sent: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>SendingCommands</name>
     <message>
         <source>The statuses of an interrupted run could not be recovered</source>
@@ -2289,6 +2515,22 @@ Nothing was sent. Make sure the document's folder can be written and start again
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>The certificate could not be trusted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Letterfall could not remember the certificate: %1. Make sure the settings file can be written and start sending again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing to test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A test message needs a letter and a recipient to merge it for. Add them first.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -3083,6 +3325,25 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     </message>
     <message>
         <source>Columns:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TestMessageSender</name>
+    <message>
+        <source>Enter the address the test message goes to.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>"%1" is not a valid email address.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The body of the letter cannot be read; open the letter and write it again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The test was cancelled.</source>
         <translation type="unfinished" />
     </message>
 </context>
