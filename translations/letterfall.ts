@@ -519,6 +519,10 @@ Trust this certificate only when you know that it belongs to your mail server, f
         <source>Send a &amp;Test Message...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Suppression &amp;List...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataProvider</name>
@@ -1288,6 +1292,14 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     </message>
     <message>
         <source>Subscribe or unsubscribe recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import addresses on the suppression list too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import addresses on the suppression list too (%1 unsubscribed, were removed or bounced)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3275,6 +3287,87 @@ Make sure the system keyring is unlocked and that your configuration folder can 
     </message>
     <message>
         <source>Addresses imported from files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuppressionEntry</name>
+    <message>
+        <source>unsubscribed by request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removed by request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bounced</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuppressionListDialog</name>
+    <message>
+        <source>Suppression List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These addresses unsubscribed or were removed by request, or mail to them bounced. Imports skip them unless you choose to import suppressed addresses; a subscribe request from the address itself takes it off the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About the suppression list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppressed addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of suppressed addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the selected addresses off the list; imports add them again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No address is suppressed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 suppressed address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 suppressed addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuppressionListModel</name>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

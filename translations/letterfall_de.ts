@@ -520,6 +520,10 @@ Trust this certificate only when you know that it belongs to your mail server, f
         <source>Send a &amp;Test Message...</source>
         <translation>&amp;Testnachricht senden …</translation>
     </message>
+    <message>
+        <source>Suppression &amp;List...</source>
+        <translation>Sperr&amp;liste …</translation>
+    </message>
 </context>
 <context>
     <name>DataProvider</name>
@@ -1292,6 +1296,14 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     <message>
         <source>Subscribe or unsubscribe recipients</source>
         <translation>Empfänger an- oder abmelden</translation>
+    </message>
+    <message>
+        <source>Import addresses on the suppression list too</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import addresses on the suppression list too (%1 unsubscribed, were removed or bounced)</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -3292,6 +3304,87 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     <message>
         <source>Addresses imported from files</source>
         <translation>Aus Dateien importierte Adressen</translation>
+    </message>
+</context>
+<context>
+    <name>SuppressionEntry</name>
+    <message>
+        <source>unsubscribed by request</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>removed by request</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>bounced</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SuppressionListDialog</name>
+    <message>
+        <source>Suppression List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These addresses unsubscribed or were removed by request, or mail to them bounced. Imports skip them unless you choose to import suppressed addresses; a subscribe request from the address itself takes it off the list.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>About the suppression list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suppressed addresses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of suppressed addresses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Take the selected addresses off the list; imports add them again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No address is suppressed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 suppressed address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 suppressed addresses</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SuppressionListModel</name>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
