@@ -465,7 +465,7 @@ void MailSenderController::messageDelivered(Lane& lane, bool delivered, const Sm
 
 void MailSenderController::connectionFailed(Lane& lane, const SmtpOutcome& detail)
 {
-    if (!severalConnections()) {
+    if (!severalConnections() || detail.failsEveryConnection()) {
         sendingFailed(detail);
         return;
     }

@@ -23,4 +23,9 @@ struct SmtpOutcome
 
     // The reason followed by the server's reply, for logs and summaries.
     QString describe() const;
+
+    // True when another connection to the same server would fail the same way: the login was
+    // refused (530, 534, 535, 538) or the certificate is not trusted. Trying again only repeats
+    // the refusal, and repeated failed logins can get the account locked.
+    bool failsEveryConnection() const;
 };

@@ -92,8 +92,10 @@ void FakeTransport::answer(Reply r)
     outcome.kind = r == Accept   ? DeliveryOutcome::Kind::Delivered
                    : r == Refuse ? DeliveryOutcome::Kind::Refused
                                  : DeliveryOutcome::Kind::ConnectionFailed;
-    outcome.detail.reply.code = r == Accept ? 250 : 550;
-    outcome.detail.reply.lines = {r == Accept ? u"OK"_s : u"5.1.1 no such user"_s};
+    outcome.detail.reply.code = r == Accept ? 250 : r == Deny ? 535 : 550;
+    outcome.detail.reply.lines = {r == Accept ? u"OK"_s
+                                  : r == Deny ? u"5.7.8 Authentication credentials invalid"_s
+                                              : u"5.1.1 no such user"_s};
     m_observer->deliveryFinished(outcome);
 }
 

@@ -43,7 +43,8 @@ private:
 class FakeTransport : public MessageTransport
 {
 public:
-    enum Reply { Accept, Refuse, Fail, Hold };
+    // Fail: the connection fails (550); Deny: the server refuses the login (535).
+    enum Reply { Accept, Refuse, Fail, Hold, Deny };
 
     explicit FakeTransport(SendingClock& clock) : m_clock(clock) {}
     ~FakeTransport() override;

@@ -268,6 +268,22 @@ TEST_F(ParallelSendingTest, aFailingConnectionHandsItsRecipientToAnotherOrIsReti
     EXPECT_TRUE(m_listener.result->failed);
     EXPECT_TRUE(m_listener.result->connectionFailed);
     EXPECT_EQ(m_listener.statuses.last(), u"Failed"_s);
+
+    // A refused login is not tried again on any connection: each would be refused the same
+    // way, and a burst of failed logins can get the account locked.
+    makeDocument(1, 12, 1);
+    clearRecords();
+    setAll(100, [](int, const Recipient&) { return FakeTransport::Deny; });
+    m_engine->startSending(values(Connections));
+    m_clock.runUntilIdle();
+    int attempts = 0;
+    for (const FakeTransport& t : m_transports)
+        attempts += int(t.sent.size());
+    EXPECT_LE(attempts, Connections);
+    EXPECT_EQ(statusesOf(), QString(12, u'U'));
+    ASSERT_TRUE(m_listener.result);
+    EXPECT_TRUE(m_listener.result->connectionFailed);
+    EXPECT_EQ(m_listener.result->connectionFailure.reply.code, 535);
 }
 
 TEST_F(ParallelSendingTest, refusalsInARowCountOverAllConnections)
