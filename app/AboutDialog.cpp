@@ -28,6 +28,13 @@ struct Library
     const char* licence;
 };
 
+// "OpenSSL 3.0.11 19 Sep 2023" as the version alone.
+QString sslVersion()
+{
+    const QStringList words = QSslSocket::sslLibraryVersionString().split(u' ', Qt::SkipEmptyParts);
+    return words.size() > 1 && words.first() == u"OpenSSL" ? words.at(1) : words.value(0);
+}
+
 QLabel* textLabel(QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -65,8 +72,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
         {u"QtKeychain"_s, QString(), QT_TR_NOOP("passwords in the system keyring"), QT_TR_NOOP("BSD 2-clause")},
         {u"Hunspell"_s, QString(), QT_TR_NOOP("spell checking"),
          QT_TR_NOOP("MPL 1.1, GNU GPL 2 or GNU LGPL 2.1 (your choice)")},
-        {u"OpenSSL"_s, QSslSocket::sslLibraryVersionString(), QT_TR_NOOP("encrypted connections, through Qt"),
-         QT_TR_NOOP("Apache 2.0")},
+        {u"OpenSSL"_s, sslVersion(), QT_TR_NOOP("encrypted connections, through Qt"), QT_TR_NOOP("Apache 2.0")},
     };
     QString rows;
     for (const Library& library : libraries) {
@@ -80,10 +86,11 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     const QString settings = QDir::toNativeSeparators(QSettings().fileName());
     const QString secrets = QDir::toNativeSeparators(FileSecretStore::defaultPath());
     m_filesLabel = namedWidget(textLabel(this), u"filesLabel"_s, tr("Files"));
-    m_filesLabel->setText(u"<p><b>%1</b><br>%2</p><p><b>%3</b><br>%4</p>"_s.arg(
+    m_filesLabel->setText(u"<p><b>%1</b><br>%2</p><p><b>%3</b><br>%4<br>%5</p>"_s.arg(
         tr("Settings:"), settings.toHtmlEscaped(), tr("Passwords:"),
-        tr("the system keyring (service \"Letterfall\"); where no keyring service runs, %1, readable only by you")
-            .arg(secrets.toHtmlEscaped())));
+        tr("In the system keyring (service \"Letterfall\"); where no keyring service runs, in this file, "
+           "readable only by you:"),
+        secrets.toHtmlEscaped()));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     namedWidget(buttons->button(QDialogButtonBox::Ok), u"okPushButton"_s, tr("OK"));

@@ -88,11 +88,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the system keyring (service &quot;Letterfall&quot;); where no keyring service runs, %1, readable only by you</source>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>In the system keyring (service &quot;Letterfall&quot;); where no keyring service runs, in this file, readable only by you:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1299,7 +1299,11 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import addresses on the suppression list too (%1 unsubscribed, were removed or bounced)</source>
+        <source>Import addresses on the suppression list too (1 address that unsubscribed, was removed by request or bounced)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import addresses on the suppression list too (%1 addresses that unsubscribed, were removed by request or bounced)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2051,6 +2055,50 @@ Click on the Attach File button to attach .html file.</source>
         <source>Error in field &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel connections to the SMTP server; the recipients keep their order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;onnections:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At &amp;most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages per period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>messages per second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>messages per minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>messages per hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pop3ConnectionProbe</name>
@@ -2158,59 +2206,7 @@ Press the Change button to modify POP3 settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Host:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Host</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>pop.example.org</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port hint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;User:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pass&amp;word:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Encryption</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;None</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;SSL/TLS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>STAR&amp;TTLS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2467,6 +2463,14 @@ Make sure your configuration folder can be written, and test again.</source>
         <source>The test message could not be sent: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Trust Certificate...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trust Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SendingCommands</name>
@@ -2534,6 +2538,10 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
     <message>
         <source>A test message needs a letter and a recipient to merge it for. Add them first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document could not be saved</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2796,6 +2804,61 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
         <source>%1: %2
 
 Choose another folder and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServerAccountForm</name>
+    <message>
+        <source>&amp;Host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;SSL/TLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAR&amp;TTLS</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3073,43 +3136,7 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Host:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Host</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>smtp.example.org</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port hint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Encryption</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;None</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;SSL/TLS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>STAR&amp;TTLS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3118,22 +3145,6 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
     </message>
     <message>
         <source>No&amp;ne</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;User:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pass&amp;word:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -88,12 +88,12 @@
         <translation>Passwörter:</translation>
     </message>
     <message>
-        <source>the system keyring (service "Letterfall"); where no keyring service runs, %1, readable only by you</source>
-        <translation>im Schlüsselbund des Systems (Dienst „Letterfall“); wo kein Schlüsselbund-Dienst läuft, in %1, nur für Sie lesbar</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>In the system keyring (service "Letterfall"); where no keyring service runs, in this file, readable only by you:</source>
+        <translation>Im Schlüsselbund des Systems (Dienst „Letterfall“); wo kein Schlüsselbund-Dienst läuft, in dieser nur für Sie lesbaren Datei:</translation>
     </message>
 </context>
 <context>
@@ -1302,7 +1302,11 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Import addresses on the suppression list too (%1 unsubscribed, were removed or bounced)</source>
+        <source>Import addresses on the suppression list too (1 address that unsubscribed, was removed by request or bounced)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import addresses on the suppression list too (%1 addresses that unsubscribed, were removed by request or bounced)</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2054,6 +2058,50 @@ Click on the Attach File button to attach .html file.</source>
         <source>Error in field "%1"</source>
         <translation>Fehler im Feld „%1“</translation>
     </message>
+    <message>
+        <source>Connections</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Parallel connections to the SMTP server; the recipients keep their order.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C&amp;onnections:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>At &amp;most</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rate limit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Messages per period</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rate period</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>messages per second</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>messages per minute</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>messages per hour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rate limit:</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Pop3ConnectionProbe</name>
@@ -2162,60 +2210,8 @@ Press the Change button to modify POP3 settings.</source>
         <translation>POP3-Postfach für Anmeldeanfragen</translation>
     </message>
     <message>
-        <source>&amp;Host:</source>
-        <translation>&amp;Server:</translation>
-    </message>
-    <message>
-        <source>Host</source>
-        <translation>Server</translation>
-    </message>
-    <message>
         <source>pop.example.org</source>
         <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Port:</source>
-        <translation>&amp;Port:</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>Port hint</source>
-        <translation>Hinweis zum Port</translation>
-    </message>
-    <message>
-        <source>&amp;User:</source>
-        <translation>&amp;Benutzer:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Benutzer</translation>
-    </message>
-    <message>
-        <source>Pass&amp;word:</source>
-        <translation>Pass&amp;wort:</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Passwort</translation>
-    </message>
-    <message>
-        <source>Encryption</source>
-        <translation>Verschlüsselung</translation>
-    </message>
-    <message>
-        <source>&amp;None</source>
-        <translation>&amp;Keine</translation>
-    </message>
-    <message>
-        <source>&amp;SSL/TLS</source>
-        <translation>&amp;SSL/TLS</translation>
-    </message>
-    <message>
-        <source>STAR&amp;TTLS</source>
-        <translation>STAR&amp;TTLS</translation>
     </message>
     <message>
         <source>&amp;Delete handled requests from the server</source>
@@ -2475,6 +2471,14 @@ Make sure your configuration folder can be written, and test again.</source>
         <source>The test message could not be sent: %1</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>&amp;Trust Certificate...</source>
+        <translation>Zertifikat &amp;vertrauen …</translation>
+    </message>
+    <message>
+        <source>Trust Certificate</source>
+        <translation>Zertifikat vertrauen</translation>
+    </message>
 </context>
 <context>
     <name>SendingCommands</name>
@@ -2543,6 +2547,10 @@ Nothing was sent. Make sure the document's folder can be written and start again
     <message>
         <source>A test message needs a letter and a recipient to merge it for. Add them first.</source>
         <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The document could not be saved</source>
+        <translation>Das Dokument konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -2809,6 +2817,61 @@ Choose another folder and try again.</source>
         <translation>%1: %2
 
 Wählen Sie einen anderen Ordner und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAccountForm</name>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Port hint</source>
+        <translation>Hinweis zum Port</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Benutzer:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Pass&amp;wort:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>&amp;SSL/TLS</source>
+        <translation>&amp;SSL/TLS</translation>
+    </message>
+    <message>
+        <source>STAR&amp;TTLS</source>
+        <translation>STAR&amp;TTLS</translation>
     </message>
 </context>
 <context>
@@ -3087,44 +3150,8 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
         <translation>SMTP-Konto einrichten</translation>
     </message>
     <message>
-        <source>&amp;Host:</source>
-        <translation>&amp;Server:</translation>
-    </message>
-    <message>
-        <source>Host</source>
-        <translation>Server</translation>
-    </message>
-    <message>
         <source>smtp.example.org</source>
         <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Port:</source>
-        <translation>&amp;Port:</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>Port hint</source>
-        <translation>Hinweis zum Port</translation>
-    </message>
-    <message>
-        <source>Encryption</source>
-        <translation>Verschlüsselung</translation>
-    </message>
-    <message>
-        <source>&amp;None</source>
-        <translation>&amp;Keine</translation>
-    </message>
-    <message>
-        <source>&amp;SSL/TLS</source>
-        <translation>&amp;SSL/TLS</translation>
-    </message>
-    <message>
-        <source>STAR&amp;TTLS</source>
-        <translation>STAR&amp;TTLS</translation>
     </message>
     <message>
         <source>Authentication</source>
@@ -3133,22 +3160,6 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     <message>
         <source>No&amp;ne</source>
         <translation>&amp;Keine</translation>
-    </message>
-    <message>
-        <source>&amp;User:</source>
-        <translation>&amp;Benutzer:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Benutzer</translation>
-    </message>
-    <message>
-        <source>Pass&amp;word:</source>
-        <translation>Pass&amp;wort:</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Passwort</translation>
     </message>
     <message>
         <source>&amp;Reconnect for every message</source>

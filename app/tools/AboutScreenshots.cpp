@@ -52,6 +52,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Translations::install();
     MainController controller;
+    controller.window()->resize(1100, 640);
     controller.window()->show();
     controller.initialize();
 
