@@ -114,6 +114,7 @@ void SendingCommands::openOptions(const QString& page)
     ensureLoaded();
     OptionsDialog dialog(*m_options, *m_smtp, m_center, m_controller.window());
     dialog.setHelpOpener(m_openHelp);
+    dialog.setUnsubscribeSettings(m_settings.get(), m_secrets.get());
     dialog.setPop3([this] { return m_pop3->pop3Info(); },
                    [this](QWidget* owner) {
                        Pop3SettingsDialog pop3(*m_pop3, owner);

@@ -3,6 +3,7 @@
 //   bench_import scan DIR         scans the tree for addresses: MB/s
 //   bench_import merge N          merges N rows (half present) into a group of N recipients
 //   bench_import parse MB         parses MB of generated CSV: MB/s
+//   bench_import csv FILE MB      writes that CSV to a file (for the whole import's peak memory)
 //   bench_import vcards N         reads N vCards pasted as one text
 #include "import/AddressScanner.h"
 #include "import/DelimitedTextParser.h"
@@ -160,7 +161,9 @@ int merge(int n)
     return 0;
 }
 
-int parse(int megabytes)
+// Five quoted fields a row (address, name, street, a constant column with non-ASCII letters, a
+// phone number), CRLF, about 77 bytes a row.
+QByteArray generatedCsv(int megabytes)
 {
     QRandomGenerator random(7);
     QByteArray csv;
@@ -172,6 +175,22 @@ int parse(int megabytes)
                "\",\"Zoë Ünïcode\",\"+1 555 " + QByteArray::number(i % 10000) + "\"\r\n";
         ++i;
     }
+    return csv;
+}
+
+int writeCsv(const QString& path, int megabytes)
+{
+    const QByteArray csv = generatedCsv(megabytes);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size())
+        return 1;
+    std::printf("wrote %lld bytes of CSV to %s\n", qlonglong(csv.size()), qPrintable(path));
+    return 0;
+}
+
+int parse(int megabytes)
+{
+    const QByteArray csv = generatedCsv(megabytes);
     DelimitedTextOptions options;
     options.tab = false;
     options.comma = true;
@@ -219,8 +238,10 @@ int main(int argc, char** argv)
         return merge(args.at(2).toInt());
     if (args.size() >= 3 && args.at(1) == u"parse"_s)
         return parse(args.at(2).toInt());
+    if (args.size() >= 4 && args.at(1) == u"csv"_s)
+        return writeCsv(args.at(2), args.at(3).toInt());
     if (args.size() >= 3 && args.at(1) == u"vcards"_s)
         return vcards(args.at(2).toInt());
-    std::fprintf(stderr, "usage: bench_import tree DIR MB | scan DIR | merge N | parse MB | vcards N\n");
+    std::fprintf(stderr, "usage: bench_import tree DIR MB | scan DIR | merge N | parse MB | csv FILE MB | vcards N\n");
     return 2;
 }

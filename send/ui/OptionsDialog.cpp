@@ -5,6 +5,7 @@
 #include "send/MailSenderController.h"
 #include "send/SendingOptions.h"
 #include "send/SmtpSettingsStore.h"
+#include "send/UnsubscribeSettings.h"
 #include "send/ui/DialogParts.h"
 #include "send/ui/SendingSpeedPanel.h"
 #include "send/ui/SmtpSettingsDialog.h"
@@ -14,8 +15,10 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -142,6 +145,16 @@ OptionsDialog::OptionsDialog(SendingOptionsStore& options, SmtpSettingsStore& sm
     subscriptionLayout->addWidget(m_subscribe);
     subscriptionLayout->addWidget(unsubscribeLabel);
     subscriptionLayout->addWidget(m_unsubscribe);
+    auto* oneClickLabel = new QLabel(tr("&One-click unsubscribe URL (https, with macros such as "
+                                        "{RECIPIENTADDRESS} and {UNSUBSCRIBETOKEN}; empty: off):"),
+                                     subscription);
+    oneClickLabel->setWordWrap(true);
+    m_oneClickUrl = namedWidget(new QLineEdit(subscription), u"oneClickUrlLineEdit"_s, tr("One-click unsubscribe URL"));
+    m_oneClickUrl->setPlaceholderText(u"https://example.org/unsubscribe?a={RECIPIENTADDRESS}&t={UNSUBSCRIBETOKEN}"_s);
+    m_oneClickUrl->setEnabled(false);
+    oneClickLabel->setBuddy(m_oneClickUrl);
+    subscriptionLayout->addWidget(oneClickLabel);
+    subscriptionLayout->addWidget(m_oneClickUrl);
     m_tabs->addTab(subscription, tr("Subscription"));
 
     auto* buttons = new QDialogButtonBox(this);
@@ -150,7 +163,7 @@ OptionsDialog::OptionsDialog(SendingOptionsStore& options, SmtpSettingsStore& sm
     auto* ok = namedWidget(buttons->addButton(QDialogButtonBox::Ok), u"okPushButton"_s, tr("OK"));
     ok->setDefault(true);
     layout->addWidget(buttons);
-    setFixedSize(560, 400);
+    setFixedSize(560, 460);
 
     connect(ok, &QPushButton::clicked, this, &OptionsDialog::okPressed);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -190,6 +203,14 @@ void OptionsDialog::setPop3(std::function<QString()> summary, std::function<void
     m_pop3Info = std::move(summary);
     m_changePop3 = std::move(change);
     refreshPop3();
+}
+
+void OptionsDialog::setUnsubscribeSettings(QSettings* settings, SecretStore* secrets)
+{
+    m_settings = settings;
+    m_secrets = secrets;
+    m_oneClickUrl->setEnabled(m_settings && m_secrets);
+    m_oneClickUrl->setText(m_settings ? m_settings->value(UnsubscribeSettings::UrlKey).toString() : QString());
 }
 
 void OptionsDialog::load()
@@ -260,20 +281,48 @@ void OptionsDialog::okPressed()
     o.rateCount = m_rateLimit->isChecked() ? m_rateCount->value() : 0;
     o.rateUnit = m_rateLimit->isChecked() ? m_rateUnit->currentIndex() : 0;
 
-    const SendingOptionsProblem problem = m_options.save(o);
-    if (problem.isValid()) {
-        accept();
-        return;
-    }
-    if (problem.field.isEmpty()) {
-        QString message = problem.message;
+    const auto sentence = [](QString message) {
         message.front() = message.front().toUpper();
-        ModalDialog::show(this, tr("The options could not be saved"), message + u'.', tr("Ok"), {}, {}, true);
+        return message + u'.';
+    };
+    // The URL is checked before anything is stored, so that a refused URL stores nothing.
+    const bool storesUrl = m_settings && m_secrets;
+    const QString url = m_oneClickUrl->text().trimmed();
+    if (storesUrl && !url.isEmpty()) {
+        if (const QString problem = OutgoingMessageBuilder::unsubscribeUrlProblem(url); !problem.isNull()) {
+            showFieldError(m_oneClickUrl, tr("One-click unsubscribe URL"), sentence(problem));
+            return;
+        }
+    }
+
+    const SendingOptionsProblem problem = m_options.save(o);
+    if (!problem.isValid() && problem.field.isEmpty()) {
+        ModalDialog::show(this, tr("The options could not be saved"), sentence(problem.message), tr("Ok"), {}, {},
+                          true);
         return;
     }
-    QPlainTextEdit* area = problem.field == u"Subscribe Keywords" ? m_subscribe : m_unsubscribe;
-    m_tabs->setCurrentWidget(area->parentWidget());
-    area->selectAll();
-    area->setFocus(Qt::OtherFocusReason);
-    ModalDialog::show(this, tr("Error in field \"%1\"").arg(problem.field), problem.message, tr("Ok"), {}, {}, true);
+    if (!problem.isValid()) {
+        showFieldError(problem.field == u"Subscribe Keywords" ? m_subscribe : m_unsubscribe, problem.field,
+                       problem.message);
+        return;
+    }
+    if (storesUrl) {
+        m_oneClickUrl->setText(url);
+        if (const QString error = UnsubscribeSettings::setUrl(*m_settings, *m_secrets, url); !error.isNull()) {
+            ModalDialog::show(this, tr("The options could not be saved"), sentence(error), tr("Ok"), {}, {}, true);
+            return;
+        }
+    }
+    accept();
+}
+
+void OptionsDialog::showFieldError(QWidget* field, const QString& name, const QString& message)
+{
+    m_tabs->setCurrentWidget(field->parentWidget());
+    if (auto* area = qobject_cast<QPlainTextEdit*>(field))
+        area->selectAll();
+    else if (auto* line = qobject_cast<QLineEdit*>(field))
+        line->selectAll();
+    field->setFocus(Qt::OtherFocusReason);
+    ModalDialog::show(this, tr("Error in field \"%1\"").arg(name), message, tr("Ok"), {}, {}, true);
 }

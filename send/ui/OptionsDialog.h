@@ -10,8 +10,11 @@ class NotificationCenter;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QSpinBox;
 class QPlainTextEdit;
+class QSettings;
+class SecretStore;
 class QPushButton;
 class QTabWidget;
 class SendingOptionsStore;
@@ -19,9 +22,10 @@ class SendingSpeedPanel;
 class SmtpSettingsStore;
 
 // The options window: the default speed and throttling of the start sheet, the connections and
-// rate limit of every run, one-line summaries
-// of the SMTP and POP3 settings with their Change buttons, and the subscription keyword lists.
-// OK runs the core's checks and stores through the options store.
+// rate limit of every run, one-line summaries of the SMTP and POP3 settings with their Change
+// buttons, the subscription keyword lists and the one-click unsubscribe URL. OK runs the core's
+// checks and stores through the options store (the URL through the unsubscribe settings, which
+// keep the tokens' secret in the secret store).
 class OptionsDialog : public QDialog
 {
     Q_OBJECT
@@ -40,6 +44,9 @@ public:
     // What the SMTP Change button does; by default it opens the SMTP settings window here.
     void setSmtpChanger(std::function<void(QWidget*)> change) { m_changeSmtp = std::move(change); }
     void setHelpOpener(std::function<void(const QString&)> opener) { m_openHelp = std::move(opener); }
+    // Where the one-click unsubscribe URL and its secret are kept; without them the field is
+    // disabled.
+    void setUnsubscribeSettings(QSettings* settings, SecretStore* secrets);
 
     // Brings the page with this identifier to the front.
     void showPage(const QString& identifier);
@@ -55,6 +62,7 @@ private:
     void load();
     void refreshSmtp();
     void refreshPop3();
+    void showFieldError(QWidget* field, const QString& name, const QString& message);
 
     SendingOptionsStore& m_options;
     SmtpSettingsStore& m_smtp;
@@ -69,6 +77,9 @@ private:
     QPushButton* m_pop3Change = nullptr;
     QPlainTextEdit* m_subscribe;
     QPlainTextEdit* m_unsubscribe;
+    QLineEdit* m_oneClickUrl;
+    QSettings* m_settings = nullptr;
+    SecretStore* m_secrets = nullptr;
     std::function<QString()> m_pop3Info;
     std::function<void(QWidget*)> m_changePop3;
     std::function<void(QWidget*)> m_changeSmtp;

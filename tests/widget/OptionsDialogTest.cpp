@@ -1,5 +1,5 @@
 // The options window over a temporary settings file: its pages, the summaries and their
-// refresh, the throttling controls and every check of OK.
+// refresh, the throttling controls and every check of OK (the one-click unsubscribe URL's too).
 #include "tests/support/MemorySecretStore.h"
 
 #include "model/NotificationCenter.h"
@@ -132,22 +132,36 @@ void OptionsDialogTest::okChecksAndStores_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("pause");
     QTest::addColumn<int>("units");
+    QTest::addColumn<QString>("url");     // the one-click unsubscribe URL typed in
     QTest::addColumn<QString>("title");   // empty: stored
     QTest::addColumn<QString>("message"); // or, when stored, "enable,count,delay,units"
 
     QTest::newRow("subscribe only separators")
-        << u";; "_s << u"unsubscribe"_s << false << u"1"_s << u"1"_s << 0 << u"Error in field \"Subscribe Keywords\""_s
-        << u"You must have at least one subscribe keyword!"_s;
-    QTest::newRow("unsubscribe empty") << u"join"_s << u" \n\t"_s << false << u"1"_s << u"1"_s << 0
+        << u";; "_s << u"unsubscribe"_s << false << u"1"_s << u"1"_s << 0 << QString()
+        << u"Error in field \"Subscribe Keywords\""_s << u"You must have at least one subscribe keyword!"_s;
+    QTest::newRow("unsubscribe empty") << u"join"_s << u" \n\t"_s << false << u"1"_s << u"1"_s << 0 << QString()
                                        << u"Error in field \"Unsubscribe Keywords\""_s
                                        << u"You must have at least one unsubscribe keyword!"_s;
     QTest::newRow("vertical tab is a separator")
-        << u"\u000b;"_s << u"x"_s << false << u"1"_s << u"1"_s << 0 << u"Error in field \"Subscribe Keywords\""_s
-        << u"You must have at least one subscribe keyword!"_s;
+        << u"\u000b;"_s << u"x"_s << false << u"1"_s << u"1"_s << 0 << QString()
+        << u"Error in field \"Subscribe Keywords\""_s << u"You must have at least one subscribe keyword!"_s;
     QTest::newRow("throttling stored") << u"join"_s << u"leave"_s << true << u"100"_s << u"5"_s << 1 << QString()
-                                       << u"1,100,5,1"_s;
+                                       << QString() << u"1,100,5,1"_s;
     QTest::newRow("pause 0 switches throttling off")
-        << u"join"_s << u"leave"_s << true << u"20"_s << u"0"_s << 2 << QString() << u"0,1,1,0"_s;
+        << u"join"_s << u"leave"_s << true << u"20"_s << u"0"_s << 2 << QString() << QString() << u"0,1,1,0"_s;
+    // The URL gets the command line's check and texts; a refused one stores nothing at all.
+    QTest::newRow("one-click URL without https")
+        << u"join"_s << u"leave"_s << false << u"1"_s << u"1"_s << 0 << u"http://example.org/u?t={UNSUBSCRIBETOKEN}"_s
+        << u"Error in field \"One-click unsubscribe URL\""_s
+        << u"The one-click unsubscribe URL must start with https://."_s;
+    QTest::newRow("one-click URL with a space")
+        << u"join"_s << u"leave"_s << false << u"1"_s << u"1"_s << 0 << u"https://example.org/u?n={RECIPIENT NAME}"_s
+        << u"Error in field \"One-click unsubscribe URL\""_s
+        << u"The one-click unsubscribe URL may hold only printable ASCII without spaces, quotes, commas and angle "
+           "brackets (percent-encode them)."_s;
+    QTest::newRow("one-click URL stored trimmed, with a secret")
+        << u"join"_s << u"leave"_s << false << u"1"_s << u"1"_s << 0
+        << u" https://example.org/u?a={RECIPIENTADDRESS}&t={UNSUBSCRIBETOKEN} "_s << QString() << u"0,1,1,0"_s;
 }
 
 void OptionsDialogTest::okChecksAndStores()
@@ -158,10 +172,13 @@ void OptionsDialogTest::okChecksAndStores()
     QFETCH(QString, count);
     QFETCH(QString, pause);
     QFETCH(int, units);
+    QFETCH(QString, url);
     QFETCH(QString, title);
     QFETCH(QString, message);
 
     OptionsDialog dialog(*m_options, *m_smtp, m_center);
+    dialog.setUnsubscribeSettings(m_settings.get(), &m_secrets);
+    child<QLineEdit>(dialog, u"oneClickUrlLineEdit"_s)->setText(url);
     child<QPlainTextEdit>(dialog, u"subscribePlainTextEdit"_s)->setPlainText(subscribe);
     child<QPlainTextEdit>(dialog, u"unsubscribePlainTextEdit"_s)->setPlainText(unsubscribe);
     if (throttle)
@@ -180,8 +197,13 @@ void OptionsDialogTest::okChecksAndStores()
         QCOMPARE(ModalDialog::shown().first().right, u"Ok"_s);
         QVERIFY(ModalDialog::shown().first().critical);
         QCOMPARE(dialog.currentPage(), u"Subscription"_s);
-        QVERIFY(dialog.focusWidget()->objectName().endsWith(u"PlainTextEdit"_s));
+        const QString field = !url.isEmpty()                     ? u"oneClickUrlLineEdit"_s
+                              : title.contains(u"Unsubscribe"_s) ? u"unsubscribePlainTextEdit"_s
+                                                                 : u"subscribePlainTextEdit"_s;
+        QCOMPARE(dialog.focusWidget()->objectName(), field);
         QVERIFY(!m_settings->contains(u"speedValue"_s));
+        QVERIFY(!m_settings->contains(u"listUnsubscribeUrl"_s));
+        QVERIFY(m_secrets.secrets.isEmpty());
         return;
     }
     QVERIFY(ModalDialog::shown().isEmpty());
@@ -192,6 +214,9 @@ void OptionsDialogTest::okChecksAndStores()
     QCOMPARE(o.speedValue, 95);
     QCOMPARE(o.pop3Subscribe, subscribe.trimmed());
     QCOMPARE(m_settings->value(u"speedValue"_s).toInt(), 95);
+    QCOMPARE(m_settings->value(u"listUnsubscribeUrl"_s).toString(), url.trimmed());
+    // One-click needs the tokens' secret: made with the first URL, kept out of the settings file.
+    QCOMPARE(m_secrets.secrets.value(u"listUnsubscribeSecret"_s).size(), url.isEmpty() ? 0 : 64);
 }
 
 void OptionsDialogTest::connectionsAndRateLimitAreStored()
