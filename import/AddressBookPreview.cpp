@@ -126,6 +126,8 @@ AddressBookPreview::Result AddressBookPreview::reloadABPreview(const AddressBook
         filter = importGroups.checkedGroups();
 
     QList<QSet<QString>> nameSets;
+    // Columns empty for everyone are dropped once every row is known, so the rows wait here.
+    QList<ImportRow> rows;
     for (qsizetype i = 0; i < book.people().size(); ++i) {
         const VCardContact& person = book.people().at(i);
         const QStringList groups = book.groupsOfPerson(i);
@@ -152,7 +154,7 @@ AddressBookPreview::Result AddressBookPreview::reloadABPreview(const AddressBook
         }
         if (row.isEmpty())
             continue;
-        result.rows.append(row);
+        rows.append(std::move(row));
         if (!options.groupAllInOne)
             nameSets.append(importGroups.setOfGroupNames(groups, result.routing.groups, options.defaultGroupName));
     }
@@ -161,12 +163,14 @@ AddressBookPreview::Result AddressBookPreview::reloadABPreview(const AddressBook
         if (filled.at(c))
             result.columnTitles.append(list.at(c).title);
     }
-    for (qsizetype r = 0; r < result.rows.size(); ++r) {
-        ImportRow& row = result.rows[r];
+    result.rows.reserve(rows.size());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        ImportRow& row = rows[r];
         for (qsizetype c = list.size() - 1; c >= 0; --c) {
             if (!filled.at(c))
                 row.removeAt(c);
         }
+        result.rows.append(row);
         if (!options.groupAllInOne)
             // Rows are matched by their text: two people whose columns read the same share one
             // entry, so each adds its groups to it instead of replacing the other's.

@@ -48,6 +48,13 @@ QString ColumnMapping::groupAt(const ImportRow& row) const
     return row.at(m_groupIdentifier);
 }
 
+QString ColumnMapping::fieldAtColumn(int position, const ImportRowList& rows, qsizetype row) const
+{
+    if (position < 0 || position >= m_columns.size())
+        return u""_s;
+    return rows.field(row, m_columns.at(position).identifier);
+}
+
 int ColumnMapping::emailCell() const
 {
     return m_columns.isEmpty() ? 0 : m_columns.first().identifier;

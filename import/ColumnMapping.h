@@ -34,6 +34,8 @@ public:
 
     // The row's field at the identifier of the column at position, or "".
     QString fieldAtColumn(int position, const ImportRow& row) const;
+    // The same for row index row of a row store, without reading the whole row.
+    QString fieldAtColumn(int position, const ImportRowList& rows, qsizetype row) const;
     // The row index of the address field (the identifier at position 0).
     int emailCell() const;
 

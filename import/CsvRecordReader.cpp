@@ -13,7 +13,7 @@ public:
 
     ParsedText read(QStringView text)
     {
-        m_result.rows.reserve(text.count(u'\n') + 1);
+        m_result.rows.reserve(text.count(u'\n') + 1, text.size());
         const qsizetype length = text.size();
         bool seen = false;   // something was read on the current record
         bool quoted = false; // inside a quoted stretch
@@ -111,24 +111,22 @@ private:
                 --size;
             value.truncate(size);
         }
-        m_row.append(value);
+        m_result.rows.appendField(value);
         m_field.clear();
         m_closedQuote = false;
     }
 
     void endRecord()
     {
-        if (m_row.isEmpty())
+        if (m_result.rows.openFields() == 0)
             return;
-        m_result.widestRow = std::max(m_result.widestRow, int(m_row.size()));
-        m_result.rows.append(std::move(m_row));
-        m_row = ImportRow();
+        m_result.widestRow = std::max(m_result.widestRow, int(m_result.rows.openFields()));
+        m_result.rows.endRow();
     }
 
     const DelimitedTextOptions& m_options;
     QString m_field;
     bool m_closedQuote = false;
-    ImportRow m_row;
     ParsedText m_result;
 };
 

@@ -64,12 +64,12 @@ public:
     ParsedText split(QStringView text)
     {
         // One row per line at most: reserving that once saves regrowing a list of a million rows.
-        m_result.rows.reserve(text.count(u'\n') + 1);
+        m_result.rows.reserve(text.count(u'\n') + 1, text.size());
         feed(text);
         return take();
     }
 
-    void reserveRows(qsizetype rows) { m_result.rows.reserve(rows); }
+    void reserve(qsizetype rows, qsizetype textBytes) { m_result.rows.reserve(rows, textBytes); }
 
     // Splits a piece of the text. A line end ends every row, so the text may be given in pieces
     // that each end with a line end (the last one may end anywhere).
@@ -86,12 +86,9 @@ public:
             if (c == u'\r' || c == u'\n') {
                 if (seen)
                     finishField(i);
-                if (!m_row.isEmpty()) {
-                    const qsizetype size = m_row.size();
-                    m_result.widestRow = std::max(m_result.widestRow, int(size));
-                    m_result.rows.append(std::move(m_row));
-                    m_row = ImportRow();
-                    m_row.reserve(size);
+                if (m_result.rows.openFields() > 0) {
+                    m_result.widestRow = std::max(m_result.widestRow, int(m_result.rows.openFields()));
+                    m_result.rows.endRow();
                 }
                 seen = false;
                 startField(i + 1);
@@ -202,22 +199,7 @@ private:
         // Never keep half of a surrogate pair at the cut.
         if (size > 0 && size < end - begin && field.at(begin + size - 1).isHighSurrogate())
             --size;
-        // Wide exports are mostly empty fields: those share one static string. A value equal to
-        // the one above it (a constant column) shares that string instead of allocating its own.
-        if (size == 0) {
-            m_row.append(u""_s);
-            return;
-        }
-        const QStringView value = field.sliced(begin, size);
-        const qsizetype column = m_row.size();
-        if (!m_result.rows.isEmpty()) {
-            const ImportRow& above = m_result.rows.constLast();
-            if (column < above.size() && above.at(column) == value) {
-                m_row.append(above.at(column));
-                return;
-            }
-        }
-        m_row.append(value.toString());
+        m_result.rows.appendField(field.sliced(begin, size));
     }
 
     QStringView m_text;
@@ -227,7 +209,6 @@ private:
     bool m_delimiters[4] = {};
     bool m_consecutive = false;
     QString m_field;
-    ImportRow m_row;
     ParsedText m_result;
 };
 
@@ -242,7 +223,8 @@ ParsedText parseUtf8(const QByteArray& bytes, const DelimitedTextOptions& option
     if (rest.startsWith("\xEF\xBB\xBF"))
         rest = rest.sliced(3);
     Splitter splitter(options);
-    splitter.reserveRows(rest.count('\n') + 1);
+    // Fields are at most the source's bytes (the qualifiers, delimiters and line ends go).
+    splitter.reserve(rest.count('\n') + 1, rest.size());
     QStringDecoder first(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QStringDecoder later(QStringConverter::Utf8,
                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);

@@ -5,6 +5,7 @@
 #include "model/StringUtilities.h"
 
 #include <algorithm>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +19,28 @@ bool equalIgnoringCase(const QString& a, const QString& b)
 bool addsRecipients(ImportOperation operation)
 {
     return operation == ImportOperation::Import || operation == ImportOperation::Subscribe;
+}
+
+// Compares UTF-8 texts as QString::compare(Qt::CaseInsensitive) compares their UTF-16 forms.
+// Addresses are ASCII, compared byte by byte with ASCII letters folded; from the first byte
+// outside ASCII (whose folding may even give an ASCII letter) both texts are decoded and Qt
+// compares them.
+int compareUtf8CaseInsensitive(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const uchar x = uchar(a[i]);
+        const uchar y = uchar(b[i]);
+        if ((x | y) >= 0x80)
+            return QString::compare(QString::fromUtf8(a), QString::fromUtf8(b), Qt::CaseInsensitive);
+        if (x == y)
+            continue;
+        const uchar lx = x >= 'A' && x <= 'Z' ? uchar(x + 32) : x;
+        const uchar ly = y >= 'A' && y <= 'Z' ? uchar(y + 32) : y;
+        if (lx != ly)
+            return lx < ly ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
 } // namespace
@@ -220,23 +243,26 @@ void ImportMerge::mergeWithRecipientList(const GroupPtr& target, QStringList add
     removeScheduled(*group);
 }
 
-void ImportMerge::performImportPreFormatted(const GroupPtr& target, ImportRowList& rows, const ColumnMapping& mapping,
-                                            const ImportRouting& routing)
+QList<quint32> ImportMerge::rowOrder(const ImportRowList& rows, int emailCell)
 {
+    QList<quint32> order(rows.size());
+    std::iota(order.begin(), order.end(), quint32(0));
+    std::stable_sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
+        return compareUtf8CaseInsensitive(rows.fieldUtf8(a, emailCell), rows.fieldUtf8(b, emailCell)) < 0;
+    });
+    return order;
+}
+
+void ImportMerge::performImportPreFormatted(const GroupPtr& target, const RowSource& source,
+                                            const ColumnMapping& mapping, const ImportRouting& routing)
+{
+    const ImportRowList& rows = source.rows;
+    const QList<quint32>& order = source.order;
     WorkGroup* group = work(target);
     if (!group)
         return;
-    const int emailCell = mapping.emailCell();
     m_progress.resetProgress(u"Sorting recipient list"_s, m_fileName);
     sortRecipients(*group);
-    m_progress.setProgress(50, 100, 1);
-    const auto emailOf = [emailCell](const ImportRow& row) {
-        return emailCell >= 0 && emailCell < row.size() && !row.at(emailCell).isNull() ? QStringView(row.at(emailCell))
-                                                                                       : QStringView(u"");
-    };
-    std::stable_sort(rows.begin(), rows.end(), [&](const ImportRow& a, const ImportRow& b) {
-        return emailOf(a).compare(emailOf(b), Qt::CaseInsensitive) < 0;
-    });
     m_progress.completeProgress();
 
     buildIndex(*group);
@@ -244,16 +270,16 @@ void ImportMerge::performImportPreFormatted(const GroupPtr& target, ImportRowLis
     m_progress.resetProgress(u"Modifying recipient list"_s, m_fileName);
     const bool routed = !routing.groupAllInOne && !routing.groupDict.isEmpty();
     const QStringList& identifiers = mapping.identifiersForFields();
-    const qsizetype total = rows.size();
+    const qsizetype total = order.size();
     if (!routed && addsRecipients(m_operation))
         group->recipients.reserve(group->recipients.size() + total);
     qsizetype remembered = -1;
     for (qsizetype i = 0; i < total && !m_progress.needToTerminate(); ++i) {
-        const ImportRow& row = rows.at(i);
-        if (routed && !routing.groupDict.value(row).contains(group->name))
+        const qsizetype row = order.at(i);
+        if (routed && (!source.groups.at(row) || !source.groups.at(row)->contains(group->name)))
             continue;
-        const QString address = mapping.fieldAtColumn(0, row).toLower();
-        const QString name = mapping.fieldAtColumn(1, row);
+        const QString address = mapping.fieldAtColumn(0, rows, row).toLower();
+        const QString name = mapping.fieldAtColumn(1, rows, row);
         if (StringUtilities::isValidAsEmail(address) && !skipsSuppressed(address)) {
             bool changed = false;
             qsizetype position = -1;
@@ -284,7 +310,7 @@ void ImportMerge::performImportPreFormatted(const GroupPtr& target, ImportRowLis
                     const QString& uid = identifiers.at(p);
                     if (uid.isEmpty())
                         continue;
-                    const QString value = mapping.fieldAtColumn(int(p), row);
+                    const QString value = mapping.fieldAtColumn(int(p), rows, row);
                     if (!value.isEmpty() && value != copy.value(uid)) {
                         copy.insert(uid, value);
                         fieldsChanged = true;
@@ -313,10 +339,22 @@ void ImportMerge::performImportPreFormatted(const GroupPtr& target, ImportRowLis
 void ImportMerge::importPreFormatted(const GroupPtr& defaultGroup, ImportRowList rows, const ColumnMapping& mapping,
                                      ImportRouting routing)
 {
+    m_progress.resetProgress(u"Sorting recipient list"_s, m_fileName);
+    RowSource source{rows, rowOrder(rows, mapping.emailCell()), {}};
+    m_progress.completeProgress();
     if (routing.groupAllInOne || routing.groupDict.isEmpty()) {
         if (defaultGroup)
-            performImportPreFormatted(defaultGroup, rows, mapping, routing);
+            performImportPreFormatted(defaultGroup, source, mapping, routing);
         return;
+    }
+    // Each row's entry is looked up once. The entries are changed in place below, never added or
+    // removed, so the pointers stay valid; the hash is made this call's own first, so that the
+    // change does not detach it from under them.
+    routing.groupDict.detach();
+    source.groups.reserve(rows.size());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const auto entry = routing.groupDict.constFind(rows.at(r));
+        source.groups.append(entry == routing.groupDict.constEnd() ? nullptr : &entry.value());
     }
     const WorkGroup* defaultWork = defaultGroup ? work(defaultGroup) : nullptr;
     const QStringList names = routing.groups;
@@ -335,7 +373,7 @@ void ImportMerge::importPreFormatted(const GroupPtr& defaultGroup, ImportRowList
             group = createGroup(name, routing.newGroupName, routing.newGroupAddress);
         }
         if (group)
-            performImportPreFormatted(group, rows, mapping, routing);
+            performImportPreFormatted(group, source, mapping, routing);
     }
 }
 

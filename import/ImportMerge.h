@@ -73,9 +73,9 @@ public:
     // the routing allows it) and merges them.
     void importPreFormatted(const GroupPtr& defaultGroup, ImportRowList rows, const ColumnMapping& mapping,
                             ImportRouting routing);
-    // Merges the rows that belong to group into it; sorts rows by their address field.
-    void performImportPreFormatted(const GroupPtr& group, ImportRowList& rows, const ColumnMapping& mapping,
-                                   const ImportRouting& routing);
+    // The rows' indexes sorted by their address field ignoring case, rows of equal addresses in
+    // their order in the source.
+    static QList<quint32> rowOrder(const ImportRowList& rows, int emailCell);
 
     int numberOfImportedEmails() const { return m_numberOfImportedEmails; }
     // Suppressed addresses passed over so far.
@@ -101,6 +101,18 @@ private:
         QList<RecipientPtr> removed;
     };
 
+    // The rows of one importPreFormatted(): the merge takes them by address (order) and, when
+    // they are routed, reads each one's groups (groups, by row; null: none).
+    struct RowSource
+    {
+        const ImportRowList& rows;
+        QList<quint32> order;
+        QList<const QSet<QString>*> groups;
+    };
+
+    // Merges the rows that belong to group into it.
+    void performImportPreFormatted(const GroupPtr& group, const RowSource& source, const ColumnMapping& mapping,
+                                   const ImportRouting& routing);
     WorkGroup* work(const GroupPtr& group);
     void sortRecipients(WorkGroup& group);
     void buildIndex(const WorkGroup& group);

@@ -45,7 +45,7 @@ QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole || index.row() >= m_rows.size())
         return {};
-    return m_mapping.fieldAtColumn(index.column(), m_rows.at(index.row()));
+    return m_mapping.fieldAtColumn(index.column(), m_rows, index.row());
 }
 
 QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,8 +1,4 @@
 #pragma once
 
-#include <QList>
-#include <QStringList>
-
-// The import row store: ordered rows, each an ordered list of fields.
-using ImportRow = QStringList;
-using ImportRowList = QList<ImportRow>;
+// The import row store's types: ImportRow (one row's fields) and ImportRowList (the rows).
+#include "import/ImportRowList.h"
