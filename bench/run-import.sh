@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Import benchmarks side by side: address scan of a 200 MB tree of mixed files against grep and
-# ripgrep, a merge of 1,000,000 rows into 1,000,000 recipients, and a 100 MB CSV parse.
+# ripgrep, a merge of 1,000,000 rows into 1,000,000 recipients, a 100 MB CSV parse, and the peak
+# memory of a whole `letterfall-cli import` of a 50 MB CSV into a new document.
 # Usage: bench/run-import.sh BUILD_DIR   (a release build with benchmarks on)
 set -euo pipefail
 build=${1:-build}
@@ -43,3 +44,19 @@ echo "grep finds $(grep -rEaoh "$pattern" "$tree" | wc -l) matches (it does not 
 "$bin" merge 1000000
 "$bin" parse 100
 "$bin" vcards 10000
+
+# The whole path a user takes: the CLI reads the file, parses it, merges the rows into a new
+# document and saves it. "Maximum resident set size" against the file's size; then the document it
+# made, loaded on its own (`info`), which is what the recipients themselves take.
+cli="$build/cli/letterfall-cli"
+csv="$tree/import.csv"
+document="$tree/import.lfd"
+"$bin" csv "$csv" 50
+csvBytes=$(stat -c %s "$csv")
+importPeak=$( { /usr/bin/time -f '%M' "$cli" import "$document" --group G --file "$csv" --comma --qualifier quote \
+    --create-groups --from-address me@example.com > /dev/null; } 2>&1 | tail -1)
+infoPeak=$( { /usr/bin/time -f '%M' "$cli" info "$document" > /dev/null; } 2>&1 | tail -1)
+printf 'import peak: %d KB for a %d-byte CSV, %.2f x the file\n' "$importPeak" "$csvBytes" \
+    "$(echo "$importPeak * 1024 / $csvBytes" | bc -l)"
+printf 'the document it made, loaded alone: %d KB, %.2f x the CSV\n' "$infoPeak" \
+    "$(echo "$infoPeak * 1024 / $csvBytes" | bc -l)"

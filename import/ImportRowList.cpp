@@ -1,5 +1,7 @@
 #include "import/ImportRowList.h"
 
+#include <QStringEncoder>
+
 using namespace Qt::StringLiterals;
 
 ImportRowList::ImportRowList(std::initializer_list<ImportRow> rows)
@@ -38,8 +40,10 @@ void ImportRowList::appendField(QStringView value)
         for (qsizetype i = 0; i < size; ++i)
             out[i] = char(source[i]);
     } else {
-        const QByteArray utf8 = value.toUtf8();
-        m_text.append(utf8);
+        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        m_text.resize(start + encoder.requiredSpace(size));
+        const char* end = encoder.appendToBuffer(m_text.data() + start, value);
+        m_text.resize(end - m_text.constData());
     }
     m_fieldEnds.append(quint32(m_text.size()));
 }

@@ -1,7 +1,7 @@
 // The compact row store: rows read back exactly as they went in, and the merge's order by
 // address on its UTF-8 text is the one QString's case-insensitive comparison gives.
-#include "import/ImportMerge.h"
 #include "import/ImportRowList.h"
+#include "import/ImportMerge.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@ using namespace Qt::StringLiterals;
 TEST(ImportRowList, RowsReadBackAsTheyWentIn)
 {
     const QList<ImportRow> source{
-        {u"ann@x.com"_s, u"Ann"_s, u""_s},             // an empty field keeps its place
-        {u""_s},                                        // a row of one empty field is a row
+        {u"ann@x.com"_s, u"Ann"_s, u""_s},                      // an empty field keeps its place
+        {u""_s},                                                // a row of one empty field is a row
         {u"Zoë Ünïcode"_s, u"日本語"_s, u"\U0001F600 smile"_s}, // two- to four-byte UTF-8
-        {u"a,b"_s, u"\"quoted\""_s, u"x"_s, u"y"_s, u"z"_s}, // rows differ in width
+        {u"a,b"_s, u"\"quoted\""_s, u"x"_s, u"y"_s, u"z"_s},    // rows differ in width
     };
     ImportRowList rows;
     for (const ImportRow& row : source)
@@ -57,9 +57,10 @@ TEST(ImportRowList, OrderByAddressIsQtsCaseInsensitiveOrder)
     // equal addresses in other cases (their source order stays), and characters outside ASCII,
     // including the Kelvin sign, whose folding is an ASCII "k".
     const QStringList addresses{
-        u"bob@x.com"_s, u"Ann@x.com"_s, u"ann@x.com"_s,     u"ann@x.co"_s, u"_x@x.com"_s,   u"[x@x.com"_s,
-        u"ANN@X.COM"_s, u"zed@x.com"_s, u"\u212Aim@x.com"_s, u"kim@x.com"_s, u"Kim@x.com"_s, u"émile@x.com"_s,
-        u"Émile@x.com"_s, u"e@x.com"_s, u""_s,                u"9@x.com"_s,  u"~@x.com"_s,   u"\U0001F600@x.com"_s,
+        u"bob@x.com"_s, u"Ann@x.com"_s,   u"ann@x.com"_s,        u"ann@x.co"_s,       u"_x@x.com"_s,
+        u"[x@x.com"_s,  u"ANN@X.COM"_s,   u"zed@x.com"_s,        u"\u212Aim@x.com"_s, u"kim@x.com"_s,
+        u"Kim@x.com"_s, u"émile@x.com"_s, u"Émile@x.com"_s,      u"e@x.com"_s,        u""_s,
+        u"9@x.com"_s,   u"~@x.com"_s,     u"\U0001F600@x.com"_s,
     };
     ImportRowList rows;
     for (const QString& address : addresses)
