@@ -72,6 +72,10 @@ public:
     qsizetype openFields() const { return m_fieldEnds.size() - fieldsBefore(m_rowEnds.size()); }
 
     ImportRow at(qsizetype row) const;
+    ImportRow first() const { return at(0); }
+    ImportRow last() const { return at(size() - 1); }
+    // The row, or an empty one when there is no such row.
+    ImportRow value(qsizetype row) const { return row >= 0 && row < size() ? at(row) : ImportRow(); }
     qsizetype fieldCount(qsizetype row) const { return fieldsBefore(row + 1) - fieldsBefore(row); }
     // The field's text; "" past the row's end.
     QString field(qsizetype row, qsizetype column) const;
