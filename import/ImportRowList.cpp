@@ -11,6 +11,13 @@ ImportRowList::ImportRowList(std::initializer_list<ImportRow> rows)
         append(row);
 }
 
+ImportRowList::ImportRowList(const QList<ImportRow>& rows)
+{
+    m_rowEnds.reserve(rows.size());
+    for (const ImportRow& row : rows)
+        append(row);
+}
+
 void ImportRowList::reserve(qsizetype rows, qsizetype textBytes)
 {
     m_rowEnds.reserve(rows);

@@ -56,6 +56,8 @@ public:
 
     ImportRowList() = default;
     ImportRowList(std::initializer_list<ImportRow> rows);
+    // Rows gathered as a list (small sources: requests, tests) convert without ceremony.
+    ImportRowList(const QList<ImportRow>& rows);
 
     qsizetype size() const { return m_rowEnds.size(); }
     bool isEmpty() const { return m_rowEnds.isEmpty(); }
