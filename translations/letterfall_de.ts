@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Explanation</source>
-        <translation type="unfinished" />
+        <translation>Erläuterung</translation>
     </message>
     <message>
         <source>%1
@@ -2060,47 +2060,47 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished" />
+        <translation>Verbindungen</translation>
     </message>
     <message>
         <source>Parallel connections to the SMTP server; the recipients keep their order.</source>
-        <translation type="unfinished" />
+        <translation>Gleichzeitige Verbindungen zum SMTP-Server; die Empfänger behalten ihre Reihenfolge.</translation>
     </message>
     <message>
         <source>C&amp;onnections:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Verbindungen:</translation>
     </message>
     <message>
         <source>At &amp;most</source>
-        <translation type="unfinished" />
+        <translation>&amp;Höchstens</translation>
     </message>
     <message>
         <source>Rate limit</source>
-        <translation type="unfinished" />
+        <translation>Höchstrate</translation>
     </message>
     <message>
         <source>Messages per period</source>
-        <translation type="unfinished" />
+        <translation>Nachrichten je Zeitraum</translation>
     </message>
     <message>
         <source>Rate period</source>
-        <translation type="unfinished" />
+        <translation>Zeitraum der Höchstrate</translation>
     </message>
     <message>
         <source>messages per second</source>
-        <translation type="unfinished" />
+        <translation>Nachrichten pro Sekunde</translation>
     </message>
     <message>
         <source>messages per minute</source>
-        <translation type="unfinished" />
+        <translation>Nachrichten pro Minute</translation>
     </message>
     <message>
         <source>messages per hour</source>
-        <translation type="unfinished" />
+        <translation>Nachrichten pro Stunde</translation>
     </message>
     <message>
         <source>Rate limit:</source>
-        <translation type="unfinished" />
+        <translation>Höchstrate:</translation>
     </message>
 </context>
 <context>
@@ -2161,7 +2161,7 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>Request keywords</source>
-        <translation type="unfinished" />
+        <translation>Stichwörter für Anfragen</translation>
     </message>
     <message>
         <source>Unsubscribe requests disable the recipients</source>
@@ -2211,7 +2211,7 @@ Press the Change button to modify POP3 settings.</source>
     </message>
     <message>
         <source>pop.example.org</source>
-        <translation type="unfinished" />
+        <translation>pop.example.org</translation>
     </message>
     <message>
         <source>&amp;Delete handled requests from the server</source>
@@ -2271,19 +2271,19 @@ Prüfen Sie Server, Port, Verschlüsselung, Benutzer und Passwort.</translation>
     </message>
     <message>
         <source>Request keywords</source>
-        <translation type="unfinished" />
+        <translation>Stichwörter für Anfragen</translation>
     </message>
     <message>
         <source>Requests are mails holding a subscribe keyword (%1) or an unsubscribe keyword (%2); the Options window changes them.</source>
-        <translation type="unfinished" />
+        <translation>Anfragen sind E-Mails mit einem Stichwort für Anmeldungen (%1) oder Abmeldungen (%2); das Fenster „Optionen“ ändert sie.</translation>
     </message>
     <message>
         <source>Connection test</source>
-        <translation type="unfinished" />
+        <translation>Verbindungstest</translation>
     </message>
     <message>
         <source>Cancel &amp;Test</source>
-        <translation type="unfinished" />
+        <translation>Test &amp;abbrechen</translation>
     </message>
     <message>
         <source>Cancel Test</source>
@@ -2291,7 +2291,7 @@ Prüfen Sie Server, Port, Verschlüsselung, Benutzer und Passwort.</translation>
     </message>
     <message>
         <source>T&amp;rust Certificate...</source>
-        <translation type="unfinished" />
+        <translation>Zertifikat &amp;vertrauen …</translation>
     </message>
     <message>
         <source>Trust Certificate</source>
@@ -2299,13 +2299,15 @@ Prüfen Sie Server, Port, Verschlüsselung, Benutzer und Passwort.</translation>
     </message>
     <message>
         <source>The trusted certificate could not be saved</source>
-        <translation type="unfinished" />
+        <translation>Das vertrauenswürdige Zertifikat konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>%1.
 
 Make sure your configuration folder can be written, and test again.</source>
-        <translation type="unfinished" />
+        <translation>%1.
+
+Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen Sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -2381,51 +2383,51 @@ Make sure your configuration folder can be written, and test again.</source>
     <name>SendTestMessageDialog</name>
     <message>
         <source>Send a Test Message</source>
-        <translation type="unfinished" />
+        <translation>Testnachricht senden</translation>
     </message>
     <message>
         <source>Send a test message</source>
-        <translation type="unfinished" />
+        <translation>Eine Testnachricht senden</translation>
     </message>
     <message>
         <source>Explanation</source>
-        <translation type="unfinished" />
+        <translation>Erläuterung</translation>
     </message>
     <message>
         <source>The letter, merged for the recipient below, goes only to the address you enter, through the SMTP account %1:%2. Nothing in the document changes.</source>
-        <translation type="unfinished" />
+        <translation>Die Nachricht, für den unten gewählten Empfänger zusammengestellt, geht nur an die Adresse, die Sie eingeben, über das SMTP-Konto %1:%2. Am Dokument ändert sich nichts.</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished" />
+        <translation>Nachricht</translation>
     </message>
     <message>
         <source>Letter:</source>
-        <translation type="unfinished" />
+        <translation>Nachricht:</translation>
     </message>
     <message>
         <source>%1 (group %2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (Gruppe %2)</translation>
     </message>
     <message>
         <source>Merged for</source>
-        <translation type="unfinished" />
+        <translation>Zusammengestellt für</translation>
     </message>
     <message>
         <source>Merged for:</source>
-        <translation type="unfinished" />
+        <translation>Zusammengestellt für:</translation>
     </message>
     <message>
         <source>Send to</source>
-        <translation type="unfinished" />
+        <translation>Senden an</translation>
     </message>
     <message>
         <source>you@example.org</source>
-        <translation type="unfinished" />
+        <translation>sie@example.org</translation>
     </message>
     <message>
         <source>&amp;Send to:</source>
-        <translation type="unfinished" />
+        <translation>Senden &amp;an:</translation>
     </message>
     <message>
         <source>Status</source>
@@ -2441,15 +2443,15 @@ Make sure your configuration folder can be written, and test again.</source>
     </message>
     <message>
         <source>&amp;Send</source>
-        <translation type="unfinished" />
+        <translation>&amp;Senden</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Error in field "Send to"</source>
-        <translation type="unfinished" />
+        <translation>Fehler im Feld „Senden an“</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -2457,19 +2459,19 @@ Make sure your configuration folder can be written, and test again.</source>
     </message>
     <message>
         <source>Sending the test message to %1 ...</source>
-        <translation type="unfinished" />
+        <translation>Die Testnachricht wird an %1 gesendet …</translation>
     </message>
     <message>
         <source>The server accepted the test message for %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Der Server hat die Testnachricht für %1 angenommen: %2</translation>
     </message>
     <message>
         <source>The server refused the test message: %1</source>
-        <translation type="unfinished" />
+        <translation>Der Server hat die Testnachricht abgelehnt: %1</translation>
     </message>
     <message>
         <source>The test message could not be sent: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Testnachricht konnte nicht gesendet werden: %1</translation>
     </message>
     <message>
         <source>&amp;Trust Certificate...</source>
@@ -3151,7 +3153,7 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     </message>
     <message>
         <source>smtp.example.org</source>
-        <translation type="unfinished" />
+        <translation>smtp.example.org</translation>
     </message>
     <message>
         <source>Authentication</source>
@@ -3336,27 +3338,27 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     <name>SuppressionListDialog</name>
     <message>
         <source>Suppression List</source>
-        <translation type="unfinished" />
+        <translation>Sperrliste</translation>
     </message>
     <message>
         <source>These addresses unsubscribed or were removed by request, or mail to them bounced. Imports skip them unless you choose to import suppressed addresses; a subscribe request from the address itself takes it off the list.</source>
-        <translation type="unfinished" />
+        <translation>Diese Adressen haben sich abgemeldet oder wurden auf Anfrage entfernt, oder E-Mails an sie kamen zurück. Importe überspringen sie, außer Sie wählen, gesperrte Adressen zu importieren; eine Anmeldung von der Adresse selbst nimmt sie von der Liste.</translation>
     </message>
     <message>
         <source>About the suppression list</source>
-        <translation type="unfinished" />
+        <translation>Über die Sperrliste</translation>
     </message>
     <message>
         <source>Suppressed addresses</source>
-        <translation type="unfinished" />
+        <translation>Gesperrte Adressen</translation>
     </message>
     <message>
         <source>Number of suppressed addresses</source>
-        <translation type="unfinished" />
+        <translation>Anzahl gesperrter Adressen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished" />
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -3364,7 +3366,7 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     </message>
     <message>
         <source>Take the selected addresses off the list; imports add them again</source>
-        <translation type="unfinished" />
+        <translation>Die ausgewählten Adressen von der Liste nehmen; Importe fügen sie wieder hinzu</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3372,15 +3374,15 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     </message>
     <message>
         <source>No address is suppressed.</source>
-        <translation type="unfinished" />
+        <translation>Keine Adresse ist gesperrt.</translation>
     </message>
     <message>
         <source>1 suppressed address</source>
-        <translation type="unfinished" />
+        <translation>1 gesperrte Adresse</translation>
     </message>
     <message>
         <source>%1 suppressed addresses</source>
-        <translation type="unfinished" />
+        <translation>%1 gesperrte Adressen</translation>
     </message>
 </context>
 <context>
