@@ -2099,6 +2099,14 @@ Click on the Attach File button to attach .html file.</source>
         <source>Rate limit:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;One-click unsubscribe URL (https, with macros such as {RECIPIENTADDRESS} and {UNSUBSCRIBETOKEN}; empty: off):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-click unsubscribe URL</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pop3ConnectionProbe</name>

@@ -2102,6 +2102,14 @@ Click on the Attach File button to attach .html file.</source>
         <source>Rate limit:</source>
         <translation>Höchstrate:</translation>
     </message>
+    <message>
+        <source>&amp;One-click unsubscribe URL (https, with macros such as {RECIPIENTADDRESS} and {UNSUBSCRIBETOKEN}; empty: off):</source>
+        <translation>&amp;Abmelde-URL mit einem Klick (https, mit Makros wie {RECIPIENTADDRESS} und {UNSUBSCRIBETOKEN}; leer: aus):</translation>
+    </message>
+    <message>
+        <source>One-click unsubscribe URL</source>
+        <translation>Abmelde-URL mit einem Klick</translation>
+    </message>
 </context>
 <context>
     <name>Pop3ConnectionProbe</name>
