@@ -2104,7 +2104,7 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>&amp;One-click unsubscribe URL (https, with macros such as {RECIPIENTADDRESS} and {UNSUBSCRIBETOKEN}; empty: off):</source>
-        <translation>Abmelde-<translation>&amp;Abmelde-URL mit einem Klick (httpsamp;URL mit einem Klick (https, mit Makros wie {RECIPIENTADDRESS} und {UNSUBSCRIBETOKEN}; leer: aus):</translation>
+        <translation>Abmelde-&amp;URL mit einem Klick (https, mit Makros wie {RECIPIENTADDRESS} und {UNSUBSCRIBETOKEN}; leer: aus):</translation>
     </message>
     <message>
         <source>One-click unsubscribe URL</source>
