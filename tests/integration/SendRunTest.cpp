@@ -192,7 +192,8 @@ TEST_F(SendFaultsTest, severalConnectionsCancelledAndContinuedSendNobodyTwice)
 {
     CampaignDocument::write(m_doc, 1, 30, 1, {}, u"t"_s);
     when(8, [] { std::raise(SIGINT); });
-    Run r = send({m_doc, u"--connections"_s, u"4"_s, u"--rate"_s, u"20/s"_s});
+    // Slow enough that a cancel handled late on a busy machine still leaves recipients to send.
+    Run r = send({m_doc, u"--connections"_s, u"4"_s, u"--rate"_s, u"5/s"_s});
     EXPECT_EQ(r.status, SendCommands::exitCancelled) << r.err.toStdString();
     const QString afterCancel = CampaignDocument::statuses(m_doc, false);
     EXPECT_GE(afterCancel.count(u'S'), 8) << afterCancel.toStdString();
