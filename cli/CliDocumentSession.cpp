@@ -2,23 +2,79 @@
 
 #include "import/RunProgress.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A document has no magic number: it is a run of blocks, each a little-endian length and a
+// payload whose first byte is an upper-case record tag. A file whose first block does not fit
+// that (JSON, CSV, any text) is something else, and saying it is damaged at byte 0 sends the
+// user looking for a fault that is not there. An empty file is an empty document.
+enum class FileKind { Document, Json, Other };
+
+FileKind kindOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileKind::Document; // let the reader say why it cannot be read
+    const QByteArray head = file.read(64);
+    if (head.isEmpty())
+        return FileKind::Document;
+    if (head.size() >= 5) {
+        const auto byte = [&head](int i) { return quint32(quint8(head.at(i))); };
+        const quint32 length = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+        const char tag = head.at(4);
+        // Four bytes of text read as a length are at least 0x20202020: no block is that long,
+        // while a document cut short inside its first block still counts as one (damaged).
+        if (length > 0 && length < 0x20202020 && tag >= 'A' && tag <= 'Z')
+            return FileKind::Document;
+    }
+    const QByteArray text = head.trimmed();
+    return text.startsWith('{') || text.startsWith('[') ? FileKind::Json : FileKind::Other;
+}
+
+} // namespace
+
 CliDocumentSession::CliDocumentSession(QString command, CliStreams& streams)
     : m_command(std::move(command)), m_streams(streams), m_terminal(::isatty(STDERR_FILENO) == 1)
 {
 }
 
+bool CliDocumentSession::refuseOtherFiles(const QString& path)
+{
+    if (path.isEmpty()) {
+        fail(u"“” is not a Letterfall document: give the document's file name"_s);
+        return true;
+    }
+    if (!QFileInfo(path).isFile())
+        return false;
+    switch (kindOf(path)) {
+    case FileKind::Document:
+        return false;
+    case FileKind::Json:
+        fail(u"“%1” is not a Letterfall document but JSON; to make a document of it, run “letterfall-cli create "
+             "DOC.lfd --from-json %1”"_s.arg(path));
+        return true;
+    case FileKind::Other:
+        fail(u"“%1” is not a Letterfall document"_s.arg(path));
+        return true;
+    }
+    return false;
+}
+
 bool CliDocumentSession::open(const QString& path, bool allowMissing)
 {
     m_path = path;
+    if (refuseOtherFiles(path))
+        return false;
     if (!QFileInfo::exists(path)) {
         if (!allowMissing) {
-            fail(u"“%1” does not exist"_s.arg(path));
+            fail(u"“%1” does not exist; “letterfall-cli create %1 --from-json FILE” makes a document"_s.arg(path));
             return false;
         }
         m_document.loadData(QString());
@@ -41,6 +97,8 @@ bool CliDocumentSession::open(const QString& path, bool allowMissing)
 bool CliDocumentSession::openToRead(const QString& path)
 {
     m_path = path;
+    if (refuseOtherFiles(path))
+        return false;
     if (!QFileInfo::exists(path)) {
         fail(u"“%1” does not exist"_s.arg(path));
         return false;

@@ -38,6 +38,10 @@ public:
     CliStreams& streams() { return m_streams; }
 
 private:
+    // Says so and returns true when path names no file that could be a document (an empty
+    // name, JSON, text); a missing file is left to the callers.
+    bool refuseOtherFiles(const QString& path);
+
     QString m_command;
     CliStreams& m_streams;
     DataProvider m_document;

@@ -14,19 +14,58 @@ QCommandLineOption group(const QString& description)
     return QCommandLineOption(u"group"_s, description, u"NAME"_s);
 }
 
-QCommandLineOption createGroups(const QString& description)
+QCommandLineOption createGroups(const QString& name, const QString& description)
 {
-    return QCommandLineOption(u"create-groups"_s, description);
+    return QCommandLineOption(name, description);
+}
+
+QCommandLineOption createGroupsAlias()
+{
+    QCommandLineOption alias(u"create-groups"_s, u"the former name of the option that creates groups"_s);
+    alias.setFlags(QCommandLineOption::HiddenFromHelp);
+    return alias;
+}
+
+QCommandLineOption throttle(const QString& defaultText)
+{
+    return QCommandLineOption(
+        u"throttle"_s,
+        u"pause P seconds (s), minutes (m) or hours (h) after every C messages, with the "
+        "connection closed; \"off\" (or a count or pause of 0) switches throttling off (%1)"_s.arg(defaultText),
+        u"C:P|off"_s);
+}
+
+std::optional<Throttle> parseThrottle(const QString& text)
+{
+    if (text == u"off")
+        return Throttle{};
+    const qsizetype colon = text.indexOf(u':');
+    if (colon <= 0 || text.size() < colon + 2)
+        return std::nullopt;
+    QString pause = text.mid(colon + 1);
+    Throttle t;
+    if (pause.endsWith(u's') || pause.endsWith(u'm') || pause.endsWith(u'h')) {
+        t.units = pause.endsWith(u'm') ? 1 : pause.endsWith(u'h') ? 2 : 0;
+        pause.chop(1);
+    }
+    bool okCount = false, okPause = false;
+    t.count = text.left(colon).toInt(&okCount);
+    t.delay = pause.toInt(&okPause);
+    // The options window's fields take at most 6 and 4 digits.
+    if (!okCount || !okPause || t.count < 0 || t.delay < 0 || t.count > 999999 || t.delay > 9999)
+        return std::nullopt;
+    t.enable = t.count > 0 && t.delay > 0;
+    return t;
 }
 
 QCommandLineOption fromAddress()
 {
-    return QCommandLineOption(u"from-address"_s, u"the sender address of a group created by --create-groups"_s, u"A"_s);
+    return QCommandLineOption(u"from-address"_s, u"the sender address of the groups this command creates"_s, u"A"_s);
 }
 
 QCommandLineOption fromName()
 {
-    return QCommandLineOption(u"from-name"_s, u"the sender name of a group created by --create-groups"_s, u"N"_s);
+    return QCommandLineOption(u"from-name"_s, u"the sender name of the groups this command creates"_s, u"N"_s);
 }
 
 QCommandLineOption oneGroup()

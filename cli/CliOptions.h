@@ -3,6 +3,8 @@
 #include <QCommandLineOption>
 #include <QString>
 
+#include <optional>
+
 // The options that several commands share, declared once: the same name, value name and meaning
 // wherever they appear. A command adds them to its CliCommandLine and reads them back with the
 // same declaration (QCommandLineParser matches options by name).
@@ -14,9 +16,12 @@ QString documentDescription();
 
 // --group NAME; what the group is for differs between commands.
 QCommandLineOption group(const QString& description);
-// --create-groups, --from-address A, --from-name N: groups a document lacks are created, with
-// this sender.
-QCommandLineOption createGroups(const QString& description);
+// The option that creates groups, named after what it creates in each command
+// (--create-missing-groups, --groups-from-requests, --groups-from-book), and --from-address A,
+// --from-name N, the sender of the groups created.
+QCommandLineOption createGroups(const QString& name, const QString& description);
+// --create-groups, the name all three once shared: it still works, hidden from the help.
+QCommandLineOption createGroupsAlias();
 QCommandLineOption fromAddress();
 QCommandLineOption fromName();
 // --one-group: what names a group the document lacks goes to --group instead.
@@ -27,6 +32,19 @@ QCommandLineOption operation();
 QCommandLineOption importSuppressed();
 // --preview: print what would be applied and change nothing.
 QCommandLineOption preview(const QString& description);
+
+// --throttle C:P|off, the same in options set and send.
+QCommandLineOption throttle(const QString& defaultText);
+struct Throttle
+{
+    bool enable = false;
+    int count = 0;
+    int delay = 0;
+    int units = 0; // 0 seconds, 1 minutes, 2 hours
+};
+// "C:P" with P ending in s, m or h (seconds without a unit), or "off"; a count or pause of 0
+// switches throttling off as "off" does. nullopt when text is neither.
+std::optional<Throttle> parseThrottle(const QString& text);
 
 // The mail-server accounts (settings smtp, settings pop3).
 QCommandLineOption host();

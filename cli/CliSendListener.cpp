@@ -15,14 +15,21 @@ void CliSendListener::statusChanged(const QString& status)
         m_lineShown = true;
         return;
     }
+    // The engine repeats a status when it only refreshes its window (the last message's line
+    // comes again as the run finishes); a log shows each once.
+    if (status == m_lastStatus)
+        return;
+    m_lastStatus = status;
     m_streams.err << status << u'\n';
     m_streams.err.flush();
 }
 
 SendingListener::Operation CliSendListener::askOperation()
 {
-    if (m_answer)
+    if (m_answer) {
+        m_continued = *m_answer == Continue;
         return *m_answer;
+    }
     if (!m_ask) {
         m_unanswered = true;
         return Cancel;
@@ -38,8 +45,10 @@ SendingListener::Operation CliSendListener::askOperation()
             return Cancel;
         }
         const QString answer = line->trimmed().toLower();
-        if (answer == u"c" || answer == u"continue")
+        if (answer == u"c" || answer == u"continue") {
+            m_continued = true;
             return Continue;
+        }
         if (answer == u"a" || answer == u"anew")
             return Anew;
         if (answer == u"x" || answer == u"cancel") {

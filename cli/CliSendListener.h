@@ -34,6 +34,8 @@ public:
     bool nothingWasToSend() const { return m_nothing; }
     bool questionUnanswered() const { return m_unanswered; }
     bool questionCancelled() const { return m_questionCancelled; }
+    // The run continued one that had sent to some recipients already.
+    bool continued() const { return m_continued; }
 
     void endProgressLine();
 
@@ -41,12 +43,14 @@ private:
     CliStreams& m_streams;
     bool m_terminal = false;
     bool m_lineShown = false;
+    QString m_lastStatus;
     std::optional<Operation> m_answer;
     std::function<std::optional<QString>()> m_ask;
     std::function<void()> m_onEnded;
     bool m_nothing = false;
     bool m_unanswered = false;
     bool m_questionCancelled = false;
+    bool m_continued = false;
     QElapsedTimer m_started;
     qint64 m_lastDraw = -1000;
 };

@@ -115,7 +115,10 @@ int runExport(const QStringList& arguments, CliStreams& streams)
 
 CliCommandLine encodingsLine()
 {
-    return CliCommandLine(u"encodings"_s, u"Lists the encodings for “import --encoding”, by display name."_s);
+    return CliCommandLine(u"encodings"_s,
+                          u"Lists the encodings for “import --encoding”, one a line: the display name and the standard "
+                          "name, separated by a tab. --encoding takes either, or any alias of the "
+                          "standard name, in any case."_s);
 }
 
 int runEncodings(const QStringList& arguments, CliStreams& streams)
@@ -124,7 +127,7 @@ int runEncodings(const QStringList& arguments, CliStreams& streams)
     if (!line.parse(arguments, streams))
         return CliExit::usageOrIoError;
     for (const QString& name : TextEncodings::displayNames())
-        streams.out << name << u'\n';
+        streams.out << name << u'\t' << TextEncodings::standardNameOf(name) << u'\n';
     return CliExit::success;
 }
 

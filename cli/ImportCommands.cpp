@@ -3,6 +3,7 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliDocumentSession.h"
 #include "cli/CliOptions.h"
+#include "cli/CliWording.h"
 #include "import/DelimitedTextParser.h"
 #include "import/GroupColumnRouting.h"
 #include "import/ImportRun.h"
@@ -52,14 +53,20 @@ QCommandLineOption groupOption()
 
 QCommandLineOption createGroupsOption()
 {
-    return CliOptions::createGroups(
-        u"create the group NAME when the document has none (import and subscribe), with this sender"_s);
+    return CliOptions::createGroups(u"create-missing-groups"_s,
+                                    u"create the group NAME and the groups a group column names when the document "
+                                    "lacks them (with --op import or subscribe), with this sender"_s);
 }
 
 QList<QCommandLineOption> targetOptions()
 {
-    return {groupOption(),          CliOptions::operation(),       createGroupsOption(), CliOptions::fromAddress(),
-            CliOptions::fromName(), CliOptions::importSuppressed()};
+    return {groupOption(),
+            CliOptions::operation(),
+            createGroupsOption(),
+            CliOptions::createGroupsAlias(),
+            CliOptions::fromAddress(),
+            CliOptions::fromName(),
+            CliOptions::importSuppressed()};
 }
 
 std::optional<ImportOperation> parseOperation(const QString& text)
@@ -95,13 +102,13 @@ std::optional<TargetOptions> targetOf(const CliCommandLine& line, CliStreams& st
         }
         target.operation = *operation;
     }
-    target.createGroups = line.isSet(createGroupsOption());
+    target.createGroups = line.isSet(createGroupsOption()) || line.isSet(CliOptions::createGroupsAlias());
     target.importSuppressed = line.isSet(CliOptions::importSuppressed());
     target.fromAddress = line.value(CliOptions::fromAddress()).trimmed();
     const QString fromName = line.value(CliOptions::fromName()).trimmed();
     target.fromName = fromName.isEmpty() ? QString() : fromName;
     if (target.createGroups && !StringUtilities::isValidAsEmail(target.fromAddress)) {
-        line.fail(streams, u"--create-groups needs a valid --from-address"_s);
+        line.fail(streams, u"--create-missing-groups needs a valid --from-address"_s);
         return std::nullopt;
     }
     return target;
@@ -132,7 +139,7 @@ bool aim(ImportRequest& request, const TargetOptions& target, CliDocumentSession
 }
 
 // Sends each row to the group its group column names. A group the document lacks is created
-// only when --create-groups says so (as for --group): a typing error in the column would
+// only when --create-missing-groups says so (as for --group): a typing error in the column would
 // otherwise make groups nobody asked for.
 bool routeByGroupColumn(ImportRequest& request, const ImportRowList& rows, const TargetOptions& target,
                         CliDocumentSession& session)
@@ -146,7 +153,7 @@ bool routeByGroupColumn(ImportRequest& request, const ImportRowList& rows, const
             existing.append(group->name());
         const QStringList missing = GroupColumnRouting::missingGroups(routing, existing);
         if (!missing.isEmpty()) {
-            session.fail(u"the group column names groups the document does not have: “%1” (--create-groups "
+            session.fail(u"the group column names groups the document does not have: “%1” (--create-missing-groups "
                          u"creates them)"_s.arg(missing.join(u"”, “"_s)));
             return false;
         }
@@ -168,7 +175,8 @@ int runImport(CliDocumentSession& session, ImportRequest request)
         return session.fail(result.error);
     if (!result.error.isEmpty())
         session.streams().err << u"warning: %1\n"_s.arg(result.error);
-    session.streams().out << result.title() << u'\n' << result.message() << u'\n';
+    session.streams().out << CliWording::importResult(result, result.directory ? u"the files"_s : u"the file"_s)
+                          << u'\n';
     if (session.document().fileIsModified() && !session.save())
         return CliExit::usageOrIoError;
     return CliExit::success;
@@ -209,10 +217,12 @@ QCommandLineOption qualifierOption()
 
 QCommandLineOption encodingOption()
 {
-    return QCommandLineOption(u"encoding"_s,
-                              u"the text's encoding, one of “letterfall-cli encodings” (default: detected, UTF-16 "
-                              "by its byte-order mark, else UTF-8)"_s,
-                              u"NAME"_s);
+    return QCommandLineOption(
+        u"encoding"_s,
+        u"the text's encoding: a standard name or alias (UTF-8, ISO-8859-1, latin1, windows-1252; "
+        "any case) or a display name, as “letterfall-cli encodings” lists them (default: "
+        "detected, UTF-16 by its byte-order mark, else UTF-8)"_s,
+        u"NAME"_s);
 }
 
 QCommandLineOption columnsOption()
@@ -241,10 +251,11 @@ CliCommandLine importLine()
     line.add({consecutiveOption(), qualifierOption(), encodingOption(), columnsOption()});
     line.add(targetOptions());
     line.add(previewOption());
-    line.synopsis(u"DOC --group NAME --file PATH|URL [--tab] [--semicolon] [--comma] [--space] [--consecutive] "
-                  "[--qualifier none|quote|apostrophe|csv] [--encoding NAME] [--columns LIST] "
-                  "[--op import|subscribe|unsubscribe|remove] [--create-groups --from-address A [--from-name N]] "
-                  "[--import-suppressed] [--preview]"_s);
+    line.synopsis(
+        u"DOC --group NAME --file PATH|URL [--tab] [--semicolon] [--comma] [--space] [--consecutive] "
+        "[--qualifier none|quote|apostrophe|csv] [--encoding NAME] [--columns LIST] "
+        "[--op import|subscribe|unsubscribe|remove] [--create-missing-groups --from-address A [--from-name N]] "
+        "[--import-suppressed] [--preview]"_s);
     line.epilogue(u"Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error."_s);
     return line;
 }
@@ -288,12 +299,14 @@ std::optional<ImportTextOptions> parseImportText(const QStringList& arguments, C
                                                          : DelimitedTextOptions::Qualifier::None;
     }
     if (line.isSet(encodingOption())) {
-        text.encoding = line.value(encodingOption());
-        text.detectEncoding = false;
-        if (!TextEncodings::contains(text.encoding)) {
-            line.fail(streams, u"unknown encoding “%1”; “letterfall-cli encodings” lists them"_s.arg(text.encoding));
+        const QString name = line.value(encodingOption());
+        const std::optional<QString> encoding = TextEncodings::resolve(name);
+        if (!encoding) {
+            line.fail(streams, u"unknown encoding “%1”; “letterfall-cli encodings” lists them"_s.arg(name));
             return std::nullopt;
         }
+        text.encoding = *encoding;
+        text.detectEncoding = false;
     }
     return options;
 }
@@ -364,7 +377,7 @@ CliCommandLine scanLine()
     line.argument(u"PATH|URL"_s, u"the files, folders and URLs to scan"_s, CliCommandLine::Arity::OneOrMore);
     line.add(targetOptions());
     line.synopsis(u"DOC --group NAME PATH|URL... [--op import|subscribe|unsubscribe|remove] "
-                  "[--create-groups --from-address A [--from-name N]] [--import-suppressed]"_s);
+                  "[--create-missing-groups --from-address A [--from-name N]] [--import-suppressed]"_s);
     line.epilogue(u"Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error."_s);
     return line;
 }

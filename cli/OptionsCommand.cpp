@@ -1,6 +1,7 @@
 #include "cli/OptionsCommand.h"
 
 #include "cli/CliCommandLine.h"
+#include "cli/CliOptions.h"
 
 #include "model/StringUtilities.h"
 #include "net/SystemSecretStore.h"
@@ -24,10 +25,7 @@ QCommandLineOption speedOption()
 
 QCommandLineOption throttleOption()
 {
-    return QCommandLineOption(u"throttle"_s,
-                              u"pause P seconds (s), minutes (m) or hours (h) after every C messages; \"off\" (or a "
-                              "count or pause of 0) switches throttling off"_s,
-                              u"C:P|off"_s);
+    return CliOptions::throttle(u"not given: unchanged"_s);
 }
 
 QCommandLineOption connectionsOption()
@@ -147,32 +145,17 @@ int fail(QTextStream& err, const QString& message)
     return CliExit::usageOrIoError;
 }
 
-// "C:P" with P ending in s, m or h (seconds without a unit), or "off".
 bool parseThrottle(const QString& text, SendingOptions* o)
 {
-    if (text == u"off") {
-        o->throttleEnable = false;
-        return true;
-    }
-    const qsizetype colon = text.indexOf(u':');
-    if (colon <= 0 || text.size() < colon + 2)
+    const std::optional<CliOptions::Throttle> t = CliOptions::parseThrottle(text);
+    if (!t)
         return false;
-    QString pause = text.mid(colon + 1);
-    int units = 0;
-    if (pause.endsWith(u's') || pause.endsWith(u'm') || pause.endsWith(u'h')) {
-        units = pause.endsWith(u'm') ? 1 : pause.endsWith(u'h') ? 2 : 0;
-        pause.chop(1);
+    o->throttleEnable = t->enable;
+    if (text != u"off") {
+        o->throttleCount = t->count;
+        o->throttleDelay = t->delay;
+        o->throttleUnits = t->units;
     }
-    bool okCount = false, okPause = false;
-    const int count = text.left(colon).toInt(&okCount);
-    const int delay = pause.toInt(&okPause);
-    // The options window's fields take at most 6 and 4 digits.
-    if (!okCount || !okPause || count < 0 || delay < 0 || count > 999999 || delay > 9999)
-        return false;
-    o->throttleEnable = true;
-    o->throttleCount = count;
-    o->throttleDelay = delay;
-    o->throttleUnits = units;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/CliCommandLine.h"
 #include "cli/CliOptions.h"
+#include "cli/CliWording.h"
 
 #include "import/Pop3SettingsCheck.h"
 #include "import/Pop3SettingsStore.h"
@@ -54,14 +55,11 @@ int show(Pop3SettingsStore& store, CliStreams& streams)
 {
     const Pop3Settings& s = store.current();
     const QString fingerprint = s.trustedFingerprint();
-    streams.out << u"Summary: "_s << s.pop3Info() << u'\n' << u"Host: "_s << s.host << u'\n' << u"Port: "_s << s.port
-                << u'\n' << u"SSL: "_s
-                << (s.tlsType == ServerSettings::TlsSsl        ? u"on"_s
-                    : s.tlsType == ServerSettings::TlsStartTls ? u"starttls"_s
-                                                               : u"off"_s)
-                << u'\n' << u"User: "_s << s.user << u'\n' << u"Password: "_s
-                << (s.password.isEmpty() ? u"not set"_s : u"set"_s) << u'\n' << u"Delete handled messages: "_s
-                << (s.deleteMessages ? u"on"_s : u"off"_s) << u'\n' << u"Trusted certificate: "_s
+    streams.out << u"Summary: "_s << CliWording::pop3Account(s) << u'\n' << u"Host: "_s << s.host << u'\n'
+                << u"Port: "_s << s.port << u'\n' << u"SSL: "_s << CliWording::pop3Encryption(s.tlsType) << u'\n'
+                << u"User: "_s << s.user << u'\n' << u"Password: "_s << (s.password.isEmpty() ? u"not set"_s : u"set"_s)
+                << u'\n' << u"Delete handled messages: "_s << (s.deleteMessages ? u"on"_s : u"off"_s) << u'\n'
+                << u"Trusted certificate: "_s
                 << (fingerprint.isEmpty() ? u"none (the system's trust store decides)"_s : fingerprint) << u'\n';
     return CliExit::success;
 }
@@ -120,7 +118,16 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
     if (line.isSet(passwordStdinOption()))
         input.password = SettingsCommands::readPassword(env);
     const bool keepEncryption = line.isSet(keepEncryptionOption());
-    if (const auto problem = Pop3SettingsCheck::firstProblem(input, keepEncryption)) {
+    // As with settings smtp, the mailbox may be set a step at a time: a host, user or password
+    // still missing and not given now is told, not refused; stand-ins fill them for the check.
+    Pop3SettingsInput checked = input;
+    if (Pop3SettingsCheck::trimmed(input.host).isEmpty() && !line.isSet(CliOptions::host()))
+        checked.host = u"host.invalid"_s;
+    if (Pop3SettingsCheck::trimmed(input.user).isEmpty() && !line.isSet(CliOptions::user()))
+        checked.user = u"user"_s;
+    if (Pop3SettingsCheck::trimmed(input.password).isEmpty() && !line.isSet(passwordStdinOption()))
+        checked.password = u"password"_s;
+    if (const auto problem = Pop3SettingsCheck::firstProblem(checked, keepEncryption)) {
         streams.err << problem->title << u": "_s << problem->message << u'\n';
         if (problem->isWarning)
             streams.err << u"Give --ssl %1 to %2 it, or --keep-encryption to leave it as it is.\n"_s.arg(
@@ -131,10 +138,15 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
     const Pop3SettingsStore::SaveResult result = store.save(input);
     if (!result.ok)
         return line.fail(streams, result.error);
-    streams.out << u"POP3 settings saved: "_s << store.pop3Info() << u'.';
+    streams.out << u"POP3 settings saved: "_s << CliWording::pop3Account(store.current()) << u'.';
     if (!store.current().password.isEmpty())
         streams.out << u" The password is kept in %1."_s.arg(result.storeDescription);
+    else
+        streams.out << u" No password is stored; --password-stdin keeps one in %1."_s.arg(result.storeDescription);
     streams.out << u'\n';
+    const QStringList missing = CliWording::missingPop3Options(store.current());
+    if (!missing.isEmpty())
+        streams.out << u"Still to give before the mailbox can be read: %1.\n"_s.arg(missing.join(u", "_s));
     return CliExit::success;
 }
 

@@ -5,6 +5,7 @@
 #include "cli/CliInterrupt.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSendListener.h"
+#include "cli/CliWording.h"
 #include "net/TlsPolicy.h"
 #include "send/SendingOptions.h"
 #include "send/SendingPreflight.h"
@@ -55,10 +56,7 @@ QCommandLineOption delayOption()
 
 QCommandLineOption throttleOption()
 {
-    return QCommandLineOption(u"throttle"_s,
-                              u"pause P seconds (s), minutes (m) or hours (h) after every C messages, with the "
-                              "connection closed; 0:0 switches throttling off (default: the options)"_s,
-                              u"C:P"_s);
+    return CliOptions::throttle(u"default: the options"_s);
 }
 
 QCommandLineOption connectionsOption()
@@ -105,7 +103,7 @@ CliCommandLine sendLine()
     line.argument(CliOptions::Document, CliOptions::documentDescription());
     line.add({continueOption(), anewOption(), speedOption(), delayOption(), throttleOption(), connectionsOption(),
               rateOption(), saveEveryOption(), yesOption(), checkOption()});
-    line.synopsis(u"DOC [--continue | --anew] [--speed N | --delay SECONDS] [--throttle COUNT:PAUSE{s|m|h}] "
+    line.synopsis(u"DOC [--continue | --anew] [--speed N | --delay SECONDS] [--throttle COUNT:PAUSE{s|m|h}|off] "
                   "[--connections N] [--rate N/{s|m|h}] [--save-every N] [--yes] | DOC --check"_s);
     line.epilogue(
         u"Ctrl-C cancels the run like the Cancel button. Exit status: 0 finished (or nothing to send), "
@@ -135,28 +133,15 @@ struct SendOptions
     bool check = false;
 };
 
-// "C:P" with P ending in s, m or h.
 bool parseThrottle(const QString& text, SendingStartValues* values)
 {
-    const qsizetype colon = text.indexOf(u':');
-    if (colon <= 0 || text.size() < colon + 2)
+    const std::optional<CliOptions::Throttle> t = CliOptions::parseThrottle(text);
+    if (!t)
         return false;
-    bool okCount = false, okPause = false;
-    const int count = text.left(colon).toInt(&okCount);
-    QString pause = text.mid(colon + 1);
-    int units = 0;
-    const QChar unit = pause.back();
-    if (unit == u's' || unit == u'm' || unit == u'h') {
-        units = unit == u'm' ? 1 : unit == u'h' ? 2 : 0;
-        pause.chop(1);
-    }
-    const int delay = pause.toInt(&okPause);
-    if (!okCount || !okPause || count < 0 || delay < 0 || count > 999999 || delay > 9999)
-        return false;
-    values->throttleEnable = count > 0 && delay > 0;
-    values->throttleCount = count;
-    values->throttleDelay = delay;
-    values->throttleUnits = units;
+    values->throttleEnable = t->enable;
+    values->throttleCount = t->count;
+    values->throttleDelay = t->delay;
+    values->throttleUnits = t->units;
     return true;
 }
 
@@ -225,7 +210,7 @@ std::optional<SendOptions> parseSend(const QStringList& arguments, CliStreams& s
     if (line.isSet(throttleOption())) {
         SendingStartValues t;
         if (!parseThrottle(line.value(throttleOption()), &t)) {
-            line.fail(streams, u"--throttle takes COUNT:PAUSE with s, m or h, e.g. 100:5m"_s);
+            line.fail(streams, u"--throttle takes COUNT:PAUSE with s, m or h, e.g. 100:5m, or off"_s);
             return std::nullopt;
         }
         o.throttle = t;
@@ -289,8 +274,11 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     SendingRun run(session.document(), o->document, listener, {settings.get(), secrets.get(), env.transport, nullptr});
     if (!reportRecovery(session, run.recover(), o->document, u"send"_s))
         return CliExit::usageOrIoError;
-    if (!run.prepare())
-        return session.fail(u"the SMTP settings are not complete; set them with “letterfall-cli settings smtp”"_s);
+    const bool configured = run.prepare();
+    if (const QStringList missing = CliWording::missingSmtpOptions(run.smtpSettings());
+        !configured || !missing.isEmpty())
+        return session.fail(
+            u"the SMTP settings are not complete; give “letterfall-cli settings smtp” %1"_s.arg(missing.join(u" "_s)));
 
     // The check the start sheet makes: what blocks stops the run before anything is sent; the
     // warnings are shown and taken as accepted (on a terminal the question below follows them).
@@ -323,8 +311,7 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     }
 
     if (env.stdinIsTerminal && env.stderrIsTerminal && !o->yes && env.readLine) {
-        streams.err << u"Send “%1” through %2? [y/N] "_s.arg(o->document,
-                                                             SendingOptionsStore::smtpInfo(run.smtpSettings()));
+        streams.err << u"Send “%1” through %2? [y/N] "_s.arg(o->document, CliWording::smtpAccount(run.smtpSettings()));
         streams.err.flush();
         const std::optional<QString> line = env.readLine();
         const QString answer = line ? line->trimmed().toLower() : QString();
@@ -348,6 +335,16 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     // its states; a terminal or a script has nothing to see there.
     run.setStepDelays(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
 
+    // Continuing counts the recipients sent before among the successful ones; the summary says
+    // how many of them this run did not send.
+    int sentBefore = 0;
+    for (const GroupPtr& group : session.document().groups()) {
+        if (!group->enabled())
+            continue;
+        for (const RecipientPtr& recipient : group->recipients())
+            sentBefore += recipient->enabled() && recipient->status() == Recipient::StatusSent ? 1 : 0;
+    }
+
     QEventLoop loop;
     listener.setOnEnded([&loop] { loop.quit(); });
     CliInterrupt interrupt([&run] { run.cancel(); });
@@ -369,8 +366,11 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
         return session.fail(u"the run ended without a result"_s);
     const SendingRunResult& result = *run.result();
     streams.out << result.title() << u'\n';
-    for (const QString& line : result.lines())
+    for (const QString& line : result.lines()) {
         streams.out << line << u'\n';
+        if (listener.continued() && line.startsWith(u"Successful recipients:"))
+            streams.out << u"  of them sent in an earlier run: %1\n"_s.arg(sentBefore);
+    }
     if (result.connectionFailed || (result.failed && result.connectionFailure.reply.isValid()))
         streams.out << u"Server: "_s << result.connectionFailure.describe() << u'\n';
     if (result.connectionFailed && !result.connectionFailure.untrustedCertificate.isNull())

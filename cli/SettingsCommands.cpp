@@ -2,6 +2,7 @@
 
 #include "cli/CliCommandLine.h"
 #include "cli/CliOptions.h"
+#include "cli/CliWording.h"
 #include "cli/Pop3SettingsCommand.h"
 
 #include "model/NotificationCenter.h"
@@ -95,9 +96,9 @@ int show(const Environment& env, CliStreams& streams)
     const SmtpSettings& s = store.current();
     const QString fingerprint = s.trustedFingerprint();
     streams.out << u"Host: "_s << s.host << u'\n' << u"Port: "_s << s.port << u'\n' << u"Encryption: "_s
-                << s.tlsTypeStr() << u'\n' << u"Authentication: "_s << s.authType << u'\n' << u"User: "_s << s.user
-                << u'\n' << u"Password: "_s << (s.password.isEmpty() ? u"not set"_s : u"set"_s) << u'\n'
-                << u"Reconnect for every message: "_s << (s.reconnect ? u"on"_s : u"off"_s) << u'\n'
+                << CliWording::smtpEncryption(s.tlsType) << u'\n' << u"Authentication: "_s << s.authType << u'\n'
+                << u"User: "_s << s.user << u'\n' << u"Password: "_s << (s.password.isEmpty() ? u"not set"_s : u"set"_s)
+                << u'\n' << u"Reconnect for every message: "_s << (s.reconnect ? u"on"_s : u"off"_s) << u'\n'
                 << u"Trusted certificate: "_s
                 << (fingerprint.isEmpty() ? u"none (the system's trust store decides)"_s : fingerprint) << u'\n'
                 << u"Configured: "_s << (s.isConfigured() ? u"yes"_s : u"no"_s) << u'\n';
@@ -154,10 +155,31 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
     input.allowPlaintextAuth =
         line.isSet(allowPlaintextAuthOption()) || current.allowsPlaintextAuthTo(SmtpSettingsCheck::trimmed(input.host));
 
-    if (const auto problem = SmtpSettingsCheck::firstProblem(input, keepEncryption)) {
+    // The account may be set a step at a time: what this call gives is checked, and a host, user
+    // or password still missing is told rather than refused (send refuses the account until
+    // then). Stand-ins fill them for the check only.
+    SmtpSettingsInput checked = input;
+    const bool logsIn = input.authType != u"NONE";
+    if (SmtpSettingsCheck::trimmed(input.host).isEmpty() && !line.isSet(CliOptions::host())) {
+        checked.host = u"host.invalid"_s;
+        checked.allowPlaintextAuth = true; // asked once the host is known
+    }
+    if (logsIn && SmtpSettingsCheck::trimmed(input.user).isEmpty() && !line.isSet(CliOptions::user()))
+        checked.user = u"user"_s;
+    if (logsIn && SmtpSettingsCheck::trimmed(input.password).isEmpty() && !line.isSet(passwordStdinOption()))
+        checked.password = u"password"_s;
+
+    if (const auto problem = SmtpSettingsCheck::firstProblem(checked, keepEncryption)) {
         streams.err << problem->title << u": "_s << problem->message << u'\n';
-        if (problem->field == ServerSettingsProblem::Field::Authentication)
-            streams.err << u"Give --tls starttls or --tls ssl to encrypt the connection, --auth CRAM-MD5, or "
+        if ((problem->field == ServerSettingsProblem::Field::User ||
+             problem->field == ServerSettingsProblem::Field::Password) &&
+            !line.isSet(authOption()))
+            streams.err << u"If the server takes mail without a login, give --auth NONE.\n"_s;
+        else if (problem->field == ServerSettingsProblem::Field::Authentication)
+            streams.err << (line.isSet(authOption())
+                                ? QString()
+                                : u"If the server takes mail without a login, give --auth NONE. "_s)
+                        << u"Give --tls starttls or --tls ssl to encrypt the connection, --auth CRAM-MD5, or "
                            "--allow-plaintext-auth to send the password unencrypted to this host.\n"_s;
         else if (problem->isWarning)
             streams.err << u"Give --tls %1 to enable it, or --keep-encryption to leave %2.\n"_s.arg(
@@ -171,7 +193,16 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
     streams.out << u"SMTP settings saved."_s;
     if (!store.current().password.isEmpty())
         streams.out << u" The password is kept in %1."_s.arg(result.storeDescription);
+    else
+        streams.out << u" No password is stored; --password-stdin keeps one in %1."_s.arg(result.storeDescription);
     streams.out << u'\n';
+    const QStringList missing = CliWording::missingSmtpOptions(store.current());
+    if (!missing.isEmpty()) {
+        streams.out << u"Still to give before sending: %1"_s.arg(missing.join(u", "_s));
+        if (store.current().authType != u"NONE" && !missing.contains(u"--host HOST"_s))
+            streams.out << u" (or --auth NONE if the server takes mail without a login)"_s;
+        streams.out << u".\n"_s;
+    }
     return CliExit::success;
 }
 

@@ -3,6 +3,7 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliDocumentSession.h"
 #include "cli/CliOptions.h"
+#include "cli/CliWording.h"
 #include "import/AddressBookImport.h"
 #include "import/Pop3SettingsStore.h"
 #include "import/Pop3SubscriptionRun.h"
@@ -54,20 +55,29 @@ QCommandLineOption groupOption()
     return CliOptions::group(QString());
 }
 
-QCommandLineOption createGroupsOption()
+// subscribe: requests go to the groups they name; addressbook: people go to groups named after
+// their address-book groups. Either creates the groups the document lacks.
+QCommandLineOption createGroupsOption(bool book)
 {
-    return CliOptions::createGroups(u"groups the document lacks are created, with --from-address and --from-name as "
-                                    "sender"_s);
+    return book ? CliOptions::createGroups(u"groups-from-book"_s,
+                                           u"people go to groups named after their address-book groups, created "
+                                           "when the document lacks them, with --from-address and --from-name as "
+                                           "sender"_s)
+                : CliOptions::createGroups(u"groups-from-requests"_s,
+                                           u"requests go to the groups they name, created when the document lacks "
+                                           "them, with --from-address and --from-name as sender"_s);
 }
 
-QList<QCommandLineOption> targetOptions(const QString& groupDescription)
+QList<QCommandLineOption> targetOptions(bool book, const QString& groupDescription)
 {
-    return {CliOptions::group(groupDescription), CliOptions::oneGroup(), createGroupsOption(),
-            CliOptions::fromAddress(),           CliOptions::fromName(), CliOptions::importSuppressed()};
+    return {CliOptions::group(groupDescription), CliOptions::oneGroup(),    createGroupsOption(book),
+            CliOptions::createGroupsAlias(),     CliOptions::fromAddress(), CliOptions::fromName(),
+            CliOptions::importSuppressed()};
 }
 
-std::optional<TargetOptions> targetOf(const CliCommandLine& line, CliStreams& streams)
+std::optional<TargetOptions> targetOf(bool book, const CliCommandLine& line, CliStreams& streams)
 {
+    const QString createName = u"--"_s + createGroupsOption(book).names().constFirst();
     TargetOptions target;
     target.document = line.argumentValue(CliOptions::Document);
     target.groupName = line.value(groupOption());
@@ -75,10 +85,10 @@ std::optional<TargetOptions> targetOf(const CliCommandLine& line, CliStreams& st
         line.usageError(streams, u"DOC and --group NAME are required"_s);
         return std::nullopt;
     }
-    target.createGroups = line.isSet(createGroupsOption());
+    target.createGroups = line.isSet(createGroupsOption(book)) || line.isSet(CliOptions::createGroupsAlias());
     target.importSuppressed = line.isSet(CliOptions::importSuppressed());
     if (target.createGroups && line.isSet(CliOptions::oneGroup())) {
-        line.usageError(streams, u"--one-group and --create-groups exclude each other"_s);
+        line.usageError(streams, u"--one-group and %1 exclude each other"_s.arg(createName));
         return std::nullopt;
     }
     target.fromAddress = line.value(CliOptions::fromAddress()).trimmed();
@@ -86,11 +96,12 @@ std::optional<TargetOptions> targetOf(const CliCommandLine& line, CliStreams& st
     target.fromName = fromName.isEmpty() ? QString() : fromName;
     if (target.createGroups) {
         if (target.fromAddress.isEmpty()) {
-            line.fail(streams, u"Error in field \"From Address\": This mandatory field can not be left empty!"_s);
+            line.fail(streams,
+                      u"%1 needs --from-address ADDRESS, the sender of the groups it creates"_s.arg(createName));
             return std::nullopt;
         }
         if (!StringUtilities::isValidAsEmail(target.fromAddress)) {
-            line.fail(streams, u"Error in field \"From Address\": Invalid email address entered!"_s);
+            line.fail(streams, u"--from-address “%1” is not a valid e-mail address"_s.arg(target.fromAddress));
             return std::nullopt;
         }
     }
@@ -133,9 +144,9 @@ CliCommandLine subscribeLine()
         "or a bounce disabled or removed goes on the document's suppression list (\"letterfall-cli suppressed\"), "
         "and later subscribe requests for it are skipped, except one from the address itself, which takes it off."_s);
     line.argument(CliOptions::Document, CliOptions::documentDescription());
-    line.add(targetOptions(u"the group that requests naming no group go to"_s));
+    line.add(targetOptions(false, u"the group that requests naming no group go to"_s));
     line.add({unsubscribeOption(), subscribeKeywordsOption(), unsubscribeKeywordsOption()});
-    line.synopsis(u"DOC --group NAME [--one-group | --create-groups --from-address A [--from-name N]] "
+    line.synopsis(u"DOC --group NAME [--one-group | --groups-from-requests --from-address A [--from-name N]] "
                   "[--unsubscribe disable|remove] [--subscribe-keywords TEXT] [--unsubscribe-keywords TEXT] "
                   "[--import-suppressed]"_s);
     line.epilogue(u"Messages that were requests are deleted from the server when the POP3 settings say so. The "
@@ -149,7 +160,7 @@ std::optional<SubscribeOptions> parseSubscribe(const QStringList& arguments, Cli
     CliCommandLine line = subscribeLine();
     if (!line.parse(arguments, streams))
         return std::nullopt;
-    const std::optional<TargetOptions> target = targetOf(line, streams);
+    const std::optional<TargetOptions> target = targetOf(false, line, streams);
     if (!target)
         return std::nullopt;
     SubscribeOptions options;
@@ -175,9 +186,9 @@ int runSubscribe(const SubscribeOptions& options, const Environment& env, CliStr
     NotificationCenter center;
     Pop3SettingsStore store(settings.get(), secrets.get(), &center);
     store.load();
-    if (!store.isConfigured())
-        return session.fail(u"Error in field \"POP3 Settings\": You must set POP3 settings before you can continue!\n\n"
-                            u"Set them with “letterfall-cli settings pop3”."_s);
+    if (const QStringList missing = CliWording::missingPop3Options(store.current()); !missing.isEmpty())
+        return session.fail(
+            u"the POP3 mailbox is not set up yet; give “letterfall-cli settings pop3” %1"_s.arg(missing.join(u" "_s)));
 
     if (!session.open(options.target.document, false))
         return CliExit::usageOrIoError;
@@ -210,7 +221,7 @@ int runSubscribe(const SubscribeOptions& options, const Environment& env, CliStr
             streams.err << result.error << u'\n';
         return CliExit::usageOrIoError;
     }
-    streams.out << result.title() << u'\n' << result.message() << u'\n';
+    streams.out << CliWording::importResult(result.import, u"the mailbox"_s) << u'\n';
     // The requests leave the mailbox only once the document holding their effect is on disk: a
     // failed save must lose none of them.
     if (session.document().fileIsModified() && !session.save()) {
@@ -256,13 +267,13 @@ CliCommandLine addressBookLine()
     CliCommandLine line(u"addressbook"_s,
                         u"Applies the people of the vCard address book that have a valid e-mail address to the "
                         "document DOC: all into --group (--one-group, the default) or into groups named after their "
-                        "address-book groups (--create-groups; missing groups are created for import and "
+                        "address-book groups (--groups-from-book; missing groups are created for import and "
                         "subscribe)."_s);
     line.argument(CliOptions::Document, CliOptions::documentDescription());
-    line.add(targetOptions(u"the group the people go to (with --create-groups: those without address-book "
-                           "groups)"_s));
+    line.add(targetOptions(true, u"the group the people go to (with --groups-from-book: those without address-book "
+                                 "groups)"_s));
     line.add({bookOption(), onlyGroupsOption(), CliOptions::operation(), addressBookPreviewOption()});
-    line.synopsis(u"DOC --group NAME [--book PATH] [--only-groups \"A;B\"] [--one-group | --create-groups "
+    line.synopsis(u"DOC --group NAME [--book PATH] [--only-groups \"A;B\"] [--one-group | --groups-from-book "
                   "--from-address A [--from-name N]] [--op import|subscribe|unsubscribe|remove] [--import-suppressed] "
                   "[--preview]"_s);
     line.epilogue(u"Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error."_s);
@@ -274,7 +285,7 @@ std::optional<AddressBookOptions> parseAddressBook(const QStringList& arguments,
     CliCommandLine line = addressBookLine();
     if (!line.parse(arguments, streams))
         return std::nullopt;
-    const std::optional<TargetOptions> target = targetOf(line, streams);
+    const std::optional<TargetOptions> target = targetOf(true, line, streams);
     if (!target)
         return std::nullopt;
     AddressBookOptions options;
@@ -379,7 +390,7 @@ int runAddressBook(const AddressBookOptions& options, const Environment& env, Cl
     session.showProgress(run.progress());
     const ImportResult result = run.run(std::move(request));
     session.endProgress();
-    streams.out << result.title() << u'\n' << result.message() << u'\n';
+    streams.out << CliWording::importResult(result, u"the address book"_s) << u'\n';
     if (session.document().fileIsModified() && !session.save())
         return CliExit::usageOrIoError;
     return CliExit::success;

@@ -18,12 +18,14 @@ struct Entry
 {
     QString displayName;
     QByteArray converterName; // ICU's name
+    QString standardName;     // MIME or IANA
 };
 
 struct Catalogue
 {
     QList<Entry> entries;
     QHash<QString, qsizetype> byDisplayName;
+    QHash<QByteArray, qsizetype> byConverter;
 };
 
 // Descriptive names for the encodings people meet most, keyed by their standard name.
@@ -80,12 +82,13 @@ QString standardName(const char* converter)
     return {};
 }
 
-void add(Catalogue& catalogue, const QString& displayName, const QByteArray& converter)
+void add(Catalogue& catalogue, const QString& displayName, const QByteArray& converter, const QString& standard)
 {
     if (displayName.isEmpty() || catalogue.byDisplayName.contains(displayName))
         return;
     catalogue.byDisplayName.insert(displayName, catalogue.entries.size());
-    catalogue.entries.append({displayName, converter});
+    catalogue.byConverter.insert(converter, catalogue.entries.size());
+    catalogue.entries.append({displayName, converter, standard});
 }
 
 const Catalogue& catalogue()
@@ -98,11 +101,11 @@ const Catalogue& catalogue()
             const QString standard = standardName(converter);
             if (standard.isEmpty())
                 continue; // no name a user would recognise
-            add(c, descriptiveNames().value(standard, standard), QByteArray(converter));
+            add(c, descriptiveNames().value(standard, standard), QByteArray(converter), standard);
         }
         // ICU always has these; keep them even if its tables were trimmed.
-        add(c, utf8DisplayName(), "UTF-8");
-        add(c, utf16DisplayName(), "UTF-16");
+        add(c, utf8DisplayName(), "UTF-8", u"UTF-8"_s);
+        add(c, utf16DisplayName(), "UTF-16", u"UTF-16"_s);
         return c;
     }();
     return built;
@@ -177,6 +180,38 @@ QStringList displayNames()
 bool contains(const QString& displayName)
 {
     return catalogue().byDisplayName.contains(displayName);
+}
+
+std::optional<QString> resolve(const QString& name)
+{
+    const Catalogue& c = catalogue();
+    if (c.byDisplayName.contains(name))
+        return name;
+    for (const Entry& entry : c.entries) {
+        if (entry.displayName.compare(name, Qt::CaseInsensitive) == 0)
+            return entry.displayName;
+    }
+    // ICU knows every standard name and alias of its converters and compares them ignoring
+    // case, dashes and underscores ("latin1", "ISO_8859-1", "utf8"); opening one tells which
+    // converter it names.
+    const QByteArray latin1 = name.trimmed().toLatin1();
+    if (latin1.isEmpty() || QString::fromLatin1(latin1) != name.trimmed())
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    const char* converter = ucnv_getAlias(latin1.constData(), 0, &status);
+    if (U_FAILURE(status) || !converter)
+        return std::nullopt;
+    const auto found = c.byConverter.constFind(QByteArray(converter));
+    if (found == c.byConverter.cend())
+        return std::nullopt;
+    return c.entries.at(*found).displayName;
+}
+
+QString standardNameOf(const QString& displayName)
+{
+    const Catalogue& c = catalogue();
+    const auto found = c.byDisplayName.constFind(displayName);
+    return found == c.byDisplayName.cend() ? QString() : c.entries.at(*found).standardName;
 }
 
 QString utf8DisplayName()

@@ -14,6 +14,12 @@ namespace TextEncodings {
 
 QStringList displayNames();
 bool contains(const QString& displayName);
+// The display name of the encoding called name: its display name, or any standard name or alias
+// ICU has for it ("ISO-8859-1", "latin1", "utf-8", "windows-1252"), ignoring case. nullopt when
+// no encoding of the list is called so.
+std::optional<QString> resolve(const QString& name);
+// The standard (MIME or IANA) name of the encoding shown as displayName ("ISO-8859-1").
+QString standardNameOf(const QString& displayName);
 QString utf8DisplayName();
 QString utf16DisplayName();
 

@@ -27,7 +27,7 @@ CliCommandLine declaration()
     CliCommandLine line(u"demo"_s, u"A command for tests."_s);
     line.argument(CliOptions::Document, CliOptions::documentDescription());
     line.argument(u"PATH"_s, u"what to read"_s, CliCommandLine::Arity::Any);
-    line.add({CliOptions::group(u"the group"_s), CliOptions::createGroups(u"create it"_s),
+    line.add({CliOptions::group(u"the group"_s), CliOptions::createGroups(u"create-groups"_s, u"create it"_s),
               QCommandLineOption({u"y"_s, u"yes"_s}, u"do not ask"_s)});
     return line;
 }
@@ -42,7 +42,7 @@ Parsed parse(const QStringList& arguments)
     err.flush();
     parsed.positional = line.positional();
     parsed.group = line.value(CliOptions::group({}));
-    parsed.createGroups = line.isSet(CliOptions::createGroups({}));
+    parsed.createGroups = line.isSet(CliOptions::createGroups(u"create-groups"_s, {}));
     return parsed;
 }
 

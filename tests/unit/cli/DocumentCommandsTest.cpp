@@ -158,6 +158,13 @@ TEST_F(DocumentCommandsTest, ExitStatusesAndErrors)
     ASSERT_TRUE(TestFiles::writeAll(badJson, R"({"groups": [{"name": 5}]})"));
     const QString notJson = path(u"not.json"_s);
     ASSERT_TRUE(TestFiles::writeAll(notJson, "{ nope"));
+    // Files that are no document at all, and a document cut short inside its first block.
+    const QString schema = path(u"schema.json"_s);
+    ASSERT_TRUE(TestFiles::writeAll(schema, "\n  {\"groups\": []}\n"));
+    const QString csv = path(u"people.csv"_s);
+    ASSERT_TRUE(TestFiles::writeAll(csv, "Ann;ann@x.org\n"));
+    const QString cut = path(u"cut.lfd"_s);
+    ASSERT_TRUE(TestFiles::writeAll(cut, bytes.left(9)));
 
     struct Case
     {
@@ -169,6 +176,14 @@ TEST_F(DocumentCommandsTest, ExitStatusesAndErrors)
         {{u"info"_s, damaged}, 1, u"warning: "_s},
         {{u"dump"_s, damaged}, 1, u"damaged"_s},
         {{u"info"_s, path(u"missing.lfd"_s)}, 2, u"missing.lfd” does not exist"_s},
+        {{u"info"_s, schema},
+         2,
+         u"schema.json” is not a Letterfall document but JSON; to make a document of it, run "
+         u"“letterfall-cli create DOC.lfd --from-json "_s},
+        {{u"dump"_s, csv}, 2, u"people.csv” is not a Letterfall document\n"_s},
+        {{u"send"_s, csv, u"--yes"_s}, 2, u"people.csv” is not a Letterfall document\n"_s},
+        {{u"info"_s, QString()}, 2, u"“” is not a Letterfall document"_s},
+        {{u"info"_s, cut}, 1, u"cut.lfd” is damaged at byte 0"_s},
         {{u"info"_s}, 2, u"Usage: letterfall-cli info DOC"_s},
         {{u"frobnicate"_s}, 2, u"unknown command “frobnicate”"_s},
         {{}, 2, u"Usage: letterfall-cli COMMAND"_s},

@@ -37,6 +37,7 @@ TEST_F(ImportCommandsTest, ImportsCreatesTheGroupSavesAndExports)
     ASSERT_TRUE(
         TestFiles::writeAll(path(u"in.csv"_s), "Name;Email\nAnn;ann@example.com\nBob;BOB@example.org\nx;bad\n"));
     const QString doc = path(u"doc.lfd"_s);
+    // --create-groups, the option's former name, still works.
     CliRun run =
         runCli({u"import"_s, doc, u"--group"_s, u"Friends"_s, u"--file"_s, path(u"in.csv"_s), u"--semicolon"_s,
                 u"--columns"_s, u"email=2,name=1"_s, u"--create-groups"_s, u"--from-address"_s, u"me@example.com"_s});
@@ -51,7 +52,8 @@ TEST_F(ImportCommandsTest, ImportsCreatesTheGroupSavesAndExports)
     // The same again changes nothing and says so.
     run = runCli({u"import"_s, doc, u"--group"_s, u"Friends"_s, u"--file"_s, path(u"in.csv"_s), u"--semicolon"_s,
                   u"--columns"_s, u"2,1"_s});
-    EXPECT_EQ(run.out, u"Nothing to import\nThere is no new information in your file!\n"_s);
+    EXPECT_EQ(run.out,
+              u"Nothing to import\nNothing new: the file held nothing that is not in the document already.\n"_s);
 
     run = runCli({u"export"_s, doc, u"--group"_s, u"Friends"_s, u"--tab"_s, path(u"out.txt"_s)});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
@@ -71,9 +73,9 @@ TEST_F(ImportCommandsTest, StandardCsvImportAndExport)
                                     "\"Smith, Ann\",ann@example.com\r\n"
                                     "Bob,\"bob@example.org\"\r\n\"Line\r\nbreak\",c@example.net\r\n"));
     const QString doc = path(u"doc.lfd"_s);
-    CliRun run =
-        runCli({u"import"_s, doc, u"--group"_s, u"G"_s, u"--file"_s, path(u"in.csv"_s), u"--comma"_s, u"--qualifier"_s,
-                u"csv"_s, u"--columns"_s, u"2,1"_s, u"--create-groups"_s, u"--from-address"_s, u"me@example.com"_s});
+    CliRun run = runCli({u"import"_s, doc, u"--group"_s, u"G"_s, u"--file"_s, path(u"in.csv"_s), u"--comma"_s,
+                         u"--qualifier"_s, u"csv"_s, u"--columns"_s, u"2,1"_s, u"--create-missing-groups"_s,
+                         u"--from-address"_s, u"me@example.com"_s});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, u"Importing completed successfully\nThe total number of processed records is: 3\n"_s);
 
@@ -103,9 +105,9 @@ TEST_F(ImportCommandsTest, ScansFoldersAndRefusesMissingGroups)
     const QString doc = path(u"doc.lfd"_s);
     CliRun run = runCli({u"scan"_s, doc, u"--group"_s, u"G"_s, dir.path()});
     EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.err.contains(u"does not exist"_s)) << run.err.toStdString();
-    run = runCli({u"scan"_s, doc, u"--group"_s, u"G"_s, u"--create-groups"_s, u"--from-address"_s, u"me@example.com"_s,
-                  path(u"a.html"_s)});
+    EXPECT_TRUE(run.err.contains(u"does not exist; “letterfall-cli create "_s)) << run.err.toStdString();
+    run = runCli({u"scan"_s, doc, u"--group"_s, u"G"_s, u"--create-missing-groups"_s, u"--from-address"_s,
+                  u"me@example.com"_s, path(u"a.html"_s)});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, u"Importing completed successfully\nThe total number of processed addresses is: 1\n"_s);
     run = runCli({u"scan"_s, doc, u"--group"_s, u"Other"_s, path(u"a.html"_s)});
@@ -121,7 +123,7 @@ TEST_F(ImportCommandsTest, ScanSkipsAPipeWithAWarning)
 {
     ASSERT_TRUE(TestFiles::writeAll(path(u"a.txt"_s), "x@example.com"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path(u"pipe"_s)).constData(), 0600), 0);
-    const CliRun run = runCli({u"scan"_s, path(u"doc.lfd"_s), u"--group"_s, u"G"_s, u"--create-groups"_s,
+    const CliRun run = runCli({u"scan"_s, path(u"doc.lfd"_s), u"--group"_s, u"G"_s, u"--create-missing-groups"_s,
                                u"--from-address"_s, u"me@example.com"_s, path(u"pipe"_s), path(u"a.txt"_s)});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, u"warning: skipped “%1”: not a regular file or a folder\n"_s.arg(path(u"pipe"_s)));
@@ -149,16 +151,52 @@ TEST(ImportCommands, ColumnsListForms)
     EXPECT_FALSE(ImportCommands::applyColumns(u"1,2,3,4,5"_s, mapping, &error));
 }
 
-TEST(ImportCommands, EncodingsListsDisplayNames)
+TEST(ImportCommands, EncodingsListsDisplayAndStandardNames)
 {
     const CliRun run = runCli({u"encodings"_s});
     ASSERT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out.startsWith(u"Unicode (UTF-8)\n"_s));
-    EXPECT_TRUE(run.out.contains(u"\nJapanese (Shift_JIS)\n"_s));
+    EXPECT_TRUE(run.out.startsWith(u"Unicode (UTF-8)\tUTF-8\n"_s));
+    EXPECT_TRUE(run.out.contains(u"\nJapanese (Shift_JIS)\tShift_JIS\n"_s));
+    EXPECT_TRUE(run.out.contains(u"\nWestern (ISO Latin 1)\tISO-8859-1\n"_s));
+}
+
+// --encoding takes display names and the standard names and aliases ICU knows, in any case.
+TEST_F(ImportCommandsTest, EncodingByStandardNameOrAliasInAnyCase)
+{
+    ASSERT_TRUE(TestFiles::writeAll(path(u"in.txt"_s), "ann@x.org\tZ\xFCrich \x8A\n"));
+    struct Case
+    {
+        QString encoding;
+        QString name; // empty: refused with inErr
+        QString inErr;
+    };
+    const QList<Case> cases = {
+        {u"ISO-8859-1"_s, u"Zürich"_s, {}},
+        {u"latin1"_s, u"Zürich"_s, {}},
+        {u"iso_8859-1"_s, u"Zürich"_s, {}},
+        {u"western (iso latin 1)"_s, u"Zürich"_s, {}},
+        {u"windows-1252"_s, u"Zürich Š"_s, {}},
+        {u"CP1252"_s, u"Zürich Š"_s, {}},
+        {u"Western (Windows Latin 1)"_s, u"Zürich Š"_s, {}},
+        {u"utf-8"_s, {}, u"is not valid Unicode (UTF-8) text"_s},
+        {u"klingon"_s, {}, u"unknown encoding “klingon”"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.encoding.toStdString());
+        const CliRun run = runCli({u"import"_s, path(u"doc.lfd"_s), u"--group"_s, u"G"_s, u"--file"_s,
+                                   path(u"in.txt"_s), u"--encoding"_s, c.encoding, u"--preview"_s});
+        if (c.name.isEmpty()) {
+            EXPECT_EQ(run.status, 2);
+            EXPECT_TRUE(run.err.contains(c.inErr)) << run.err.toStdString();
+            continue;
+        }
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(u"ann@x.org\t"_s + c.name)) << run.out.toStdString();
+    }
 }
 
 // "group=3": each row goes to the group its third column names; groups the document lacks are
-// refused unless --create-groups is given.
+// refused unless --create-missing-groups is given.
 TEST_F(ImportCommandsTest, GroupColumnRoutesRowsAndCreatesGroupsOnlyWhenAsked)
 {
     ASSERT_TRUE(TestFiles::writeAll(path(u"in.txt"_s), "ann@x.com\tAnn\tChoir\nbob@x.com\tBob\tBand/Brass\n"
@@ -174,7 +212,7 @@ TEST_F(ImportCommandsTest, GroupColumnRoutesRowsAndCreatesGroupsOnlyWhenAsked)
     EXPECT_EQ(run.out, u"Email address\tRecipient name\t(Ignore field)\tGroup\nann@x.com\tAnn\t\tChoir\n"
                        "bob@x.com\tBob\t\tBand/Brass\ncy@x.com\tCy\t\t\n"_s);
 
-    run = runCli(QStringList(import) << u"--create-groups"_s << u"--from-address"_s << u"me@x.com"_s);
+    run = runCli(QStringList(import) << u"--create-missing-groups"_s << u"--from-address"_s << u"me@x.com"_s);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     DocumentContents contents = read(u"doc.lfd"_s);
     ASSERT_EQ(contents.groups.size(), 3);
@@ -202,7 +240,7 @@ TEST_F(ImportCommandsTest, CorpusGroupMembershipColumn)
     const CliRun run =
         runCli({u"import"_s, doc, u"--group"_s, u"Main"_s, u"--file"_s, corpus + u"/csv/roundcube-gmail.csv"_s,
                 u"--comma"_s, u"--qualifier"_s, u"csv"_s, u"--columns"_s, u"email=29,name=1,group=27"_s,
-                u"--create-groups"_s, u"--from-address"_s, u"me@x.com"_s});
+                u"--create-missing-groups"_s, u"--from-address"_s, u"me@x.com"_s});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const DocumentContents contents = read(u"doc.lfd"_s);
     // The heading line ("Group Membership") makes no group.

@@ -236,7 +236,8 @@ TEST_F(SendCommandsTest, everySettledRecipientReachesTheJournalWithItsOwnOutcome
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(statuses(), u"FSSSSF"_s);
     EXPECT_TRUE(r.out.startsWith(u"Sending completed successfully\nTotal messages sent: 8\nNumber of recipients: 5\n"
-                                 u"Successful recipients: 3\nUnprocessed recipients: 0\nFaulty recipients: 2\n"_s))
+                                 u"Successful recipients: 3\n  of them sent in an earlier run: 1\n"
+                                 u"Unprocessed recipients: 0\nFaulty recipients: 2\n"_s))
         << r.out.toStdString();
     const qsizetype a1 = r.out.indexOf(u"Failed: a1@x.test (G1)"_s);
     const qsizetype b3 = r.out.indexOf(u"Failed: b3@x.test (G2)"_s);
@@ -357,4 +358,37 @@ TEST_F(SendCommandsTest, severalConnectionsAndARateLimitFromTheCommandLine)
         EXPECT_EQ(count, 2);
     EXPECT_EQ(statuses(), u"SSSSSSS"_s);
     EXPECT_TRUE(r.out.contains(u"over 3 connection(s), limit 500 messages per second\n"_s)) << r.out.toStdString();
+}
+
+// send in its own words: the account in the question as the settings command names it, each
+// status line once in a log, and an account without its login refused with what completes it.
+TEST_F(SendCommandsTest, speaksInTheCommandLinesOwnWords)
+{
+    writeDocument({u"UUU"_s}, 1);
+    const auto accept = [](int, const Recipient&) { return FakeTransport::Accept; };
+    SendCommands::Environment env = fakeServerEnvironment(accept);
+    QStringList typed{u"y"_s};
+    env.stdinIsTerminal = env.stderrIsTerminal = true;
+    env.readLine = [&typed]() -> std::optional<QString> {
+        return typed.isEmpty() ? std::nullopt : std::optional<QString>(typed.takeFirst());
+    };
+    Run r = run(SendCommands::send(env), {m_doc});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(u"through 127.0.0.1:25, unencrypted, a new connection for every message? [y/N]"_s))
+        << r.err.toStdString();
+
+    // A log gets each status once, the last message's too; --throttle off is taken as in options.
+    r = run(SendCommands::send(fakeServerEnvironment(accept)), {m_doc, u"--anew"_s, u"--throttle"_s, u"off"_s});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err.count(u"Delivering message [3 of 3]\n"_s), 1) << r.err.toStdString();
+
+    {
+        QSettings settings(m_dir.filePath(u"settings.ini"_s), QSettings::IniFormat);
+        settings.setValue(u"authType"_s, u"PLAIN"_s);
+    }
+    r = run(SendCommands::send(env), {m_doc, u"--anew"_s});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(u"the SMTP settings are not complete; give “letterfall-cli settings smtp” --user USER "
+                               u"--password-stdin"_s))
+        << r.err.toStdString();
 }

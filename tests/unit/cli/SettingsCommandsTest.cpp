@@ -68,7 +68,7 @@ TEST_F(SettingsCommandsTest, storesCheckedSettingsAndShowsThemWithoutThePassword
 
     const Run shown = run({u"show"_s});
     ASSERT_EQ(shown.status, 0);
-    EXPECT_EQ(shown.out, u"Host: mail.example.org\nPort: 587\nEncryption: TLS\nAuthentication: LOGIN\nUser: me\n"
+    EXPECT_EQ(shown.out, u"Host: mail.example.org\nPort: 587\nEncryption: starttls\nAuthentication: LOGIN\nUser: me\n"
                          u"Password: set\nReconnect for every message: off\nTrusted certificate: "_s +
                              QString(64, u'c') + u"\nConfigured: yes\n"_s);
     EXPECT_FALSE(shown.out.contains(u"Top-Secret"_s));
@@ -80,7 +80,7 @@ TEST_F(SettingsCommandsTest, storesCheckedSettingsAndShowsThemWithoutThePassword
 
 TEST_F(SettingsCommandsTest, refusesWhatTheDialogRefusesWithTheSameWords)
 {
-    const Run noHost = run({u"smtp"_s, u"--auth"_s, u"NONE"_s});
+    const Run noHost = run({u"smtp"_s, u"--host"_s, u" "_s, u"--auth"_s, u"NONE"_s});
     EXPECT_EQ(noHost.status, 2);
     EXPECT_EQ(noHost.err, u"Error in field \"Host\": This mandatory field can not be left empty!\n"_s);
 
@@ -99,9 +99,53 @@ TEST_F(SettingsCommandsTest, refusesWhatTheDialogRefusesWithTheSameWords)
 
     EXPECT_EQ(run({u"smtp"_s, u"--tls"_s, u"maybe"_s}).status, 2);
     EXPECT_EQ(run({u"smtp"_s, u"--bogus"_s}).status, 2);
-    EXPECT_EQ(run({u"smtp"_s, u"--auth"_s, u"PLAIN"_s, u"--user"_s, u"u"_s}).err,
-              u"Error in field \"Password\": This mandatory field can not be left empty if one of the "
+    EXPECT_EQ(run({u"smtp"_s, u"--tls"_s, u"ssl"_s, u"--auth"_s, u"PLAIN"_s, u"--user"_s, u" "_s}).err,
+              u"Error in field \"User\": This mandatory field can not be left empty if one of the "
               u"authentication mechanisms is enabled!\n"_s);
+}
+
+// Each call changes what it gives and checks the result; what is still missing is told, and
+// send refuses the account until it is complete.
+TEST_F(SettingsCommandsTest, theAccountIsSetOneStepAtATime)
+{
+    const Run plain = run({u"smtp"_s, u"--host"_s, u"mail.example.org"_s, u"--port"_s, u"25"_s});
+    EXPECT_EQ(plain.status, 2);
+    EXPECT_TRUE(plain.err.contains(u"If the server takes mail without a login, give --auth NONE"_s))
+        << plain.err.toStdString();
+
+    struct Step
+    {
+        QStringList arguments;
+        QByteArray input;
+        QString out;
+    };
+    const QList<Step> steps = {
+        {{u"--host"_s, u"mail.example.org"_s, u"--port"_s, u"587"_s, u"--tls"_s, u"starttls"_s},
+         {},
+         u"SMTP settings saved. No password is stored; --password-stdin keeps one in memory.\nStill to give before "
+         u"sending: --user USER, --password-stdin (or --auth NONE if the server takes mail without a login).\n"_s},
+        {{u"--user"_s, u"me"_s},
+         {},
+         u"SMTP settings saved. No password is stored; --password-stdin keeps one in memory.\nStill to give before "
+         u"sending: --password-stdin (or --auth NONE if the server takes mail without a login).\n"_s},
+        {{u"--password-stdin"_s}, "pw\n", u"SMTP settings saved. The password is kept in memory.\n"_s},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.arguments.join(u' ').toStdString());
+        const Run r = run(QStringList{u"smtp"_s} + step.arguments, step.input);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, step.out);
+    }
+    EXPECT_TRUE(run({u"show"_s})
+                    .out.contains(u"Host: mail.example.org\nPort: 587\nEncryption: starttls\n"
+                                  u"Authentication: PLAIN\nUser: me\nPassword: set\n"_s));
+}
+
+TEST_F(SettingsCommandsTest, withoutLoginItSaysWhereAPasswordWouldBeKept)
+{
+    const Run r = run({u"smtp"_s, u"--host"_s, u"relay.example.org"_s, u"--port"_s, u"25"_s, u"--auth"_s, u"none"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, u"SMTP settings saved. No password is stored; --password-stdin keeps one in memory.\n"_s);
 }
 
 TEST_F(SettingsCommandsTest, aPasswordGoesUnencryptedOnlyToAHostTheUserConfirmed)

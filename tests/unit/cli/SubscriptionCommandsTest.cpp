@@ -93,14 +93,14 @@ TEST_F(SubscriptionCommandsTest, AddressBookPreviewsThenCreatesGroupsAndSaves)
 {
     const QString doc = makeDocument();
     ASSERT_TRUE(TestFiles::writeAll(path(u"book.vcf"_s), Book));
-    Run r = addressBook({doc, u"--group"_s, u"Main"_s, u"--book"_s, path(u"book.vcf"_s), u"--create-groups"_s,
+    Run r = addressBook({doc, u"--group"_s, u"Main"_s, u"--book"_s, path(u"book.vcf"_s), u"--groups-from-book"_s,
                          u"--from-address"_s, u"me@x.org"_s, u"--preview"_s});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(u"E-mail\tFull name\tFirst name\tLast name\tGroups\n"_s)) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(u"ann@x.org\tAnn One\tAnn\tOne\tFriends;Work_Team\n"_s)) << r.out.toStdString();
     EXPECT_EQ(read(doc).groups.size(), 1);
 
-    r = addressBook({doc, u"--group"_s, u"Main"_s, u"--book"_s, path(u"book.vcf"_s), u"--create-groups"_s,
+    r = addressBook({doc, u"--group"_s, u"Main"_s, u"--book"_s, path(u"book.vcf"_s), u"--groups-from-book"_s,
                      u"--from-address"_s, u"me@x.org"_s});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, u"Importing completed successfully\nThe total number of processed records is: 3\n"_s);
@@ -115,9 +115,13 @@ TEST_F(SubscriptionCommandsTest, AddressBookPreviewsThenCreatesGroupsAndSaves)
     r = addressBook({doc, u"--group"_s, u"Main"_s, u"--book"_s, path(u"book.vcf"_s), u"--only-groups"_s, u"Enemies"_s});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.contains(u"“Friends”"_s)) << r.err.toStdString();
+    // The option's former name still works, and the errors speak of options, not of window fields.
     r = addressBook({doc, u"--group"_s, u"Main"_s, u"--book"_s, path(u"book.vcf"_s), u"--create-groups"_s});
     EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.err.contains(u"This mandatory field can not be left empty!"_s));
+    EXPECT_TRUE(r.err.contains(u"--groups-from-book needs --from-address ADDRESS"_s)) << r.err.toStdString();
+    r = addressBook({doc, u"--group"_s, u"Main"_s, u"--book"_s, path(u"book.vcf"_s), u"--groups-from-book"_s,
+                     u"--from-address"_s, u"me at x.org"_s});
+    EXPECT_TRUE(r.err.contains(u"--from-address “me at x.org” is not a valid e-mail address"_s)) << r.err.toStdString();
 }
 
 TEST_F(SubscriptionCommandsTest, Pop3SettingsAreCheckedStoredAndShown)
@@ -131,7 +135,9 @@ TEST_F(SubscriptionCommandsTest, Pop3SettingsAreCheckedStoredAndShown)
             {u"pop3"_s, u"--host"_s, u"mail.x.org"_s, u"--port"_s, u"995"_s, u"--ssl"_s, u"on"_s, u"--user"_s,
              u" ann"_s, u"--password-stdin"_s, u"--delete"_s, u"on"_s});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.startsWith(u"POP3 settings saved: mail.x.org:995 {SSL,REMOVE}."_s)) << r.out.toStdString();
+    EXPECT_TRUE(
+        r.out.startsWith(u"POP3 settings saved: mail.x.org:995, ssl, user ann, handled requests are deleted."_s))
+        << r.out.toStdString();
     EXPECT_EQ(m_secrets.value(u"pop3Password"_s), u"secret"_s);
     r = run(SettingsCommands::settings(environment()), {u"pop3"_s});
     EXPECT_TRUE(r.out.contains(u"User: ann\n"_s));
@@ -146,9 +152,39 @@ TEST_F(SubscriptionCommandsTest, SubscribeNeedsThePop3Settings)
     const QString doc = makeDocument();
     SubscriptionCommands::Environment env;
     env.settings = environment();
-    const Run r = run(SubscriptionCommands::subscribe(env), {doc, u"--group"_s, u"Main"_s});
+    Run r = run(SubscriptionCommands::subscribe(env), {doc, u"--group"_s, u"Main"_s});
     EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.err.contains(u"You must set POP3 settings before you can continue!"_s)) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(u"the POP3 mailbox is not set up yet; give “letterfall-cli settings pop3” --host HOST "
+                               u"--user USER --password-stdin"_s))
+        << r.err.toStdString();
+
+    // One option at a time: each call is stored, and what is still missing is told.
+    struct Step
+    {
+        QStringList arguments;
+        QString out;
+    };
+    const QList<Step> steps = {
+        {{u"--host"_s, u"mail.x.org"_s},
+         u"POP3 settings saved: mail.x.org:110, unencrypted. No password is stored; --password-stdin keeps one "
+         u"in memory.\nStill to give before the mailbox can be read: --user USER, --password-stdin.\n"_s},
+        {{u"--user"_s, u"ann"_s},
+         u"POP3 settings saved: mail.x.org:110, unencrypted, user ann. No password is stored; --password-stdin keeps "
+         u"one in memory.\nStill to give before the mailbox can be read: --password-stdin.\n"_s},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.arguments.join(u' ').toStdString());
+        r = run(SettingsCommands::settings(environment()), QStringList{u"pop3"_s} + step.arguments);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, step.out);
+    }
+    r = run(SubscriptionCommands::subscribe(env), {doc, u"--group"_s, u"Main"_s});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(u"give “letterfall-cli settings pop3” --password-stdin"_s)) << r.err.toStdString();
+    // A value given is checked even while others are missing.
+    r = run(SettingsCommands::settings(environment()), {u"pop3"_s, u"--user"_s, u" "_s});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.startsWith(u"Error in field \"User\""_s)) << r.err.toStdString();
 }
 
 namespace {

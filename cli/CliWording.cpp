@@ -1,0 +1,103 @@
+#include "cli/CliWording.h"
+
+#include "import/ImportResult.h"
+#include "import/Pop3Settings.h"
+#include "send/SmtpSettings.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace CliWording {
+
+QString smtpEncryption(int tlsType)
+{
+    switch (tlsType) {
+    case ServerSettings::TlsSsl:
+        return u"ssl"_s;
+    case ServerSettings::TlsStartTls:
+        return u"starttls"_s;
+    default:
+        return u"none"_s;
+    }
+}
+
+QString pop3Encryption(int tlsType)
+{
+    switch (tlsType) {
+    case ServerSettings::TlsSsl:
+        return u"on"_s;
+    case ServerSettings::TlsStartTls:
+        return u"starttls"_s;
+    default:
+        return u"off"_s;
+    }
+}
+
+QString smtpAccount(const SmtpSettings& settings)
+{
+    if (!settings.isConfigured())
+        return u"not set yet: run “letterfall-cli settings smtp --host HOST …”"_s;
+    QStringList parts{u"%1:%2"_s.arg(settings.host).arg(settings.port)};
+    parts.append(settings.tlsType == ServerSettings::TlsNone ? u"unencrypted"_s : smtpEncryption(settings.tlsType));
+    if (settings.authType != u"NONE")
+        parts.append(settings.user.isEmpty() ? u"%1 login"_s.arg(settings.authType)
+                                             : u"%1 login as %2"_s.arg(settings.authType, settings.user));
+    if (settings.reconnect)
+        parts.append(u"a new connection for every message"_s);
+    return parts.join(u", "_s);
+}
+
+QString pop3Account(const Pop3Settings& settings)
+{
+    if (!settings.isConfigured())
+        return u"not set yet: run “letterfall-cli settings pop3 --host HOST --user USER --password-stdin”"_s;
+    QStringList parts{u"%1:%2"_s.arg(settings.host).arg(settings.port)};
+    parts.append(settings.tlsType == ServerSettings::TlsSsl        ? u"ssl"_s
+                 : settings.tlsType == ServerSettings::TlsStartTls ? u"starttls"_s
+                                                                   : u"unencrypted"_s);
+    if (!settings.user.isEmpty())
+        parts.append(u"user %1"_s.arg(settings.user));
+    if (settings.deleteMessages)
+        parts.append(u"handled requests are deleted"_s);
+    return parts.join(u", "_s);
+}
+
+namespace {
+
+QStringList missingOptions(const ServerSettings& settings, bool logsIn)
+{
+    QStringList missing;
+    if (settings.host.trimmed().isEmpty())
+        missing.append(u"--host HOST"_s);
+    if (logsIn && settings.user.trimmed().isEmpty())
+        missing.append(u"--user USER"_s);
+    if (logsIn && settings.password.isEmpty())
+        missing.append(u"--password-stdin"_s);
+    return missing;
+}
+
+} // namespace
+
+QStringList missingSmtpOptions(const SmtpSettings& settings)
+{
+    return missingOptions(settings, settings.authType != u"NONE");
+}
+
+QStringList missingPop3Options(const Pop3Settings& settings)
+{
+    return missingOptions(settings, true);
+}
+
+QString importResult(const ImportResult& result, const QString& source)
+{
+    if (result.outcome != ImportResult::Outcome::NothingToImport)
+        return result.title() + u'\n' + result.message();
+    QString text = result.title() + u'\n' +
+                   u"Nothing new: %1 held nothing that is not in the document already."_s.arg(source);
+    if (result.skippedSuppressed > 0)
+        text += u'\n' + result.skippedSuppressedText();
+    return text;
+}
+
+} // namespace CliWording
