@@ -93,8 +93,8 @@ QString importResult(const ImportResult& result, const QString& source)
 {
     if (result.outcome != ImportResult::Outcome::NothingToImport)
         return result.title() + u'\n' + result.message();
-    QString text = result.title() + u'\n' +
-                   u"Nothing new: %1 held nothing that is not in the document already."_s.arg(source);
+    QString text =
+        result.title() + u'\n' + u"Nothing new: %1 held nothing that is not in the document already."_s.arg(source);
     if (result.skippedSuppressed > 0)
         text += u'\n' + result.skippedSuppressedText();
     return text;

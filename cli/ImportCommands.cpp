@@ -227,12 +227,10 @@ QCommandLineOption encodingOption()
 
 QCommandLineOption columnsOption()
 {
-    return QCommandLineOption(u"columns"_s,
-                              u"which source column feeds \"Email address\", \"Recipient name\" and the custom "
-                              "fields: “5,3,7” or “email=5,name=3,City=7” (1 is the first column, “-” takes "
-                              "nothing); default: in order. “group=4” sends each row to the group its 4th column "
-                              "names (rows with it empty go to --group)"_s,
-                              u"LIST"_s);
+    return ImportCommands::columnsOption(
+        u"which source column feeds \"Email address\", \"Recipient name\" and the custom fields: “5,3,7” or "
+        "“email=5,name=3,City=7” (1 is the first column, “-” takes nothing); default: in order. “group=4” sends each "
+        "row to the group its 4th column names (rows with it empty go to --group)"_s);
 }
 
 QCommandLineOption previewOption()
@@ -408,6 +406,11 @@ int runScan(const ScanOptions& options, CliStreams& streams)
 }
 
 } // namespace
+
+QCommandLineOption columnsOption(const QString& description)
+{
+    return QCommandLineOption(u"columns"_s, description, u"LIST"_s);
+}
 
 bool applyColumns(const QString& list, ColumnMapping& mapping, QString* error)
 {

@@ -4,7 +4,9 @@
 #include "cli/CliDocumentSession.h"
 #include "cli/CliOptions.h"
 #include "cli/CliWording.h"
+#include "cli/ImportCommands.h"
 #include "import/AddressBookImport.h"
+#include "import/ColumnMapping.h"
 #include "import/Pop3SettingsStore.h"
 #include "import/Pop3SubscriptionRun.h"
 #include "model/NotificationCenter.h"
@@ -47,6 +49,7 @@ struct AddressBookOptions
     std::optional<QStringList> onlyGroups;
     ImportOperation operation = ImportOperation::Import;
     bool preview = false;
+    QString columns; // --columns; empty: the address and the name only
 };
 
 // Read back by name, so the description here does not matter; each command declares its own.
@@ -252,14 +255,24 @@ QCommandLineOption bookOption()
 QCommandLineOption onlyGroupsOption()
 {
     return QCommandLineOption(u"only-groups"_s,
-                              u"only the people of these address-book groups, separated by \";\"; the name \"(not "
-                              "belonging to any groups)\" stands for the people without groups"_s,
+                              u"only the people of these address-book groups, separated by \";\", by their own names "
+                              "or as --preview shows them (Work/Team or Work_Team); with --groups-from-book they go "
+                              "to these groups only. The name \"(not belonging to any groups)\" stands for the "
+                              "people without groups"_s,
                               u"\"A;B\""_s);
 }
 
 QCommandLineOption addressBookPreviewOption()
 {
     return CliOptions::preview(u"print the groups and the rows that would be applied; change nothing"_s);
+}
+
+QCommandLineOption addressBookColumnsOption()
+{
+    return ImportCommands::columnsOption(
+        u"which column of the preview feeds \"Email address\", \"Recipient name\" and the custom fields, as "
+        "import takes it: “1,2,-,5” or “email=1,name=2,City=5”; default: the e-mail and the full name only, no "
+        "custom field"_s);
 }
 
 CliCommandLine addressBookLine()
@@ -272,10 +285,12 @@ CliCommandLine addressBookLine()
     line.argument(CliOptions::Document, CliOptions::documentDescription());
     line.add(targetOptions(true, u"the group the people go to (with --groups-from-book: those without address-book "
                                  "groups)"_s));
-    line.add({bookOption(), onlyGroupsOption(), CliOptions::operation(), addressBookPreviewOption()});
-    line.synopsis(u"DOC --group NAME [--book PATH] [--only-groups \"A;B\"] [--one-group | --groups-from-book "
-                  "--from-address A [--from-name N]] [--op import|subscribe|unsubscribe|remove] [--import-suppressed] "
-                  "[--preview]"_s);
+    line.add({bookOption(), onlyGroupsOption(), addressBookColumnsOption(), CliOptions::operation(),
+              addressBookPreviewOption()});
+    line.synopsis(
+        u"DOC --group NAME [--book PATH] [--only-groups \"A;B\"] [--columns LIST] [--one-group | --groups-from-book "
+        "--from-address A [--from-name N]] [--op import|subscribe|unsubscribe|remove] [--import-suppressed] "
+        "[--preview]"_s);
     line.epilogue(u"Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error."_s);
     return line;
 }
@@ -292,6 +307,7 @@ std::optional<AddressBookOptions> parseAddressBook(const QStringList& arguments,
     options.target = *target;
     options.bookPath = line.value(bookOption());
     options.preview = line.isSet(addressBookPreviewOption());
+    options.columns = line.value(addressBookColumnsOption());
     if (line.isSet(onlyGroupsOption())) {
         QStringList wanted;
         for (const QString& name : line.value(onlyGroupsOption()).split(u';')) {
@@ -318,7 +334,7 @@ std::optional<AddressBookOptions> parseAddressBook(const QStringList& arguments,
 }
 
 void printAddressBookPreview(const ImportGroups& importGroups, const AddressBookPreview::Result& rows,
-                             bool groupAllInOne, CliStreams& streams)
+                             const ColumnMapping& mapping, bool groupAllInOne, CliStreams& streams)
 {
     streams.out << u"Groups:"_s;
     for (qsizetype i = 0; i < importGroups.count(); ++i)
@@ -336,6 +352,18 @@ void printAddressBookPreview(const ImportGroups& importGroups, const AddressBook
             streams.out << u'\t' << names.join(u';');
         }
         streams.out << u'\n';
+    }
+    streams.out << u"\nMapping (change it with --columns):\n"_s;
+    for (int p = 0; p < mapping.columnCount(); ++p) {
+        const ColumnMapping::Column& column = mapping.columns().at(p);
+        if (column.title == ColumnMapping::ignoreTitle())
+            continue;
+        streams.out
+            << u"  "_s << column.title << u" ← "_s
+            << (column.identifier >= 0 && column.identifier < rows.columnTitles.size()
+                    ? u"column %1 “%2”"_s.arg(column.identifier + 1).arg(rows.columnTitles.at(column.identifier))
+                    : u"nothing"_s)
+            << u'\n';
     }
 }
 
@@ -381,8 +409,19 @@ int runAddressBook(const AddressBookOptions& options, const Environment& env, Cl
     AddressBookPreview::Result rows;
     ImportRequest request = AddressBookImport::request(book, importGroups, session.document(), settings, &rows);
     request.importSuppressed = options.target.importSuppressed;
+    // The address book's further columns (first name, phone, …) mean nothing to the document's
+    // own fields: they are filled only where --columns says so.
+    for (int p = 2; p < request.mapping.columnCount(); ++p)
+        request.mapping.setIdentifier(p, -1);
+    if (!options.columns.isEmpty()) {
+        if (!ImportCommands::applyColumns(options.columns, request.mapping, &error))
+            return session.fail(error);
+        if (request.mapping.groupIdentifier() >= 0)
+            return session.fail(u"--columns takes no group column here: --groups-from-book sends people to their "
+                                "address-book groups"_s);
+    }
     if (options.preview) {
-        printAddressBookPreview(importGroups, rows, settings.groupAllInOne, streams);
+        printAddressBookPreview(importGroups, rows, request.mapping, settings.groupAllInOne, streams);
         return CliExit::success;
     }
 

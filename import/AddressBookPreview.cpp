@@ -130,7 +130,7 @@ AddressBookPreview::Result AddressBookPreview::reloadABPreview(const AddressBook
     QList<ImportRow> rows;
     for (qsizetype i = 0; i < book.people().size(); ++i) {
         const VCardContact& person = book.people().at(i);
-        const QStringList groups = book.groupsOfPerson(i);
+        QStringList groups = book.groupsOfPerson(i);
         if (filter) {
             bool chosen = false;
             if (groups.isEmpty())
@@ -139,6 +139,9 @@ AddressBookPreview::Result AddressBookPreview::reloadABPreview(const AddressBook
                 chosen = chosen || filter->contains(group);
             if (!chosen)
                 continue;
+            // Someone in a chosen group and in others goes to the chosen ones only: a group the
+            // user left out is not made.
+            groups.removeIf([&filter](const QString& group) { return !filter->contains(group); });
         }
         ImportRow row;
         row.reserve(list.size());

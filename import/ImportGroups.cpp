@@ -64,7 +64,7 @@ bool ImportGroups::checkOnly(const QStringList& names, QString* unknown)
     for (const QString& name : names) {
         bool found = false;
         for (qsizetype i = 0; i < m_groups.size(); ++i) {
-            if (groupAtIndex(i) == name) {
+            if (groupAtIndex(i) == name || m_groups.at(i).name == name) {
                 m_groups[i].checked = true;
                 found = true;
             }

@@ -38,7 +38,8 @@ public:
     void setChecked(bool checked, qsizetype index);
     void invertCheckedAtIndex(qsizetype index);
     bool anyChecked() const;
-    // Checks exactly the entries whose display name (groupAtIndex) is one of names, and no other;
+    // Checks exactly the entries whose display name (groupAtIndex) or recipient-group name is
+    // one of names, and no other;
     // false, with the first name that no entry has in *unknown, when one is missing (the marks
     // are then unspecified).
     bool checkOnly(const QStringList& names, QString* unknown);

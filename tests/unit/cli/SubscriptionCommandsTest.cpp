@@ -3,6 +3,7 @@
 #include "cli/SettingsCommands.h"
 #include "model/DocumentFile.h"
 #include "net/SecretStore.h"
+#include "tests/support/DocumentBuilder.h"
 #include "tests/support/MemorySecretStore.h"
 #include "tests/support/TestFiles.h"
 
@@ -268,4 +269,52 @@ TEST_F(SubscriptionCommandsTest, SubscribeDeletesRequestsOnlyAfterTheSave)
     // Read in one session, deleted by its id in the next one after the save.
     EXPECT_EQ(mailbox.commands, (QList<QByteArray>{"USER ann", "PASS secret", "UIDL", "STAT", "RETR 1", "QUIT",
                                                    "USER ann", "PASS secret", "UIDL", "DELE 1", "QUIT"}));
+}
+
+// The address book fills the document's custom fields only where --columns says so, the preview
+// shows the mapping, and --only-groups takes the names the preview shows and makes no other group.
+TEST_F(SubscriptionCommandsTest, AddressBookColumnsAndChosenGroups)
+{
+    DocumentContents contents;
+    GroupPtr main = DocumentBuilder::group(u"Main"_s);
+    contents.groups.append(main);
+    const FieldPtr city = DocumentBuilder::customField(u"City"_s, u"CITY"_s);
+    contents.fields.append(city);
+    const QString doc = path(u"doc.lfd"_s);
+    ASSERT_TRUE(DocumentFile::write(doc, contents).ok());
+    ASSERT_TRUE(TestFiles::writeAll(path(u"book.vcf"_s), Book));
+    const QStringList base{doc, u"--group"_s, u"Main"_s, u"--book"_s, path(u"book.vcf"_s)};
+    const auto cityOf = [&](const QString& address) {
+        for (const GroupPtr& group : read(doc).groups) {
+            for (const RecipientPtr& r : group->recipients()) {
+                if (r->address() == address)
+                    return r->fields() ? r->fields()->value(city->uid()) : QString();
+            }
+        }
+        return u"(missing)"_s;
+    };
+
+    Run r = addressBook(base + QStringList{u"--preview"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.endsWith(u"\nMapping (change it with --columns):\n  Email address ← column 1 “E-mail”\n"
+                               u"  Recipient name ← column 2 “Full name”\n  City ← nothing\n"_s))
+        << r.out.toStdString();
+    ASSERT_EQ(addressBook(base).status, 0);
+    EXPECT_EQ(cityOf(u"ann@x.org"_s), QString()) << "the first name is no city";
+
+    r = addressBook(base + QStringList{u"--columns"_s, u"email=1,name=2,City=3"_s, u"--preview"_s});
+    EXPECT_TRUE(r.out.contains(u"  City ← column 3 “First name”\n"_s)) << r.out.toStdString();
+    ASSERT_EQ(addressBook(base + QStringList{u"--columns"_s, u"email=1,name=2,City=3"_s}).status, 0);
+    EXPECT_EQ(cityOf(u"ann@x.org"_s), u"Ann"_s);
+    EXPECT_EQ(addressBook(base + QStringList{u"--columns"_s, u"Town=3"_s}).status, 2);
+    EXPECT_EQ(addressBook(base + QStringList{u"--columns"_s, u"1,2,group=5"_s}).status, 2);
+
+    // Ann is in Friends and Work/Team; only the group the preview shows as Work_Team is chosen.
+    r = addressBook(base + QStringList{u"--only-groups"_s, u"Work_Team"_s, u"--groups-from-book"_s, u"--from-address"_s,
+                                       u"me@x.org"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QStringList names;
+    for (const GroupPtr& group : read(doc).groups)
+        names.append(group->name());
+    EXPECT_EQ(names, (QStringList{u"Main"_s, u"Work_Team"_s}));
 }
