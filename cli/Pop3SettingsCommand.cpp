@@ -142,7 +142,9 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
     if (!store.current().password.isEmpty())
         streams.out << u" The password is kept in %1."_s.arg(result.storeDescription);
     else
-        streams.out << u" No password is stored; --password-stdin keeps one in %1."_s.arg(result.storeDescription);
+        // Where an empty password "went" says nothing: tell where one given would be kept.
+        streams.out << u" No password is stored; --password-stdin keeps one in the system keyring, or without one "
+                       "in a file only you can read."_s;
     streams.out << u'\n';
     const QStringList missing = CliWording::missingPop3Options(store.current());
     if (!missing.isEmpty())

@@ -194,7 +194,9 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
     if (!store.current().password.isEmpty())
         streams.out << u" The password is kept in %1."_s.arg(result.storeDescription);
     else
-        streams.out << u" No password is stored; --password-stdin keeps one in %1."_s.arg(result.storeDescription);
+        // Where an empty password "went" says nothing: tell where one given would be kept.
+        streams.out << u" No password is stored; --password-stdin keeps one in the system keyring, or without one "
+                       "in a file only you can read."_s;
     streams.out << u'\n';
     const QStringList missing = CliWording::missingSmtpOptions(store.current());
     if (!missing.isEmpty()) {

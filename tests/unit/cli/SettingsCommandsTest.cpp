@@ -122,11 +122,13 @@ TEST_F(SettingsCommandsTest, theAccountIsSetOneStepAtATime)
     const QList<Step> steps = {
         {{u"--host"_s, u"mail.example.org"_s, u"--port"_s, u"587"_s, u"--tls"_s, u"starttls"_s},
          {},
-         u"SMTP settings saved. No password is stored; --password-stdin keeps one in memory.\nStill to give before "
+         u"SMTP settings saved. No password is stored; --password-stdin keeps one in the system keyring, or without "
+         u"one in a file only you can read.\nStill to give before "
          u"sending: --user USER, --password-stdin (or --auth NONE if the server takes mail without a login).\n"_s},
         {{u"--user"_s, u"me"_s},
          {},
-         u"SMTP settings saved. No password is stored; --password-stdin keeps one in memory.\nStill to give before "
+         u"SMTP settings saved. No password is stored; --password-stdin keeps one in the system keyring, or without "
+         u"one in a file only you can read.\nStill to give before "
          u"sending: --password-stdin (or --auth NONE if the server takes mail without a login).\n"_s},
         {{u"--password-stdin"_s}, "pw\n", u"SMTP settings saved. The password is kept in memory.\n"_s},
     };
@@ -145,7 +147,9 @@ TEST_F(SettingsCommandsTest, withoutLoginItSaysWhereAPasswordWouldBeKept)
 {
     const Run r = run({u"smtp"_s, u"--host"_s, u"relay.example.org"_s, u"--port"_s, u"25"_s, u"--auth"_s, u"none"_s});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, u"SMTP settings saved. No password is stored; --password-stdin keeps one in memory.\n"_s);
+    EXPECT_EQ(
+        r.out,
+        u"SMTP settings saved. No password is stored; --password-stdin keeps one in the system keyring, or without one in a file only you can read.\n"_s);
 }
 
 TEST_F(SettingsCommandsTest, aPasswordGoesUnencryptedOnlyToAHostTheUserConfirmed)

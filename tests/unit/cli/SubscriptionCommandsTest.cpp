@@ -168,10 +168,10 @@ TEST_F(SubscriptionCommandsTest, SubscribeNeedsThePop3Settings)
     const QList<Step> steps = {
         {{u"--host"_s, u"mail.x.org"_s},
          u"POP3 settings saved: mail.x.org:110, unencrypted. No password is stored; --password-stdin keeps one "
-         u"in memory.\nStill to give before the mailbox can be read: --user USER, --password-stdin.\n"_s},
+         u"in the system keyring, or without one in a file only you can read.\nStill to give before the mailbox can be read: --user USER, --password-stdin.\n"_s},
         {{u"--user"_s, u"ann"_s},
          u"POP3 settings saved: mail.x.org:110, unencrypted, user ann. No password is stored; --password-stdin keeps "
-         u"one in memory.\nStill to give before the mailbox can be read: --password-stdin.\n"_s},
+         u"one in the system keyring, or without one in a file only you can read.\nStill to give before the mailbox can be read: --password-stdin.\n"_s},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.arguments.join(u' ').toStdString());
