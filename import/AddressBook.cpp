@@ -2,6 +2,7 @@
 
 #include "import/VCardReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -102,7 +103,7 @@ AddressBook AddressBook::load(const QString& path, QString* error)
     const QFileInfo info(path);
     if (!info.exists()) {
         if (error)
-            *error = u"The address book “%1” does not exist"_s.arg(path);
+            *error = QCoreApplication::translate("AddressBook", "The address book “%1” does not exist").arg(path);
         return {};
     }
     if (!info.isDir()) {

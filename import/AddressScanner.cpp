@@ -4,6 +4,7 @@
 #include "model/BXInputStream.h"
 #include "model/StringUtilities.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -333,7 +334,7 @@ void AddressScanner::scanBytes(const QByteArray& bytes)
 
 QString AddressScanner::notAFileReason(const QString& path)
 {
-    return u"“%1”: not a regular file or a folder"_s.arg(path);
+    return QCoreApplication::translate("AddressScanner", "“%1”: not a regular file or a folder").arg(path);
 }
 
 bool AddressScanner::getEmailsFromFile(const QString& path, bool updateProgress)
@@ -374,7 +375,7 @@ bool AddressScanner::getEmailsFromFile(const QString& path, bool updateProgress)
 void AddressScanner::getEmailsFromDirectory(const QString& path)
 {
     if (m_progress)
-        m_progress->resetProgress(u"Gathering information"_s, path);
+        m_progress->resetProgress(QCoreApplication::translate("AddressScanner", "Gathering information"), path);
     // Walk first, so that progress can count entries done of all entries. Directories are known
     // by device and inode, so a symbolic link back up the tree is not followed twice.
     QStringList entries;

@@ -1,5 +1,7 @@
 #include "import/ColumnMapping.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 void ColumnMapping::build(int widestRow, const QList<FieldPtr>& fields)
@@ -94,20 +96,20 @@ void ColumnMapping::setIdentifier(int position, int identifier)
 
 QString ColumnMapping::emailTitle()
 {
-    return u"Email address"_s;
+    return QCoreApplication::translate("ColumnMapping", "Email address");
 }
 
 QString ColumnMapping::nameTitle()
 {
-    return u"Recipient name"_s;
+    return QCoreApplication::translate("ColumnMapping", "Recipient name");
 }
 
 QString ColumnMapping::ignoreTitle()
 {
-    return u"(Ignore field)"_s;
+    return QCoreApplication::translate("ColumnMapping", "(Ignore field)");
 }
 
 QString ColumnMapping::groupTitle()
 {
-    return u"Group"_s;
+    return QCoreApplication::translate("ColumnMapping", "Group");
 }

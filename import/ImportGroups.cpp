@@ -2,11 +2,13 @@
 
 #include "model/TextFormatter.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QString ImportGroups::noGroupName()
 {
-    return u"(not belonging to any groups)"_s;
+    return QCoreApplication::translate("ImportGroups", "(not belonging to any groups)");
 }
 
 void ImportGroups::refresh(const AddressBook& book)

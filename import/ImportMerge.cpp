@@ -4,6 +4,8 @@
 #include "model/RecordComparison.h"
 #include "model/StringUtilities.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 
@@ -111,7 +113,7 @@ void ImportMerge::sortRecipients(WorkGroup& group)
 
 void ImportMerge::buildIndex(const WorkGroup& group)
 {
-    m_progress.resetProgress(u"Indexing recipient list"_s, m_fileName);
+    m_progress.resetProgress(QCoreApplication::translate("ImportMerge", "Indexing recipient list"), m_fileName);
     const QList<MergeRecipient>& recipients = group.recipients;
     m_index.build(recipients.size(), [&](qsizetype k) -> const QString& { return recipients.at(k).address; });
     m_progress.completeProgress();
@@ -175,7 +177,8 @@ void ImportMerge::removeScheduled(WorkGroup& group)
         m_scheduledForRemoval.clear();
         return;
     }
-    m_progress.resetProgress(u"Removing recipients from recipient list"_s, m_fileName);
+    m_progress.resetProgress(QCoreApplication::translate("ImportMerge", "Removing recipients from recipient list"),
+                             m_fileName);
     // Every recipient equal to a scheduled one goes: equal addresses, exactly; a recipient
     // without an address is equal only to itself.
     QSet<QString> addresses;
@@ -208,7 +211,7 @@ void ImportMerge::mergeWithRecipientList(const GroupPtr& target, QStringList add
     WorkGroup* group = work(target);
     if (!group)
         return;
-    m_progress.resetProgress(u"Sorting recipient list"_s, m_fileName);
+    m_progress.resetProgress(QCoreApplication::translate("ImportMerge", "Sorting recipient list"), m_fileName);
     std::stable_sort(addresses.begin(), addresses.end(), [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
@@ -218,7 +221,7 @@ void ImportMerge::mergeWithRecipientList(const GroupPtr& target, QStringList add
 
     buildIndex(*group);
 
-    m_progress.resetProgress(u"Modifying recipient list"_s, m_fileName);
+    m_progress.resetProgress(QCoreApplication::translate("ImportMerge", "Modifying recipient list"), m_fileName);
     const qsizetype total = addresses.size();
     if (addsRecipients(m_operation))
         group->recipients.reserve(group->recipients.size() + total);
@@ -261,13 +264,13 @@ void ImportMerge::performImportPreFormatted(const GroupPtr& target, const RowSou
     WorkGroup* group = work(target);
     if (!group)
         return;
-    m_progress.resetProgress(u"Sorting recipient list"_s, m_fileName);
+    m_progress.resetProgress(QCoreApplication::translate("ImportMerge", "Sorting recipient list"), m_fileName);
     sortRecipients(*group);
     m_progress.completeProgress();
 
     buildIndex(*group);
 
-    m_progress.resetProgress(u"Modifying recipient list"_s, m_fileName);
+    m_progress.resetProgress(QCoreApplication::translate("ImportMerge", "Modifying recipient list"), m_fileName);
     const bool routed = !routing.groupAllInOne && !routing.groupDict.isEmpty();
     const QStringList& identifiers = mapping.identifiersForFields();
     const qsizetype total = order.size();
@@ -339,7 +342,7 @@ void ImportMerge::performImportPreFormatted(const GroupPtr& target, const RowSou
 void ImportMerge::importPreFormatted(const GroupPtr& defaultGroup, ImportRowList rows, const ColumnMapping& mapping,
                                      ImportRouting routing)
 {
-    m_progress.resetProgress(u"Sorting recipient list"_s, m_fileName);
+    m_progress.resetProgress(QCoreApplication::translate("ImportMerge", "Sorting recipient list"), m_fileName);
     RowSource source{rows, rowOrder(rows, mapping.emailCell()), {}};
     m_progress.completeProgress();
     if (routing.groupAllInOne || routing.groupDict.isEmpty()) {

@@ -1,16 +1,18 @@
 #include "import/ImportResult.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QString ImportResult::title() const
 {
     switch (outcome) {
     case Outcome::Success:
-        return u"Importing completed successfully"_s;
+        return QCoreApplication::translate("ImportResult", "Importing completed successfully");
     case Outcome::NothingToImport:
-        return u"Nothing to import"_s;
+        return QCoreApplication::translate("ImportResult", "Nothing to import");
     case Outcome::Cancelled:
-        return u"Importing aborted by user"_s;
+        return QCoreApplication::translate("ImportResult", "Importing aborted by user");
     }
     return {};
 }
@@ -19,9 +21,12 @@ QString ImportResult::message() const
 {
     QString text;
     if (outcome == Outcome::NothingToImport)
-        text = u"There is no new information in your file%1!"_s.arg(directory ? u"s"_s : QString());
+        text = QCoreApplication::translate("ImportResult", "There is no new information in your file%1!")
+                   .arg(directory ? u"s"_s : QString());
     else
-        text = u"The total number of %1 is: %2"_s.arg(anyFiles ? u"processed addresses"_s : u"processed records"_s)
+        text = QCoreApplication::translate("ImportResult", "The total number of %1 is: %2")
+                   .arg(anyFiles ? QCoreApplication::translate("ImportResult", "processed addresses")
+                                 : QCoreApplication::translate("ImportResult", "processed records"))
                    .arg(numberOfImportedEmails);
     if (skippedSuppressed > 0 && outcome != Outcome::Cancelled)
         text += u'\n' + skippedSuppressedText();
@@ -31,8 +36,11 @@ QString ImportResult::message() const
 QString ImportResult::skippedSuppressedText() const
 {
     if (skippedSuppressed == 1)
-        return u"1 address on the suppression list was skipped (it unsubscribed, was removed by request or "
-               "bounced)."_s;
-    return u"%1 addresses on the suppression list were skipped (they unsubscribed, were removed by request or "
-           "bounced)."_s.arg(skippedSuppressed);
+        return QCoreApplication::translate("ImportResult",
+                                           "1 address on the suppression list was skipped (it unsubscribed, was "
+                                           "removed by request or bounced).");
+    return QCoreApplication::translate("ImportResult",
+                                       "%1 addresses on the suppression list were skipped (they unsubscribed, were "
+                                       "removed by request or bounced).")
+        .arg(skippedSuppressed);
 }

@@ -1,11 +1,14 @@
 #include "import/Pop3Settings.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QString Pop3Settings::pop3Info() const
 {
     if (!isConfigured())
-        return u"Not set yet. Press the Change button to set POP3 settings."_s;
+        return QCoreApplication::translate("Pop3Settings",
+                                           "Not set yet. Press the Change button to set POP3 settings.");
     QString flags = u" {"_s;
     if (tlsType == TlsSsl)
         flags += u"SSL,"_s;

@@ -2,6 +2,8 @@
 
 #include "net/NumberText.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QString Pop3SettingsCheck::portWarning(const QString& port, int tlsType)
@@ -10,16 +12,16 @@ QString Pop3SettingsCheck::portWarning(const QString& port, int tlsType)
     const bool ssl = tlsType == ServerSettings::TlsSsl;
     const qlonglong number = NumberText::portNumber(port.trimmed());
     if (ssl && number != 995)
-        return u"Standard SSL port is 995"_s;
+        return QCoreApplication::translate("Pop3SettingsCheck", "Standard SSL port is 995");
     if (!ssl && number != 110)
-        return u"Standard POP3 port is 110"_s;
+        return QCoreApplication::translate("Pop3SettingsCheck", "Standard POP3 port is 110");
     return {};
 }
 
 std::optional<ServerSettingsProblem> Pop3SettingsCheck::firstProblem(const Pop3SettingsInput& input,
                                                                      bool forceAcceptPort)
 {
-    if (auto problem = firstCommonProblem(input, MandatoryMessage))
+    if (auto problem = firstCommonProblem(input, mandatoryMessage()))
         return problem;
 
     const bool ssl = input.tlsType == ServerSettings::TlsSsl;
@@ -28,18 +30,27 @@ std::optional<ServerSettingsProblem> Pop3SettingsCheck::firstProblem(const Pop3S
         // STARTTLS is encryption too, but one that starts on the plain port: on 995 the server
         // expects TLS from the first byte, and the session would hang or fail.
         if (number == 995 && input.tlsType == ServerSettings::TlsStartTls)
-            return encryptionWarning(u"You selected the standard SSL port 995, where the connection is encrypted "
-                                     u"from the first byte, but chose STARTTLS, which starts unencrypted and is "
-                                     u"used on port 110!"_s,
-                                     u"Enable SSL"_s, u"Leave STARTTLS"_s, ServerSettings::TlsSsl);
+            return encryptionWarning(
+                QCoreApplication::translate("Pop3SettingsCheck",
+                                            "You selected the standard SSL port 995, where the connection is encrypted "
+                                            "from the first byte, but chose STARTTLS, which starts unencrypted and is "
+                                            "used on port 110!"),
+                QCoreApplication::translate("Pop3SettingsCheck", "Enable SSL"),
+                QCoreApplication::translate("Pop3SettingsCheck", "Leave STARTTLS"), ServerSettings::TlsSsl);
         if (number == 995 && !ssl)
-            return encryptionWarning(u"You selected the standard SSL port 995 usually used for an encrypted "
-                                     u"connection but did not enable SSL encryption!"_s,
-                                     u"Enable SSL"_s, u"Leave NO SSL"_s, ServerSettings::TlsSsl);
+            return encryptionWarning(
+                QCoreApplication::translate("Pop3SettingsCheck",
+                                            "You selected the standard SSL port 995 usually used for an encrypted "
+                                            "connection but did not enable SSL encryption!"),
+                QCoreApplication::translate("Pop3SettingsCheck", "Enable SSL"),
+                QCoreApplication::translate("Pop3SettingsCheck", "Leave NO SSL"), ServerSettings::TlsSsl);
         if (number == 110 && ssl)
-            return encryptionWarning(u"You selected the standard POP3 port 110 usually used for a non-encrypted "
-                                     u"connection but enabled SSL encryption!"_s,
-                                     u"Disable SSL"_s, u"Leave SSL"_s, ServerSettings::TlsNone);
+            return encryptionWarning(
+                QCoreApplication::translate("Pop3SettingsCheck",
+                                            "You selected the standard POP3 port 110 usually used for a non-encrypted "
+                                            "connection but enabled SSL encryption!"),
+                QCoreApplication::translate("Pop3SettingsCheck", "Disable SSL"),
+                QCoreApplication::translate("Pop3SettingsCheck", "Leave SSL"), ServerSettings::TlsNone);
     }
     return std::nullopt;
 }

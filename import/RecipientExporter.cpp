@@ -3,6 +3,7 @@
 #include "import/RunProgress.h"
 #include "model/BXOutputStream.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstring>
@@ -13,13 +14,13 @@ QString ExportResult::title() const
 {
     switch (outcome) {
     case Outcome::Success:
-        return u"Exporting completed successfully"_s;
+        return QCoreApplication::translate("RecipientExporter", "Exporting completed successfully");
     case Outcome::NothingToExport:
-        return u"Nothing to export"_s;
+        return QCoreApplication::translate("RecipientExporter", "Nothing to export");
     case Outcome::Cancelled:
-        return u"Exporting aborted by user"_s;
+        return QCoreApplication::translate("RecipientExporter", "Exporting aborted by user");
     case Outcome::Failed:
-        return u"Exporting failed"_s;
+        return QCoreApplication::translate("RecipientExporter", "Exporting failed");
     }
     return {};
 }
@@ -28,14 +29,15 @@ QString ExportResult::message() const
 {
     switch (outcome) {
     case Outcome::NothingToExport:
-        return u"There are no eligible recipients to export!"_s;
+        return QCoreApplication::translate("RecipientExporter", "There are no eligible recipients to export!");
     case Outcome::Failed:
         return error;
     case Outcome::Success:
     case Outcome::Cancelled:
         break;
     }
-    return u"The total number of exported recipients is: %1"_s.arg(numberOfExportedEmails);
+    return QCoreApplication::translate("RecipientExporter", "The total number of exported recipients is: %1")
+        .arg(numberOfExportedEmails);
 }
 
 QString RecipientExporter::exportStringForRecipient(const Recipient& recipient, QChar separator, QChar qualifier,
@@ -85,7 +87,8 @@ ExportResult RecipientExporter::exportGroup(const Group& group, const QList<Fiel
     BXOutputStream stream;
     if (!stream.initWithFileName(path, BXOutputStream::Mode::Atomic)) {
         result.outcome = ExportResult::Outcome::Failed;
-        result.error = u"Cannot create “%1”: %2"_s.arg(path, stream.errorString());
+        result.error =
+            QCoreApplication::translate("RecipientExporter", "Cannot create “%1”: %2").arg(path, stream.errorString());
         return result;
     }
     if (!options.standardCsv) {
@@ -130,7 +133,8 @@ ExportResult RecipientExporter::exportGroup(const Group& group, const QList<Fiel
     }
     if (!stream.commit()) {
         result.outcome = ExportResult::Outcome::Failed;
-        result.error = u"Cannot write “%1”: %2"_s.arg(path, stream.errorString());
+        result.error =
+            QCoreApplication::translate("RecipientExporter", "Cannot write “%1”: %2").arg(path, stream.errorString());
         return result;
     }
     if (progress)

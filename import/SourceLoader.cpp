@@ -1,5 +1,6 @@
 #include "import/SourceLoader.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -30,8 +31,8 @@ QString SourceLoader::limitText(qint64 maxBytes)
 {
     constexpr qint64 megabyte = 1024 * 1024;
     if (maxBytes >= megabyte && maxBytes % megabyte == 0)
-        return u"%1 MB"_s.arg(maxBytes / megabyte);
-    return u"%1 bytes"_s.arg(maxBytes);
+        return QCoreApplication::translate("SourceLoader", "%1 MB").arg(maxBytes / megabyte);
+    return QCoreApplication::translate("SourceLoader", "%1 bytes").arg(maxBytes);
 }
 
 SourceData SourceLoader::readLocalFile(const QString& path, qint64 maxBytes)
@@ -39,13 +40,16 @@ SourceData SourceLoader::readLocalFile(const QString& path, qint64 maxBytes)
     SourceData result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = u"Cannot read “%1”: %2"_s.arg(path, file.errorString());
+        result.error =
+            QCoreApplication::translate("SourceLoader", "Cannot read “%1”: %2").arg(path, file.errorString());
         return result;
     }
     const auto tooLarge = [&] {
         result.bytes.clear();
-        result.error = u"“%1” is larger than the limit of %2 for an import source; split it into smaller files"_s.arg(
-            path, limitText(maxBytes));
+        result.error =
+            QCoreApplication::translate(
+                "SourceLoader", "“%1” is larger than the limit of %2 for an import source; split it into smaller files")
+                .arg(path, limitText(maxBytes));
         return result;
     };
     // A regular file announces its size; a device or pipe is read until it passes the limit.
@@ -65,7 +69,8 @@ SourceData SourceLoader::readLocalFile(const QString& path, qint64 maxBytes)
     }
     if (file.error() != QFileDevice::NoError) {
         result.bytes.clear();
-        result.error = u"Cannot read “%1”: %2"_s.arg(path, file.errorString());
+        result.error =
+            QCoreApplication::translate("SourceLoader", "Cannot read “%1”: %2").arg(path, file.errorString());
     }
     return result;
 }
@@ -74,7 +79,8 @@ SourceData SourceLoader::download(const QUrl& url, const DownloadLimits& limits,
 {
     SourceData result;
     if (!url.isValid()) {
-        result.error = u"“%1” is not a valid HTTP or HTTPS address"_s.arg(url.toString());
+        result.error = QCoreApplication::translate("SourceLoader", "“%1” is not a valid HTTP or HTTPS address")
+                           .arg(url.toString());
         return result;
     }
     QNetworkAccessManager manager;
@@ -121,23 +127,32 @@ SourceData SourceLoader::download(const QUrl& url, const DownloadLimits& limits,
     result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString shown = url.toDisplayString();
     if (tooLarge) {
-        result.error = u"The file at %1 is larger than the limit of %2"_s.arg(shown, limitText(limits.maxBytes));
+        result.error = QCoreApplication::translate("SourceLoader", "The file at %1 is larger than the limit of %2")
+                           .arg(shown, limitText(limits.maxBytes));
     } else if (aborted) {
-        result.error = u"The download of %1 was cancelled"_s.arg(shown);
+        result.error = QCoreApplication::translate("SourceLoader", "The download of %1 was cancelled").arg(shown);
     } else if (result.httpStatus >= 400) {
         const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        result.error = u"HTTP error %1%2 for %3"_s.arg(result.httpStatus)
+        result.error = QCoreApplication::translate("SourceLoader", "HTTP error %1%2 for %3")
+                           .arg(result.httpStatus)
                            .arg(reason.isEmpty() ? QString() : u" ("_s + reason + u')', shown);
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
-        result.error = u"No data from %1 within %2 seconds"_s.arg(shown).arg(limits.inactivityTimeoutMs / 1000.0);
+        result.error = QCoreApplication::translate("SourceLoader", "No data from %1 within %2 seconds")
+                           .arg(shown)
+                           .arg(limits.inactivityTimeoutMs / 1000.0);
     } else if (reply->error() == QNetworkReply::TooManyRedirectsError) {
-        result.error = u"Too many redirects for %1 (at most %2 are followed)"_s.arg(shown).arg(limits.maxRedirects);
+        result.error =
+            QCoreApplication::translate("SourceLoader", "Too many redirects for %1 (at most %2 are followed)")
+                .arg(shown)
+                .arg(limits.maxRedirects);
     } else if (reply->error() != QNetworkReply::NoError) {
-        result.error = u"Cannot download %1: %2"_s.arg(shown, reply->errorString());
+        result.error =
+            QCoreApplication::translate("SourceLoader", "Cannot download %1: %2").arg(shown, reply->errorString());
     } else {
         result.bytes.append(reply->readAll());
         if (result.bytes.size() > limits.maxBytes)
-            result.error = u"The file at %1 is larger than the limit of %2"_s.arg(shown, limitText(limits.maxBytes));
+            result.error = QCoreApplication::translate("SourceLoader", "The file at %1 is larger than the limit of %2")
+                               .arg(shown, limitText(limits.maxBytes));
     }
     if (!result.error.isEmpty())
         result.bytes.clear();
@@ -153,7 +168,8 @@ SourceData SourceLoader::load(const QString& location, const DownloadLimits& lim
     const QUrl url = remoteUrl(location);
     if (!url.isValid()) {
         SourceData result;
-        result.error = u"“%1” is not a valid HTTP or HTTPS address"_s.arg(location);
+        result.error =
+            QCoreApplication::translate("SourceLoader", "“%1” is not a valid HTTP or HTTPS address").arg(location);
         return result;
     }
     return download(url, limits, cancelled);

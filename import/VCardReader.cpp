@@ -2,6 +2,7 @@
 
 #include "import/CharsetDecoder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -302,12 +303,13 @@ QList<VCardContact> VCardReader::readFile(const QString& path, QString* error)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = u"“%1” cannot be read: %2"_s.arg(path, file.errorString());
+            *error =
+                QCoreApplication::translate("VCardReader", "“%1” cannot be read: %2").arg(path, file.errorString());
         return {};
     }
     if (file.size() > MaxFileSize) {
         if (error)
-            *error = u"“%1” is too large for an address book"_s.arg(path);
+            *error = QCoreApplication::translate("VCardReader", "“%1” is too large for an address book").arg(path);
         return {};
     }
     return read(file.readAll());

@@ -9,7 +9,10 @@
 
 using namespace Qt::StringLiterals;
 
-const QString ServerSettingsCheck::MandatoryMessage = u"This mandatory field can not be left empty!"_s;
+QString ServerSettingsCheck::mandatoryMessage()
+{
+    return QCoreApplication::translate("ServerSettingsCheck", "This mandatory field can not be left empty!");
+}
 
 QString ServerSettingsCheck::trimmed(const QString& text)
 {
@@ -49,7 +52,7 @@ ServerSettingsCheck::firstCommonProblem(const ServerSettingsInput& input,
     using Field = ServerSettingsProblem::Field;
     const QString host = trimmed(input.host);
     if (host.isEmpty())
-        return error(Field::Host, QCoreApplication::translate("ServerSettingsCheck", "Host"), MandatoryMessage);
+        return error(Field::Host, QCoreApplication::translate("ServerSettingsCheck", "Host"), mandatoryMessage());
     if (!StringUtilities::isValidHost(host))
         return error(Field::Host, QCoreApplication::translate("ServerSettingsCheck", "Host"),
                      QCoreApplication::translate("ServerSettingsCheck", "This field %1!")
@@ -57,7 +60,7 @@ ServerSettingsCheck::firstCommonProblem(const ServerSettingsInput& input,
 
     const QString port = trimmed(input.port);
     if (port.isEmpty())
-        return error(Field::Port, QCoreApplication::translate("ServerSettingsCheck", "Port"), MandatoryMessage);
+        return error(Field::Port, QCoreApplication::translate("ServerSettingsCheck", "Port"), mandatoryMessage());
     const qlonglong number = NumberText::portNumber(port);
     if (number < 0)
         return error(Field::Port, QCoreApplication::translate("ServerSettingsCheck", "Port"),

@@ -23,5 +23,6 @@ protected:
                                        const QString& message);
     static ServerSettingsProblem encryptionWarning(const QString& message, const QString& defaultButton,
                                                    const QString& otherButton, int suggestedTlsType);
-    static const QString MandatoryMessage; // "This mandatory field can not be left empty!"
+    // What an empty mandatory field is told, in the language of the running application.
+    static QString mandatoryMessage();
 };
