@@ -2,6 +2,8 @@
 
 #include "model/DataProvider.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace AddressBookImport {
@@ -29,7 +31,7 @@ ImportRequest request(const AddressBook& book, const ImportGroups& importGroups,
     request.routing = result.routing;
     request.routing.newGroupAddress = settings.newGroupAddress;
     request.routing.newGroupName = settings.newGroupName;
-    request.sourceName = u"Address Book"_s;
+    request.sourceName = QCoreApplication::translate("AddressBookImport", "Address Book");
     if (preview)
         *preview = std::move(result);
     return request;

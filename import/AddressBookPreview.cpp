@@ -2,6 +2,8 @@
 
 #include "model/StringUtilities.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -10,7 +12,7 @@ namespace {
 
 struct Column
 {
-    QString title;
+    const char* title; // translated where it is shown
     std::function<QString(const VCardContact&)> text;
 };
 
@@ -70,30 +72,46 @@ QString cell(const QString& text)
 const QList<Column>& columns()
 {
     static const QList<Column> list = {
-        {u"E-mail"_s, [](const VCardContact& p) { return p.primaryEmail(); }},
-        {u"Full name"_s, [](const VCardContact& p) { return AddressBookPreview::fullName(p); }},
-        {u"First name"_s, [](const VCardContact& p) { return p.firstName(); }},
-        {u"Last name"_s, [](const VCardContact& p) { return p.lastName(); }},
-        {u"Middle name"_s, [](const VCardContact& p) { return component(p, u"N"_s, 2); }},
-        {u"Prefix"_s, [](const VCardContact& p) { return component(p, u"N"_s, 3); }},
-        {u"Suffix"_s, [](const VCardContact& p) { return component(p, u"N"_s, 4); }},
-        {u"Display name"_s, [](const VCardContact& p) { return p.formattedName(); }},
-        {u"Nickname"_s, [](const VCardContact& p) { return firstOfList(p, u"NICKNAME"_s); }},
-        {u"Organization"_s, [](const VCardContact& p) { return component(p, u"ORG"_s, 0); }},
-        {u"Department"_s, [](const VCardContact& p) { return component(p, u"ORG"_s, 1); }},
-        {u"Job title"_s, [](const VCardContact& p) { return p.primaryText(u"TITLE"_s); }},
-        {u"Role"_s, [](const VCardContact& p) { return p.primaryText(u"ROLE"_s); }},
-        {u"Phone"_s, [](const VCardContact& p) { return p.primaryText(u"TEL"_s); }},
-        {u"Address"_s, [](const VCardContact& p) { return joinedComponents(p, u"ADR"_s); }},
-        {u"Web page"_s, [](const VCardContact& p) { return p.primaryText(u"URL"_s); }},
-        {u"Birthday"_s, [](const VCardContact& p) { return p.primaryText(u"BDAY"_s); }},
-        {u"Anniversary"_s,
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "E-mail"), [](const VCardContact& p) { return p.primaryEmail(); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Full name"),
+         [](const VCardContact& p) { return AddressBookPreview::fullName(p); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "First name"), [](const VCardContact& p) { return p.firstName(); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Last name"), [](const VCardContact& p) { return p.lastName(); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Middle name"),
+         [](const VCardContact& p) { return component(p, u"N"_s, 2); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Prefix"),
+         [](const VCardContact& p) { return component(p, u"N"_s, 3); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Suffix"),
+         [](const VCardContact& p) { return component(p, u"N"_s, 4); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Display name"),
+         [](const VCardContact& p) { return p.formattedName(); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Nickname"),
+         [](const VCardContact& p) { return firstOfList(p, u"NICKNAME"_s); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Organization"),
+         [](const VCardContact& p) { return component(p, u"ORG"_s, 0); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Department"),
+         [](const VCardContact& p) { return component(p, u"ORG"_s, 1); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Job title"),
+         [](const VCardContact& p) { return p.primaryText(u"TITLE"_s); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Role"),
+         [](const VCardContact& p) { return p.primaryText(u"ROLE"_s); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Phone"),
+         [](const VCardContact& p) { return p.primaryText(u"TEL"_s); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Address"),
+         [](const VCardContact& p) { return joinedComponents(p, u"ADR"_s); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Web page"),
+         [](const VCardContact& p) { return p.primaryText(u"URL"_s); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Birthday"),
+         [](const VCardContact& p) { return p.primaryText(u"BDAY"_s); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Anniversary"),
          [](const VCardContact& p) {
              const QString text = p.primaryText(u"ANNIVERSARY"_s);
              return text.isEmpty() ? p.primaryText(u"X-ANNIVERSARY"_s) : text;
          }},
-        {u"Instant messaging"_s, [](const VCardContact& p) { return p.primaryText(u"IMPP"_s); }},
-        {u"Note"_s, [](const VCardContact& p) { return p.primaryText(u"NOTE"_s); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Instant messaging"),
+         [](const VCardContact& p) { return p.primaryText(u"IMPP"_s); }},
+        {QT_TRANSLATE_NOOP("AddressBookPreview", "Note"),
+         [](const VCardContact& p) { return p.primaryText(u"NOTE"_s); }},
     };
     return list;
 }
@@ -104,7 +122,7 @@ QStringList AddressBookPreview::allColumnTitles()
 {
     QStringList titles;
     for (const Column& column : columns())
-        titles.append(column.title);
+        titles.append(QCoreApplication::translate("AddressBookPreview", column.title));
     return titles;
 }
 
@@ -164,7 +182,7 @@ AddressBookPreview::Result AddressBookPreview::reloadABPreview(const AddressBook
 
     for (qsizetype c = 0; c < list.size(); ++c) {
         if (filled.at(c))
-            result.columnTitles.append(list.at(c).title);
+            result.columnTitles.append(QCoreApplication::translate("AddressBookPreview", list.at(c).title));
     }
     result.rows.reserve(rows.size());
     for (qsizetype r = 0; r < rows.size(); ++r) {

@@ -2,7 +2,7 @@
 
 using namespace Qt::StringLiterals;
 
-ExportRun::ExportRun(QObject* parent) : QObject(parent), m_progress(u"Exporting"_s, u" to [%1]"_s) {}
+ExportRun::ExportRun(QObject* parent) : QObject(parent), m_progress(tr("Exporting"), tr(" to [%1]")) {}
 
 ExportRun::~ExportRun()
 {

@@ -29,7 +29,7 @@ private:
 } // namespace
 
 ImportRun::ImportRun(DataProvider& document, QObject* parent)
-    : QObject(parent), m_document(document), m_progress(u"Importing"_s, u" from [%1]"_s)
+    : QObject(parent), m_document(document), m_progress(tr("Importing"), tr(" from [%1]"))
 {
 }
 
@@ -138,7 +138,7 @@ void ImportRun::scanLocations(const ImportRequest& request, AddressScanner& scan
             result.directory = true;
             scanner.getEmailsFromDirectory(location);
         } else if (!info.exists()) {
-            result.error = u"“%1” does not exist"_s.arg(location);
+            result.error = tr("“%1” does not exist").arg(location);
         } else if (!info.isFile()) {
             result.warnings.append(AddressScanner::notAFileReason(location)); // a pipe or a device
         } else {
@@ -156,14 +156,14 @@ QString ImportRun::writeScanCopy(const QByteArray& bytes, QString* error)
     // Created with the owner's rights only, so no other user can read it for a moment either.
     if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
         if (error)
-            *error = u"Cannot create the temporary file “%1”: %2"_s.arg(path, copy.errorString());
+            *error = tr("Cannot create the temporary file “%1”: %2").arg(path, copy.errorString());
         return {};
     }
     const bool written = copy.write(bytes) == bytes.size() && copy.flush();
     copy.close();
     if (!written) {
         if (error)
-            *error = u"Cannot write the temporary file “%1”: %2"_s.arg(path, copy.errorString());
+            *error = tr("Cannot write the temporary file “%1”: %2").arg(path, copy.errorString());
         QFile::remove(path);
         return {};
     }

@@ -3,6 +3,7 @@
 #include "import/Pop3ClientDelegate.h"
 #include "net/SocketFailure.h"
 
+#include <QCoreApplication>
 #include <QSslSocket>
 #include <QTimer>
 
@@ -14,8 +15,8 @@ QString sizeText(qsizetype bytes)
 {
     constexpr qsizetype megabyte = 1024 * 1024;
     if (bytes >= megabyte && bytes % megabyte == 0)
-        return u"%1 MB"_s.arg(bytes / megabyte);
-    return u"%1 bytes"_s.arg(bytes);
+        return QCoreApplication::translate("Pop3Client", "%1 MB").arg(bytes / megabyte);
+    return QCoreApplication::translate("Pop3Client", "%1 bytes").arg(bytes);
 }
 
 } // namespace
@@ -56,7 +57,7 @@ void Pop3Client::startReply(const QByteArray& command)
 {
     // USER and PASS are named without their argument: a password never goes into a message.
     const bool login = command.startsWith("USER ") || command.startsWith("PASS ");
-    m_awaited = command.isEmpty() ? u"the greeting"_s : QString::fromUtf8(login ? command.left(4) : command);
+    m_awaited = command.isEmpty() ? tr("the greeting") : QString::fromUtf8(login ? command.left(4) : command);
     m_replyBytes = 0;
     m_deadline->start(m_commandDeadlineMs);
 }
@@ -135,7 +136,7 @@ void Pop3Client::cancelRequest()
 {
     if (m_step == Step::Closed)
         return;
-    fail(&Pop3ClientDelegate::requestCancelled, u"The request was cancelled"_s);
+    fail(&Pop3ClientDelegate::requestCancelled, tr("The request was cancelled"));
 }
 
 void Pop3Client::abandon()
@@ -196,7 +197,7 @@ void Pop3Client::onEncrypted()
         // The user trusted one certificate for this server, not any valid one.
         m_refusedCertificate = m_socket->peerCertificate();
         fail(&Pop3ClientDelegate::connectionTerminated,
-             describeCertificateFailure(u"it is not the certificate trusted for this server"_s));
+             describeCertificateFailure(tr("it is not the certificate trusted for this server")));
         return;
     }
     m_encrypted = true;
@@ -223,7 +224,8 @@ void Pop3Client::onReadyRead()
     m_replyBytes += received.size();
     if (m_replyBytes > m_maxReplyBytes) {
         fail(&Pop3ClientDelegate::connectionTerminated,
-             u"The reply of %1:%2 to %3 is larger than the limit of %4; the session was ended"_s.arg(m_host)
+             tr("The reply of %1:%2 to %3 is larger than the limit of %4; the session was ended")
+                 .arg(m_host)
                  .arg(m_port)
                  .arg(m_awaited, sizeText(m_maxReplyBytes)));
         return;
@@ -243,7 +245,7 @@ void Pop3Client::onReadyRead()
                     m_readPos = m_buffer.size();
                     m_lineContinues = true;
                 } else {
-                    fail(&Pop3ClientDelegate::connectionTerminated, u"The server sent an overlong line"_s);
+                    fail(&Pop3ClientDelegate::connectionTerminated, tr("The server sent an overlong line"));
                     return;
                 }
             }
@@ -326,14 +328,14 @@ void Pop3Client::handleLine(const QByteArray& line)
     const bool ok = line.startsWith("+OK");
     const bool err = line.startsWith("-ERR");
     if (!ok && !err) {
-        fail(&Pop3ClientDelegate::connectionTerminated, u"The server sent something that is not a POP3 reply"_s);
+        fail(&Pop3ClientDelegate::connectionTerminated, tr("The server sent something that is not a POP3 reply"));
         return;
     }
     const QString text = QString::fromUtf8(line.mid(ok ? 3 : 4)).trimmed();
     switch (m_step) {
     case Step::Greeting:
         if (!ok) {
-            fail(&Pop3ClientDelegate::connectionTerminated, u"The server refused the session: %1"_s.arg(text));
+            fail(&Pop3ClientDelegate::connectionTerminated, tr("The server refused the session: %1").arg(text));
             return;
         }
         sendNextQueued();
@@ -344,7 +346,7 @@ void Pop3Client::handleLine(const QByteArray& line)
             m_queue.clear();
             m_step = Step::Idle;
             m_timer->stop();
-            m_lastError = u"The server refused the user name: %1"_s.arg(text);
+            m_lastError = tr("The server refused the user name: %1").arg(text);
             post([this] { m_delegate->authenticationFailed(this); });
             return;
         }
@@ -357,7 +359,7 @@ void Pop3Client::handleLine(const QByteArray& line)
             m_queue.clear();
             m_step = Step::Idle;
             m_timer->stop();
-            m_lastError = u"The server refused the login: %1"_s.arg(text);
+            m_lastError = tr("The server refused the login: %1").arg(text);
             post([this] { m_delegate->authenticationFailed(this); });
             return;
         }
@@ -366,13 +368,13 @@ void Pop3Client::handleLine(const QByteArray& line)
         return;
     case Step::Stat: {
         if (!ok) {
-            fail(&Pop3ClientDelegate::connectionTerminated, u"The server refused STAT: %1"_s.arg(text));
+            fail(&Pop3ClientDelegate::connectionTerminated, tr("The server refused STAT: %1").arg(text));
             return;
         }
         bool parsed = false;
         const int count = text.section(u' ', 0, 0).toInt(&parsed);
         if (!parsed || count < 0) {
-            fail(&Pop3ClientDelegate::connectionTerminated, u"The server's STAT reply cannot be read"_s);
+            fail(&Pop3ClientDelegate::connectionTerminated, tr("The server's STAT reply cannot be read"));
             return;
         }
         sendNextQueued();
@@ -382,8 +384,8 @@ void Pop3Client::handleLine(const QByteArray& line)
     case Step::Stls:
         if (!ok) {
             fail(&Pop3ClientDelegate::connectionTerminated,
-                 u"The server refused STARTTLS (STLS): %1. Choose SSL/TLS or no encryption in the POP3 settings"_s.arg(
-                     text));
+                 tr("The server refused STARTTLS (STLS): %1. Choose SSL/TLS or no encryption in the POP3 settings")
+                     .arg(text));
             return;
         }
         m_step = Step::StartTls;
@@ -394,7 +396,7 @@ void Pop3Client::handleLine(const QByteArray& line)
         if (!ok) {
             // UIDL is optional: a server without it cannot name its messages from one session to
             // the next, which the delegate learns from the empty list.
-            m_lastError = u"The server cannot identify its messages (UIDL): %1"_s.arg(text);
+            m_lastError = tr("The server cannot identify its messages (UIDL): %1").arg(text);
             sendNextQueued();
             post([this] { m_delegate->uniqueIdsCompleted(this, {}); });
             return;
@@ -405,7 +407,7 @@ void Pop3Client::handleLine(const QByteArray& line)
     case Step::RetrStatus:
         if (!ok) {
             fail(&Pop3ClientDelegate::connectionTerminated,
-                 u"The server refused message %1: %2"_s.arg(m_retrNumber).arg(text));
+                 tr("The server refused message %1: %2").arg(m_retrNumber).arg(text));
             return;
         }
         m_step = Step::RetrData;
@@ -414,7 +416,7 @@ void Pop3Client::handleLine(const QByteArray& line)
         if (ok)
             m_deleted.append(m_deleting);
         else
-            m_lastError = u"The server refused to delete message %1: %2"_s.arg(m_deleting).arg(text);
+            m_lastError = tr("The server refused to delete message %1: %2").arg(m_deleting).arg(text);
         sendNextQueued();
         return;
     case Step::Quit:
@@ -423,7 +425,7 @@ void Pop3Client::handleLine(const QByteArray& line)
         m_socket->disconnectFromHost();
         return;
     default:
-        fail(&Pop3ClientDelegate::connectionTerminated, u"The server sent a reply nobody asked for"_s);
+        fail(&Pop3ClientDelegate::connectionTerminated, tr("The server sent a reply nobody asked for"));
         return;
     }
 }
@@ -437,7 +439,7 @@ void Pop3Client::onDisconnected()
         fail(&Pop3ClientDelegate::connectionTerminated, {});
         return;
     }
-    fail(&Pop3ClientDelegate::connectionLost, u"The server %1 closed the connection"_s.arg(m_host));
+    fail(&Pop3ClientDelegate::connectionLost, tr("The server %1 closed the connection").arg(m_host));
 }
 
 void Pop3Client::onSocketError(QAbstractSocket::SocketError error)
@@ -480,26 +482,27 @@ void Pop3Client::onTimeout()
     // Part of the reply came: saying "no answer" would send the user looking in the wrong place.
     if (m_replyBytes > 0 && m_step != Step::ImplicitTls && m_step != Step::Quit) {
         fail(&Pop3ClientDelegate::connectionTimedOut,
-             u"The reply of %1:%2 to %3 stopped halfway: nothing more came within %4 seconds"_s.arg(m_host)
+             tr("The reply of %1:%2 to %3 stopped halfway: nothing more came within %4 seconds")
+                 .arg(m_host)
                  .arg(m_port)
                  .arg(m_awaited)
                  .arg(m_timeoutMs / 1000.0));
         return;
     }
     fail(&Pop3ClientDelegate::connectionTimedOut,
-         u"No answer from %1:%2 within %3 seconds"_s.arg(m_host).arg(m_port).arg(m_timeoutMs / 1000.0));
+         tr("No answer from %1:%2 within %3 seconds").arg(m_host).arg(m_port).arg(m_timeoutMs / 1000.0));
 }
 
 void Pop3Client::onDeadline()
 {
     if (m_step == Step::Closed || m_step == Step::Idle)
         return;
-    fail(
-        &Pop3ClientDelegate::connectionTimedOut,
-        u"The reply of %1:%2 to %3 was not complete within the limit of %4 seconds; the session was ended"_s.arg(m_host)
-            .arg(m_port)
-            .arg(m_awaited)
-            .arg(m_commandDeadlineMs / 1000.0));
+    fail(&Pop3ClientDelegate::connectionTimedOut,
+         tr("The reply of %1:%2 to %3 was not complete within the limit of %4 seconds; the session was ended")
+             .arg(m_host)
+             .arg(m_port)
+             .arg(m_awaited)
+             .arg(m_commandDeadlineMs / 1000.0));
 }
 
 void Pop3Client::fail(Callback callback, const QString& reason)

@@ -69,7 +69,7 @@ int Pop3Reader::runSession(Mode mode)
     while (!m_hasDone) {
         if (m_abortRequested.exchange(false)) {
             setStatus(Aborted);
-            m_lastError = u"The POP3 session was aborted"_s;
+            m_lastError = tr("The POP3 session was aborted");
             finish(false);
             break;
         }
@@ -149,7 +149,7 @@ void Pop3Reader::connectionEstablished(Pop3Client* client)
     if (m_hasDone)
         return;
     if (m_settings.tlsType == ServerSettings::TlsSsl && !client->startSsl()) {
-        m_lastError = u"TLS could not be started with %1:%2"_s.arg(m_settings.host).arg(m_settings.port);
+        m_lastError = tr("TLS could not be started with %1:%2").arg(m_settings.host).arg(m_settings.port);
         setStatus(Failed);
         finish(false);
     }
@@ -161,7 +161,7 @@ void Pop3Reader::serviceInitialized(Pop3Client* client)
         return;
     if (m_settings.tlsType == ServerSettings::TlsStartTls && !client->isEncrypted()) {
         if (!client->startTls()) {
-            m_lastError = u"TLS could not be started with %1:%2"_s.arg(m_settings.host).arg(m_settings.port);
+            m_lastError = tr("TLS could not be started with %1:%2").arg(m_settings.host).arg(m_settings.port);
             setStatus(Failed);
             finish(false);
         }
@@ -194,7 +194,7 @@ void Pop3Reader::uniqueIdsCompleted(Pop3Client* client, const QHash<int, QByteAr
         return;
     }
     if (ids.isEmpty() && !client->lastError().isEmpty()) {
-        m_lastError = client->lastError() + u"; nothing was deleted"_s;
+        m_lastError = client->lastError() + tr("; nothing was deleted");
         finish(false);
         return;
     }

@@ -5,6 +5,7 @@
 #include "model/DataProvider.h"
 #include "model/StringUtilities.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QSet>
 
@@ -12,18 +13,20 @@ using namespace Qt::StringLiterals;
 
 QString Pop3SubscriptionResult::title() const
 {
-    return failed ? u"POP3 server connection failed"_s : import.title();
+    return failed ? QCoreApplication::translate("Pop3SubscriptionResult", "POP3 server connection failed")
+                  : import.title();
 }
 
 QString Pop3SubscriptionResult::message() const
 {
     if (failed)
-        return u"The total number of processed records is: %1"_s.arg(import.numberOfImportedEmails);
+        return QCoreApplication::translate("Pop3SubscriptionResult", "The total number of processed records is: %1")
+            .arg(import.numberOfImportedEmails);
     return import.message();
 }
 
 Pop3SubscriptionRun::Pop3SubscriptionRun(DataProvider& document, QObject* parent)
-    : QObject(parent), m_document(document), m_progress(u"Importing"_s, u" from [%1]"_s)
+    : QObject(parent), m_document(document), m_progress(tr("Importing"), tr(" from [%1]"))
 {
 }
 
@@ -117,7 +120,7 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::work(const Pop3SubscriptionReq
     Outcome outcome;
     Pop3SubscriptionResult& result = outcome.result;
     const QString host = request.settings.host;
-    m_progress.resetProgress(u"Downloading messages"_s, host);
+    m_progress.resetProgress(tr("Downloading messages"), host);
     QList<SubscriptionRequest> requests;
     int status = Pop3Reader::None;
     {
@@ -143,7 +146,7 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::work(const Pop3SubscriptionReq
         result.messagesToDelete = reader.requestIds();
         if (request.settings.deleteMessages && reader.uidlMissing())
             result.deletionWarning =
-                u"The server cannot identify its messages (no UIDL), so the requests were left in the mailbox"_s;
+                tr("The server cannot identify its messages (no UIDL), so the requests were left in the mailbox");
     }
     m_progress.completeProgress();
     if (status != Pop3Reader::AllRead)
@@ -177,7 +180,7 @@ bool Pop3SubscriptionRun::deleteReadMessages(const Pop3SubscriptionRequest& requ
         return true;
     }
     if (error)
-        *error = u"The requests could not be deleted from the mailbox: %1"_s.arg(reader.lastError());
+        *error = tr("The requests could not be deleted from the mailbox: %1").arg(reader.lastError());
     return false;
 }
 
@@ -243,7 +246,7 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::plan(const QList<SubscriptionR
 
     // Subscribe requests, each to one group.
     if (!progress.needToTerminate()) {
-        progress.resetProgress(u"Analyzing subscribe requests"_s, host);
+        progress.resetProgress(tr("Analyzing subscribe requests"), host);
         ImportRowList rows;
         ImportRouting routing = base;
         int widest = 0;
@@ -278,7 +281,7 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::plan(const QList<SubscriptionR
 
     // Unsubscribe requests: every address they mention, in the group they name or in all.
     if (!progress.needToTerminate()) {
-        progress.resetProgress(u"Analyzing unsubscribe requests"_s, host);
+        progress.resetProgress(tr("Analyzing unsubscribe requests"), host);
         ImportRowList rows;
         ImportRouting routing = base;
         routing.groups = merge.groupNames();
