@@ -57,7 +57,10 @@ int CliApplication::run(const QStringList& arguments, CliStreams& streams) const
         }
         return command.run(rest, streams);
     }
-    streams.err << u"letterfall-cli: unknown command “%1”. Run “letterfall-cli --help” for the list.\n"_s.arg(name);
+    streams.err << QCoreApplication::translate(
+                       "CliApplication",
+                       "letterfall-cli: unknown command “%1”. Run “letterfall-cli --help” for the list.\n")
+                       .arg(name);
     return CliExit::usageOrIoError;
 }
 
@@ -69,12 +72,15 @@ int CliApplication::runProgramOption(const QStringList& arguments, CliStreams& s
     QCommandLineParser parser;
     const QCommandLineOption version = parser.addVersionOption();
     if (!parser.parse(QStringList{u"letterfall-cli"_s} + arguments) || !parser.isSet(version)) {
-        streams.err << u"letterfall-cli: unknown command “%1”. Run “letterfall-cli --help” for the list.\n"_s.arg(
-            arguments.first());
+        streams.err << QCoreApplication::translate(
+                           "CliApplication",
+                           "letterfall-cli: unknown command “%1”. Run “letterfall-cli --help” for the list.\n")
+                           .arg(arguments.first());
         return CliExit::usageOrIoError;
     }
     if (arguments.size() > 1) {
-        streams.err << u"letterfall-cli: %1 takes no arguments.\n"_s.arg(arguments.first());
+        streams.err << QCoreApplication::translate("CliApplication", "letterfall-cli: %1 takes no arguments.\n")
+                           .arg(arguments.first());
         return CliExit::usageOrIoError;
     }
     streams.out << u"letterfall-cli "_s << QCoreApplication::applicationVersion() << u'\n';
@@ -83,9 +89,10 @@ int CliApplication::runProgramOption(const QStringList& arguments, CliStreams& s
 
 void CliApplication::printOverview(QTextStream& stream) const
 {
-    stream << u"Usage: letterfall-cli COMMAND [ARGUMENTS]\n\nCommands:\n"_s;
+    stream << QCoreApplication::translate("CliApplication", "Usage: letterfall-cli COMMAND [ARGUMENTS]\n\nCommands:\n");
     for (const CliCommand& command : m_commands)
         stream << u"  "_s << command.name.leftJustified(12) << command.summary << u'\n';
-    stream << u"\nRun “letterfall-cli COMMAND --help” for a command's arguments, "_s
-              u"“letterfall-cli --version” for the version.\n"_s;
+    stream << QCoreApplication::translate("CliApplication",
+                                          "\nRun “letterfall-cli COMMAND --help” for a command's arguments, "
+                                          "“letterfall-cli --version” for the version.\n");
 }

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 
+#include <QCoreApplication>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -163,7 +164,7 @@ bool CliCommandLine::parse(const QStringList& arguments, CliStreams& streams)
                 continue;
             for (const QString& name : option.names()) {
                 if (last == dashed(name) && !arguments.mid(0, arguments.size() - 1).contains(u"--"_s)) {
-                    usageError(streams, u"%1 needs a value"_s.arg(last));
+                    usageError(streams, QCoreApplication::translate("CliCommandLine", "%1 needs a value").arg(last));
                     return false;
                 }
             }
@@ -173,8 +174,11 @@ bool CliCommandLine::parse(const QStringList& arguments, CliStreams& streams)
     // The first word is taken as the program's name.
     if (!m_parser->parse(QStringList{u"letterfall-cli"_s} + arguments)) {
         const QStringList unknown = m_parser->unknownOptionNames();
-        usageError(streams,
-                   unknown.isEmpty() ? m_parser->errorText() : u"unknown option “%1”"_s.arg(dashed(unknown.first())));
+        usageError(
+            streams,
+            unknown.isEmpty()
+                ? m_parser->errorText()
+                : QCoreApplication::translate("CliCommandLine", "unknown option “%1”").arg(dashed(unknown.first())));
         return false;
     }
     m_positional = m_parser->positionalArguments();
@@ -189,7 +193,7 @@ bool CliCommandLine::checkPositional(CliStreams& streams)
         const bool required = argument.arity == Arity::Required || argument.arity == Arity::OneOrMore;
         if (index >= m_positional.size()) {
             if (required) {
-                usageError(streams, u"%1 is missing"_s.arg(argument.name));
+                usageError(streams, QCoreApplication::translate("CliCommandLine", "%1 is missing").arg(argument.name));
                 return false;
             }
             break;
@@ -197,7 +201,9 @@ bool CliCommandLine::checkPositional(CliStreams& streams)
         index = rest ? m_positional.size() : index + 1;
     }
     if (index < m_positional.size()) {
-        usageError(streams, u"unexpected argument “%1”"_s.arg(m_positional.at(index)));
+        usageError(
+            streams,
+            QCoreApplication::translate("CliCommandLine", "unexpected argument “%1”").arg(m_positional.at(index)));
         return false;
     }
     return true;
@@ -235,9 +241,12 @@ std::optional<qint64> CliCommandLine::number(const QCommandLineOption& option, q
     const qint64 n = text.trimmed().toLongLong(&ok);
     if (ok && n >= minimum && n <= maximum)
         return n;
-    const QString range = maximum == std::numeric_limits<qint64>::max() ? u"of %1 or more"_s.arg(minimum)
-                                                                        : u"from %1 to %2"_s.arg(minimum).arg(maximum);
-    fail(streams, u"%1 takes a whole number %2, not “%3”"_s.arg(spelling(option), range, text));
+    const QString range =
+        maximum == std::numeric_limits<qint64>::max()
+            ? QCoreApplication::translate("CliCommandLine", "of %1 or more").arg(minimum)
+            : QCoreApplication::translate("CliCommandLine", "from %1 to %2").arg(minimum).arg(maximum);
+    fail(streams, QCoreApplication::translate("CliCommandLine", "%1 takes a whole number %2, not “%3”")
+                      .arg(spelling(option), range, text));
     return std::nullopt;
 }
 
@@ -250,7 +259,7 @@ std::optional<QString> CliCommandLine::choice(const QCommandLineOption& option, 
     const QString list = choices.size() < 2
                              ? choices.join(QString())
                              : choices.mid(0, choices.size() - 1).join(u", "_s) + u" or "_s + choices.last();
-    fail(streams, u"%1 must be %2"_s.arg(spelling(option), list));
+    fail(streams, QCoreApplication::translate("CliCommandLine", "%1 must be %2").arg(spelling(option), list));
     return std::nullopt;
 }
 
@@ -264,14 +273,16 @@ std::optional<bool> CliCommandLine::onOff(const QCommandLineOption& option, CliS
 
 int CliCommandLine::fail(CliStreams& streams, const QString& message) const
 {
-    streams.err << u"letterfall-cli %1: %2\n"_s.arg(m_command, message);
+    streams.err << QCoreApplication::translate("CliCommandLine", "letterfall-cli %1: %2\n").arg(m_command, message);
     return CliExit::usageOrIoError;
 }
 
 int CliCommandLine::usageError(CliStreams& streams, const QString& message) const
 {
     fail(streams, message);
-    streams.err << usageLine() << u'\n' << u"Run “letterfall-cli %1 --help” for its options.\n"_s.arg(m_command);
+    streams.err << usageLine() << u'\n'
+                << QCoreApplication::translate("CliCommandLine", "Run “letterfall-cli %1 --help” for its options.\n")
+                       .arg(m_command);
     return CliExit::usageOrIoError;
 }
 
@@ -295,14 +306,14 @@ QString CliCommandLine::generatedSynopsis() const
         }
     }
     if (!m_options.isEmpty())
-        words.append(u"[options]"_s);
+        words.append(QCoreApplication::translate("CliCommandLine", "[options]"));
     return words.join(u' ');
 }
 
 QString CliCommandLine::usageLine() const
 {
     // Continuation lines start under the synopsis' first word.
-    QString out = u"Usage: letterfall-cli %1"_s.arg(m_command);
+    QString out = QCoreApplication::translate("CliCommandLine", "Usage: letterfall-cli %1").arg(m_command);
     const qsizetype indent = out.size() + 1;
     qsizetype lineStart = 0;
     for (const QString& word : synopsisWords(m_synopsis.isEmpty() ? generatedSynopsis() : m_synopsis)) {
@@ -328,7 +339,7 @@ QString CliCommandLine::helpText() const
             arguments.append({argument.name, argument.description});
     }
     if (!arguments.isEmpty()) {
-        out += u"\nArguments:\n"_s;
+        out += QCoreApplication::translate("CliCommandLine", "\nArguments:\n");
         appendTable(out, arguments);
     }
 
@@ -337,8 +348,8 @@ QString CliCommandLine::helpText() const
         if (!(option.flags() & QCommandLineOption::HiddenFromHelp))
             options.append({optionNames(option), option.description()});
     }
-    options.append({u"-h, --help"_s, u"show this help"_s});
-    out += u"\nOptions:\n"_s;
+    options.append({u"-h, --help"_s, QCoreApplication::translate("CliCommandLine", "show this help")});
+    out += QCoreApplication::translate("CliCommandLine", "\nOptions:\n");
     appendTable(out, options);
 
     if (!m_epilogue.isEmpty())

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -48,7 +49,8 @@ CliDocumentSession::CliDocumentSession(QString command, CliStreams& streams)
 bool CliDocumentSession::refuseOtherFiles(const QString& path)
 {
     if (path.isEmpty()) {
-        fail(u"“” is not a Letterfall document: give the document's file name"_s);
+        fail(QCoreApplication::translate("CliDocumentSession",
+                                         "“” is not a Letterfall document: give the document's file name"));
         return true;
     }
     if (!QFileInfo(path).isFile())
@@ -57,11 +59,14 @@ bool CliDocumentSession::refuseOtherFiles(const QString& path)
     case FileKind::Document:
         return false;
     case FileKind::Json:
-        fail(u"“%1” is not a Letterfall document but JSON; to make a document of it, run “letterfall-cli create "
-             "DOC.lfd --from-json %1”"_s.arg(path));
+        fail(QCoreApplication::translate(
+                 "CliDocumentSession",
+                 "“%1” is not a Letterfall document but JSON; to make a document of it, run “letterfall-cli create "
+                 "DOC.lfd --from-json %1”")
+                 .arg(path));
         return true;
     case FileKind::Other:
-        fail(u"“%1” is not a Letterfall document"_s.arg(path));
+        fail(QCoreApplication::translate("CliDocumentSession", "“%1” is not a Letterfall document").arg(path));
         return true;
     }
     return false;
@@ -74,7 +79,10 @@ bool CliDocumentSession::open(const QString& path, bool allowMissing)
         return false;
     if (!QFileInfo::exists(path)) {
         if (!allowMissing) {
-            fail(u"“%1” does not exist; “letterfall-cli create %1 --from-json FILE” makes a document"_s.arg(path));
+            fail(QCoreApplication::translate(
+                     "CliDocumentSession",
+                     "“%1” does not exist; “letterfall-cli create %1 --from-json FILE” makes a document")
+                     .arg(path));
             return false;
         }
         m_document.loadData(QString());
@@ -86,11 +94,14 @@ bool CliDocumentSession::open(const QString& path, bool allowMissing)
         return false;
     }
     if (result.damaged()) {
-        fail(u"%1 (the document is left unchanged)"_s.arg(result.message), CliExit::damagedInput);
+        fail(QCoreApplication::translate("CliDocumentSession", "%1 (the document is left unchanged)")
+                 .arg(result.message),
+             CliExit::damagedInput);
         return false;
     }
     if (result.keptBlocks > 0)
-        m_streams.err << u"warning: %1\n"_s.arg(result.keptBlocksNotice);
+        m_streams.err
+            << QCoreApplication::translate("CliDocumentSession", "warning: %1\n").arg(result.keptBlocksNotice);
     return true;
 }
 
@@ -100,7 +111,7 @@ bool CliDocumentSession::openToRead(const QString& path)
     if (refuseOtherFiles(path))
         return false;
     if (!QFileInfo::exists(path)) {
-        fail(u"“%1” does not exist"_s.arg(path));
+        fail(QCoreApplication::translate("CliDocumentSession", "“%1” does not exist").arg(path));
         return false;
     }
     const DocumentResult result = m_document.loadData(path);
@@ -110,9 +121,10 @@ bool CliDocumentSession::openToRead(const QString& path)
     }
     m_damaged = result.damaged();
     if (m_damaged)
-        m_streams.err << u"warning: %1\n"_s.arg(result.message);
+        m_streams.err << QCoreApplication::translate("CliDocumentSession", "warning: %1\n").arg(result.message);
     if (result.keptBlocks > 0)
-        m_streams.err << u"warning: %1\n"_s.arg(result.keptBlocksNotice);
+        m_streams.err
+            << QCoreApplication::translate("CliDocumentSession", "warning: %1\n").arg(result.keptBlocksNotice);
     return true;
 }
 
@@ -156,6 +168,7 @@ void CliDocumentSession::endProgress()
 int CliDocumentSession::fail(const QString& message, int status)
 {
     endProgress();
-    m_streams.err << u"letterfall-cli %1: %2\n"_s.arg(m_command, message);
+    m_streams.err
+        << QCoreApplication::translate("CliDocumentSession", "letterfall-cli %1: %2\n").arg(m_command, message);
     return status;
 }

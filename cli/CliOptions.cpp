@@ -1,4 +1,5 @@
 #include "cli/CliOptions.h"
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -6,7 +7,7 @@ namespace CliOptions {
 
 QString documentDescription()
 {
-    return u"the Letterfall document (.lfd)"_s;
+    return QCoreApplication::translate("CliOptions", "the Letterfall document (.lfd)");
 }
 
 QCommandLineOption group(const QString& description)
@@ -21,18 +22,22 @@ QCommandLineOption createGroups(const QString& name, const QString& description)
 
 QCommandLineOption createGroupsAlias()
 {
-    QCommandLineOption alias(u"create-groups"_s, u"the former name of the option that creates groups"_s);
+    QCommandLineOption alias(
+        u"create-groups"_s,
+        QCoreApplication::translate("CliOptions", "the former name of the option that creates groups"));
     alias.setFlags(QCommandLineOption::HiddenFromHelp);
     return alias;
 }
 
 QCommandLineOption throttle(const QString& defaultText)
 {
-    return QCommandLineOption(
-        u"throttle"_s,
-        u"pause P seconds (s), minutes (m) or hours (h) after every C messages, with the "
-        "connection closed; \"off\" (or a count or pause of 0) switches throttling off (%1)"_s.arg(defaultText),
-        u"C:P|off"_s);
+    return QCommandLineOption(u"throttle"_s,
+                              QCoreApplication::translate(
+                                  "CliOptions",
+                                  "pause P seconds (s), minutes (m) or hours (h) after every C messages, with the "
+                                  "connection closed; \"off\" (or a count or pause of 0) switches throttling off (%1)")
+                                  .arg(defaultText),
+                              u"C:P|off"_s);
 }
 
 std::optional<Throttle> parseThrottle(const QString& text)
@@ -60,31 +65,41 @@ std::optional<Throttle> parseThrottle(const QString& text)
 
 QCommandLineOption fromAddress()
 {
-    return QCommandLineOption(u"from-address"_s, u"the sender address of the groups this command creates"_s, u"A"_s);
+    return QCommandLineOption(
+        u"from-address"_s,
+        QCoreApplication::translate("CliOptions", "the sender address of the groups this command creates"), u"A"_s);
 }
 
 QCommandLineOption fromName()
 {
-    return QCommandLineOption(u"from-name"_s, u"the sender name of the groups this command creates"_s, u"N"_s);
+    return QCommandLineOption(
+        u"from-name"_s, QCoreApplication::translate("CliOptions", "the sender name of the groups this command creates"),
+        u"N"_s);
 }
 
 QCommandLineOption oneGroup()
 {
-    return QCommandLineOption(u"one-group"_s, u"what names a group the document lacks goes to --group (the default)"_s);
+    return QCommandLineOption(u"one-group"_s,
+                              QCoreApplication::translate(
+                                  "CliOptions", "what names a group the document lacks goes to --group (the default)"));
 }
 
 QCommandLineOption operation()
 {
-    return QCommandLineOption(u"op"_s,
-                              u"import (the default), subscribe, unsubscribe (disable) or remove the recipients"_s,
-                              u"import|subscribe|unsubscribe|remove"_s);
+    return QCommandLineOption(
+        u"op"_s,
+        QCoreApplication::translate("CliOptions",
+                                    "import (the default), subscribe, unsubscribe (disable) or remove the recipients"),
+        u"import|subscribe|unsubscribe|remove"_s);
 }
 
 QCommandLineOption importSuppressed()
 {
-    return QCommandLineOption(u"import-suppressed"_s,
-                              u"add addresses on the document's suppression list too (they unsubscribed, were "
-                              "removed by request or bounced; without this they are skipped and counted)"_s);
+    return QCommandLineOption(
+        u"import-suppressed"_s,
+        QCoreApplication::translate("CliOptions",
+                                    "add addresses on the document's suppression list too (they unsubscribed, were "
+                                    "removed by request or bounced; without this they are skipped and counted)"));
 }
 
 QCommandLineOption preview(const QString& description)
@@ -94,17 +109,19 @@ QCommandLineOption preview(const QString& description)
 
 QCommandLineOption host()
 {
-    return QCommandLineOption(u"host"_s, u"the server's host name or address"_s, u"H"_s);
+    return QCommandLineOption(u"host"_s, QCoreApplication::translate("CliOptions", "the server's host name or address"),
+                              u"H"_s);
 }
 
 QCommandLineOption port()
 {
-    return QCommandLineOption(u"port"_s, u"the server's port"_s, u"P"_s);
+    return QCommandLineOption(u"port"_s, QCoreApplication::translate("CliOptions", "the server's port"), u"P"_s);
 }
 
 QCommandLineOption user()
 {
-    return QCommandLineOption(u"user"_s, u"the user name to log in with"_s, u"U"_s);
+    return QCommandLineOption(u"user"_s, QCoreApplication::translate("CliOptions", "the user name to log in with"),
+                              u"U"_s);
 }
 
 QCommandLineOption passwordStdin(const QString& description)
@@ -115,9 +132,11 @@ QCommandLineOption passwordStdin(const QString& description)
 QCommandLineOption trustFingerprint()
 {
     return QCommandLineOption(u"trust-fingerprint"_s,
-                              u"trust exactly the server certificate with this SHA-256 fingerprint (as a failed "
-                              "connection shows it) for this host and port; \"-\" goes back to the system's trust "
-                              "store"_s,
+                              QCoreApplication::translate(
+                                  "CliOptions",
+                                  "trust exactly the server certificate with this SHA-256 fingerprint (as a failed "
+                                  "connection shows it) for this host and port; \"-\" goes back to the system's trust "
+                                  "store"),
                               u"SHA256|-"_s);
 }
 

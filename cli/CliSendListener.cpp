@@ -1,4 +1,5 @@
 #include "cli/CliSendListener.h"
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -36,8 +37,9 @@ SendingListener::Operation CliSendListener::askOperation()
     }
     endProgressLine();
     for (;;) {
-        m_streams.err << u"Select sending operation: some recipients were sent already.\n"
-                         u"[c]ontinue sending, start [a]new, or cancel [x]? "_s;
+        m_streams.err << QCoreApplication::translate("CliSendListener",
+                                                     "Select sending operation: some recipients were sent already.\n"
+                                                     "[c]ontinue sending, start [a]new, or cancel [x]? ");
         m_streams.err.flush();
         const std::optional<QString> line = m_ask();
         if (!line) {
@@ -80,9 +82,12 @@ void CliSendListener::messageCompleted(int index, int total)
         left = u"%1:%2"_s.arg(qlonglong(seconds / 60), 2, 10, QChar(u'0'))
                    .arg(qlonglong(seconds % 60), 2, 10, QChar(u'0'));
     }
-    m_streams.err
-        << u"\r\x1b[K"_s
-        << u"Message %1 of %2  %3 msg/s  about %4 left"_s.arg(index).arg(total).arg(rate, 0, 'f', 1).arg(left);
+    m_streams.err << u"\r\x1b[K"_s
+                  << QCoreApplication::translate("CliSendListener", "Message %1 of %2  %3 msg/s  about %4 left")
+                         .arg(index)
+                         .arg(total)
+                         .arg(rate, 0, 'f', 1)
+                         .arg(left);
     m_streams.err.flush();
     m_lineShown = true;
 }
@@ -90,7 +95,7 @@ void CliSendListener::messageCompleted(int index, int total)
 void CliSendListener::problemOccurred(const QString& message)
 {
     endProgressLine();
-    m_streams.err << u"letterfall-cli send: %1\n"_s.arg(message);
+    m_streams.err << QCoreApplication::translate("CliSendListener", "letterfall-cli send: %1\n").arg(message);
     m_streams.err.flush();
 }
 

@@ -4,6 +4,7 @@
 #include "import/Pop3Settings.h"
 #include "send/SmtpSettings.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -37,29 +38,35 @@ QString pop3Encryption(int tlsType)
 QString smtpAccount(const SmtpSettings& settings)
 {
     if (!settings.isConfigured())
-        return u"not set yet: run “letterfall-cli settings smtp --host HOST …”"_s;
+        return QCoreApplication::translate("CliWording",
+                                           "not set yet: run “letterfall-cli settings smtp --host HOST …”");
     QStringList parts{u"%1:%2"_s.arg(settings.host).arg(settings.port)};
-    parts.append(settings.tlsType == ServerSettings::TlsNone ? u"unencrypted"_s : smtpEncryption(settings.tlsType));
+    parts.append(settings.tlsType == ServerSettings::TlsNone ? QCoreApplication::translate("CliWording", "unencrypted")
+                                                             : smtpEncryption(settings.tlsType));
     if (settings.authType != u"NONE")
-        parts.append(settings.user.isEmpty() ? u"%1 login"_s.arg(settings.authType)
-                                             : u"%1 login as %2"_s.arg(settings.authType, settings.user));
+        parts.append(
+            settings.user.isEmpty()
+                ? QCoreApplication::translate("CliWording", "%1 login").arg(settings.authType)
+                : QCoreApplication::translate("CliWording", "%1 login as %2").arg(settings.authType, settings.user));
     if (settings.reconnect)
-        parts.append(u"a new connection for every message"_s);
+        parts.append(QCoreApplication::translate("CliWording", "a new connection for every message"));
     return parts.join(u", "_s);
 }
 
 QString pop3Account(const Pop3Settings& settings)
 {
     if (!settings.isConfigured())
-        return u"not set yet: run “letterfall-cli settings pop3 --host HOST --user USER --password-stdin”"_s;
+        return QCoreApplication::translate(
+            "CliWording", "not set yet: run “letterfall-cli settings pop3 --host HOST --user USER --password-stdin”");
     QStringList parts{u"%1:%2"_s.arg(settings.host).arg(settings.port)};
-    parts.append(settings.tlsType == ServerSettings::TlsSsl        ? u"ssl"_s
-                 : settings.tlsType == ServerSettings::TlsStartTls ? u"starttls"_s
-                                                                   : u"unencrypted"_s);
+    parts.append(settings.tlsType == ServerSettings::TlsSsl ? u"ssl"_s
+                 : settings.tlsType == ServerSettings::TlsStartTls
+                     ? u"starttls"_s
+                     : QCoreApplication::translate("CliWording", "unencrypted"));
     if (!settings.user.isEmpty())
-        parts.append(u"user %1"_s.arg(settings.user));
+        parts.append(QCoreApplication::translate("CliWording", "user %1").arg(settings.user));
     if (settings.deleteMessages)
-        parts.append(u"handled requests are deleted"_s);
+        parts.append(QCoreApplication::translate("CliWording", "handled requests are deleted"));
     return parts.join(u", "_s);
 }
 
@@ -94,7 +101,9 @@ QString importResult(const ImportResult& result, const QString& source)
     if (result.outcome != ImportResult::Outcome::NothingToImport)
         return result.title() + u'\n' + result.message();
     QString text =
-        result.title() + u'\n' + u"Nothing new: %1 held nothing that is not in the document already."_s.arg(source);
+        result.title() + u'\n' +
+        QCoreApplication::translate("CliWording", "Nothing new: %1 held nothing that is not in the document already.")
+            .arg(source);
     if (result.skippedSuppressed > 0)
         text += u'\n' + result.skippedSuppressedText();
     return text;

@@ -6,6 +6,7 @@
 #include "compose/DocumentJson.h"
 #include "model/DataProvider.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -17,18 +18,18 @@ namespace {
 
 QString display(const QString& s)
 {
-    return s.isNull() ? u"(none)"_s : u"\"%1\""_s.arg(s);
+    return s.isNull() ? QCoreApplication::translate("DocumentCommands", "(none)") : u"\"%1\""_s.arg(s);
 }
 
 QString letterType(char type)
 {
     switch (type) {
     case Letter::TypePlainText:
-        return u"plain text"_s;
+        return QCoreApplication::translate("DocumentCommands", "plain text");
     case Letter::TypeRichText:
-        return u"rich text"_s;
+        return QCoreApplication::translate("DocumentCommands", "rich text");
     case Letter::TypeHtmlProject:
-        return u"HTML project"_s;
+        return QCoreApplication::translate("DocumentCommands", "HTML project");
     default:
         return u"type %1"_s.arg(int(type));
     }
@@ -40,9 +41,9 @@ QString fieldType(char type)
     case Field::TypeCustom:
         return u"custom"_s;
     case Field::TypeGroup:
-        return u"built-in group field"_s;
+        return QCoreApplication::translate("DocumentCommands", "built-in group field");
     case Field::TypeRecipient:
-        return u"built-in recipient field"_s;
+        return QCoreApplication::translate("DocumentCommands", "built-in recipient field");
     default:
         return u"type %1"_s.arg(int(quint8(type)));
     }
@@ -50,37 +51,49 @@ QString fieldType(char type)
 
 CliCommandLine infoLine()
 {
-    CliCommandLine line(u"info"_s, u"Shows the groups of DOC with their recipient counts (all, enabled, sent, failed), "
-                                   "its letters (type, subject, enabled) and its field definitions."_s);
+    CliCommandLine line(
+        u"info"_s,
+        QCoreApplication::translate("DocumentCommands",
+                                    "Shows the groups of DOC with their recipient counts (all, enabled, sent, failed), "
+                                    "its letters (type, subject, enabled) and its field definitions."));
     line.argument(CliOptions::Document, CliOptions::documentDescription());
-    line.epilogue(u"Exit status: 0 success, 1 the file is damaged (what could be read is shown), 2 error."_s);
+    line.epilogue(QCoreApplication::translate(
+        "DocumentCommands", "Exit status: 0 success, 1 the file is damaged (what could be read is shown), 2 error."));
     return line;
 }
 
 CliCommandLine dumpLine()
 {
-    CliCommandLine line(u"dump"_s, u"Prints the whole document as JSON on standard output (schema in docs/cli.md)."_s);
+    CliCommandLine line(
+        u"dump"_s,
+        QCoreApplication::translate("DocumentCommands",
+                                    "Prints the whole document as JSON on standard output (schema in docs/cli.md)."));
     line.argument(CliOptions::Document, CliOptions::documentDescription());
-    line.epilogue(u"Exit status: 0 success, 1 the file is damaged (what could be read is printed), 2 error."_s);
+    line.epilogue(QCoreApplication::translate(
+        "DocumentCommands", "Exit status: 0 success, 1 the file is damaged (what could be read is printed), 2 error."));
     return line;
 }
 
 QCommandLineOption fromJsonOption()
 {
-    return QCommandLineOption(u"from-json"_s,
-                              u"the JSON to write, in the schema that “dump” prints; - reads it from standard input"_s,
-                              u"FILE|-"_s);
+    return QCommandLineOption(
+        u"from-json"_s,
+        QCoreApplication::translate(
+            "DocumentCommands", "the JSON to write, in the schema that “dump” prints; - reads it from standard input"),
+        u"FILE|-"_s);
 }
 
 CliCommandLine createLine()
 {
-    CliCommandLine line(u"create"_s, u"Writes DOC from JSON in the schema that “dump” prints. Unknown keys are "
-                                     "ignored; missing built-in field definitions are added. An existing DOC is "
-                                     "replaced only once the new one is complete."_s);
+    CliCommandLine line(u"create"_s, QCoreApplication::translate(
+                                         "DocumentCommands",
+                                         "Writes DOC from JSON in the schema that “dump” prints. Unknown keys are "
+                                         "ignored; missing built-in field definitions are added. An existing DOC is "
+                                         "replaced only once the new one is complete."));
     line.argument(CliOptions::Document, CliOptions::documentDescription());
     line.add(fromJsonOption());
     line.synopsis(u"DOC --from-json FILE|-"_s);
-    line.epilogue(u"Exit status: 0 success, 2 error."_s);
+    line.epilogue(QCoreApplication::translate("DocumentCommands", "Exit status: 0 success, 2 error."));
     return line;
 }
 
@@ -95,8 +108,9 @@ int runInfo(const QStringList& arguments, CliStreams& streams)
     const DocumentContents& contents = session.document().contents();
 
     QTextStream& out = streams.out;
-    out << u"Document: %1\n"_s.arg(line.argumentValue(CliOptions::Document));
-    out << u"Groups: %1\n"_s.arg(contents.groups.size());
+    out << QCoreApplication::translate("DocumentCommands", "Document: %1\n")
+               .arg(line.argumentValue(CliOptions::Document));
+    out << QCoreApplication::translate("DocumentCommands", "Groups: %1\n").arg(contents.groups.size());
     for (const GroupPtr& group : std::as_const(contents.groups)) {
         qsizetype enabled = 0, sent = 0, failed = 0;
         for (const RecipientPtr& recipient : group->recipients()) {
@@ -104,28 +118,35 @@ int runInfo(const QStringList& arguments, CliStreams& streams)
             sent += recipient->status() == Recipient::StatusSent ? 1 : 0;
             failed += recipient->status() == Recipient::StatusFailed ? 1 : 0;
         }
-        out << u"  %1%2  from %3 %4\n"_s.arg(display(group->name()), group->enabled() ? QString() : u" (disabled)"_s,
-                                             display(group->fromName()), display(group->fromAddress()));
-        out << u"    recipients: %1 (enabled %2, sent %3, failed %4)\n"_s.arg(group->recipients().size())
+        out << u"  %1%2  from %3 %4\n"_s.arg(
+            display(group->name()),
+            group->enabled() ? QString() : QCoreApplication::translate("DocumentCommands", " (disabled)"),
+            display(group->fromName()), display(group->fromAddress()));
+        out << QCoreApplication::translate("DocumentCommands", "    recipients: %1 (enabled %2, sent %3, failed %4)\n")
+                   .arg(group->recipients().size())
                    .arg(enabled)
                    .arg(sent)
                    .arg(failed);
     }
-    out << u"Letters: %1\n"_s.arg(contents.letters.size());
+    out << QCoreApplication::translate("DocumentCommands", "Letters: %1\n").arg(contents.letters.size());
     for (const LetterPtr& letter : std::as_const(contents.letters)) {
-        out << u"  [%1] %2%3\n"_s.arg(letterType(letter->type()), display(letter->subject()),
-                                      letter->enabled() ? QString() : u" (disabled)"_s);
+        out << u"  [%1] %2%3\n"_s.arg(
+            letterType(letter->type()), display(letter->subject()),
+            letter->enabled() ? QString() : QCoreApplication::translate("DocumentCommands", " (disabled)"));
     }
-    out << u"Fields: %1\n"_s.arg(contents.fields.size());
+    out << QCoreApplication::translate("DocumentCommands", "Fields: %1\n").arg(contents.fields.size());
     for (const FieldPtr& field : std::as_const(contents.fields)) {
         out << u"  %1 {%2}  %3, uid %4%5%6\n"_s.arg(
             display(field->name()), field->alias(), fieldType(field->type()), field->uid(),
-            field->defa().isNull() ? QString() : u", default "_s + display(field->defa()),
-            field->enabled() ? QString() : u" (disabled)"_s);
+            field->defa().isNull()
+                ? QString()
+                : QCoreApplication::translate("DocumentCommands", ", default ") + display(field->defa()),
+            field->enabled() ? QString() : QCoreApplication::translate("DocumentCommands", " (disabled)"));
     }
     if (!contents.suppressions.isEmpty())
-        out << u"Suppressed addresses: %1 (“letterfall-cli suppressed” lists them)\n"_s.arg(
-            contents.suppressions.size());
+        out << QCoreApplication::translate("DocumentCommands",
+                                           "Suppressed addresses: %1 (“letterfall-cli suppressed” lists them)\n")
+                   .arg(contents.suppressions.size());
     return session.damaged() ? CliExit::damagedInput : CliExit::success;
 }
 
@@ -148,7 +169,8 @@ int runCreate(const QStringList& arguments, CliStreams& streams)
     if (!line.parse(arguments, streams))
         return CliExit::usageOrIoError;
     if (!line.isSet(fromJsonOption()))
-        return line.usageError(streams, u"--from-json FILE|- is required"_s);
+        return line.usageError(streams,
+                               QCoreApplication::translate("DocumentCommands", "--from-json FILE|- is required"));
     const QString documentPath = line.argumentValue(CliOptions::Document);
     const QString jsonPath = line.value(fromJsonOption());
 
@@ -156,21 +178,26 @@ int runCreate(const QStringList& arguments, CliStreams& streams)
     const bool opened = jsonPath == u"-"_s ? input.open(stdin, QIODevice::ReadOnly)
                                            : (input.setFileName(jsonPath), input.open(QIODevice::ReadOnly));
     if (!opened) {
-        streams.err << u"letterfall-cli create: cannot read “%1”: %2\n"_s.arg(jsonPath, input.errorString());
+        streams.err << QCoreApplication::translate("DocumentCommands", "letterfall-cli create: cannot read “%1”: %2\n")
+                           .arg(jsonPath, input.errorString());
         return CliExit::usageOrIoError;
     }
     const QByteArray bytes = input.readAll();
-    const QString source = jsonPath == u"-"_s ? u"standard input"_s : jsonPath;
+    const QString source =
+        jsonPath == u"-"_s ? QCoreApplication::translate("DocumentCommands", "standard input") : jsonPath;
     QJsonObject json;
     QString reason;
     if (!DocumentJson::parse(bytes, &json, &reason)) {
-        streams.err << u"letterfall-cli create: %1 is not a document in JSON: %2\n"_s.arg(source, reason);
+        streams.err << QCoreApplication::translate("DocumentCommands",
+                                                   "letterfall-cli create: %1 is not a document in JSON: %2\n")
+                           .arg(source, reason);
         return CliExit::usageOrIoError;
     }
     DocumentContents contents;
     QString error;
     if (!DocumentJson::fromJson(json, contents, &error)) {
-        streams.err << u"letterfall-cli create: %1: %2\n"_s.arg(source, error);
+        streams.err
+            << QCoreApplication::translate("DocumentCommands", "letterfall-cli create: %1: %2\n").arg(source, error);
         return CliExit::usageOrIoError;
     }
     // Through the document store, which adds the missing built-in definitions as opening does.
@@ -182,7 +209,8 @@ int runCreate(const QStringList& arguments, CliStreams& streams)
     document.suppress(contents.suppressions.entries());
     const DocumentResult result = document.saveData(documentPath);
     if (result.failed()) {
-        streams.err << u"letterfall-cli create: %1\n"_s.arg(result.message);
+        streams.err
+            << QCoreApplication::translate("DocumentCommands", "letterfall-cli create: %1\n").arg(result.message);
         return CliExit::usageOrIoError;
     }
     return CliExit::success;
@@ -192,17 +220,20 @@ int runCreate(const QStringList& arguments, CliStreams& streams)
 
 CliCommand info()
 {
-    return {u"info"_s, u"Show a document's groups, letters and fields"_s, infoLine().helpText(), runInfo};
+    return {u"info"_s, QCoreApplication::translate("DocumentCommands", "Show a document's groups, letters and fields"),
+            infoLine().helpText(), runInfo};
 }
 
 CliCommand dump()
 {
-    return {u"dump"_s, u"Print a document as JSON"_s, dumpLine().helpText(), runDump};
+    return {u"dump"_s, QCoreApplication::translate("DocumentCommands", "Print a document as JSON"),
+            dumpLine().helpText(), runDump};
 }
 
 CliCommand create()
 {
-    return {u"create"_s, u"Write a document from JSON"_s, createLine().helpText(), runCreate};
+    return {u"create"_s, QCoreApplication::translate("DocumentCommands", "Write a document from JSON"),
+            createLine().helpText(), runCreate};
 }
 
 } // namespace DocumentCommands

@@ -6,6 +6,7 @@
 #include "import/ExportRun.h"
 #include "import/TextEncodings.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 
 using namespace Qt::StringLiterals;
@@ -16,53 +17,63 @@ namespace {
 
 QCommandLineOption groupOption()
 {
-    return CliOptions::group(u"the group whose recipients are written"_s);
+    return CliOptions::group(QCoreApplication::translate("ExportCommands", "the group whose recipients are written"));
 }
 
 QCommandLineOption csvOption()
 {
-    return QCommandLineOption(u"csv"_s, u"comma-separated values"_s);
+    return QCommandLineOption(u"csv"_s, QCoreApplication::translate("ExportCommands", "comma-separated values"));
 }
 
 QCommandLineOption tabOption()
 {
-    return QCommandLineOption(u"tab"_s, u"tab-separated values"_s);
+    return QCommandLineOption(u"tab"_s, QCoreApplication::translate("ExportCommands", "tab-separated values"));
 }
 
 QCommandLineOption standardCsvOption()
 {
-    return QCommandLineOption(u"rfc4180"_s, u"standard CSV (RFC 4180) in UTF-8 for spreadsheet programs: values "
-                                            "quoted only where needed, quotes doubled, CR LF line ends"_s);
+    return QCommandLineOption(
+        u"rfc4180"_s, QCoreApplication::translate("ExportCommands",
+                                                  "standard CSV (RFC 4180) in UTF-8 for spreadsheet programs: values "
+                                                  "quoted only where needed, quotes doubled, CR LF line ends"));
 }
 
 QCommandLineOption byteOrderMarkOption()
 {
-    return QCommandLineOption(u"bom"_s, u"with --rfc4180: start the file with the UTF-8 byte-order mark"_s);
+    return QCommandLineOption(
+        u"bom"_s,
+        QCoreApplication::translate("ExportCommands", "with --rfc4180: start the file with the UTF-8 byte-order mark"));
 }
 
 QCommandLineOption enabledOption()
 {
-    return QCommandLineOption(u"enabled"_s, u"write the enabled recipients"_s);
+    return QCommandLineOption(u"enabled"_s,
+                              QCoreApplication::translate("ExportCommands", "write the enabled recipients"));
 }
 
 QCommandLineOption disabledOption()
 {
-    return QCommandLineOption(u"disabled"_s, u"write the disabled recipients"_s);
+    return QCommandLineOption(u"disabled"_s,
+                              QCoreApplication::translate("ExportCommands", "write the disabled recipients"));
 }
 
 CliCommandLine exportLine()
 {
-    CliCommandLine line(u"export"_s, u"Writes the recipients of group NAME to OUT in UTF-16 (big-endian, with "
-                                     "byte-order mark), or in UTF-8 with --rfc4180: address, name and the custom "
-                                     "field values, one line each. "
-                                     "--enabled and --disabled choose which recipients go out (both when neither is "
-                                     "given). OUT is replaced only once complete."_s);
+    CliCommandLine line(
+        u"export"_s,
+        QCoreApplication::translate("ExportCommands",
+                                    "Writes the recipients of group NAME to OUT in UTF-16 (big-endian, with "
+                                    "byte-order mark), or in UTF-8 with --rfc4180: address, name and the custom "
+                                    "field values, one line each. "
+                                    "--enabled and --disabled choose which recipients go out (both when neither is "
+                                    "given). OUT is replaced only once complete."));
     line.argument(CliOptions::Document, CliOptions::documentDescription());
-    line.argument(u"OUT"_s, u"the text file to write"_s);
+    line.argument(u"OUT"_s, QCoreApplication::translate("ExportCommands", "the text file to write"));
     line.add({groupOption(), csvOption(), tabOption(), standardCsvOption(), byteOrderMarkOption(), enabledOption(),
               disabledOption()});
     line.synopsis(u"DOC --group NAME (--csv | --tab | --rfc4180 [--bom]) OUT [--enabled] [--disabled]"_s);
-    line.epilogue(u"Exit status: 0 success, 1 the document is damaged, 2 error."_s);
+    line.epilogue(
+        QCoreApplication::translate("ExportCommands", "Exit status: 0 success, 1 the document is damaged, 2 error."));
     return line;
 }
 
@@ -75,11 +86,13 @@ int runExport(const QStringList& arguments, CliStreams& streams)
     const bool tab = line.isSet(tabOption());
     const bool standardCsv = line.isSet(standardCsvOption());
     if (!line.isSet(groupOption()))
-        return line.usageError(streams, u"--group NAME is required"_s);
+        return line.usageError(streams, QCoreApplication::translate("ExportCommands", "--group NAME is required"));
     if (int(csv) + int(tab) + int(standardCsv) != 1)
-        return line.usageError(streams, u"give exactly one of --csv, --tab and --rfc4180"_s);
+        return line.usageError(
+            streams, QCoreApplication::translate("ExportCommands", "give exactly one of --csv, --tab and --rfc4180"));
     if (line.isSet(byteOrderMarkOption()) && !standardCsv)
-        return line.usageError(streams, u"--bom goes with --rfc4180 only"_s);
+        return line.usageError(streams,
+                               QCoreApplication::translate("ExportCommands", "--bom goes with --rfc4180 only"));
 
     CliDocumentSession session(line.command(), streams);
     // Export only reads: a damaged document gives what could be read, after a warning.
@@ -88,7 +101,8 @@ int runExport(const QStringList& arguments, CliStreams& streams)
     const QString groupName = line.value(groupOption());
     const GroupPtr group = session.group(groupName);
     if (!group)
-        return session.fail(u"the document has no group named “%1”"_s.arg(groupName));
+        return session.fail(
+            QCoreApplication::translate("ExportCommands", "the document has no group named “%1”").arg(groupName));
 
     const bool enabled = line.isSet(enabledOption());
     const bool disabled = line.isSet(disabledOption());
@@ -115,10 +129,13 @@ int runExport(const QStringList& arguments, CliStreams& streams)
 
 CliCommandLine encodingsLine()
 {
-    return CliCommandLine(u"encodings"_s,
-                          u"Lists the encodings for “import --encoding”, one a line: the display name and the standard "
-                          "name, separated by a tab. --encoding takes either, or any alias of the "
-                          "standard name, in any case."_s);
+    return CliCommandLine(
+        u"encodings"_s,
+        QCoreApplication::translate(
+            "ExportCommands",
+            "Lists the encodings for “import --encoding”, one a line: the display name and the standard "
+            "name, separated by a tab. --encoding takes either, or any alias of the "
+            "standard name, in any case."));
 }
 
 int runEncodings(const QStringList& arguments, CliStreams& streams)
@@ -135,13 +152,16 @@ int runEncodings(const QStringList& arguments, CliStreams& streams)
 
 CliCommand exportGroup()
 {
-    return {u"export"_s, u"Export a group's recipients to CSV or TAB text, or standard CSV"_s, exportLine().helpText(),
-            runExport};
+    return {u"export"_s,
+            QCoreApplication::translate("ExportCommands",
+                                        "Export a group's recipients to CSV or TAB text, or standard CSV"),
+            exportLine().helpText(), runExport};
 }
 
 CliCommand encodings()
 {
-    return {u"encodings"_s, u"List the text encodings import can read"_s, encodingsLine().helpText(), runEncodings};
+    return {u"encodings"_s, QCoreApplication::translate("ExportCommands", "List the text encodings import can read"),
+            encodingsLine().helpText(), runEncodings};
 }
 
 } // namespace ExportCommands

@@ -11,6 +11,7 @@
 #include "import/TextEncodings.h"
 #include "model/StringUtilities.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -48,14 +49,16 @@ struct ScanOptions
 
 QCommandLineOption groupOption()
 {
-    return CliOptions::group(u"the group the recipients go to"_s);
+    return CliOptions::group(QCoreApplication::translate("ImportCommands", "the group the recipients go to"));
 }
 
 QCommandLineOption createGroupsOption()
 {
-    return CliOptions::createGroups(u"create-missing-groups"_s,
-                                    u"create the group NAME and the groups a group column names when the document "
-                                    "lacks them (with --op import or subscribe), with this sender"_s);
+    return CliOptions::createGroups(
+        u"create-missing-groups"_s,
+        QCoreApplication::translate("ImportCommands",
+                                    "create the group NAME and the groups a group column names when the document "
+                                    "lacks them (with --op import or subscribe), with this sender"));
 }
 
 QList<QCommandLineOption> targetOptions()
@@ -91,13 +94,14 @@ std::optional<TargetOptions> targetOf(const CliCommandLine& line, CliStreams& st
     target.document = line.argumentValue(CliOptions::Document);
     target.groupName = line.value(groupOption());
     if (target.groupName.isEmpty()) {
-        line.usageError(streams, u"DOC and --group NAME are required"_s);
+        line.usageError(streams, QCoreApplication::translate("ImportCommands", "DOC and --group NAME are required"));
         return std::nullopt;
     }
     if (line.isSet(CliOptions::operation())) {
         const std::optional<ImportOperation> operation = parseOperation(line.value(CliOptions::operation()));
         if (!operation) {
-            line.fail(streams, u"--op must be import, subscribe, unsubscribe or remove"_s);
+            line.fail(streams, QCoreApplication::translate("ImportCommands",
+                                                           "--op must be import, subscribe, unsubscribe or remove"));
             return std::nullopt;
         }
         target.operation = *operation;
@@ -108,7 +112,8 @@ std::optional<TargetOptions> targetOf(const CliCommandLine& line, CliStreams& st
     const QString fromName = line.value(CliOptions::fromName()).trimmed();
     target.fromName = fromName.isEmpty() ? QString() : fromName;
     if (target.createGroups && !StringUtilities::isValidAsEmail(target.fromAddress)) {
-        line.fail(streams, u"--create-missing-groups needs a valid --from-address"_s);
+        line.fail(streams, QCoreApplication::translate("ImportCommands",
+                                                       "--create-missing-groups needs a valid --from-address"));
         return std::nullopt;
     }
     return target;
@@ -128,7 +133,8 @@ bool aim(ImportRequest& request, const TargetOptions& target, CliDocumentSession
     request.group = session.group(target.groupName);
     if (!request.group) {
         if (!target.createGroups || !addsRecipients(target.operation)) {
-            session.fail(u"the document has no group named “%1”"_s.arg(target.groupName));
+            session.fail(QCoreApplication::translate("ImportCommands", "the document has no group named “%1”")
+                             .arg(target.groupName));
             return false;
         }
         request.createGroupName = target.groupName;
@@ -153,8 +159,11 @@ bool routeByGroupColumn(ImportRequest& request, const ImportRowList& rows, const
             existing.append(group->name());
         const QStringList missing = GroupColumnRouting::missingGroups(routing, existing);
         if (!missing.isEmpty()) {
-            session.fail(u"the group column names groups the document does not have: “%1” (--create-missing-groups "
-                         u"creates them)"_s.arg(missing.join(u"”, “"_s)));
+            session.fail(QCoreApplication::translate(
+                             "ImportCommands",
+                             "the group column names groups the document does not have: “%1” (--create-missing-groups "
+                             "creates them)")
+                             .arg(missing.join(u"”, “"_s)));
             return false;
         }
     }
@@ -170,12 +179,14 @@ int runImport(CliDocumentSession& session, ImportRequest request)
     const ImportResult result = run.run(std::move(request));
     session.endProgress();
     for (const QString& warning : result.warnings)
-        session.streams().err << u"warning: skipped %1\n"_s.arg(warning);
+        session.streams().err << QCoreApplication::translate("ImportCommands", "warning: skipped %1\n").arg(warning);
     if (!result.error.isEmpty() && result.numberOfImportedEmails == 0)
         return session.fail(result.error);
     if (!result.error.isEmpty())
-        session.streams().err << u"warning: %1\n"_s.arg(result.error);
-    session.streams().out << CliWording::importResult(result, result.directory ? u"the files"_s : u"the file"_s)
+        session.streams().err << QCoreApplication::translate("ImportCommands", "warning: %1\n").arg(result.error);
+    session.streams().out << CliWording::importResult(
+                                 result, result.directory ? QCoreApplication::translate("ImportCommands", "the files")
+                                                          : QCoreApplication::translate("ImportCommands", "the file"))
                           << u'\n';
     if (session.document().fileIsModified() && !session.save())
         return CliExit::usageOrIoError;
@@ -186,63 +197,76 @@ int runImport(CliDocumentSession& session, ImportRequest request)
 
 QCommandLineOption fileOption()
 {
-    return QCommandLineOption(u"file"_s, u"the delimited text: a local file or an http:// or https:// URL"_s,
-                              u"PATH|URL"_s);
+    return QCommandLineOption(
+        u"file"_s,
+        QCoreApplication::translate("ImportCommands", "the delimited text: a local file or an http:// or https:// URL"),
+        u"PATH|URL"_s);
 }
 
 QCommandLineOption delimiterOption(const QString& name, const QString& what)
 {
-    return QCommandLineOption(name, u"fields are separated by %1"_s.arg(what));
+    return QCommandLineOption(name,
+                              QCoreApplication::translate("ImportCommands", "fields are separated by %1").arg(what));
 }
 
 QList<QCommandLineOption> delimiterOptions()
 {
-    return {delimiterOption(u"tab"_s, u"tabs (the default when no delimiter is given)"_s),
-            delimiterOption(u"semicolon"_s, u"semicolons"_s), delimiterOption(u"comma"_s, u"commas"_s),
-            delimiterOption(u"space"_s, u"spaces"_s)};
+    return {delimiterOption(u"tab"_s, QCoreApplication::translate("ImportCommands",
+                                                                  "tabs (the default when no delimiter is given)")),
+            delimiterOption(u"semicolon"_s, QCoreApplication::translate("ImportCommands", "semicolons")),
+            delimiterOption(u"comma"_s, QCoreApplication::translate("ImportCommands", "commas")),
+            delimiterOption(u"space"_s, QCoreApplication::translate("ImportCommands", "spaces"))};
 }
 
 QCommandLineOption consecutiveOption()
 {
-    return QCommandLineOption(u"consecutive"_s, u"a run of delimiters ends one field only"_s);
+    return QCommandLineOption(u"consecutive"_s,
+                              QCoreApplication::translate("ImportCommands", "a run of delimiters ends one field only"));
 }
 
 QCommandLineOption qualifierOption()
 {
-    return QCommandLineOption(u"qualifier"_s,
-                              u"the text qualifier around fields (default: none); csv reads standard CSV (RFC 4180): "
-                              "quotes optional per field, doubled quotes, delimiters and line breaks inside quotes"_s,
-                              u"none|quote|apostrophe|csv"_s);
+    return QCommandLineOption(
+        u"qualifier"_s,
+        QCoreApplication::translate(
+            "ImportCommands", "the text qualifier around fields (default: none); csv reads standard CSV (RFC 4180): "
+                              "quotes optional per field, doubled quotes, delimiters and line breaks inside quotes"),
+        u"none|quote|apostrophe|csv"_s);
 }
 
 QCommandLineOption encodingOption()
 {
     return QCommandLineOption(
         u"encoding"_s,
-        u"the text's encoding: a standard name or alias (UTF-8, ISO-8859-1, latin1, windows-1252; "
-        "any case) or a display name, as “letterfall-cli encodings” lists them (default: "
-        "detected, UTF-16 by its byte-order mark, else UTF-8)"_s,
+        QCoreApplication::translate(
+            "ImportCommands", "the text's encoding: a standard name or alias (UTF-8, ISO-8859-1, latin1, windows-1252; "
+                              "any case) or a display name, as “letterfall-cli encodings” lists them (default: "
+                              "detected, UTF-16 by its byte-order mark, else UTF-8)"),
         u"NAME"_s);
 }
 
 QCommandLineOption columnsOption()
 {
-    return ImportCommands::columnsOption(
-        u"which source column feeds \"Email address\", \"Recipient name\" and the custom fields: “5,3,7” or "
+    return ImportCommands::columnsOption(QCoreApplication::translate(
+        "ImportCommands",
+        "which source column feeds \"Email address\", \"Recipient name\" and the custom fields: “5,3,7” or "
         "“email=5,name=3,City=7” (1 is the first column, “-” takes nothing); default: in order. “group=4” sends each "
-        "row to the group its 4th column names (rows with it empty go to --group)"_s);
+        "row to the group its 4th column names (rows with it empty go to --group)"));
 }
 
 QCommandLineOption previewOption()
 {
-    return CliOptions::preview(u"print the parsed rows under their column titles and change nothing"_s);
+    return CliOptions::preview(QCoreApplication::translate(
+        "ImportCommands", "print the parsed rows under their column titles and change nothing"));
 }
 
 CliCommandLine importLine()
 {
     CliCommandLine line(u"import"_s,
-                        u"Reads a delimited text file (local, or over http:// or https://) and merges its rows into "
-                        "the group NAME of DOC. See docs/cli-import.md."_s);
+                        QCoreApplication::translate(
+                            "ImportCommands",
+                            "Reads a delimited text file (local, or over http:// or https://) and merges its rows into "
+                            "the group NAME of DOC. See docs/cli-import.md."));
     line.argument(CliOptions::Document, CliOptions::documentDescription());
     line.add(fileOption());
     line.add(delimiterOptions());
@@ -254,7 +278,8 @@ CliCommandLine importLine()
         "[--qualifier none|quote|apostrophe|csv] [--encoding NAME] [--columns LIST] "
         "[--op import|subscribe|unsubscribe|remove] [--create-missing-groups --from-address A [--from-name N]] "
         "[--import-suppressed] [--preview]"_s);
-    line.epilogue(u"Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error."_s);
+    line.epilogue(QCoreApplication::translate(
+        "ImportCommands", "Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error."));
     return line;
 }
 
@@ -270,7 +295,7 @@ std::optional<ImportTextOptions> parseImportText(const QStringList& arguments, C
     options.target = *target;
     options.file = line.value(fileOption());
     if (options.file.isEmpty()) {
-        line.usageError(streams, u"--file PATH|URL is required"_s);
+        line.usageError(streams, QCoreApplication::translate("ImportCommands", "--file PATH|URL is required"));
         return std::nullopt;
     }
     options.columns = line.value(columnsOption());
@@ -300,7 +325,9 @@ std::optional<ImportTextOptions> parseImportText(const QStringList& arguments, C
         const QString name = line.value(encodingOption());
         const std::optional<QString> encoding = TextEncodings::resolve(name);
         if (!encoding) {
-            line.fail(streams, u"unknown encoding “%1”; “letterfall-cli encodings” lists them"_s.arg(name));
+            line.fail(streams, QCoreApplication::translate(
+                                   "ImportCommands", "unknown encoding “%1”; “letterfall-cli encodings” lists them")
+                                   .arg(name));
             return std::nullopt;
         }
         text.encoding = *encoding;
@@ -342,7 +369,8 @@ int runImportText(const ImportTextOptions& options, CliStreams& streams)
     source.bytes = QByteArray(); // the rows hold what is needed: the merge's peak need not hold the file too
     if (!parsed.decoded)
         return session.fail(
-            u"“%1” is not valid %2 text; choose another with --encoding"_s.arg(options.file, text.encoding));
+            QCoreApplication::translate("ImportCommands", "“%1” is not valid %2 text; choose another with --encoding")
+                .arg(options.file, text.encoding));
 
     ImportRequest request;
     request.source = ImportRequest::Source::Rows;
@@ -367,16 +395,20 @@ int runImportText(const ImportTextOptions& options, CliStreams& streams)
 
 CliCommandLine scanLine()
 {
-    CliCommandLine line(u"scan"_s,
-                        u"Scans files of any format (8-bit text, UTF-16, HTML, binaries), every file below the folders "
-                        "given, and files over http:// or https:// for e-mail addresses, and applies the operation "
-                        "to the group NAME of DOC. Files that cannot be opened are skipped with a warning."_s);
+    CliCommandLine line(
+        u"scan"_s, QCoreApplication::translate(
+                       "ImportCommands",
+                       "Scans files of any format (8-bit text, UTF-16, HTML, binaries), every file below the folders "
+                       "given, and files over http:// or https:// for e-mail addresses, and applies the operation "
+                       "to the group NAME of DOC. Files that cannot be opened are skipped with a warning."));
     line.argument(CliOptions::Document, CliOptions::documentDescription());
-    line.argument(u"PATH|URL"_s, u"the files, folders and URLs to scan"_s, CliCommandLine::Arity::OneOrMore);
+    line.argument(u"PATH|URL"_s, QCoreApplication::translate("ImportCommands", "the files, folders and URLs to scan"),
+                  CliCommandLine::Arity::OneOrMore);
     line.add(targetOptions());
     line.synopsis(u"DOC --group NAME PATH|URL... [--op import|subscribe|unsubscribe|remove] "
                   "[--create-missing-groups --from-address A [--from-name N]] [--import-suppressed]"_s);
-    line.epilogue(u"Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error."_s);
+    line.epilogue(QCoreApplication::translate(
+        "ImportCommands", "Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error."));
     return line;
 }
 
@@ -442,11 +474,15 @@ bool applyColumns(const QString& list, ColumnMapping& mapping, QString* error)
                     position = p;
             }
             if (position == -1) {
-                *error = u"--columns: no target “%1” (use email, name, group or a custom field's name)"_s.arg(target);
+                *error =
+                    QCoreApplication::translate(
+                        "ImportCommands", "--columns: no target “%1” (use email, name, group or a custom field's name)")
+                        .arg(target);
                 return false;
             }
         } else if (position >= mapping.columnCount()) {
-            *error = u"--columns: more columns than targets (%1)"_s.arg(mapping.columnCount());
+            *error = QCoreApplication::translate("ImportCommands", "--columns: more columns than targets (%1)")
+                         .arg(mapping.columnCount());
             return false;
         }
         if (number == u"-"_s || number.isEmpty())
@@ -454,7 +490,9 @@ bool applyColumns(const QString& list, ColumnMapping& mapping, QString* error)
         bool ok = false;
         const int column = number.toInt(&ok);
         if (!ok || column < 1) {
-            *error = u"--columns: “%1” is not a column number (1 is the first column)"_s.arg(number);
+            *error = QCoreApplication::translate("ImportCommands",
+                                                 "--columns: “%1” is not a column number (1 is the first column)")
+                         .arg(number);
             return false;
         }
         if (position == GroupPosition)
@@ -467,8 +505,9 @@ bool applyColumns(const QString& list, ColumnMapping& mapping, QString* error)
 
 CliCommand importText()
 {
-    return {u"import"_s, u"Import recipients from delimited text (CSV, TAB, ...)"_s, importLine().helpText(),
-            [](const QStringList& arguments, CliStreams& streams) {
+    return {u"import"_s,
+            QCoreApplication::translate("ImportCommands", "Import recipients from delimited text (CSV, TAB, ...)"),
+            importLine().helpText(), [](const QStringList& arguments, CliStreams& streams) {
                 const std::optional<ImportTextOptions> options = parseImportText(arguments, streams);
                 return options ? runImportText(*options, streams) : CliExit::usageOrIoError;
             }};
@@ -476,8 +515,9 @@ CliCommand importText()
 
 CliCommand scan()
 {
-    return {u"scan"_s, u"Import the e-mail addresses found in any files or folders"_s, scanLine().helpText(),
-            [](const QStringList& arguments, CliStreams& streams) {
+    return {u"scan"_s,
+            QCoreApplication::translate("ImportCommands", "Import the e-mail addresses found in any files or folders"),
+            scanLine().helpText(), [](const QStringList& arguments, CliStreams& streams) {
                 const std::optional<ScanOptions> options = parseScan(arguments, streams);
                 return options ? runScan(*options, streams) : CliExit::usageOrIoError;
             }};

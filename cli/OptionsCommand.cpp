@@ -10,6 +10,7 @@
 #include "send/SendingRateLimit.h"
 #include "send/UnsubscribeSettings.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
@@ -20,73 +21,96 @@ namespace {
 
 QCommandLineOption speedOption()
 {
-    return QCommandLineOption(u"speed"_s, u"0 to 100; the delay between messages is (100 - N) / 10 seconds"_s, u"N"_s);
+    return QCommandLineOption(
+        u"speed"_s,
+        QCoreApplication::translate("OptionsCommand", "0 to 100; the delay between messages is (100 - N) / 10 seconds"),
+        u"N"_s);
 }
 
 QCommandLineOption throttleOption()
 {
-    return CliOptions::throttle(u"not given: unchanged"_s);
+    return CliOptions::throttle(QCoreApplication::translate("OptionsCommand", "not given: unchanged"));
 }
 
 QCommandLineOption connectionsOption()
 {
-    return QCommandLineOption(u"connections"_s, u"parallel SMTP connections of a run, 1 to 16"_s, u"N"_s);
+    return QCommandLineOption(
+        u"connections"_s, QCoreApplication::translate("OptionsCommand", "parallel SMTP connections of a run, 1 to 16"),
+        u"N"_s);
 }
 
 QCommandLineOption rateOption()
 {
-    return QCommandLineOption(u"rate"_s,
-                              u"at most N messages per second (s), minute (m) or hour (h) over all connections, "
-                              "e.g. 100/s; \"off\": no limit"_s,
-                              u"N/s|m|h|off"_s);
+    return QCommandLineOption(
+        u"rate"_s,
+        QCoreApplication::translate("OptionsCommand",
+                                    "at most N messages per second (s), minute (m) or hour (h) over all connections, "
+                                    "e.g. 100/s; \"off\": no limit"),
+        u"N/s|m|h|off"_s);
 }
 
 QCommandLineOption subscribeOption()
 {
     return QCommandLineOption(
-        u"subscribe"_s, u"keywords of subscribe requests separated by \";\", e.g. \"subscribe; add me; opt-in\""_s,
+        u"subscribe"_s,
+        QCoreApplication::translate(
+            "OptionsCommand", "keywords of subscribe requests separated by \";\", e.g. \"subscribe; add me; opt-in\""),
         u"KEYWORDS"_s);
 }
 
 QCommandLineOption unsubscribeOption()
 {
-    return QCommandLineOption(u"unsubscribe"_s, u"the same for unsubscribe requests"_s, u"KEYWORDS"_s);
+    return QCommandLineOption(u"unsubscribe"_s,
+                              QCoreApplication::translate("OptionsCommand", "the same for unsubscribe requests"),
+                              u"KEYWORDS"_s);
 }
 
 QCommandLineOption defaultsOption()
 {
-    return QCommandLineOption(u"defaults"_s, u"start from the default options before applying the others"_s);
+    return QCommandLineOption(
+        u"defaults"_s,
+        QCoreApplication::translate("OptionsCommand", "start from the default options before applying the others"));
 }
 
 QCommandLineOption listUnsubscribeOption()
 {
     return QCommandLineOption(u"list-unsubscribe"_s,
-                              u"every message gets \"List-Unsubscribe: <mailto:ADDRESS?subject=unsubscribe>\" (\"\" "
-                              "switches it off)"_s,
+                              QCoreApplication::translate(
+                                  "OptionsCommand",
+                                  "every message gets \"List-Unsubscribe: <mailto:ADDRESS?subject=unsubscribe>\" (\"\" "
+                                  "switches it off)"),
                               u"ADDRESS"_s);
 }
 
 QCommandLineOption oneClickUrlOption()
 {
-    return QCommandLineOption(u"one-click-url"_s,
-                              u"one-click unsubscribe (RFC 8058): an https URL with macros, e.g. "
-                              "https://example.org/u?a={RECIPIENTADDRESS}&t={UNSUBSCRIBETOKEN} (\"\" switches it "
-                              "off); a secret for the tokens is made the first time"_s,
-                              u"URL"_s);
+    return QCommandLineOption(
+        u"one-click-url"_s,
+        QCoreApplication::translate("OptionsCommand",
+                                    "one-click unsubscribe (RFC 8058): an https URL with macros, e.g. "
+                                    "https://example.org/u?a={RECIPIENTADDRESS}&t={UNSUBSCRIBETOKEN} (\"\" switches it "
+                                    "off); a secret for the tokens is made the first time"),
+        u"URL"_s);
 }
 
 CliCommandLine showLine()
 {
-    return CliCommandLine(u"options show"_s,
-                          u"Prints the options of the options window: what a run proposes for speed and throttling "
-                          "(also the defaults of \"letterfall-cli send\"), the keywords that recognise subscription "
-                          "requests and the unsubscribe headers. \"letterfall-cli options\" alone does the same."_s);
+    return CliCommandLine(
+        QCoreApplication::translate("OptionsCommand", "options show"),
+        QCoreApplication::translate(
+            "OptionsCommand",
+            "Prints the options of the options window: what a run proposes for speed and throttling "
+            "(also the defaults of \"letterfall-cli send\"), the keywords that recognise subscription "
+            "requests and the unsubscribe headers. \"letterfall-cli options\" alone does the same."));
 }
 
 CliCommandLine setLine()
 {
-    CliCommandLine line(u"options set"_s, u"Changes the options: those not given keep their values. Nothing is stored "
-                                          "when a check fails."_s);
+    CliCommandLine line(
+        QCoreApplication::translate("OptionsCommand", "options set"),
+        QCoreApplication::translate("OptionsCommand",
+                                    "Changes the options: those not given keep their values. Nothing is stored "
+                                    "when a check fails."));
     line.add({speedOption(), throttleOption(), connectionsOption(), rateOption(), subscribeOption(),
               unsubscribeOption(), defaultsOption(), listUnsubscribeOption(), oneClickUrlOption()});
     return line;
@@ -94,9 +118,11 @@ CliCommandLine setLine()
 
 CliCommandLine secretLine()
 {
-    return CliCommandLine(u"options unsubscribe-secret"_s,
-                          u"Prints the secret of the one-click unsubscribe tokens, which the web end needs to check "
-                          "them."_s);
+    return CliCommandLine(QCoreApplication::translate("OptionsCommand", "options unsubscribe-secret"),
+                          QCoreApplication::translate(
+                              "OptionsCommand",
+                              "Prints the secret of the one-click unsubscribe tokens, which the web end needs to check "
+                              "them."));
 }
 
 QString help()
@@ -109,39 +135,44 @@ const QStringList UnitNames{u"seconds"_s, u"minutes"_s, u"hours"_s};
 void print(const SendingOptions& o, QTextStream& out)
 {
     const double delay = (MailSenderController::SpeedMaximum - o.speedValue) / 10.0;
-    out << u"Speed: "_s << o.speedValue
-        << (delay > 0 ? u" (%1 s between messages)"_s.arg(delay) : u" (no delay between messages)"_s) << u'\n';
-    out << u"Throttling: "_s;
+    out << QCoreApplication::translate("OptionsCommand", "Speed: ") << o.speedValue
+        << (delay > 0 ? QCoreApplication::translate("OptionsCommand", " (%1 s between messages)").arg(delay)
+                      : QCoreApplication::translate("OptionsCommand", " (no delay between messages)"))
+        << u'\n';
+    out << QCoreApplication::translate("OptionsCommand", "Throttling: ");
     if (o.throttleEnable)
-        out << u"pause %1 %2 after every %3 messages"_s.arg(o.throttleDelay)
+        out << QCoreApplication::translate("OptionsCommand", "pause %1 %2 after every %3 messages")
+                   .arg(o.throttleDelay)
                    .arg(UnitNames.value(o.throttleUnits, UnitNames[0]))
                    .arg(o.throttleCount);
     else
         out << u"off"_s;
     out << u'\n';
-    out << u"Connections: "_s << o.connections << u'\n';
-    out << u"Rate limit: "_s
+    out << QCoreApplication::translate("OptionsCommand", "Connections: ") << o.connections << u'\n';
+    out << QCoreApplication::translate("OptionsCommand", "Rate limit: ")
         << (o.rateCount > 0 ? SendingRateLimit(o.rateCount, SendingRateLimit::Unit(o.rateUnit)).describe() : u"off"_s)
         << u'\n';
-    out << u"Subscribe keywords: "_s << o.pop3Subscribe << u'\n';
-    out << u"Unsubscribe keywords: "_s << o.pop3Unsubscribe << u'\n';
+    out << QCoreApplication::translate("OptionsCommand", "Subscribe keywords: ") << o.pop3Subscribe << u'\n';
+    out << QCoreApplication::translate("OptionsCommand", "Unsubscribe keywords: ") << o.pop3Unsubscribe << u'\n';
 }
 
 void printUnsubscribe(QSettings& settings, SecretStore& secrets, QTextStream& out)
 {
     OutgoingMessageOptions o;
     UnsubscribeSettings::apply(o, settings, &secrets);
-    out << u"List-Unsubscribe address: "_s << (o.listUnsubscribeAddress.isEmpty() ? u"off"_s : o.listUnsubscribeAddress)
-        << u'\n';
-    out << u"One-click unsubscribe URL: "_s << (o.listUnsubscribeUrl.isEmpty() ? u"off"_s : o.listUnsubscribeUrl);
+    out << QCoreApplication::translate("OptionsCommand", "List-Unsubscribe address: ")
+        << (o.listUnsubscribeAddress.isEmpty() ? u"off"_s : o.listUnsubscribeAddress) << u'\n';
+    out << QCoreApplication::translate("OptionsCommand", "One-click unsubscribe URL: ")
+        << (o.listUnsubscribeUrl.isEmpty() ? u"off"_s : o.listUnsubscribeUrl);
     if (!o.listUnsubscribeUrl.isEmpty() && o.unsubscribeSecret.isEmpty())
-        out << u" (no secret: run “letterfall-cli options set --one-click-url” again)"_s;
+        out << QCoreApplication::translate("OptionsCommand",
+                                           " (no secret: run “letterfall-cli options set --one-click-url” again)");
     out << u'\n';
 }
 
 int fail(QTextStream& err, const QString& message)
 {
-    err << u"letterfall-cli options: "_s << message << u'\n';
+    err << QCoreApplication::translate("OptionsCommand", "letterfall-cli options: ") << message << u'\n';
     return CliExit::usageOrIoError;
 }
 
@@ -175,30 +206,38 @@ int set(const QStringList& arguments, QSettings& settings, SecretStore& secrets,
         bool ok = false;
         const int speed = line.value(speedOption()).toInt(&ok);
         if (!ok || speed < MailSenderController::SpeedMinimum || speed > MailSenderController::SpeedMaximum)
-            return fail(streams.err, u"--speed takes a number from 0 to 100"_s);
+            return fail(streams.err,
+                        QCoreApplication::translate("OptionsCommand", "--speed takes a number from 0 to 100"));
         o.speedValue = speed;
     }
     if (line.isSet(throttleOption()) && !parseThrottle(line.value(throttleOption()), &o))
-        return fail(streams.err, u"--throttle takes COUNT:PAUSE with s, m or h (e.g. 100:5m), or off"_s);
+        return fail(streams.err,
+                    QCoreApplication::translate("OptionsCommand",
+                                                "--throttle takes COUNT:PAUSE with s, m or h (e.g. 100:5m), or off"));
     if (line.isSet(connectionsOption())) {
         bool ok = false;
         const int connections = line.value(connectionsOption()).toInt(&ok);
         if (!ok || connections < 1 || connections > MailSenderController::MaxConnections)
-            return fail(streams.err, u"--connections takes a number from 1 to 16"_s);
+            return fail(streams.err,
+                        QCoreApplication::translate("OptionsCommand", "--connections takes a number from 1 to 16"));
         o.connections = connections;
     }
     if (line.isSet(rateOption())) {
         SendingRateLimit rate;
         if (line.value(rateOption()) != u"off" && !SendingRateLimit::parse(line.value(rateOption()), &rate))
-            return fail(streams.err, u"--rate takes N/s, N/m or N/h (messages per second, minute or hour), e.g. "
-                                     "100/s, or off"_s);
+            return fail(streams.err, QCoreApplication::translate(
+                                         "OptionsCommand",
+                                         "--rate takes N/s, N/m or N/h (messages per second, minute or hour), e.g. "
+                                         "100/s, or off"));
         o.rateCount = rate.count();
         o.rateUnit = int(rate.unit());
     }
     if (line.isSet(listUnsubscribeOption())) {
         const QString value = line.value(listUnsubscribeOption());
         if (!value.trimmed().isEmpty() && !StringUtilities::isValidAsEmail(value.trimmed()))
-            return fail(streams.err, u"--list-unsubscribe: “%1” is not a valid e-mail address"_s.arg(value));
+            return fail(streams.err, QCoreApplication::translate(
+                                         "OptionsCommand", "--list-unsubscribe: “%1” is not a valid e-mail address")
+                                         .arg(value));
         unsubscribeAddress = value;
     }
     if (line.isSet(oneClickUrlOption())) {
@@ -216,7 +255,8 @@ int set(const QStringList& arguments, QSettings& settings, SecretStore& secrets,
     if (!problem.isValid() && problem.field.isEmpty())
         return fail(streams.err, problem.message);
     if (!problem.isValid()) {
-        streams.err << u"Error in field \"%1\": %2\n"_s.arg(problem.field, problem.message);
+        streams.err << QCoreApplication::translate("OptionsCommand", "Error in field \"%1\": %2\n")
+                           .arg(problem.field, problem.message);
         return CliExit::usageOrIoError;
     }
     if (unsubscribeAddress) {
@@ -227,7 +267,7 @@ int set(const QStringList& arguments, QSettings& settings, SecretStore& secrets,
         if (const QString error = UnsubscribeSettings::setUrl(settings, secrets, *oneClickUrl); !error.isNull())
             return fail(streams.err, error);
     }
-    streams.out << u"Options saved.\n"_s;
+    streams.out << QCoreApplication::translate("OptionsCommand", "Options saved.\n");
     print(store.current(), streams.out);
     printUnsubscribe(settings, secrets, streams.out);
     return CliExit::success;
@@ -242,8 +282,9 @@ CliCommand options(std::function<std::unique_ptr<QSettings>()> settings,
         settings = [] { return std::make_unique<QSettings>(); };
     if (!secrets)
         secrets = []() -> std::unique_ptr<SecretStore> { return std::make_unique<SystemSecretStore>(); };
-    return {u"options"_s, u"show or change the sending and subscription options"_s, help(),
-            [settings, secrets](const QStringList& arguments, CliStreams& streams) {
+    return {u"options"_s,
+            QCoreApplication::translate("OptionsCommand", "show or change the sending and subscription options"),
+            help(), [settings, secrets](const QStringList& arguments, CliStreams& streams) {
                 const std::unique_ptr<QSettings> store = settings();
                 const std::unique_ptr<SecretStore> secretStore = secrets();
                 const QString sub = arguments.value(0);
@@ -261,14 +302,19 @@ CliCommand options(std::function<std::unique_ptr<QSettings>()> settings,
                         return CliExit::usageOrIoError;
                     const std::optional<QString> secret = UnsubscribeSettings::secret(*secretStore);
                     if (!secret)
-                        return fail(streams.err, u"there is no one-click secret yet: set --one-click-url first"_s);
+                        return fail(streams.err, QCoreApplication::translate(
+                                                     "OptionsCommand",
+                                                     "there is no one-click secret yet: set --one-click-url first"));
                     streams.out << *secret << u'\n';
                     return CliExit::success;
                 }
                 if (sub == u"set")
                     return set(arguments.mid(1), *store, *secretStore, streams);
-                streams.err << u"letterfall-cli options: unknown part “%1”; say show, set or unsubscribe-secret\n"
-                               "Run “letterfall-cli options --help” for their options.\n"_s.arg(sub);
+                streams.err << QCoreApplication::translate(
+                                   "OptionsCommand",
+                                   "letterfall-cli options: unknown part “%1”; say show, set or unsubscribe-secret\n"
+                                   "Run “letterfall-cli options --help” for their options.\n")
+                                   .arg(sub);
                 return CliExit::usageOrIoError;
             }};
 }

@@ -8,6 +8,7 @@
 #include "import/Pop3SettingsStore.h"
 #include "model/NotificationCenter.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
@@ -18,34 +19,43 @@ namespace {
 
 QCommandLineOption sslOption()
 {
-    return QCommandLineOption(u"ssl"_s,
-                              u"on: TLS from the start; starttls: TLS started with STLS on the plain port; off: none"_s,
-                              u"on|off|starttls"_s);
+    return QCommandLineOption(
+        u"ssl"_s,
+        QCoreApplication::translate(
+            "Pop3SettingsCommand",
+            "on: TLS from the start; starttls: TLS started with STLS on the plain port; off: none"),
+        u"on|off|starttls"_s);
 }
 
 QCommandLineOption deleteOption()
 {
-    return QCommandLineOption(u"delete"_s, u"on: delete the messages that were requests from the server"_s,
+    return QCommandLineOption(u"delete"_s,
+                              QCoreApplication::translate("Pop3SettingsCommand",
+                                                          "on: delete the messages that were requests from the server"),
                               u"on|off"_s);
 }
 
 QCommandLineOption passwordStdinOption()
 {
-    return CliOptions::passwordStdin(u"read the password from standard input (one line); it goes to the same place "
-                                     "as the SMTP password (the system keyring, or a private file)"_s);
+    return CliOptions::passwordStdin(QCoreApplication::translate(
+        "Pop3SettingsCommand", "read the password from standard input (one line); it goes to the same place "
+                               "as the SMTP password (the system keyring, or a private file)"));
 }
 
 QCommandLineOption keepEncryptionOption()
 {
-    return CliOptions::keepEncryption(u"keep port 995 without SSL or port 110 with SSL instead of being warned"_s);
+    return CliOptions::keepEncryption(QCoreApplication::translate(
+        "Pop3SettingsCommand", "keep port 995 without SSL or port 110 with SSL instead of being warned"));
 }
 
 CliCommandLine pop3Line()
 {
     CliCommandLine line(u"settings pop3"_s,
-                        u"Without options it prints the POP3 mailbox the subscribe command reads (never the "
-                        "password). Options change it: those not given keep their stored values. The settings are "
-                        "checked as in the POP3 settings dialog; nothing is stored when a check fails."_s);
+                        QCoreApplication::translate(
+                            "Pop3SettingsCommand",
+                            "Without options it prints the POP3 mailbox the subscribe command reads (never the "
+                            "password). Options change it: those not given keep their stored values. The settings are "
+                            "checked as in the POP3 settings dialog; nothing is stored when a check fails."));
     line.add({CliOptions::host(), CliOptions::port(), sslOption(), CliOptions::user(), passwordStdinOption(),
               deleteOption(), CliOptions::trustFingerprint(), keepEncryptionOption()});
     return line;
@@ -55,12 +65,20 @@ int show(Pop3SettingsStore& store, CliStreams& streams)
 {
     const Pop3Settings& s = store.current();
     const QString fingerprint = s.trustedFingerprint();
-    streams.out << u"Summary: "_s << CliWording::pop3Account(s) << u'\n' << u"Host: "_s << s.host << u'\n'
-                << u"Port: "_s << s.port << u'\n' << u"SSL: "_s << CliWording::pop3Encryption(s.tlsType) << u'\n'
-                << u"User: "_s << s.user << u'\n' << u"Password: "_s << (s.password.isEmpty() ? u"not set"_s : u"set"_s)
-                << u'\n' << u"Delete handled messages: "_s << (s.deleteMessages ? u"on"_s : u"off"_s) << u'\n'
-                << u"Trusted certificate: "_s
-                << (fingerprint.isEmpty() ? u"none (the system's trust store decides)"_s : fingerprint) << u'\n';
+    streams.out << QCoreApplication::translate("Pop3SettingsCommand", "Summary: ") << CliWording::pop3Account(s)
+                << u'\n' << QCoreApplication::translate("Pop3SettingsCommand", "Host: ") << s.host << u'\n'
+                << QCoreApplication::translate("Pop3SettingsCommand", "Port: ") << s.port << u'\n'
+                << QCoreApplication::translate("Pop3SettingsCommand", "SSL: ") << CliWording::pop3Encryption(s.tlsType)
+                << u'\n' << QCoreApplication::translate("Pop3SettingsCommand", "User: ") << s.user << u'\n'
+                << QCoreApplication::translate("Pop3SettingsCommand", "Password: ")
+                << (s.password.isEmpty() ? QCoreApplication::translate("Pop3SettingsCommand", "not set") : u"set"_s)
+                << u'\n' << QCoreApplication::translate("Pop3SettingsCommand", "Delete handled messages: ")
+                << (s.deleteMessages ? u"on"_s : u"off"_s) << u'\n'
+                << QCoreApplication::translate("Pop3SettingsCommand", "Trusted certificate: ")
+                << (fingerprint.isEmpty()
+                        ? QCoreApplication::translate("Pop3SettingsCommand", "none (the system's trust store decides)")
+                        : fingerprint)
+                << u'\n';
     return CliExit::success;
 }
 
@@ -130,25 +148,33 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
     if (const auto problem = Pop3SettingsCheck::firstProblem(checked, keepEncryption)) {
         streams.err << problem->title << u": "_s << problem->message << u'\n';
         if (problem->isWarning)
-            streams.err << u"Give --ssl %1 to %2 it, or --keep-encryption to leave it as it is.\n"_s.arg(
-                problem->suggestedTlsType == ServerSettings::TlsSsl ? u"on"_s : u"off"_s,
-                problem->suggestedTlsType == ServerSettings::TlsSsl ? u"enable"_s : u"disable"_s);
+            streams.err << QCoreApplication::translate(
+                               "Pop3SettingsCommand",
+                               "Give --ssl %1 to %2 it, or --keep-encryption to leave it as it is.\n")
+                               .arg(problem->suggestedTlsType == ServerSettings::TlsSsl ? u"on"_s : u"off"_s,
+                                    problem->suggestedTlsType == ServerSettings::TlsSsl ? u"enable"_s : u"disable"_s);
         return CliExit::usageOrIoError;
     }
     const Pop3SettingsStore::SaveResult result = store.save(input);
     if (!result.ok)
         return line.fail(streams, result.error);
-    streams.out << u"POP3 settings saved: "_s << CliWording::pop3Account(store.current()) << u'.';
+    streams.out << QCoreApplication::translate("Pop3SettingsCommand", "POP3 settings saved: ")
+                << CliWording::pop3Account(store.current()) << u'.';
     if (!store.current().password.isEmpty())
-        streams.out << u" The password is kept in %1."_s.arg(result.storeDescription);
+        streams.out << QCoreApplication::translate("Pop3SettingsCommand", " The password is kept in %1.")
+                           .arg(result.storeDescription);
     else
         // Where an empty password "went" says nothing: tell where one given would be kept.
-        streams.out << u" No password is stored; --password-stdin keeps one in the system keyring, or without one "
-                       "in a file only you can read."_s;
+        streams.out << QCoreApplication::translate(
+            "Pop3SettingsCommand",
+            " No password is stored; --password-stdin keeps one in the system keyring, or without one "
+            "in a file only you can read.");
     streams.out << u'\n';
     const QStringList missing = CliWording::missingPop3Options(store.current());
     if (!missing.isEmpty())
-        streams.out << u"Still to give before the mailbox can be read: %1.\n"_s.arg(missing.join(u", "_s));
+        streams.out << QCoreApplication::translate("Pop3SettingsCommand",
+                                                   "Still to give before the mailbox can be read: %1.\n")
+                           .arg(missing.join(u", "_s));
     return CliExit::success;
 }
 

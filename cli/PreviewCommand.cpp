@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QSettings>
 
+#include <QCoreApplication>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -23,45 +24,53 @@ namespace {
 
 QCommandLineOption outOption()
 {
-    return QCommandLineOption(u"out"_s,
-                              u"one numbered .eml file per message into DIR (group, recipient and subject "
-                              "in the name)"_s,
-                              u"DIR"_s);
+    return QCommandLineOption(
+        u"out"_s,
+        QCoreApplication::translate("PreviewCommand",
+                                    "one numbered .eml file per message into DIR (group, recipient and subject "
+                                    "in the name)"),
+        u"DIR"_s);
 }
 
 QCommandLineOption mboxOption()
 {
-    return QCommandLineOption(u"mbox"_s, u"all messages into one mbox FILE"_s, u"FILE"_s);
+    return QCommandLineOption(
+        u"mbox"_s, QCoreApplication::translate("PreviewCommand", "all messages into one mbox FILE"), u"FILE"_s);
 }
 
 QCommandLineOption limitOption()
 {
-    return QCommandLineOption(u"limit"_s, u"at most N messages"_s, u"N"_s);
+    return QCommandLineOption(u"limit"_s, QCoreApplication::translate("PreviewCommand", "at most N messages"), u"N"_s);
 }
 
 QCommandLineOption listUnsubscribeOption()
 {
-    return QCommandLineOption(u"list-unsubscribe"_s,
-                              u"add List-Unsubscribe: <mailto:ADDRESS?subject=unsubscribe> (default: the setting "
-                              "listUnsubscribeAddress; \"\" for none)"_s,
-                              u"ADDRESS"_s);
+    return QCommandLineOption(
+        u"list-unsubscribe"_s,
+        QCoreApplication::translate("PreviewCommand",
+                                    "add List-Unsubscribe: <mailto:ADDRESS?subject=unsubscribe> (default: the setting "
+                                    "listUnsubscribeAddress; \"\" for none)"),
+        u"ADDRESS"_s);
 }
 
 QCommandLineOption groupOption()
 {
-    return CliOptions::group(u"only the enabled group of that name"_s);
+    return CliOptions::group(QCoreApplication::translate("PreviewCommand", "only the enabled group of that name"));
 }
 
 CliCommandLine previewLine()
 {
-    CliCommandLine line(u"preview"_s,
-                        u"Merges every enabled letter for every enabled recipient of every enabled group, in sending "
-                        "order, and writes each message exactly as it would go to the server: one .eml file each "
-                        "into DIR, or all of them into one mbox FILE. No server is needed."_s);
+    CliCommandLine line(
+        u"preview"_s, QCoreApplication::translate(
+                          "PreviewCommand",
+                          "Merges every enabled letter for every enabled recipient of every enabled group, in sending "
+                          "order, and writes each message exactly as it would go to the server: one .eml file each "
+                          "into DIR, or all of them into one mbox FILE. No server is needed."));
     line.argument(CliOptions::Document, CliOptions::documentDescription());
     line.add({outOption(), mboxOption(), groupOption(), limitOption(), listUnsubscribeOption()});
     line.synopsis(u"DOC (--out DIR | --mbox FILE) [--group NAME] [--limit N] [--list-unsubscribe ADDRESS]"_s);
-    line.epilogue(u"Exit status: 0 success, 1 the document or a letter body is damaged, 2 error."_s);
+    line.epilogue(QCoreApplication::translate(
+        "PreviewCommand", "Exit status: 0 success, 1 the document or a letter body is damaged, 2 error."));
     return line;
 }
 
@@ -83,9 +92,12 @@ QString safePiece(const QString& text)
 // mboxrd: LF line ends, "From " lines (after any ">") quoted with one more ">".
 QByteArray mboxEntry(const OutgoingMessage& message, const QDateTime& when)
 {
-    QByteArray entry = "From " +
-                       (message.envelopeFrom.isEmpty() ? QByteArray("MAILER-DAEMON") : message.envelopeFrom.toUtf8()) +
-                       ' ' + QLocale::c().toString(when.toUTC(), u"ddd MMM d hh:mm:ss yyyy"_s).toLatin1() + '\n';
+    QByteArray entry =
+        "From " + (message.envelopeFrom.isEmpty() ? QByteArray("MAILER-DAEMON") : message.envelopeFrom.toUtf8()) + ' ' +
+        QLocale::c()
+            .toString(when.toUTC(), QCoreApplication::translate("PreviewCommand", "ddd MMM d hh:mm:ss yyyy"))
+            .toLatin1() +
+        '\n';
     QByteArray body = message.bytes;
     body.replace("\r\n", "\n");
     for (const QByteArray& line : body.split('\n')) {
@@ -110,7 +122,8 @@ int runPreview(const QStringList& arguments, CliStreams& streams)
     const QString outDir = line.value(outOption());
     const QString mboxPath = line.value(mboxOption());
     if (line.isSet(outOption()) == line.isSet(mboxOption()) || (outDir.isEmpty() && mboxPath.isEmpty()))
-        return line.usageError(streams, u"give exactly one of --out DIR and --mbox FILE"_s);
+        return line.usageError(
+            streams, QCoreApplication::translate("PreviewCommand", "give exactly one of --out DIR and --mbox FILE"));
     qint64 limit = -1;
     if (line.isSet(limitOption())) {
         const std::optional<qint64> n = line.number(limitOption(), 0, std::numeric_limits<qint64>::max(), streams);
@@ -132,7 +145,9 @@ int runPreview(const QStringList& arguments, CliStreams& streams)
 
     if (groupGiven && std::none_of(document.groups().begin(), document.groups().end(),
                                    [&](const GroupPtr& g) { return g->enabled() && g->name() == groupName; }))
-        return line.fail(streams, u"the document has no enabled group named “%1”"_s.arg(groupName));
+        return line.fail(streams,
+                         QCoreApplication::translate("PreviewCommand", "the document has no enabled group named “%1”")
+                             .arg(groupName));
 
     // The unsubscribe headers as a run makes them (the keyring is asked only when one-click
     // unsubscribe is configured).
@@ -147,12 +162,15 @@ int runPreview(const QStringList& arguments, CliStreams& streams)
     const OutgoingMessageBuilder builder(document.customFields(), messageOptions);
 
     if (!outDir.isEmpty() && !QDir().mkpath(outDir)) {
-        streams.err << u"letterfall-cli preview: cannot create the folder “%1”\n"_s.arg(outDir);
+        streams.err << QCoreApplication::translate("PreviewCommand",
+                                                   "letterfall-cli preview: cannot create the folder “%1”\n")
+                           .arg(outDir);
         return CliExit::usageOrIoError;
     }
     QSaveFile mbox(mboxPath);
     if (!mboxPath.isEmpty() && !mbox.open(QIODevice::WriteOnly)) {
-        streams.err << u"letterfall-cli preview: cannot write “%1”: %2\n"_s.arg(mboxPath, mbox.errorString());
+        streams.err << QCoreApplication::translate("PreviewCommand", "letterfall-cli preview: cannot write “%1”: %2\n")
+                           .arg(mboxPath, mbox.errorString());
         return CliExit::usageOrIoError;
     }
 
@@ -172,7 +190,8 @@ int runPreview(const QStringList& arguments, CliStreams& streams)
                 const OutgoingMessage message = builder.build(*group, *recipient, *letter);
                 if (!message.problem.isNull()) {
                     // Sending would refuse it too: nothing is written for it.
-                    streams.err << u"warning: not written: %1\n"_s.arg(message.problem);
+                    streams.err << QCoreApplication::translate("PreviewCommand", "warning: not written: %1\n")
+                                       .arg(message.problem);
                     continue;
                 }
                 if (!message.hasBody && !letter->body().isEmpty())
@@ -185,8 +204,9 @@ int runPreview(const QStringList& arguments, CliStreams& streams)
                     QSaveFile file(QDir(outDir).filePath(name));
                     if (!file.open(QIODevice::WriteOnly) || file.write(message.bytes) != message.bytes.size() ||
                         !file.commit()) {
-                        streams.err << u"letterfall-cli preview: cannot write “%1”: %2\n"_s.arg(file.fileName(),
-                                                                                                file.errorString());
+                        streams.err << QCoreApplication::translate("PreviewCommand",
+                                                                   "letterfall-cli preview: cannot write “%1”: %2\n")
+                                           .arg(file.fileName(), file.errorString());
                         return CliExit::usageOrIoError;
                     }
                 } else {
@@ -196,12 +216,16 @@ int runPreview(const QStringList& arguments, CliStreams& streams)
         }
     }
     if (!mboxPath.isEmpty() && !mbox.commit()) {
-        streams.err << u"letterfall-cli preview: cannot write “%1”: %2\n"_s.arg(mboxPath, mbox.errorString());
+        streams.err << QCoreApplication::translate("PreviewCommand", "letterfall-cli preview: cannot write “%1”: %2\n")
+                           .arg(mboxPath, mbox.errorString());
         return CliExit::usageOrIoError;
     }
-    streams.out << u"%1 message(s) written to %2\n"_s.arg(count).arg(outDir.isEmpty() ? mboxPath : outDir);
+    streams.out << QCoreApplication::translate("PreviewCommand", "%1 message(s) written to %2\n")
+                       .arg(count)
+                       .arg(outDir.isEmpty() ? mboxPath : outDir);
     if (unreadable)
-        streams.err << u"warning: a letter's body could not be read; its messages have an empty text\n"_s;
+        streams.err << QCoreApplication::translate(
+            "PreviewCommand", "warning: a letter's body could not be read; its messages have an empty text\n");
     return session.damaged() || unreadable ? CliExit::damagedInput : CliExit::success;
 }
 
@@ -209,8 +233,10 @@ int runPreview(const QStringList& arguments, CliStreams& streams)
 
 CliCommand preview()
 {
-    return {u"preview"_s, u"Write the messages a run would send to .eml files or an mbox"_s, previewLine().helpText(),
-            runPreview};
+    return {
+        u"preview"_s,
+        QCoreApplication::translate("PreviewCommand", "Write the messages a run would send to .eml files or an mbox"),
+        previewLine().helpText(), runPreview};
 }
 
 } // namespace PreviewCommand

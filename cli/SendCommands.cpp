@@ -17,6 +17,7 @@
 #include <QEventLoop>
 #include <QSettings>
 
+#include <QCoreApplication>
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -32,89 +33,112 @@ constexpr int DefaultSaveEvery = 100;
 
 QCommandLineOption continueOption()
 {
-    return QCommandLineOption(u"continue"_s, u"when some recipients were sent already, send only to the others"_s);
+    return QCommandLineOption(
+        u"continue"_s,
+        QCoreApplication::translate("SendCommands", "when some recipients were sent already, send only to the others"));
 }
 
 QCommandLineOption anewOption()
 {
-    return QCommandLineOption(u"anew"_s, u"when some recipients were sent already, reset every status and send to "
-                                         "all (on a terminal you are asked; otherwise one of the two is required)"_s);
+    return QCommandLineOption(
+        u"anew"_s, QCoreApplication::translate(
+                       "SendCommands", "when some recipients were sent already, reset every status and send to "
+                                       "all (on a terminal you are asked; otherwise one of the two is required)"));
 }
 
 QCommandLineOption speedOption()
 {
-    return QCommandLineOption(u"speed"_s,
-                              u"0 to 100; the delay between messages is (100 - N) / 10 seconds (default: the "
-                              "options' speed, 100 = no delay)"_s,
-                              u"N"_s);
+    return QCommandLineOption(
+        u"speed"_s,
+        QCoreApplication::translate("SendCommands",
+                                    "0 to 100; the delay between messages is (100 - N) / 10 seconds (default: the "
+                                    "options' speed, 100 = no delay)"),
+        u"N"_s);
 }
 
 QCommandLineOption delayOption()
 {
-    return QCommandLineOption(u"delay"_s, u"the delay between messages directly (0.1 s steps)"_s, u"SECONDS"_s);
+    return QCommandLineOption(
+        u"delay"_s, QCoreApplication::translate("SendCommands", "the delay between messages directly (0.1 s steps)"),
+        u"SECONDS"_s);
 }
 
 QCommandLineOption throttleOption()
 {
-    return CliOptions::throttle(u"default: the options"_s);
+    return CliOptions::throttle(QCoreApplication::translate("SendCommands", "default: the options"));
 }
 
 QCommandLineOption connectionsOption()
 {
-    return QCommandLineOption(u"connections"_s,
-                              u"send over N parallel SMTP connections, 1 to 16, sharing one queue in the usual "
-                              "order (default: the options, 1)"_s,
-                              u"N"_s);
+    return QCommandLineOption(
+        u"connections"_s,
+        QCoreApplication::translate("SendCommands",
+                                    "send over N parallel SMTP connections, 1 to 16, sharing one queue in the usual "
+                                    "order (default: the options, 1)"),
+        u"N"_s);
 }
 
 QCommandLineOption rateOption()
 {
-    return QCommandLineOption(u"rate"_s,
-                              u"at most N messages per second (s), minute (m) or hour (h) over all connections, "
-                              "spread evenly, e.g. 100/s or 500/h; \"off\": no limit (default: the options)"_s,
-                              u"N/s|m|h"_s);
+    return QCommandLineOption(
+        u"rate"_s,
+        QCoreApplication::translate("SendCommands",
+                                    "at most N messages per second (s), minute (m) or hour (h) over all connections, "
+                                    "spread evenly, e.g. 100/s or 500/h; \"off\": no limit (default: the options)"),
+        u"N/s|m|h"_s);
 }
 
 QCommandLineOption saveEveryOption()
 {
-    return QCommandLineOption(u"save-every"_s,
-                              u"save DOC after every N recipients (0: only at the end; default: every 100, less "
-                              "often when saving a large DOC would take more than a tenth of the run); every "
-                              "status is also written ahead to DOC.journal at once, so nothing is lost"_s,
-                              u"N"_s);
+    return QCommandLineOption(
+        u"save-every"_s,
+        QCoreApplication::translate("SendCommands",
+                                    "save DOC after every N recipients (0: only at the end; default: every 100, less "
+                                    "often when saving a large DOC would take more than a tenth of the run); every "
+                                    "status is also written ahead to DOC.journal at once, so nothing is lost"),
+        u"N"_s);
 }
 
 QCommandLineOption yesOption()
 {
-    return QCommandLineOption({u"y"_s, u"yes"_s}, u"do not ask before sending on a terminal"_s);
+    return QCommandLineOption({u"y"_s, u"yes"_s},
+                              QCoreApplication::translate("SendCommands", "do not ask before sending on a terminal"));
 }
 
 QCommandLineOption checkOption()
 {
-    return QCommandLineOption(u"check"_s, u"only check DOC before a run and list what blocks it (exit status 1) and "
-                                          "what to look at; nothing is sent or changed"_s);
+    return QCommandLineOption(u"check"_s, QCoreApplication::translate(
+                                              "SendCommands",
+                                              "only check DOC before a run and list what blocks it (exit status 1) and "
+                                              "what to look at; nothing is sent or changed"));
 }
 
 CliCommandLine sendLine()
 {
-    CliCommandLine line(u"send"_s, u"Sends every enabled letter to every enabled recipient of every enabled group of "
-                                   "DOC over the stored SMTP account (letterfall-cli settings smtp), and writes each "
-                                   "recipient's status back into DOC."_s);
+    CliCommandLine line(
+        u"send"_s,
+        QCoreApplication::translate("SendCommands",
+                                    "Sends every enabled letter to every enabled recipient of every enabled group of "
+                                    "DOC over the stored SMTP account (letterfall-cli settings smtp), and writes each "
+                                    "recipient's status back into DOC."));
     line.argument(CliOptions::Document, CliOptions::documentDescription());
     line.add({continueOption(), anewOption(), speedOption(), delayOption(), throttleOption(), connectionsOption(),
               rateOption(), saveEveryOption(), yesOption(), checkOption()});
     line.synopsis(u"DOC [--continue | --anew] [--speed N | --delay SECONDS] [--throttle COUNT:PAUSE{s|m|h}|off] "
                   "[--connections N] [--rate N/{s|m|h}] [--save-every N] [--yes] | DOC --check"_s);
-    line.epilogue(
-        u"Ctrl-C cancels the run like the Cancel button. Exit status: 0 finished (or nothing to send), "
-        "1 failed (also when the check before the run finds what blocks it), 130 cancelled, 2 usage or file errors."_s);
+    line.epilogue(QCoreApplication::translate(
+        "SendCommands",
+        "Ctrl-C cancels the run like the Cancel button. Exit status: 0 finished (or nothing to send), "
+        "1 failed (also when the check before the run finds what blocks it), 130 cancelled, 2 usage or file errors."));
     return line;
 }
 
 CliCommandLine resetLine()
 {
-    CliCommandLine line(u"reset"_s, u"Resets the delivery status of every enabled recipient of every enabled group "
-                                    "to \"not sent\" and saves DOC when something changed."_s);
+    CliCommandLine line(u"reset"_s, QCoreApplication::translate(
+                                        "SendCommands",
+                                        "Resets the delivery status of every enabled recipient of every enabled group "
+                                        "to \"not sent\" and saves DOC when something changed."));
     line.argument(CliOptions::Document, CliOptions::documentDescription());
     return line;
 }
@@ -153,7 +177,8 @@ std::optional<SendOptions> parseSend(const QStringList& arguments, CliStreams& s
     SendOptions o;
     o.document = line.argumentValue(CliOptions::Document);
     if (line.isSet(continueOption()) && line.isSet(anewOption())) {
-        line.usageError(streams, u"--continue and --anew exclude each other"_s);
+        line.usageError(streams,
+                        QCoreApplication::translate("SendCommands", "--continue and --anew exclude each other"));
         return std::nullopt;
     }
     if (line.isSet(continueOption()))
@@ -163,14 +188,14 @@ std::optional<SendOptions> parseSend(const QStringList& arguments, CliStreams& s
     o.yes = line.isSet(yesOption());
     o.check = line.isSet(checkOption());
     if (line.isSet(speedOption()) && line.isSet(delayOption())) {
-        line.usageError(streams, u"--speed and --delay exclude each other"_s);
+        line.usageError(streams, QCoreApplication::translate("SendCommands", "--speed and --delay exclude each other"));
         return std::nullopt;
     }
     bool ok = false;
     if (line.isSet(speedOption())) {
         const int speed = line.value(speedOption()).toInt(&ok);
         if (!ok || speed < MailSenderController::SpeedMinimum || speed > MailSenderController::SpeedMaximum) {
-            line.fail(streams, u"--speed takes a number from 0 to 100"_s);
+            line.fail(streams, QCoreApplication::translate("SendCommands", "--speed takes a number from 0 to 100"));
             return std::nullopt;
         }
         o.speed = speed;
@@ -178,7 +203,7 @@ std::optional<SendOptions> parseSend(const QStringList& arguments, CliStreams& s
     if (line.isSet(delayOption())) {
         const double delay = line.value(delayOption()).toDouble(&ok);
         if (!ok || delay < 0 || delay > 86400) {
-            line.fail(streams, u"--delay takes a number of seconds"_s);
+            line.fail(streams, QCoreApplication::translate("SendCommands", "--delay takes a number of seconds"));
             return std::nullopt;
         }
         o.delay = delay;
@@ -186,14 +211,16 @@ std::optional<SendOptions> parseSend(const QStringList& arguments, CliStreams& s
     if (line.isSet(saveEveryOption())) {
         o.saveEvery = line.value(saveEveryOption()).toInt(&ok);
         if (!ok || *o.saveEvery < 0) {
-            line.fail(streams, u"--save-every takes a number (0: only at the end)"_s);
+            line.fail(streams,
+                      QCoreApplication::translate("SendCommands", "--save-every takes a number (0: only at the end)"));
             return std::nullopt;
         }
     }
     if (line.isSet(connectionsOption())) {
         const int connections = line.value(connectionsOption()).toInt(&ok);
         if (!ok || connections < 1 || connections > MailSenderController::MaxConnections) {
-            line.fail(streams, u"--connections takes a number from 1 to 16"_s);
+            line.fail(streams,
+                      QCoreApplication::translate("SendCommands", "--connections takes a number from 1 to 16"));
             return std::nullopt;
         }
         o.connections = connections;
@@ -201,8 +228,10 @@ std::optional<SendOptions> parseSend(const QStringList& arguments, CliStreams& s
     if (line.isSet(rateOption())) {
         SendingRateLimit rate;
         if (line.value(rateOption()) != u"off" && !SendingRateLimit::parse(line.value(rateOption()), &rate)) {
-            line.fail(streams, u"--rate takes N/s, N/m or N/h (messages per second, minute or hour), e.g. 100/s, "
-                               "or off"_s);
+            line.fail(streams, QCoreApplication::translate(
+                                   "SendCommands",
+                                   "--rate takes N/s, N/m or N/h (messages per second, minute or hour), e.g. 100/s, "
+                                   "or off"));
             return std::nullopt;
         }
         o.rate = rate;
@@ -210,7 +239,8 @@ std::optional<SendOptions> parseSend(const QStringList& arguments, CliStreams& s
     if (line.isSet(throttleOption())) {
         SendingStartValues t;
         if (!parseThrottle(line.value(throttleOption()), &t)) {
-            line.fail(streams, u"--throttle takes COUNT:PAUSE with s, m or h, e.g. 100:5m, or off"_s);
+            line.fail(streams, QCoreApplication::translate(
+                                   "SendCommands", "--throttle takes COUNT:PAUSE with s, m or h, e.g. 100:5m, or off"));
             return std::nullopt;
         }
         o.throttle = t;
@@ -231,12 +261,17 @@ bool reportRecovery(CliDocumentSession& session, const StatusJournal::Recovery& 
                     const QString& command)
 {
     if (recovery.found && recovery.replay.ok) {
-        session.streams().err << u"letterfall-cli %1: recovered %2 status(es) of an interrupted run from “%3”\n"_s.arg(
-            command, QString::number(recovery.replay.applied), StatusJournal::pathFor(path));
+        session.streams().err << QCoreApplication::translate(
+                                     "SendCommands",
+                                     "letterfall-cli %1: recovered %2 status(es) of an interrupted run from “%3”\n")
+                                     .arg(command, QString::number(recovery.replay.applied),
+                                          StatusJournal::pathFor(path));
         if (recovery.replay.skipped > 0)
             session.streams().err
-                << u"letterfall-cli %1: %2 journal line(s) did not match the document and were ignored\n"_s.arg(
-                       command, QString::number(recovery.replay.skipped));
+                << QCoreApplication::translate(
+                       "SendCommands",
+                       "letterfall-cli %1: %2 journal line(s) did not match the document and were ignored\n")
+                       .arg(command, QString::number(recovery.replay.skipped));
     }
     if (!recovery.ok) {
         session.fail(recovery.error);
@@ -249,11 +284,11 @@ bool reportRecovery(CliDocumentSession& session, const StatusJournal::Recovery& 
 int printPreflight(const SendingPreflight& preflight, CliStreams& streams)
 {
     for (const QString& text : preflight.blocking())
-        streams.out << u"blocks the run: "_s << text << u'\n';
+        streams.out << QCoreApplication::translate("SendCommands", "blocks the run: ") << text << u'\n';
     for (const QString& text : preflight.warnings())
-        streams.out << u"warning: "_s << text << u'\n';
+        streams.out << QCoreApplication::translate("SendCommands", "warning: ") << text << u'\n';
     if (preflight.problems().isEmpty())
-        streams.out << u"Nothing found that would stop the run.\n"_s;
+        streams.out << QCoreApplication::translate("SendCommands", "Nothing found that would stop the run.\n");
     return preflight.blocks() ? 1 : CliExit::success;
 }
 
@@ -278,17 +313,22 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     if (const QStringList missing = CliWording::missingSmtpOptions(run.smtpSettings());
         !configured || !missing.isEmpty())
         return session.fail(
-            u"the SMTP settings are not complete; give “letterfall-cli settings smtp” %1"_s.arg(missing.join(u" "_s)));
+            QCoreApplication::translate("SendCommands",
+                                        "the SMTP settings are not complete; give “letterfall-cli settings smtp” %1")
+                .arg(missing.join(u" "_s)));
 
     // The check the start sheet makes: what blocks stops the run before anything is sent; the
     // warnings are shown and taken as accepted (on a terminal the question below follows them).
     const SendingPreflight preflight = SendingPreflight::check(session.document());
     for (const QString& text : preflight.blocking())
-        streams.err << u"letterfall-cli send: blocks the run: "_s << text << u'\n';
+        streams.err << QCoreApplication::translate("SendCommands", "letterfall-cli send: blocks the run: ") << text
+                    << u'\n';
     for (const QString& text : preflight.warnings())
-        streams.err << u"letterfall-cli send: warning: "_s << text << u'\n';
+        streams.err << QCoreApplication::translate("SendCommands", "letterfall-cli send: warning: ") << text << u'\n';
     if (preflight.blocks())
-        return session.fail(u"nothing was sent; correct what blocks the run in “%1” and send again"_s.arg(o->document),
+        return session.fail(QCoreApplication::translate(
+                                "SendCommands", "nothing was sent; correct what blocks the run in “%1” and send again")
+                                .arg(o->document),
                             exitFailed);
 
     // Start values: the options' defaults, then the flags.
@@ -311,12 +351,13 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     }
 
     if (env.stdinIsTerminal && env.stderrIsTerminal && !o->yes && env.readLine) {
-        streams.err << u"Send “%1” through %2? [y/N] "_s.arg(o->document, CliWording::smtpAccount(run.smtpSettings()));
+        streams.err << QCoreApplication::translate("SendCommands", "Send “%1” through %2? [y/N] ")
+                           .arg(o->document, CliWording::smtpAccount(run.smtpSettings()));
         streams.err.flush();
         const std::optional<QString> line = env.readLine();
         const QString answer = line ? line->trimmed().toLower() : QString();
         if (answer != u"y" && answer != u"yes") {
-            streams.err << u"Nothing sent.\n"_s;
+            streams.err << QCoreApplication::translate("SendCommands", "Nothing sent.\n");
             return exitCancelled;
         }
     }
@@ -353,33 +394,41 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
         loop.exec();
 
     if (listener.questionUnanswered())
-        return session.fail(u"some recipients were sent already: say --continue or --anew"_s);
+        return session.fail(
+            QCoreApplication::translate("SendCommands", "some recipients were sent already: say --continue or --anew"));
     if (listener.questionCancelled()) {
-        streams.err << u"Nothing sent.\n"_s;
+        streams.err << QCoreApplication::translate("SendCommands", "Nothing sent.\n");
         return exitCancelled;
     }
     if (listener.nothingWasToSend()) {
-        streams.out << u"Nothing to send\nThere are no available recipients and messages!\n"_s;
+        streams.out << QCoreApplication::translate(
+            "SendCommands", "Nothing to send\nThere are no available recipients and messages!\n");
         return run.saved() ? CliExit::success : CliExit::usageOrIoError;
     }
     if (!run.result())
-        return session.fail(u"the run ended without a result"_s);
+        return session.fail(QCoreApplication::translate("SendCommands", "the run ended without a result"));
     const SendingRunResult& result = *run.result();
     streams.out << result.title() << u'\n';
     for (const QString& line : result.lines()) {
         streams.out << line << u'\n';
         if (listener.continued() && line.startsWith(u"Successful recipients:"))
-            streams.out << u"  of them sent in an earlier run: %1\n"_s.arg(sentBefore);
+            streams.out << QCoreApplication::translate("SendCommands", "  of them sent in an earlier run: %1\n")
+                               .arg(sentBefore);
     }
     if (result.connectionFailed || (result.failed && result.connectionFailure.reply.isValid()))
-        streams.out << u"Server: "_s << result.connectionFailure.describe() << u'\n';
+        streams.out << QCoreApplication::translate("SendCommands", "Server: ") << result.connectionFailure.describe()
+                    << u'\n';
     if (result.connectionFailed && !result.connectionFailure.untrustedCertificate.isNull())
-        streams.out << u"To trust exactly this certificate for this server: letterfall-cli settings smtp "
-                       "--trust-fingerprint %1\n"_s.arg(QString::fromLatin1(
-                           TlsPolicy::fingerprintOf(result.connectionFailure.untrustedCertificate)));
+        streams.out << QCoreApplication::translate(
+                           "SendCommands",
+                           "To trust exactly this certificate for this server: letterfall-cli settings smtp "
+                           "--trust-fingerprint %1\n")
+                           .arg(QString::fromLatin1(
+                               TlsPolicy::fingerprintOf(result.connectionFailure.untrustedCertificate)));
     for (const SendingRunResult::Failure& f : result.failures) {
         const QString who = f.name.isEmpty() ? f.address : u"%1 <%2>"_s.arg(f.name, f.address);
-        streams.out << u"Failed: %1 (%2): %3\n"_s.arg(who, f.group, f.outcome.describe());
+        streams.out << QCoreApplication::translate("SendCommands", "Failed: %1 (%2): %3\n")
+                           .arg(who, f.group, f.outcome.describe());
     }
     streams.out.flush();
     if (!run.saved())
@@ -404,7 +453,7 @@ int runReset(const QStringList& arguments, CliStreams& streams)
     const SendingReset::Result reset = SendingReset::resetStatuses(session.document());
     if (session.document().fileIsModified() && !session.save())
         return CliExit::usageOrIoError;
-    streams.out << u"Reset %1 status(es).\n"_s.arg(reset.changed);
+    streams.out << QCoreApplication::translate("SendCommands", "Reset %1 status(es).\n").arg(reset.changed);
     return CliExit::success;
 }
 
@@ -427,15 +476,16 @@ Environment defaultEnvironment()
 
 CliCommand send(Environment environment)
 {
-    return {u"send"_s, u"send the document's letters to its recipients"_s, sendLine().helpText(),
-            [environment](const QStringList& arguments, CliStreams& streams) {
+    return {u"send"_s, QCoreApplication::translate("SendCommands", "send the document's letters to its recipients"),
+            sendLine().helpText(), [environment](const QStringList& arguments, CliStreams& streams) {
                 return runSend(arguments, environment, streams);
             }};
 }
 
 CliCommand reset()
 {
-    return {u"reset"_s, u"reset every recipient's delivery status"_s, resetLine().helpText(), runReset};
+    return {u"reset"_s, QCoreApplication::translate("SendCommands", "reset every recipient's delivery status"),
+            resetLine().helpText(), runReset};
 }
 
 } // namespace SendCommands

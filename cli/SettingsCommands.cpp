@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QSettings>
 
+#include <QCoreApplication>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -23,44 +24,55 @@ namespace {
 
 QCommandLineOption tlsOption()
 {
-    return QCommandLineOption(u"tls"_s, u"the encryption: none, ssl (implicit TLS) or starttls"_s,
-                              u"none|ssl|starttls"_s);
+    return QCommandLineOption(
+        u"tls"_s,
+        QCoreApplication::translate("SettingsCommands", "the encryption: none, ssl (implicit TLS) or starttls"),
+        u"none|ssl|starttls"_s);
 }
 
 QCommandLineOption authOption()
 {
-    return QCommandLineOption(u"auth"_s, u"the authentication method"_s, u"NONE|PLAIN|LOGIN|CRAM-MD5"_s);
+    return QCommandLineOption(u"auth"_s, QCoreApplication::translate("SettingsCommands", "the authentication method"),
+                              u"NONE|PLAIN|LOGIN|CRAM-MD5"_s);
 }
 
 QCommandLineOption reconnectOption()
 {
-    return QCommandLineOption(u"reconnect"_s, u"open a new connection for every message"_s, u"on|off"_s);
+    return QCommandLineOption(
+        u"reconnect"_s, QCoreApplication::translate("SettingsCommands", "open a new connection for every message"),
+        u"on|off"_s);
 }
 
 QCommandLineOption passwordStdinOption()
 {
-    return CliOptions::passwordStdin(u"read the password from standard input (one line); it goes to the system "
-                                     "keyring, or where none runs to a file only you can read"_s);
+    return CliOptions::passwordStdin(QCoreApplication::translate(
+        "SettingsCommands", "read the password from standard input (one line); it goes to the system "
+                            "keyring, or where none runs to a file only you can read"));
 }
 
 QCommandLineOption keepEncryptionOption()
 {
-    return CliOptions::keepEncryption(u"keep an unusual pair of port and encryption (465 without SSL, 587 without "
-                                      "TLS) instead of being warned about it"_s);
+    return CliOptions::keepEncryption(QCoreApplication::translate(
+        "SettingsCommands", "keep an unusual pair of port and encryption (465 without SSL, 587 without "
+                            "TLS) instead of being warned about it"));
 }
 
 QCommandLineOption allowPlaintextAuthOption()
 {
-    return QCommandLineOption(u"allow-plaintext-auth"_s,
-                              u"confirm that PLAIN or LOGIN may send the password unencrypted to this host (kept "
-                              "for the host from then on)"_s);
+    return QCommandLineOption(
+        u"allow-plaintext-auth"_s,
+        QCoreApplication::translate("SettingsCommands",
+                                    "confirm that PLAIN or LOGIN may send the password unencrypted to this host (kept "
+                                    "for the host from then on)"));
 }
 
 CliCommandLine smtpLine()
 {
     CliCommandLine line(u"settings smtp"_s,
-                        u"Changes the SMTP account: options not given keep their stored values. The settings are "
-                        "checked as in the settings dialog; nothing is stored when a check fails."_s);
+                        QCoreApplication::translate(
+                            "SettingsCommands",
+                            "Changes the SMTP account: options not given keep their stored values. The settings are "
+                            "checked as in the settings dialog; nothing is stored when a check fails."));
     line.add({CliOptions::host(), CliOptions::port(), tlsOption(), authOption(), CliOptions::user(),
               passwordStdinOption(), reconnectOption(), CliOptions::trustFingerprint(), keepEncryptionOption(),
               allowPlaintextAuthOption()});
@@ -69,7 +81,9 @@ CliCommandLine smtpLine()
 
 CliCommandLine showLine()
 {
-    return CliCommandLine(u"settings show"_s, u"Prints the SMTP account (never the password)."_s);
+    return CliCommandLine(
+        QCoreApplication::translate("SettingsCommands", "settings show"),
+        QCoreApplication::translate("SettingsCommands", "Prints the SMTP account (never the password)."));
 }
 
 bool parseTls(const QString& text, int* tls)
@@ -95,13 +109,24 @@ int show(const Environment& env, CliStreams& streams)
     store.loadPreferences();
     const SmtpSettings& s = store.current();
     const QString fingerprint = s.trustedFingerprint();
-    streams.out << u"Host: "_s << s.host << u'\n' << u"Port: "_s << s.port << u'\n' << u"Encryption: "_s
-                << CliWording::smtpEncryption(s.tlsType) << u'\n' << u"Authentication: "_s << s.authType << u'\n'
-                << u"User: "_s << s.user << u'\n' << u"Password: "_s << (s.password.isEmpty() ? u"not set"_s : u"set"_s)
-                << u'\n' << u"Reconnect for every message: "_s << (s.reconnect ? u"on"_s : u"off"_s) << u'\n'
-                << u"Trusted certificate: "_s
-                << (fingerprint.isEmpty() ? u"none (the system's trust store decides)"_s : fingerprint) << u'\n'
-                << u"Configured: "_s << (s.isConfigured() ? u"yes"_s : u"no"_s) << u'\n';
+    streams.out << QCoreApplication::translate("SettingsCommands", "Host: ") << s.host << u'\n'
+                << QCoreApplication::translate("SettingsCommands", "Port: ") << s.port << u'\n'
+                << QCoreApplication::translate("SettingsCommands", "Encryption: ")
+                << CliWording::smtpEncryption(s.tlsType) << u'\n'
+                << QCoreApplication::translate("SettingsCommands", "Authentication: ") << s.authType << u'\n'
+                << QCoreApplication::translate("SettingsCommands", "User: ") << s.user << u'\n'
+                << QCoreApplication::translate("SettingsCommands", "Password: ")
+                << (s.password.isEmpty() ? QCoreApplication::translate("SettingsCommands", "not set") : u"set"_s)
+                << u'\n' << QCoreApplication::translate("SettingsCommands", "Reconnect for every message: ")
+                << (s.reconnect ? u"on"_s : u"off"_s) << u'\n'
+                << QCoreApplication::translate("SettingsCommands", "Trusted certificate: ")
+                << (fingerprint.isEmpty()
+                        ? QCoreApplication::translate("SettingsCommands", "none (the system's trust store decides)")
+                        : fingerprint)
+                << u'\n' << QCoreApplication::translate("SettingsCommands", "Configured: ")
+                << (s.isConfigured() ? QCoreApplication::translate("SettingsCommands", "yes")
+                                     : QCoreApplication::translate("SettingsCommands", "no"))
+                << u'\n';
     return CliExit::success;
 }
 
@@ -132,11 +157,13 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
     if (line.isSet(CliOptions::port()))
         input.port = line.value(CliOptions::port());
     if (line.isSet(tlsOption()) && !parseTls(line.value(tlsOption()), &input.tlsType))
-        return line.fail(streams, u"--tls must be none, ssl or starttls"_s);
+        return line.fail(streams,
+                         QCoreApplication::translate("SettingsCommands", "--tls must be none, ssl or starttls"));
     if (line.isSet(authOption())) {
         const QString name = line.value(authOption()).toUpper();
         if (name != u"NONE" && name != u"PLAIN" && name != u"LOGIN" && name != u"CRAM-MD5")
-            return line.fail(streams, u"--auth must be NONE, PLAIN, LOGIN or CRAM-MD5"_s);
+            return line.fail(streams, QCoreApplication::translate("SettingsCommands",
+                                                                  "--auth must be NONE, PLAIN, LOGIN or CRAM-MD5"));
         input.authType = name;
     }
     if (line.isSet(CliOptions::user()))
@@ -174,35 +201,46 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
         if ((problem->field == ServerSettingsProblem::Field::User ||
              problem->field == ServerSettingsProblem::Field::Password) &&
             !line.isSet(authOption()))
-            streams.err << u"If the server takes mail without a login, give --auth NONE.\n"_s;
+            streams.err << QCoreApplication::translate("SettingsCommands",
+                                                       "If the server takes mail without a login, give --auth NONE.\n");
         else if (problem->field == ServerSettingsProblem::Field::Authentication)
             streams.err << (line.isSet(authOption())
                                 ? QString()
-                                : u"If the server takes mail without a login, give --auth NONE. "_s)
-                        << u"Give --tls starttls or --tls ssl to encrypt the connection, --auth CRAM-MD5, or "
-                           "--allow-plaintext-auth to send the password unencrypted to this host.\n"_s;
+                                : QCoreApplication::translate(
+                                      "SettingsCommands",
+                                      "If the server takes mail without a login, give --auth NONE. "))
+                        << QCoreApplication::translate(
+                               "SettingsCommands",
+                               "Give --tls starttls or --tls ssl to encrypt the connection, --auth CRAM-MD5, or "
+                               "--allow-plaintext-auth to send the password unencrypted to this host.\n");
         else if (problem->isWarning)
-            streams.err << u"Give --tls %1 to enable it, or --keep-encryption to leave %2.\n"_s.arg(
-                problem->suggestedTlsType == 1 ? u"ssl"_s : u"starttls"_s,
-                SmtpSettings::tlsTypeStringValue(input.tlsType));
+            streams.err << QCoreApplication::translate(
+                               "SettingsCommands", "Give --tls %1 to enable it, or --keep-encryption to leave %2.\n")
+                               .arg(problem->suggestedTlsType == 1 ? u"ssl"_s : u"starttls"_s,
+                                    SmtpSettings::tlsTypeStringValue(input.tlsType));
         return CliExit::usageOrIoError;
     }
     const SmtpSettingsStore::SaveResult result = store.save(input);
     if (!result.ok)
         return line.fail(streams, result.error);
-    streams.out << u"SMTP settings saved."_s;
+    streams.out << QCoreApplication::translate("SettingsCommands", "SMTP settings saved.");
     if (!store.current().password.isEmpty())
-        streams.out << u" The password is kept in %1."_s.arg(result.storeDescription);
+        streams.out << QCoreApplication::translate("SettingsCommands", " The password is kept in %1.")
+                           .arg(result.storeDescription);
     else
         // Where an empty password "went" says nothing: tell where one given would be kept.
-        streams.out << u" No password is stored; --password-stdin keeps one in the system keyring, or without one "
-                       "in a file only you can read."_s;
+        streams.out << QCoreApplication::translate(
+            "SettingsCommands",
+            " No password is stored; --password-stdin keeps one in the system keyring, or without one "
+            "in a file only you can read.");
     streams.out << u'\n';
     const QStringList missing = CliWording::missingSmtpOptions(store.current());
     if (!missing.isEmpty()) {
-        streams.out << u"Still to give before sending: %1"_s.arg(missing.join(u", "_s));
+        streams.out << QCoreApplication::translate("SettingsCommands", "Still to give before sending: %1")
+                           .arg(missing.join(u", "_s));
         if (store.current().authType != u"NONE" && !missing.contains(u"--host HOST"_s))
-            streams.out << u" (or --auth NONE if the server takes mail without a login)"_s;
+            streams.out << QCoreApplication::translate("SettingsCommands",
+                                                       " (or --auth NONE if the server takes mail without a login)");
         streams.out << u".\n"_s;
     }
     return CliExit::success;
@@ -242,24 +280,29 @@ QString help()
 
 CliCommand settings(Environment environment)
 {
-    return {
-        u"settings"_s, u"show or change the SMTP account and the POP3 mailbox"_s, help(),
-        [env = std::move(environment)](const QStringList& arguments, CliStreams& streams) {
-            const QString sub = arguments.value(0);
-            if (sub == u"show") {
-                CliCommandLine line = showLine();
-                return line.parse(arguments.mid(1), streams) ? show(env, streams) : CliExit::usageOrIoError;
-            }
-            if (sub == u"smtp")
-                return smtp(arguments.mid(1), env, streams);
-            if (sub == u"pop3")
-                return Pop3SettingsCommand::run(arguments.mid(1), env, streams);
-            streams.err << (sub.isEmpty()
-                                ? u"letterfall-cli settings: say smtp, show or pop3\n"_s
-                                : u"letterfall-cli settings: unknown part “%1”; say smtp, show or pop3\n"_s.arg(sub))
-                        << u"Run “letterfall-cli settings --help” for their options.\n"_s;
-            return CliExit::usageOrIoError;
-        }};
+    return {u"settings"_s,
+            QCoreApplication::translate("SettingsCommands", "show or change the SMTP account and the POP3 mailbox"),
+            help(), [env = std::move(environment)](const QStringList& arguments, CliStreams& streams) {
+                const QString sub = arguments.value(0);
+                if (sub == u"show") {
+                    CliCommandLine line = showLine();
+                    return line.parse(arguments.mid(1), streams) ? show(env, streams) : CliExit::usageOrIoError;
+                }
+                if (sub == u"smtp")
+                    return smtp(arguments.mid(1), env, streams);
+                if (sub == u"pop3")
+                    return Pop3SettingsCommand::run(arguments.mid(1), env, streams);
+                streams.err << (sub.isEmpty()
+                                    ? QCoreApplication::translate("SettingsCommands",
+                                                                  "letterfall-cli settings: say smtp, show or pop3\n")
+                                    : QCoreApplication::translate(
+                                          "SettingsCommands",
+                                          "letterfall-cli settings: unknown part “%1”; say smtp, show or pop3\n")
+                                          .arg(sub))
+                            << QCoreApplication::translate("SettingsCommands",
+                                                           "Run “letterfall-cli settings --help” for their options.\n");
+                return CliExit::usageOrIoError;
+            }};
 }
 
 } // namespace SettingsCommands

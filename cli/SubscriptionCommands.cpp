@@ -14,6 +14,7 @@
 
 #include <QSettings>
 
+#include <QCoreApplication>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -62,13 +63,18 @@ QCommandLineOption groupOption()
 // their address-book groups. Either creates the groups the document lacks.
 QCommandLineOption createGroupsOption(bool book)
 {
-    return book ? CliOptions::createGroups(u"groups-from-book"_s,
-                                           u"people go to groups named after their address-book groups, created "
-                                           "when the document lacks them, with --from-address and --from-name as "
-                                           "sender"_s)
-                : CliOptions::createGroups(u"groups-from-requests"_s,
-                                           u"requests go to the groups they name, created when the document lacks "
-                                           "them, with --from-address and --from-name as sender"_s);
+    return book
+               ? CliOptions::createGroups(
+                     u"groups-from-book"_s,
+                     QCoreApplication::translate("SubscriptionCommands",
+                                                 "people go to groups named after their address-book groups, created "
+                                                 "when the document lacks them, with --from-address and --from-name as "
+                                                 "sender"))
+               : CliOptions::createGroups(
+                     u"groups-from-requests"_s,
+                     QCoreApplication::translate("SubscriptionCommands",
+                                                 "requests go to the groups they name, created when the document lacks "
+                                                 "them, with --from-address and --from-name as sender"));
 }
 
 QList<QCommandLineOption> targetOptions(bool book, const QString& groupDescription)
@@ -85,13 +91,16 @@ std::optional<TargetOptions> targetOf(bool book, const CliCommandLine& line, Cli
     target.document = line.argumentValue(CliOptions::Document);
     target.groupName = line.value(groupOption());
     if (target.groupName.isEmpty()) {
-        line.usageError(streams, u"DOC and --group NAME are required"_s);
+        line.usageError(streams,
+                        QCoreApplication::translate("SubscriptionCommands", "DOC and --group NAME are required"));
         return std::nullopt;
     }
     target.createGroups = line.isSet(createGroupsOption(book)) || line.isSet(CliOptions::createGroupsAlias());
     target.importSuppressed = line.isSet(CliOptions::importSuppressed());
     if (target.createGroups && line.isSet(CliOptions::oneGroup())) {
-        line.usageError(streams, u"--one-group and %1 exclude each other"_s.arg(createName));
+        line.usageError(streams,
+                        QCoreApplication::translate("SubscriptionCommands", "--one-group and %1 exclude each other")
+                            .arg(createName));
         return std::nullopt;
     }
     target.fromAddress = line.value(CliOptions::fromAddress()).trimmed();
@@ -99,12 +108,16 @@ std::optional<TargetOptions> targetOf(bool book, const CliCommandLine& line, Cli
     target.fromName = fromName.isEmpty() ? QString() : fromName;
     if (target.createGroups) {
         if (target.fromAddress.isEmpty()) {
-            line.fail(streams,
-                      u"%1 needs --from-address ADDRESS, the sender of the groups it creates"_s.arg(createName));
+            line.fail(streams, QCoreApplication::translate(
+                                   "SubscriptionCommands",
+                                   "%1 needs --from-address ADDRESS, the sender of the groups it creates")
+                                   .arg(createName));
             return std::nullopt;
         }
         if (!StringUtilities::isValidAsEmail(target.fromAddress)) {
-            line.fail(streams, u"--from-address “%1” is not a valid e-mail address"_s.arg(target.fromAddress));
+            line.fail(streams, QCoreApplication::translate("SubscriptionCommands",
+                                                           "--from-address “%1” is not a valid e-mail address")
+                                   .arg(target.fromAddress));
             return std::nullopt;
         }
     }
@@ -115,46 +128,60 @@ std::optional<TargetOptions> targetOf(bool book, const CliCommandLine& line, Cli
 
 QCommandLineOption unsubscribeOption()
 {
-    return QCommandLineOption(u"unsubscribe"_s,
-                              u"unsubscribe requests disable the addresses (the default) or remove them"_s,
-                              u"disable|remove"_s);
+    return QCommandLineOption(
+        u"unsubscribe"_s,
+        QCoreApplication::translate("SubscriptionCommands",
+                                    "unsubscribe requests disable the addresses (the default) or remove them"),
+        u"disable|remove"_s);
 }
 
 QCommandLineOption subscribeKeywordsOption()
 {
-    return QCommandLineOption(u"subscribe-keywords"_s,
-                              u"keywords of subscribe requests, separated by \";\" (default: the options' list)"_s,
-                              u"TEXT"_s);
+    return QCommandLineOption(
+        u"subscribe-keywords"_s,
+        QCoreApplication::translate("SubscriptionCommands",
+                                    "keywords of subscribe requests, separated by \";\" (default: the options' list)"),
+        u"TEXT"_s);
 }
 
 QCommandLineOption unsubscribeKeywordsOption()
 {
-    return QCommandLineOption(u"unsubscribe-keywords"_s,
-                              u"keywords of unsubscribe requests and bounces, separated by \";\" (default: the "
-                              "options' list)"_s,
-                              u"TEXT"_s);
+    return QCommandLineOption(
+        u"unsubscribe-keywords"_s,
+        QCoreApplication::translate("SubscriptionCommands",
+                                    "keywords of unsubscribe requests and bounces, separated by \";\" (default: the "
+                                    "options' list)"),
+        u"TEXT"_s);
 }
 
 CliCommandLine subscribeLine()
 {
     CliCommandLine line(
         u"subscribe"_s,
-        u"Reads every message of the POP3 mailbox (see \"letterfall-cli settings pop3\") and applies the "
-        "subscribe and unsubscribe requests and bounces among them to the document DOC: a subscribe request adds or "
-        "re-enables its sender (or the address it names as {RECIPIENTADDRESS}=...) in the group it names as "
-        "{GROUPNAME}=..., else in --group; an unsubscribe request disables (or with --unsubscribe remove, removes) "
-        "every address it mentions in the group it names, else in every group. Every address an unsubscribe request "
-        "or a bounce disabled or removed goes on the document's suppression list (\"letterfall-cli suppressed\"), "
-        "and later subscribe requests for it are skipped, except one from the address itself, which takes it off."_s);
+        QCoreApplication::translate(
+            "SubscriptionCommands",
+            "Reads every message of the POP3 mailbox (see \"letterfall-cli settings pop3\") and applies the "
+            "subscribe and unsubscribe requests and bounces among them to the document DOC: a subscribe request adds "
+            "or "
+            "re-enables its sender (or the address it names as {RECIPIENTADDRESS}=...) in the group it names as "
+            "{GROUPNAME}=..., else in --group; an unsubscribe request disables (or with --unsubscribe remove, removes) "
+            "every address it mentions in the group it names, else in every group. Every address an unsubscribe "
+            "request "
+            "or a bounce disabled or removed goes on the document's suppression list (\"letterfall-cli suppressed\"), "
+            "and later subscribe requests for it are skipped, except one from the address itself, which takes it "
+            "off."));
     line.argument(CliOptions::Document, CliOptions::documentDescription());
-    line.add(targetOptions(false, u"the group that requests naming no group go to"_s));
+    line.add(targetOptions(
+        false, QCoreApplication::translate("SubscriptionCommands", "the group that requests naming no group go to")));
     line.add({unsubscribeOption(), subscribeKeywordsOption(), unsubscribeKeywordsOption()});
     line.synopsis(u"DOC --group NAME [--one-group | --groups-from-requests --from-address A [--from-name N]] "
                   "[--unsubscribe disable|remove] [--subscribe-keywords TEXT] [--unsubscribe-keywords TEXT] "
                   "[--import-suppressed]"_s);
-    line.epilogue(u"Messages that were requests are deleted from the server when the POP3 settings say so. The "
-                  "document is saved (atomically) when something changed. Exit status: 0 success (also when nothing "
-                  "was new), 1 the document is damaged, 2 error (also a failed POP3 session)."_s);
+    line.epilogue(QCoreApplication::translate(
+        "SubscriptionCommands",
+        "Messages that were requests are deleted from the server when the POP3 settings say so. The "
+        "document is saved (atomically) when something changed. Exit status: 0 success (also when nothing "
+        "was new), 1 the document is damaged, 2 error (also a failed POP3 session)."));
     return line;
 }
 
@@ -191,13 +218,16 @@ int runSubscribe(const SubscribeOptions& options, const Environment& env, CliStr
     store.load();
     if (const QStringList missing = CliWording::missingPop3Options(store.current()); !missing.isEmpty())
         return session.fail(
-            u"the POP3 mailbox is not set up yet; give “letterfall-cli settings pop3” %1"_s.arg(missing.join(u" "_s)));
+            QCoreApplication::translate("SubscriptionCommands",
+                                        "the POP3 mailbox is not set up yet; give “letterfall-cli settings pop3” %1")
+                .arg(missing.join(u" "_s)));
 
     if (!session.open(options.target.document, false))
         return CliExit::usageOrIoError;
     const GroupPtr group = session.group(options.target.groupName);
     if (!group)
-        return session.fail(u"the document has no group “%1”"_s.arg(options.target.groupName));
+        return session.fail(QCoreApplication::translate("SubscriptionCommands", "the document has no group “%1”")
+                                .arg(options.target.groupName));
 
     Pop3SubscriptionRequest request;
     request.defaultGroup = group;
@@ -224,12 +254,15 @@ int runSubscribe(const SubscribeOptions& options, const Environment& env, CliStr
             streams.err << result.error << u'\n';
         return CliExit::usageOrIoError;
     }
-    streams.out << CliWording::importResult(result.import, u"the mailbox"_s) << u'\n';
+    streams.out << CliWording::importResult(result.import,
+                                            QCoreApplication::translate("SubscriptionCommands", "the mailbox"))
+                << u'\n';
     // The requests leave the mailbox only once the document holding their effect is on disk: a
     // failed save must lose none of them.
     if (session.document().fileIsModified() && !session.save()) {
         if (!result.messagesToDelete.isEmpty())
-            streams.err << u"The document was not saved, so no request was deleted from the mailbox.\n"_s;
+            streams.err << QCoreApplication::translate(
+                "SubscriptionCommands", "The document was not saved, so no request was deleted from the mailbox.\n");
         return CliExit::usageOrIoError;
     }
     if (!result.deletionWarning.isEmpty())
@@ -246,52 +279,66 @@ int runSubscribe(const SubscribeOptions& options, const Environment& env, CliStr
 
 QCommandLineOption bookOption()
 {
-    return QCommandLineOption(u"book"_s,
-                              u"a .vcf file or a folder of them (default: the settings' addressBookPath, else "
-                              "~/Contacts)"_s,
-                              u"PATH"_s);
+    return QCommandLineOption(
+        u"book"_s,
+        QCoreApplication::translate("SubscriptionCommands",
+                                    "a .vcf file or a folder of them (default: the settings' addressBookPath, else "
+                                    "~/Contacts)"),
+        u"PATH"_s);
 }
 
 QCommandLineOption onlyGroupsOption()
 {
-    return QCommandLineOption(u"only-groups"_s,
-                              u"only the people of these address-book groups, separated by \";\", by their own names "
-                              "or as --preview shows them (Work/Team or Work_Team); with --groups-from-book they go "
-                              "to these groups only. The name \"(not belonging to any groups)\" stands for the "
-                              "people without groups"_s,
-                              u"\"A;B\""_s);
+    return QCommandLineOption(
+        u"only-groups"_s,
+        QCoreApplication::translate(
+            "SubscriptionCommands",
+            "only the people of these address-book groups, separated by \";\", by their own names "
+            "or as --preview shows them (Work/Team or Work_Team); with --groups-from-book they go "
+            "to these groups only. The name \"(not belonging to any groups)\" stands for the "
+            "people without groups"),
+        u"\"A;B\""_s);
 }
 
 QCommandLineOption addressBookPreviewOption()
 {
-    return CliOptions::preview(u"print the groups and the rows that would be applied; change nothing"_s);
+    return CliOptions::preview(QCoreApplication::translate(
+        "SubscriptionCommands", "print the groups and the rows that would be applied; change nothing"));
 }
 
 QCommandLineOption addressBookColumnsOption()
 {
-    return ImportCommands::columnsOption(
-        u"which column of the preview feeds \"Email address\", \"Recipient name\" and the custom fields, as "
+    return ImportCommands::columnsOption(QCoreApplication::translate(
+        "SubscriptionCommands",
+        "which column of the preview feeds \"Email address\", \"Recipient name\" and the custom fields, as "
         "import takes it: “1,2,-,5” or “email=1,name=2,City=5”; default: the e-mail and the full name only, no "
-        "custom field"_s);
+        "custom field"));
 }
 
 CliCommandLine addressBookLine()
 {
-    CliCommandLine line(u"addressbook"_s,
-                        u"Applies the people of the vCard address book that have a valid e-mail address to the "
-                        "document DOC: all into --group (--one-group, the default) or into groups named after their "
-                        "address-book groups (--groups-from-book; missing groups are created for import and "
-                        "subscribe)."_s);
+    CliCommandLine line(
+        u"addressbook"_s,
+        QCoreApplication::translate(
+            "SubscriptionCommands",
+            "Applies the people of the vCard address book that have a valid e-mail address to the "
+            "document DOC: all into --group (--one-group, the default) or into groups named after their "
+            "address-book groups (--groups-from-book; missing groups are created for import and "
+            "subscribe)."));
     line.argument(CliOptions::Document, CliOptions::documentDescription());
-    line.add(targetOptions(true, u"the group the people go to (with --groups-from-book: those without address-book "
-                                 "groups)"_s));
+    line.add(targetOptions(true, QCoreApplication::translate(
+                                     "SubscriptionCommands",
+                                     "the group the people go to (with --groups-from-book: those without address-book "
+                                     "groups)")));
     line.add({bookOption(), onlyGroupsOption(), addressBookColumnsOption(), CliOptions::operation(),
               addressBookPreviewOption()});
     line.synopsis(
         u"DOC --group NAME [--book PATH] [--only-groups \"A;B\"] [--columns LIST] [--one-group | --groups-from-book "
         "--from-address A [--from-name N]] [--op import|subscribe|unsubscribe|remove] [--import-suppressed] "
         "[--preview]"_s);
-    line.epilogue(u"Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error."_s);
+    line.epilogue(QCoreApplication::translate(
+        "SubscriptionCommands",
+        "Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error."));
     return line;
 }
 
@@ -315,7 +362,7 @@ std::optional<AddressBookOptions> parseAddressBook(const QStringList& arguments,
                 wanted.append(name.trimmed());
         }
         if (wanted.isEmpty()) {
-            line.fail(streams, u"--only-groups names no group"_s);
+            line.fail(streams, QCoreApplication::translate("SubscriptionCommands", "--only-groups names no group"));
             return std::nullopt;
         }
         options.onlyGroups = wanted;
@@ -336,13 +383,15 @@ std::optional<AddressBookOptions> parseAddressBook(const QStringList& arguments,
 void printAddressBookPreview(const ImportGroups& importGroups, const AddressBookPreview::Result& rows,
                              const ColumnMapping& mapping, bool groupAllInOne, CliStreams& streams)
 {
-    streams.out << u"Groups:"_s;
+    streams.out << QCoreApplication::translate("SubscriptionCommands", "Groups:");
     for (qsizetype i = 0; i < importGroups.count(); ++i)
         streams.out << u"\n  "_s << importGroups.groupAtIndex(i) << u" → "_s << importGroups.entryAtIndex(i).name
-                    << (importGroups.checkedAtIndex(i) ? QString() : u" (not chosen)"_s);
+                    << (importGroups.checkedAtIndex(i)
+                            ? QString()
+                            : QCoreApplication::translate("SubscriptionCommands", " (not chosen)"));
     streams.out << u"\n\n"_s << rows.columnTitles.join(u'\t');
     if (!groupAllInOne)
-        streams.out << u"\tGroups"_s;
+        streams.out << QCoreApplication::translate("SubscriptionCommands", "\tGroups");
     streams.out << u'\n';
     for (const ImportRow& row : std::as_const(rows.rows)) {
         streams.out << row.join(u'\t');
@@ -353,17 +402,18 @@ void printAddressBookPreview(const ImportGroups& importGroups, const AddressBook
         }
         streams.out << u'\n';
     }
-    streams.out << u"\nMapping (change it with --columns):\n"_s;
+    streams.out << QCoreApplication::translate("SubscriptionCommands", "\nMapping (change it with --columns):\n");
     for (int p = 0; p < mapping.columnCount(); ++p) {
         const ColumnMapping::Column& column = mapping.columns().at(p);
         if (column.title == ColumnMapping::ignoreTitle())
             continue;
-        streams.out
-            << u"  "_s << column.title << u" ← "_s
-            << (column.identifier >= 0 && column.identifier < rows.columnTitles.size()
-                    ? u"column %1 “%2”"_s.arg(column.identifier + 1).arg(rows.columnTitles.at(column.identifier))
-                    : u"nothing"_s)
-            << u'\n';
+        streams.out << u"  "_s << column.title << u" ← "_s
+                    << (column.identifier >= 0 && column.identifier < rows.columnTitles.size()
+                            ? QCoreApplication::translate("SubscriptionCommands", "column %1 “%2”")
+                                  .arg(column.identifier + 1)
+                                  .arg(rows.columnTitles.at(column.identifier))
+                            : QCoreApplication::translate("SubscriptionCommands", "nothing"))
+                    << u'\n';
     }
 }
 
@@ -380,7 +430,7 @@ int runAddressBook(const AddressBookOptions& options, const Environment& env, Cl
     if (!error.isEmpty())
         return session.fail(error);
     for (const QString& warning : book.warnings())
-        streams.err << u"warning: skipped %1\n"_s.arg(warning);
+        streams.err << QCoreApplication::translate("SubscriptionCommands", "warning: skipped %1\n").arg(warning);
 
     ImportGroups importGroups;
     importGroups.refresh(book);
@@ -389,15 +439,18 @@ int runAddressBook(const AddressBookOptions& options, const Environment& env, Cl
         QStringList known;
         for (const QString& name : importGroups.displayNames())
             known.append(u"“"_s + name + u"”"_s);
-        return session.fail(u"the address book has no group “%1” (it has: %2)"_s.arg(
-            unknown, known.isEmpty() ? u"no groups"_s : known.join(u", "_s)));
+        return session.fail(
+            QCoreApplication::translate("SubscriptionCommands", "the address book has no group “%1” (it has: %2)")
+                .arg(unknown, known.isEmpty() ? QCoreApplication::translate("SubscriptionCommands", "no groups")
+                                              : known.join(u", "_s)));
     }
 
     if (!session.open(options.target.document, false))
         return CliExit::usageOrIoError;
     const GroupPtr group = session.group(options.target.groupName);
     if (!group)
-        return session.fail(u"the document has no group “%1”"_s.arg(options.target.groupName));
+        return session.fail(QCoreApplication::translate("SubscriptionCommands", "the document has no group “%1”")
+                                .arg(options.target.groupName));
 
     AddressBookImport::Settings settings;
     settings.operation = options.operation;
@@ -417,8 +470,10 @@ int runAddressBook(const AddressBookOptions& options, const Environment& env, Cl
         if (!ImportCommands::applyColumns(options.columns, request.mapping, &error))
             return session.fail(error);
         if (request.mapping.groupIdentifier() >= 0)
-            return session.fail(u"--columns takes no group column here: --groups-from-book sends people to their "
-                                "address-book groups"_s);
+            return session.fail(QCoreApplication::translate(
+                "SubscriptionCommands",
+                "--columns takes no group column here: --groups-from-book sends people to their "
+                "address-book groups"));
     }
     if (options.preview) {
         printAddressBookPreview(importGroups, rows, request.mapping, settings.groupAllInOne, streams);
@@ -429,7 +484,9 @@ int runAddressBook(const AddressBookOptions& options, const Environment& env, Cl
     session.showProgress(run.progress());
     const ImportResult result = run.run(std::move(request));
     session.endProgress();
-    streams.out << CliWording::importResult(result, u"the address book"_s) << u'\n';
+    streams.out << CliWording::importResult(result,
+                                            QCoreApplication::translate("SubscriptionCommands", "the address book"))
+                << u'\n';
     if (session.document().fileIsModified() && !session.save())
         return CliExit::usageOrIoError;
     return CliExit::success;
@@ -439,7 +496,9 @@ int runAddressBook(const AddressBookOptions& options, const Environment& env, Cl
 
 CliCommand subscribe(Environment environment)
 {
-    return {u"subscribe"_s, u"apply subscribe/unsubscribe requests and bounces from the POP3 mailbox"_s,
+    return {u"subscribe"_s,
+            QCoreApplication::translate("SubscriptionCommands",
+                                        "apply subscribe/unsubscribe requests and bounces from the POP3 mailbox"),
             subscribeLine().helpText(),
             [env = std::move(environment)](const QStringList& arguments, CliStreams& streams) {
                 const std::optional<SubscribeOptions> options = parseSubscribe(arguments, streams);
@@ -449,7 +508,9 @@ CliCommand subscribe(Environment environment)
 
 CliCommand addressBook(Environment environment)
 {
-    return {u"addressbook"_s, u"import people and groups from the vCard address book"_s, addressBookLine().helpText(),
+    return {u"addressbook"_s,
+            QCoreApplication::translate("SubscriptionCommands", "import people and groups from the vCard address book"),
+            addressBookLine().helpText(),
             [env = std::move(environment)](const QStringList& arguments, CliStreams& streams) {
                 const std::optional<AddressBookOptions> options = parseAddressBook(arguments, streams);
                 return options ? runAddressBook(*options, env, streams) : CliExit::usageOrIoError;

@@ -4,6 +4,7 @@
 #include "cli/CliDocumentSession.h"
 #include "cli/CliOptions.h"
 #include "model/DataProvider.h"
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -13,24 +14,31 @@ namespace {
 
 QCommandLineOption removeOption()
 {
-    return QCommandLineOption(u"remove"_s,
-                              u"take ADDR off the suppression list (may be given several times); imports add it "
-                              "again from then on"_s,
-                              u"ADDR"_s);
+    return QCommandLineOption(
+        u"remove"_s,
+        QCoreApplication::translate("SuppressionCommands",
+                                    "take ADDR off the suppression list (may be given several times); imports add it "
+                                    "again from then on"),
+        u"ADDR"_s);
 }
 
 CliCommandLine suppressedLine()
 {
-    CliCommandLine line(u"suppressed"_s,
-                        u"Lists the addresses on the suppression list of DOC, one a line: the address, the date "
-                        "(UTC) and why it is there (unsubscribed by request, removed by request, bounced), separated "
-                        "by tabs. Imports skip these addresses unless given --import-suppressed."_s);
+    CliCommandLine line(
+        u"suppressed"_s,
+        QCoreApplication::translate(
+            "SuppressionCommands",
+            "Lists the addresses on the suppression list of DOC, one a line: the address, the date "
+            "(UTC) and why it is there (unsubscribed by request, removed by request, bounced), separated "
+            "by tabs. Imports skip these addresses unless given --import-suppressed."));
     line.argument(CliOptions::Document, CliOptions::documentDescription());
     line.add(removeOption());
     line.synopsis(u"DOC [--remove ADDR]..."_s);
-    line.epilogue(u"With --remove nothing is listed; the document is saved (atomically) once every address given "
-                  "was taken off. An address that is not on the list changes nothing and is an error. Exit status: "
-                  "0 success, 1 the document is damaged, 2 error."_s);
+    line.epilogue(QCoreApplication::translate(
+        "SuppressionCommands",
+        "With --remove nothing is listed; the document is saved (atomically) once every address given "
+        "was taken off. An address that is not on the list changes nothing and is an error. Exit status: "
+        "0 success, 1 the document is damaged, 2 error."));
     return line;
 }
 
@@ -55,13 +63,16 @@ int remove(const QString& path, const QStringList& addresses, CliStreams& stream
     for (const QString& address : addresses) {
         if (!document.suppressions().contains(address))
             return session.fail(
-                u"“%1” is not on the suppression list of “%2”; nothing was changed"_s.arg(address, path));
+                QCoreApplication::translate("SuppressionCommands",
+                                            "“%1” is not on the suppression list of “%2”; nothing was changed")
+                    .arg(address, path));
     }
     document.liftSuppressions(addresses);
     if (!session.save())
         return CliExit::usageOrIoError;
     for (const QString& address : addresses)
-        streams.out << u"Removed “%1” from the suppression list\n"_s.arg(address);
+        streams.out << QCoreApplication::translate("SuppressionCommands", "Removed “%1” from the suppression list\n")
+                           .arg(address);
     return CliExit::success;
 }
 
@@ -69,7 +80,9 @@ int remove(const QString& path, const QStringList& addresses, CliStreams& stream
 
 CliCommand suppressed()
 {
-    return {u"suppressed"_s, u"List the suppressed addresses (unsubscribed, removed, bounced) or remove some"_s,
+    return {u"suppressed"_s,
+            QCoreApplication::translate(
+                "SuppressionCommands", "List the suppressed addresses (unsubscribed, removed, bounced) or remove some"),
             suppressedLine().helpText(), [](const QStringList& arguments, CliStreams& streams) {
                 CliCommandLine line = suppressedLine();
                 if (!line.parse(arguments, streams))
