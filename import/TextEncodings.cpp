@@ -1,5 +1,6 @@
 #include "import/TextEncodings.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -26,49 +27,60 @@ struct Catalogue
     QList<Entry> entries;
     QHash<QString, qsizetype> byDisplayName;
     QHash<QByteArray, qsizetype> byConverter;
+    // The names of the two encodings every catalogue has, as this catalogue shows them.
+    QString utf8;
+    QString utf16;
 };
 
 // Descriptive names for the encodings people meet most, keyed by their standard name.
-const QHash<QString, QString>& descriptiveNames()
+// The names are marked for translation here and translated when the catalogue is built.
+const QHash<QString, const char*>& descriptiveNames()
 {
-    static const QHash<QString, QString> names = {
-        {u"UTF-8"_s, u"Unicode (UTF-8)"_s},
-        {u"UTF-16"_s, u"Unicode (UTF-16)"_s},
-        {u"UTF-16BE"_s, u"Unicode (UTF-16BE)"_s},
-        {u"UTF-16LE"_s, u"Unicode (UTF-16LE)"_s},
-        {u"UTF-32"_s, u"Unicode (UTF-32)"_s},
-        {u"US-ASCII"_s, u"Western (ASCII)"_s},
-        {u"ISO-8859-1"_s, u"Western (ISO Latin 1)"_s},
-        {u"ISO-8859-15"_s, u"Western (ISO Latin 9)"_s},
-        {u"windows-1252"_s, u"Western (Windows Latin 1)"_s},
-        {u"macintosh"_s, u"Western (Mac OS Roman)"_s},
-        {u"ISO-8859-2"_s, u"Central European (ISO Latin 2)"_s},
-        {u"windows-1250"_s, u"Central European (Windows Latin 2)"_s},
-        {u"ISO-8859-5"_s, u"Cyrillic (ISO 8859-5)"_s},
-        {u"windows-1251"_s, u"Cyrillic (Windows)"_s},
-        {u"KOI8-R"_s, u"Cyrillic (KOI8-R)"_s},
-        {u"KOI8-U"_s, u"Ukrainian (KOI8-U)"_s},
-        {u"ISO-8859-7"_s, u"Greek (ISO 8859-7)"_s},
-        {u"windows-1253"_s, u"Greek (Windows)"_s},
-        {u"ISO-8859-9"_s, u"Turkish (ISO Latin 5)"_s},
-        {u"windows-1254"_s, u"Turkish (Windows Latin 5)"_s},
-        {u"ISO-8859-8"_s, u"Hebrew (ISO 8859-8)"_s},
-        {u"windows-1255"_s, u"Hebrew (Windows)"_s},
-        {u"ISO-8859-6"_s, u"Arabic (ISO 8859-6)"_s},
-        {u"windows-1256"_s, u"Arabic (Windows)"_s},
-        {u"windows-1257"_s, u"Baltic (Windows)"_s},
-        {u"windows-1258"_s, u"Vietnamese (Windows)"_s},
-        {u"TIS-620"_s, u"Thai (TIS 620)"_s},
-        {u"Shift_JIS"_s, u"Japanese (Shift_JIS)"_s},
-        {u"EUC-JP"_s, u"Japanese (EUC)"_s},
-        {u"ISO-2022-JP"_s, u"Japanese (ISO 2022-JP)"_s},
-        {u"GB2312"_s, u"Chinese Simplified (GB 2312)"_s},
-        {u"GBK"_s, u"Chinese Simplified (GBK)"_s},
-        {u"GB18030"_s, u"Chinese Simplified (GB 18030)"_s},
-        {u"Big5"_s, u"Chinese Traditional (Big 5)"_s},
-        {u"EUC-KR"_s, u"Korean (EUC)"_s},
+    static const QHash<QString, const char*> names = {
+        {u"UTF-8"_s, QT_TRANSLATE_NOOP("TextEncodings", "Unicode (UTF-8)")},
+        {u"UTF-16"_s, QT_TRANSLATE_NOOP("TextEncodings", "Unicode (UTF-16)")},
+        {u"UTF-16BE"_s, QT_TRANSLATE_NOOP("TextEncodings", "Unicode (UTF-16BE)")},
+        {u"UTF-16LE"_s, QT_TRANSLATE_NOOP("TextEncodings", "Unicode (UTF-16LE)")},
+        {u"UTF-32"_s, QT_TRANSLATE_NOOP("TextEncodings", "Unicode (UTF-32)")},
+        {u"US-ASCII"_s, QT_TRANSLATE_NOOP("TextEncodings", "Western (ASCII)")},
+        {u"ISO-8859-1"_s, QT_TRANSLATE_NOOP("TextEncodings", "Western (ISO Latin 1)")},
+        {u"ISO-8859-15"_s, QT_TRANSLATE_NOOP("TextEncodings", "Western (ISO Latin 9)")},
+        {u"windows-1252"_s, QT_TRANSLATE_NOOP("TextEncodings", "Western (Windows Latin 1)")},
+        {u"macintosh"_s, QT_TRANSLATE_NOOP("TextEncodings", "Western (Mac OS Roman)")},
+        {u"ISO-8859-2"_s, QT_TRANSLATE_NOOP("TextEncodings", "Central European (ISO Latin 2)")},
+        {u"windows-1250"_s, QT_TRANSLATE_NOOP("TextEncodings", "Central European (Windows Latin 2)")},
+        {u"ISO-8859-5"_s, QT_TRANSLATE_NOOP("TextEncodings", "Cyrillic (ISO 8859-5)")},
+        {u"windows-1251"_s, QT_TRANSLATE_NOOP("TextEncodings", "Cyrillic (Windows)")},
+        {u"KOI8-R"_s, QT_TRANSLATE_NOOP("TextEncodings", "Cyrillic (KOI8-R)")},
+        {u"KOI8-U"_s, QT_TRANSLATE_NOOP("TextEncodings", "Ukrainian (KOI8-U)")},
+        {u"ISO-8859-7"_s, QT_TRANSLATE_NOOP("TextEncodings", "Greek (ISO 8859-7)")},
+        {u"windows-1253"_s, QT_TRANSLATE_NOOP("TextEncodings", "Greek (Windows)")},
+        {u"ISO-8859-9"_s, QT_TRANSLATE_NOOP("TextEncodings", "Turkish (ISO Latin 5)")},
+        {u"windows-1254"_s, QT_TRANSLATE_NOOP("TextEncodings", "Turkish (Windows Latin 5)")},
+        {u"ISO-8859-8"_s, QT_TRANSLATE_NOOP("TextEncodings", "Hebrew (ISO 8859-8)")},
+        {u"windows-1255"_s, QT_TRANSLATE_NOOP("TextEncodings", "Hebrew (Windows)")},
+        {u"ISO-8859-6"_s, QT_TRANSLATE_NOOP("TextEncodings", "Arabic (ISO 8859-6)")},
+        {u"windows-1256"_s, QT_TRANSLATE_NOOP("TextEncodings", "Arabic (Windows)")},
+        {u"windows-1257"_s, QT_TRANSLATE_NOOP("TextEncodings", "Baltic (Windows)")},
+        {u"windows-1258"_s, QT_TRANSLATE_NOOP("TextEncodings", "Vietnamese (Windows)")},
+        {u"TIS-620"_s, QT_TRANSLATE_NOOP("TextEncodings", "Thai (TIS 620)")},
+        {u"Shift_JIS"_s, QT_TRANSLATE_NOOP("TextEncodings", "Japanese (Shift_JIS)")},
+        {u"EUC-JP"_s, QT_TRANSLATE_NOOP("TextEncodings", "Japanese (EUC)")},
+        {u"ISO-2022-JP"_s, QT_TRANSLATE_NOOP("TextEncodings", "Japanese (ISO 2022-JP)")},
+        {u"GB2312"_s, QT_TRANSLATE_NOOP("TextEncodings", "Chinese Simplified (GB 2312)")},
+        {u"GBK"_s, QT_TRANSLATE_NOOP("TextEncodings", "Chinese Simplified (GBK)")},
+        {u"GB18030"_s, QT_TRANSLATE_NOOP("TextEncodings", "Chinese Simplified (GB 18030)")},
+        {u"Big5"_s, QT_TRANSLATE_NOOP("TextEncodings", "Chinese Traditional (Big 5)")},
+        {u"EUC-KR"_s, QT_TRANSLATE_NOOP("TextEncodings", "Korean (EUC)")},
     };
     return names;
+}
+
+// The name shown for the encoding with this standard name: its description where there is one.
+QString describe(const QString& standard)
+{
+    const char* description = descriptiveNames().value(standard);
+    return description ? QCoreApplication::translate("TextEncodings", description) : standard;
 }
 
 QString standardName(const char* converter)
@@ -101,11 +113,13 @@ const Catalogue& catalogue()
             const QString standard = standardName(converter);
             if (standard.isEmpty())
                 continue; // no name a user would recognise
-            add(c, descriptiveNames().value(standard, standard), QByteArray(converter), standard);
+            add(c, describe(standard), QByteArray(converter), standard);
         }
         // ICU always has these; keep them even if its tables were trimmed.
-        add(c, utf8DisplayName(), "UTF-8", u"UTF-8"_s);
-        add(c, utf16DisplayName(), "UTF-16", u"UTF-16"_s);
+        c.utf8 = describe(u"UTF-8"_s);
+        c.utf16 = describe(u"UTF-16"_s);
+        add(c, c.utf8, "UTF-8", u"UTF-8"_s);
+        add(c, c.utf16, "UTF-16", u"UTF-16"_s);
         return c;
     }();
     return built;
@@ -216,12 +230,12 @@ QString standardNameOf(const QString& displayName)
 
 QString utf8DisplayName()
 {
-    return u"Unicode (UTF-8)"_s;
+    return catalogue().utf8;
 }
 
 QString utf16DisplayName()
 {
-    return u"Unicode (UTF-16)"_s;
+    return catalogue().utf16;
 }
 
 QString detect(const QByteArray& bytes)
