@@ -8,8 +8,11 @@ CliSendListener::CliSendListener(CliStreams& streams) : m_streams(streams) {}
 void CliSendListener::statusChanged(const QString& status)
 {
     if (m_terminal) {
-        // The message counter line is drawn by messageCompleted; show the other states.
-        if (status.startsWith(u"Delivering message"))
+        // The message counter line is drawn by messageCompleted; show the other states. The
+        // engine's text may be translated, so compare with its translation up to the counter.
+        static const QString delivering =
+            QCoreApplication::translate("MailSenderController", "Delivering message [%1 of %2]").section(u'%', 0, 0);
+        if (status.startsWith(delivering))
             return;
         m_streams.err << u"\r\x1b[K"_s << status;
         m_streams.err.flush();

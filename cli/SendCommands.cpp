@@ -409,9 +409,12 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
         return session.fail(QCoreApplication::translate("SendCommands", "the run ended without a result"));
     const SendingRunResult& result = *run.result();
     streams.out << result.title() << u'\n';
+    // The result's lines may be translated: find the successful recipients' line by its translation.
+    const QString successfulLine =
+        QCoreApplication::translate("SendingRunResult", "Successful recipients: %1").arg(result.counts.sent);
     for (const QString& line : result.lines()) {
         streams.out << line << u'\n';
-        if (listener.continued() && line.startsWith(u"Successful recipients:"))
+        if (listener.continued() && line == successfulLine)
             streams.out << QCoreApplication::translate("SendCommands", "  of them sent in an earlier run: %1\n")
                                .arg(sentBefore);
     }
