@@ -31,7 +31,7 @@ QString letterType(char type)
     case Letter::TypeHtmlProject:
         return QCoreApplication::translate("DocumentCommands", "HTML project");
     default:
-        return u"type %1"_s.arg(int(type));
+        return QCoreApplication::translate("DocumentCommands", "type %1").arg(int(type));
     }
 }
 
@@ -39,13 +39,13 @@ QString fieldType(char type)
 {
     switch (type) {
     case Field::TypeCustom:
-        return u"custom"_s;
+        return QCoreApplication::translate("DocumentCommands", "custom");
     case Field::TypeGroup:
         return QCoreApplication::translate("DocumentCommands", "built-in group field");
     case Field::TypeRecipient:
         return QCoreApplication::translate("DocumentCommands", "built-in recipient field");
     default:
-        return u"type %1"_s.arg(int(quint8(type)));
+        return QCoreApplication::translate("DocumentCommands", "type %1").arg(int(quint8(type)));
     }
 }
 

@@ -130,7 +130,9 @@ QString help()
     return showLine().helpText() + u'\n' + setLine().helpText() + u'\n' + secretLine().helpText();
 }
 
-const QStringList UnitNames{u"seconds"_s, u"minutes"_s, u"hours"_s};
+const char* const UnitNames[] = {QT_TRANSLATE_NOOP("OptionsCommand", "seconds"),
+                                 QT_TRANSLATE_NOOP("OptionsCommand", "minutes"),
+                                 QT_TRANSLATE_NOOP("OptionsCommand", "hours")};
 
 void print(const SendingOptions& o, QTextStream& out)
 {
@@ -143,7 +145,8 @@ void print(const SendingOptions& o, QTextStream& out)
     if (o.throttleEnable)
         out << QCoreApplication::translate("OptionsCommand", "pause %1 %2 after every %3 messages")
                    .arg(o.throttleDelay)
-                   .arg(UnitNames.value(o.throttleUnits, UnitNames[0]))
+                   .arg(QCoreApplication::translate(
+                       "OptionsCommand", UnitNames[o.throttleUnits >= 0 && o.throttleUnits < 3 ? o.throttleUnits : 0]))
                    .arg(o.throttleCount);
     else
         out << u"off"_s;

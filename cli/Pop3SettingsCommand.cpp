@@ -152,7 +152,9 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
                                "Pop3SettingsCommand",
                                "Give --ssl %1 to %2 it, or --keep-encryption to leave it as it is.\n")
                                .arg(problem->suggestedTlsType == ServerSettings::TlsSsl ? u"on"_s : u"off"_s,
-                                    problem->suggestedTlsType == ServerSettings::TlsSsl ? u"enable"_s : u"disable"_s);
+                                    problem->suggestedTlsType == ServerSettings::TlsSsl
+                                        ? QCoreApplication::translate("Pop3SettingsCommand", "enable")
+                                        : QCoreApplication::translate("Pop3SettingsCommand", "disable"));
         return CliExit::usageOrIoError;
     }
     const Pop3SettingsStore::SaveResult result = store.save(input);
