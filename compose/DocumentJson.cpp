@@ -3,6 +3,7 @@
 #include "compose/LetterContentJson.h"
 #include "model/TextFormatter.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -56,7 +57,7 @@ public:
         if (value.isUndefined() || value.isNull())
             return {};
         if (!value.isString()) {
-            fail(u"%1: “%2” must be a string or null"_s.arg(where, key));
+            fail(QCoreApplication::translate("DocumentJson", "%1: “%2” must be a string or null").arg(where, key));
             return {};
         }
         return value.toString();
@@ -68,7 +69,7 @@ public:
         if (value.isUndefined() || value.isNull())
             return fallback;
         if (!value.isBool())
-            fail(u"%1: “%2” must be true or false"_s.arg(where, key));
+            fail(QCoreApplication::translate("DocumentJson", "%1: “%2” must be true or false").arg(where, key));
         return value.toBool(fallback);
     }
 
@@ -83,7 +84,8 @@ public:
             QStringList names;
             for (int a : allowed)
                 names.append(QString::number(a));
-            fail(u"%1: “%2” must be one of %3"_s.arg(where, key, names.join(u", "_s)));
+            fail(QCoreApplication::translate("DocumentJson", "%1: “%2” must be one of %3")
+                     .arg(where, key, names.join(u", "_s)));
             return fallback;
         }
         return n;
@@ -95,14 +97,14 @@ public:
         if (value.isUndefined() || value.isNull())
             return {};
         if (!value.isArray())
-            fail(u"%1: “%2” must be an array"_s.arg(where, key));
+            fail(QCoreApplication::translate("DocumentJson", "%1: “%2” must be an array").arg(where, key));
         return value.toArray();
     }
 
     QJsonObject object(const QJsonValue& value, const QString& where)
     {
         if (!value.isObject())
-            fail(u"%1 must be an object"_s.arg(where));
+            fail(QCoreApplication::translate("DocumentJson", "%1 must be an object").arg(where));
         return value.toObject();
     }
 
@@ -120,11 +122,14 @@ void checkAddress(Reader& reader, const QString& address, const QString& key, co
     static const std::shared_ptr<TextFormatter> formatter = TextFormatter::emailFormatter();
     if (address.isEmpty()) {
         if (mandatory)
-            reader.fail(u"%1: “%2” is missing: every recipient needs an e-mail address"_s.arg(where, key));
+            reader.fail(QCoreApplication::translate("DocumentJson",
+                                                    "%1: “%2” is missing: every recipient needs an e-mail address")
+                            .arg(where, key));
         return;
     }
     if (!formatter->isValid(address))
-        reader.fail(u"%1: “%2” %3: “%4”"_s.arg(where, key, formatter->description(), address));
+        reader.fail(QCoreApplication::translate("DocumentJson", "%1: “%2” %3: “%4”")
+                        .arg(where, key, formatter->description(), address));
 }
 
 RecipientPtr recipientFromJson(Reader& reader, const QJsonObject& json, const QString& where)
@@ -139,12 +144,13 @@ RecipientPtr recipientFromJson(Reader& reader, const QJsonObject& json, const QS
         const QJsonObject object = fields.toObject();
         for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
             if (!it.value().isString())
-                reader.fail(u"%1: the value of field “%2” must be a string"_s.arg(where, it.key()));
+                reader.fail(QCoreApplication::translate("DocumentJson", "%1: the value of field “%2” must be a string")
+                                .arg(where, it.key()));
             values.insert(it.key(), it.value().toString());
         }
         recipient->setFields(values);
     } else if (!fields.isUndefined() && !fields.isNull()) {
-        reader.fail(u"%1: “fields” must be an object or null"_s.arg(where));
+        reader.fail(QCoreApplication::translate("DocumentJson", "%1: “fields” must be an object or null").arg(where));
     }
     const QString status = reader.string(json, u"status"_s, where);
     if (status.isNull() || status == u"U"_s)
@@ -154,7 +160,8 @@ RecipientPtr recipientFromJson(Reader& reader, const QJsonObject& json, const QS
     else if (status == u"F"_s)
         recipient->setStatus(Recipient::StatusFailed);
     else
-        reader.fail(u"%1: “status” must be \"U\", \"S\" or \"F\""_s.arg(where));
+        reader.fail(
+            QCoreApplication::translate("DocumentJson", "%1: “status” must be \"U\", \"S\" or \"F\"").arg(where));
     recipient->setEnabled(reader.boolean(json, u"enabled"_s, where, true));
     return recipient;
 }
@@ -261,7 +268,9 @@ bool parse(const QByteArray& bytes, QJsonObject* object, QString* error)
         const unsigned char c = static_cast<unsigned char>(bytes.at(i));
         if (inString) {
             if (c < 0x20) {
-                *error = u"a raw control character (U+%1) inside a string at offset %2; write it as \\u%1"_s
+                *error = QCoreApplication::translate(
+                             "DocumentJson",
+                             "a raw control character (U+%1) inside a string at offset %2; write it as \\u%1")
                              .arg(int(c), 4, 16, QChar(u'0'))
                              .arg(i);
                 return false;
@@ -275,18 +284,22 @@ bool parse(const QByteArray& bytes, QJsonObject* object, QString* error)
         } else if (c == '"') {
             inString = true;
         } else if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-            *error = u"a control character (U+%1) at offset %2"_s.arg(int(c), 4, 16, QChar(u'0')).arg(i);
+            *error = QCoreApplication::translate("DocumentJson", "a control character (U+%1) at offset %2")
+                         .arg(int(c), 4, 16, QChar(u'0'))
+                         .arg(i);
             return false;
         }
     }
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        *error = u"%1 at offset %2"_s.arg(parseError.errorString()).arg(parseError.offset);
+        *error = QCoreApplication::translate("DocumentJson", "%1 at offset %2")
+                     .arg(parseError.errorString())
+                     .arg(parseError.offset);
         return false;
     }
     if (!json.isObject()) {
-        *error = u"the top level must be an object"_s;
+        *error = QCoreApplication::translate("DocumentJson", "the top level must be an object");
         return false;
     }
     *object = json.object();
@@ -297,7 +310,8 @@ bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* erro
 {
     Reader reader;
     DocumentContents built;
-    const QJsonArray groups = reader.array(json, u"groups"_s, u"the document"_s);
+    const QJsonArray groups =
+        reader.array(json, u"groups"_s, QCoreApplication::translate("DocumentJson", "the document"));
     for (qsizetype g = 0; g < groups.size(); ++g) {
         const QString where = u"groups[%1]"_s.arg(g);
         const QJsonObject object = reader.object(groups.at(g), where);
@@ -307,8 +321,10 @@ bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* erro
         // unique, as the record editor keeps them.
         for (qsizetype before = 0; before < built.groups.size(); ++before) {
             if (!group->name().isEmpty() && built.groups.at(before)->name() == group->name()) {
-                reader.fail(u"%1: “name” “%2” is the name of groups[%3] already: group names must be unique"_s.arg(
-                    where, group->name(), QString::number(before)));
+                reader.fail(
+                    QCoreApplication::translate(
+                        "DocumentJson", "%1: “name” “%2” is the name of groups[%3] already: group names must be unique")
+                        .arg(where, group->name(), QString::number(before)));
                 break;
             }
         }
@@ -325,7 +341,8 @@ bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* erro
         }
         built.groups.append(group);
     }
-    const QJsonArray letters = reader.array(json, u"letters"_s, u"the document"_s);
+    const QJsonArray letters =
+        reader.array(json, u"letters"_s, QCoreApplication::translate("DocumentJson", "the document"));
     for (qsizetype l = 0; l < letters.size(); ++l) {
         const QString where = u"letters[%1]"_s.arg(l);
         const QJsonObject object = reader.object(letters.at(l), where);
@@ -337,7 +354,7 @@ bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* erro
             const auto decoded =
                 QByteArray::fromBase64Encoding(body.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded)
-                reader.fail(u"%1: “body” is not valid base64"_s.arg(where));
+                reader.fail(QCoreApplication::translate("DocumentJson", "%1: “body” is not valid base64").arg(where));
             else if (!decoded.decoded.isEmpty())
                 letter->setBody(decoded.decoded);
         }
@@ -348,9 +365,10 @@ bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* erro
             QByteArray builtBody;
             QString contentError;
             if (!body.isNull())
-                reader.fail(u"%1: give “body” or “content”, not both"_s.arg(where));
+                reader.fail(
+                    QCoreApplication::translate("DocumentJson", "%1: give “body” or “content”, not both").arg(where));
             else if (!content.isObject())
-                reader.fail(u"%1: “content” must be an object"_s.arg(where));
+                reader.fail(QCoreApplication::translate("DocumentJson", "%1: “content” must be an object").arg(where));
             else if (!LetterContentJson::bodyFromContent(content.toObject(), where, object.contains(u"type"_s), &type,
                                                          &builtBody, &contentError))
                 reader.fail(contentError);
@@ -362,7 +380,8 @@ bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* erro
         letter->setEnabled(reader.boolean(object, u"enabled"_s, where, true));
         built.letters.append(letter);
     }
-    const QJsonArray fields = reader.array(json, u"fields"_s, u"the document"_s);
+    const QJsonArray fields =
+        reader.array(json, u"fields"_s, QCoreApplication::translate("DocumentJson", "the document"));
     for (qsizetype f = 0; f < fields.size(); ++f) {
         const QString where = u"fields[%1]"_s.arg(f);
         const QJsonObject object = reader.object(fields.at(f), where);
@@ -378,7 +397,8 @@ bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* erro
         field->setEnabled(reader.boolean(object, u"enabled"_s, where, true));
         built.fields.append(field);
     }
-    const QJsonArray suppressed = reader.array(json, u"suppressed"_s, u"the document"_s);
+    const QJsonArray suppressed =
+        reader.array(json, u"suppressed"_s, QCoreApplication::translate("DocumentJson", "the document"));
     for (qsizetype s = 0; s < suppressed.size(); ++s) {
         const QString where = u"suppressed[%1]"_s.arg(s);
         const QJsonObject object = reader.object(suppressed.at(s), where);
@@ -386,19 +406,23 @@ bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* erro
         entry.address = reader.string(object, u"address"_s, where);
         // Taken as it stands: the list must keep what it was given, even an address a later rule refuses.
         if (entry.address.isEmpty())
-            reader.fail(u"%1: “address” is missing"_s.arg(where));
+            reader.fail(QCoreApplication::translate("DocumentJson", "%1: “address” is missing").arg(where));
         const QString date = reader.string(object, u"date"_s, where);
         if (!date.isNull()) {
             entry.date = QDateTime::fromString(date, Qt::ISODate);
             if (!entry.date.isValid())
                 reader.fail(
-                    u"%1: “date” must be an ISO 8601 date and time (2026-12-13T23:01:34Z): “%2”"_s.arg(where, date));
+                    QCoreApplication::translate(
+                        "DocumentJson", "%1: “date” must be an ISO 8601 date and time (2026-12-13T23:01:34Z): “%2”")
+                        .arg(where, date));
             entry.date = entry.date.toUTC();
         }
         const QString reason = reader.string(object, u"reason"_s, where);
         const std::optional<SuppressionEntry::Reason> known = reasonFromName(reason);
         if (!known)
-            reader.fail(u"%1: “reason” must be unsubscribed, removed or bounced"_s.arg(where));
+            reader.fail(
+                QCoreApplication::translate("DocumentJson", "%1: “reason” must be unsubscribed, removed or bounced")
+                    .arg(where));
         entry.reason = known.value_or(SuppressionEntry::Reason::Unsubscribed);
         built.suppressions.add(std::move(entry));
     }

@@ -7,6 +7,7 @@
 #include "compose/StyledText.h"
 #include "model/StringUtilities.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHash>
 #include <QTextBlock>
@@ -137,7 +138,7 @@ std::unique_ptr<QTextDocument> LetterBodyCodec::read(const QByteArray& body, QSt
 {
     GMimeSupport::ensureInitialized();
     if (body.isEmpty()) {
-        fail(error, u"The body is empty."_s);
+        fail(error, QCoreApplication::translate("LetterBodyCodec", "The body is empty."));
         return nullptr;
     }
     GObjectRef<GMimeStream> stream(
@@ -145,38 +146,40 @@ std::unique_ptr<QTextDocument> LetterBodyCodec::read(const QByteArray& body, QSt
     GObjectRef<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
     GObjectRef<GMimeObject> object(g_mime_parser_construct_part(parser.get(), nullptr));
     if (!object) {
-        fail(error, u"The body is not a MIME document."_s);
+        fail(error, QCoreApplication::translate("LetterBodyCodec", "The body is not a MIME document."));
         return nullptr;
     }
     GMimeHeaderList* headers = g_mime_object_get_header_list(object.get());
     if (g_mime_header_list_get_count(headers) < 1 ||
         qstricmp(g_mime_header_get_name(g_mime_header_list_get_header_at(headers, 0)), formatHeader) != 0) {
-        fail(error, u"The body does not start with the %1 header."_s.arg(QString::fromLatin1(formatHeader)));
+        fail(error, QCoreApplication::translate("LetterBodyCodec", "The body does not start with the %1 header.")
+                        .arg(QString::fromLatin1(formatHeader)));
         return nullptr;
     }
     const char* versionText = g_mime_header_get_value(g_mime_header_list_get_header_at(headers, 0));
     bool versionOk = false;
     const int version = QByteArray(versionText ? versionText : "").trimmed().toInt(&versionOk);
     if (!versionOk || version < 1 || version > formatVersion) {
-        fail(error, u"The body has format version “%1”, which this program cannot read."_s.arg(
-                        QString::fromUtf8(versionText ? versionText : "")));
+        fail(error, QCoreApplication::translate("LetterBodyCodec",
+                                                "The body has format version “%1”, which this program cannot read.")
+                        .arg(QString::fromUtf8(versionText ? versionText : "")));
         return nullptr;
     }
     if (!GMIME_IS_MULTIPART(object.get()) || g_mime_multipart_get_count(GMIME_MULTIPART(object.get())) < 1) {
-        fail(error, u"The body holds no styled text."_s);
+        fail(error, QCoreApplication::translate("LetterBodyCodec", "The body holds no styled text."));
         return nullptr;
     }
     GMimeMultipart* related = GMIME_MULTIPART(object.get());
     GMimeObject* rootObject = g_mime_multipart_get_part(related, 0);
     if (!GMIME_IS_PART(rootObject) ||
         !g_mime_content_type_is_type(g_mime_object_get_content_type(rootObject), "text", "html")) {
-        fail(error, u"The body's first part is not HTML."_s);
+        fail(error, QCoreApplication::translate("LetterBodyCodec", "The body's first part is not HTML."));
         return nullptr;
     }
     const std::optional<QString> html =
         StringUtilities::initWithData(GMimeSupport::decodedContent(GMIME_PART(rootObject)));
     if (!html) {
-        fail(error, u"The body's styled text is not valid UTF-8."_s);
+        fail(error, QCoreApplication::translate("LetterBodyCodec", "The body's styled text is not valid UTF-8."));
         return nullptr;
     }
 

@@ -3,6 +3,7 @@
 #include "compose/ComposedLetter.h"
 #include "compose/LetterBodyCodec.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
@@ -16,7 +17,7 @@ bool readFiles(const QJsonValue& value, const QString& where, QList<LetterBodyCo
     if (value.isUndefined() || value.isNull())
         return true;
     if (!value.isArray()) {
-        *error = u"%1: “files” must be an array"_s.arg(where);
+        *error = QCoreApplication::translate("LetterContentJson", "%1: “files” must be an array").arg(where);
         return false;
     }
     const QJsonArray array = value.toArray();
@@ -29,14 +30,16 @@ bool readFiles(const QJsonValue& value, const QString& where, QList<LetterBodyCo
         if (!array.at(i).isObject() || !name.isString() || name.toString().isEmpty() || !data.isString() ||
             !(picture.isUndefined() || picture.isBool())) {
             *error =
-                u"%1 must be an object with “name” (text), “data” (base64) and optionally “picture” (true or false)"_s
+                QCoreApplication::translate(
+                    "LetterContentJson",
+                    "%1 must be an object with “name” (text), “data” (base64) and optionally “picture” (true or false)")
                     .arg(fileWhere);
             return false;
         }
         const auto decoded =
             QByteArray::fromBase64Encoding(data.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded) {
-            *error = u"%1: “data” is not valid base64"_s.arg(fileWhere);
+            *error = QCoreApplication::translate("LetterContentJson", "%1: “data” is not valid base64").arg(fileWhere);
             return false;
         }
         files->append({name.toString(), decoded.decoded, picture.toBool(false)});
@@ -53,11 +56,13 @@ bool bodyFromContent(const QJsonObject& content, const QString& where, bool type
     const QJsonValue text = content.value(u"text"_s);
     const QJsonValue html = content.value(u"html"_s);
     if ((!text.isUndefined() && !text.isString()) || (!html.isUndefined() && !html.isString())) {
-        *error = u"%1: “text” and “html” must be strings"_s.arg(contentWhere);
+        *error =
+            QCoreApplication::translate("LetterContentJson", "%1: “text” and “html” must be strings").arg(contentWhere);
         return false;
     }
     if (text.isString() && html.isString()) {
-        *error = u"%1: give “text” or “html”, not both"_s.arg(contentWhere);
+        *error =
+            QCoreApplication::translate("LetterContentJson", "%1: give “text” or “html”, not both").arg(contentWhere);
         return false;
     }
     QList<LetterBodyCodec::NamedFile> files;
@@ -73,7 +78,8 @@ bool bodyFromContent(const QJsonObject& content, const QString& where, bool type
     } else if (content.contains(u"files"_s)) {
         *body = LetterBodyCodec::fromFiles(files);
     } else {
-        *error = u"%1 needs “text”, “html” or “files”"_s.arg(contentWhere);
+        *error =
+            QCoreApplication::translate("LetterContentJson", "%1 needs “text”, “html” or “files”").arg(contentWhere);
         return false;
     }
     if (!typeGiven)

@@ -5,6 +5,7 @@
 #include "compose/MimeMessageAssembler.h"
 #include "model/StringUtilities.h"
 
+#include <QCoreApplication>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -40,7 +41,8 @@ QString OutgoingMessageBuilder::addressProblem(const QString& address)
 {
     for (const QChar c : address) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'<' || c == u'>' || c.isSpace())
-            return u"holds a space, a line break, an angle bracket or a control character"_s;
+            return QCoreApplication::translate("OutgoingMessageBuilder",
+                                               "holds a space, a line break, an angle bracket or a control character");
     }
     return {};
 }
@@ -225,15 +227,18 @@ QString OutgoingMessageBuilder::unsubscribeToken(const QByteArray& secret, const
 QString OutgoingMessageBuilder::unsubscribeUrlProblem(const QString& urlTemplate)
 {
     if (!urlTemplate.startsWith(u"https://"_s, Qt::CaseInsensitive))
-        return u"the one-click unsubscribe URL must start with https://"_s;
+        return QCoreApplication::translate("OutgoingMessageBuilder",
+                                           "the one-click unsubscribe URL must start with https://");
     // Values go in percent-encoded; the template itself stands in a header between < and >.
     for (const QChar c : urlTemplate) {
         if (c.unicode() <= 0x20 || c.unicode() >= 0x7F || c == u'<' || c == u'>' || c == u'"' || c == u',')
-            return u"the one-click unsubscribe URL may hold only printable ASCII without spaces, quotes, "
-                   "commas and angle brackets (percent-encode them)"_s;
+            return QCoreApplication::translate("OutgoingMessageBuilder",
+                                               "the one-click unsubscribe URL may hold only printable ASCII without "
+                                               "spaces, quotes, commas and angle brackets (percent-encode them)");
     }
     if (urlTemplate.size() > 400)
-        return u"the one-click unsubscribe URL is longer than 400 characters"_s;
+        return QCoreApplication::translate("OutgoingMessageBuilder",
+                                           "the one-click unsubscribe URL is longer than 400 characters");
     return {};
 }
 
@@ -307,20 +312,23 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
     // A group without a sender address would send with the null sender ("MAIL FROM:<>") and an
     // empty From; a sender address that needs mending is refused as it stands.
     if (group.fromAddress().isEmpty()) {
-        message.problem = u"The group “%1” has no sender address"_s.arg(headerText(group.name()));
+        message.problem = QCoreApplication::translate("OutgoingMessageBuilder", "The group “%1” has no sender address")
+                              .arg(headerText(group.name()));
         return message;
     }
     if (const QString problem = addressProblem(group.fromAddress()); !problem.isNull()) {
-        message.problem = u"The sender address “%1” of the group “%2” %3"_s.arg(headerText(group.fromAddress()),
-                                                                                headerText(group.name()), problem);
+        message.problem =
+            QCoreApplication::translate("OutgoingMessageBuilder", "The sender address “%1” of the group “%2” %3")
+                .arg(headerText(group.fromAddress()), headerText(group.name()), problem);
         return message;
     }
     if (recipient.address().isEmpty()) {
-        message.problem = u"The recipient has no e-mail address"_s;
+        message.problem = QCoreApplication::translate("OutgoingMessageBuilder", "The recipient has no e-mail address");
         return message;
     }
     if (const QString problem = addressProblem(recipient.address()); !problem.isNull()) {
-        message.problem = u"The recipient address “%1” %2"_s.arg(headerText(recipient.address()), problem);
+        message.problem = QCoreApplication::translate("OutgoingMessageBuilder", "The recipient address “%1” %2")
+                              .arg(headerText(recipient.address()), problem);
         return message;
     }
     message.messageId = newMessageId(sender.domain);

@@ -2,6 +2,7 @@
 
 #include "net/TlsPolicy.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 using namespace Qt::StringLiterals;
@@ -51,11 +52,13 @@ CertificateSummary CertificateSummary::of(const QSslCertificate& certificate)
 
 QStringList CertificateSummary::lines() const
 {
-    QString validity = u"%1 to %2"_s.arg(validFrom, validUntil);
+    QString validity = QCoreApplication::translate("CertificateSummary", "%1 to %2").arg(validFrom, validUntil);
     if (expired)
-        validity += u" (expired)"_s;
+        validity += QCoreApplication::translate("CertificateSummary", " (expired)");
     else if (notYetValid)
-        validity += u" (not yet valid)"_s;
-    return {u"Issued to: "_s + issuedTo, u"Issued by: "_s + issuer, u"Valid: "_s + validity,
-            u"SHA-256 fingerprint: "_s + sha256};
+        validity += QCoreApplication::translate("CertificateSummary", " (not yet valid)");
+    return {QCoreApplication::translate("CertificateSummary", "Issued to: ") + issuedTo,
+            QCoreApplication::translate("CertificateSummary", "Issued by: ") + issuer,
+            QCoreApplication::translate("CertificateSummary", "Valid: ") + validity,
+            QCoreApplication::translate("CertificateSummary", "SHA-256 fingerprint: ") + sha256};
 }

@@ -142,9 +142,9 @@ void MailSenderController::startSending1()
 
     m_listener.runStarted(false);
     m_listener.cancelEnabledChanged(false);
-    setPrompt(u"Preparing to send:"_s);
+    setPrompt(tr("Preparing to send:"));
     m_listener.busyChanged(true);
-    setStatus(u"Initializing ..."_s);
+    setStatus(tr("Initializing ..."));
 
     calcCounts();
     if (m_count.haveSents && m_count.allSents) {
@@ -166,8 +166,8 @@ void MailSenderController::startSending1()
     }
     m_phase = Phase::Waiting;
     m_listener.cancelEnabledChanged(true);
-    setStatus(u"Connecting ..."_s);
-    resetProgress(u"Sending messages:"_s);
+    setStatus(tr("Connecting ..."));
+    resetProgress(tr("Sending messages:"));
     schedule(m_firstMessageDelay, &MailSenderController::pump);
 }
 
@@ -181,7 +181,7 @@ int MailSenderController::totalRecipientsToProcess() const
 
 bool MailSenderController::calcCounts()
 {
-    resetProgress(u"Gathering information:"_s);
+    resetProgress(tr("Gathering information:"));
     const int bar = totalRecipientsToProcess();
     int done = 0;
     int messages = 0;
@@ -217,7 +217,7 @@ bool MailSenderController::calcCounts()
 
 void MailSenderController::resetCounts()
 {
-    resetProgress(u"Resetting attributes:"_s);
+    resetProgress(tr("Resetting attributes:"));
     m_count = SendingReset::resetStatuses(m_data, [this](int done, int total) { setProgress(done, total, 10); }).counts;
     m_listener.recipientsChanged();
     completeProgress();
@@ -316,7 +316,7 @@ void MailSenderController::pump()
         return;
     }
     if (!delivering && !work) {
-        setStatus(u"Delivering message [%1 of %2]"_s.arg(m_count.total).arg(m_count.total));
+        setStatus(tr("Delivering message [%1 of %2]").arg(m_count.total).arg(m_count.total));
         finalizeSending();
         return;
     }
@@ -374,7 +374,7 @@ void MailSenderController::startPause()
 {
     m_phase = Phase::Pausing;
     m_throttleIndex = 0;
-    setStatus(u"Paused for throttling [%1%]"_s.arg(0));
+    setStatus(tr("Paused for throttling [%1%]").arg(0));
     closeConnections();
     schedule(1s, &MailSenderController::throttlingTimer);
 }
@@ -386,7 +386,7 @@ void MailSenderController::throttlingTimer()
     m_pauseElapsed += 1s;
     const double share = double(m_pauseElapsed.count()) / double(m_runThrottlePause.count());
     const int percent = std::min(100, int(std::lround(100.0 * share)));
-    setStatus(u"Paused for throttling [%1%]"_s.arg(percent));
+    setStatus(tr("Paused for throttling [%1%]").arg(percent));
     if (m_pauseElapsed >= m_runThrottlePause) {
         m_pauseElapsed = 0s;
         m_phase = Phase::Waiting;
@@ -512,11 +512,12 @@ void MailSenderController::incSendingProgress()
     const std::chrono::milliseconds now = m_clock.now();
     if (now > m_lastUpdate) {
         if (m_ratePaced)
-            setStatus(u"Delivering message [%1 of %2] at the rate limit (%3)"_s.arg(m_index)
+            setStatus(tr("Delivering message [%1 of %2] at the rate limit (%3)")
+                          .arg(m_index)
                           .arg(m_count.total)
                           .arg(m_rate.describe()));
         else
-            setStatus(u"Delivering message [%1 of %2]"_s.arg(m_index).arg(m_count.total));
+            setStatus(tr("Delivering message [%1 of %2]").arg(m_index).arg(m_count.total));
         m_lastUpdate = now + 1s;
     }
     m_listener.messageCompleted(m_index, m_count.total);
@@ -530,7 +531,7 @@ void MailSenderController::cancelPressed()
     // Counting and resetting walk the document in one go; a run that is over stays over.
     if (m_phase == Phase::Counting || m_phase == Phase::Resetting || m_phase == Phase::Finishing)
         return;
-    setPrompt(u"Aborting sending:"_s);
+    setPrompt(tr("Aborting sending:"));
     m_result.aborted = true;
     finalizeSending();
 }
@@ -547,7 +548,7 @@ void MailSenderController::finalizeSending()
         m_pumpTimer = 0;
     }
     m_phase = Phase::Finishing;
-    setStatus(u"Finalizing ..."_s);
+    setStatus(tr("Finalizing ..."));
     completeProgress();
     closeConnections();
     m_listener.cancelEnabledChanged(false);
@@ -555,7 +556,7 @@ void MailSenderController::finalizeSending()
     if (m_count.sent == 0 && m_count.failed > 0)
         m_result.failed = true;
     m_listener.busyChanged(false);
-    setStatus(m_result.failed ? u"Failed"_s : m_result.aborted ? u"Aborted"_s : u"Finished"_s);
+    setStatus(m_result.failed ? tr("Failed") : m_result.aborted ? tr("Aborted") : tr("Finished"));
 
     m_result.counts = m_count;
     m_result.index = m_index;
@@ -642,12 +643,12 @@ void MailSenderController::resetSendingAttributes()
     m_phase = Phase::Resetting;
     m_listener.runStarted(true);
     m_listener.busyChanged(true);
-    setStatus(u"Working ..."_s);
+    setStatus(tr("Working ..."));
     m_listener.cancelEnabledChanged(false);
-    setPrompt(u"Preparing to send:"_s);
+    setPrompt(tr("Preparing to send:"));
     resetCounts();
     m_listener.busyChanged(false);
-    setStatus(u"Done"_s);
+    setStatus(tr("Done"));
     schedule(m_summaryDelay, &MailSenderController::exitMailSender);
 }
 

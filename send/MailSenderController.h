@@ -6,6 +6,7 @@
 #include "send/SendingRateLimit.h"
 #include "send/SendingRunResult.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <chrono>
@@ -50,6 +51,8 @@ struct SendingStartValues
 // Main thread only.
 class MailSenderController
 {
+    Q_DECLARE_TR_FUNCTIONS(MailSenderController)
+
 public:
     // Where the engine stands. A run goes Counting → (Waiting ⇄ Delivering, Pausing)* →
     // Finishing → Idle; a reset goes Resetting → Idle.

@@ -6,6 +6,7 @@
 #include "send/MailSenderController.h"
 #include "send/SmtpSettings.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
@@ -90,9 +91,11 @@ void SendingOptionsStore::load()
 SendingOptionsProblem SendingOptionsStore::check(const SendingOptions& options)
 {
     if (!SendingOptions::hasKeyword(options.pop3Subscribe.trimmed()))
-        return {u"Subscribe Keywords"_s, u"You must have at least one subscribe keyword!"_s};
+        return {QCoreApplication::translate("SendingOptionsStore", "Subscribe Keywords"),
+                QCoreApplication::translate("SendingOptionsStore", "You must have at least one subscribe keyword!")};
     if (!SendingOptions::hasKeyword(options.pop3Unsubscribe.trimmed()))
-        return {u"Unsubscribe Keywords"_s, u"You must have at least one unsubscribe keyword!"_s};
+        return {QCoreApplication::translate("SendingOptionsStore", "Unsubscribe Keywords"),
+                QCoreApplication::translate("SendingOptionsStore", "You must have at least one unsubscribe keyword!")};
     return {};
 }
 
@@ -129,7 +132,8 @@ SendingOptionsProblem SendingOptionsStore::save(SendingOptions options)
 QString SendingOptionsStore::smtpInfo(const SmtpSettings& settings)
 {
     if (!settings.isConfigured())
-        return u"Not set yet. Press the Change button to set SMTP settings."_s;
+        return QCoreApplication::translate("SendingOptionsStore",
+                                           "Not set yet. Press the Change button to set SMTP settings.");
     QString suffix = u" {"_s;
     if (settings.authType != u"NONE")
         suffix += settings.authType + u',';

@@ -1,5 +1,6 @@
 #include "send/SendingRateLimit.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -31,8 +32,11 @@ void SendingRateLimit::take(std::chrono::microseconds now)
 
 QString SendingRateLimit::describe() const
 {
-    const QString per = m_unit == PerHour ? u"hour"_s : m_unit == PerMinute ? u"minute"_s : u"second"_s;
-    return (m_count == 1 ? u"1 message per %1"_s.arg(per) : u"%1 messages per %2"_s.arg(m_count).arg(per));
+    const QString per = m_unit == PerHour     ? QCoreApplication::translate("SendingRateLimit", "hour")
+                        : m_unit == PerMinute ? QCoreApplication::translate("SendingRateLimit", "minute")
+                                              : QCoreApplication::translate("SendingRateLimit", "second");
+    return (m_count == 1 ? QCoreApplication::translate("SendingRateLimit", "1 message per %1").arg(per)
+                         : QCoreApplication::translate("SendingRateLimit", "%1 messages per %2").arg(m_count).arg(per));
 }
 
 QString SendingRateLimit::shortForm() const

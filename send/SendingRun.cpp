@@ -8,6 +8,7 @@
 #include "send/SmtpMessageTransport.h"
 #include "send/UnsubscribeSettings.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <algorithm>
@@ -214,7 +215,7 @@ void SendingRun::journalFailed(const QString& error)
 {
     // Without the journal a crash could send twice: the run stops the way Cancel does.
     m_journalFailed = true;
-    m_listener.problemOccurred(u"%1; the run is cancelled"_s.arg(error));
+    m_listener.problemOccurred(QCoreApplication::translate("SendingRun", "%1; the run is cancelled").arg(error));
     m_engine->cancelPressed();
 }
 

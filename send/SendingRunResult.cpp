@@ -1,14 +1,16 @@
 #include "send/SendingRunResult.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QString SendingRunResult::title() const
 {
     if (aborted)
-        return u"Sending aborted by user"_s;
+        return QCoreApplication::translate("SendingRunResult", "Sending aborted by user");
     if (failed)
-        return u"Sending failed"_s;
-    return u"Sending completed successfully"_s;
+        return QCoreApplication::translate("SendingRunResult", "Sending failed");
+    return QCoreApplication::translate("SendingRunResult", "Sending completed successfully");
 }
 
 double SendingRunResult::achievedRate() const
@@ -18,15 +20,18 @@ double SendingRunResult::achievedRate() const
 
 QStringList SendingRunResult::lines() const
 {
-    QStringList lines = {u"Total messages sent: %1"_s.arg(index), u"Number of recipients: %1"_s.arg(counts.count),
-                         u"Successful recipients: %1"_s.arg(counts.sent),
-                         u"Unprocessed recipients: %1"_s.arg(counts.unsent),
-                         u"Faulty recipients: %1"_s.arg(counts.failed)};
+    QStringList lines = {
+        QCoreApplication::translate("SendingRunResult", "Total messages sent: %1").arg(index),
+        QCoreApplication::translate("SendingRunResult", "Number of recipients: %1").arg(counts.count),
+        QCoreApplication::translate("SendingRunResult", "Successful recipients: %1").arg(counts.sent),
+        QCoreApplication::translate("SendingRunResult", "Unprocessed recipients: %1").arg(counts.unsent),
+        QCoreApplication::translate("SendingRunResult", "Faulty recipients: %1").arg(counts.failed)};
     if (reportsRate()) {
-        QString line =
-            u"Messages per second: %1 over %2 connection(s)"_s.arg(achievedRate(), 0, 'f', 1).arg(connections);
+        QString line = QCoreApplication::translate("SendingRunResult", "Messages per second: %1 over %2 connection(s)")
+                           .arg(achievedRate(), 0, 'f', 1)
+                           .arg(connections);
         if (!rateLimit.isEmpty())
-            line += u", limit %1"_s.arg(rateLimit);
+            line += QCoreApplication::translate("SendingRunResult", ", limit %1").arg(rateLimit);
         lines.append(line);
     }
     return lines;

@@ -136,7 +136,7 @@ bool SmtpClient::isEncrypted() const
 void SmtpClient::startTls()
 {
     if (!isConnected() || m_step != Step::Idle || m_encrypted || !sslSocket()) {
-        m_lastOutcome = {m_lastReply, u"STARTTLS is not possible on this connection"_s};
+        m_lastOutcome = {m_lastReply, tr("STARTTLS is not possible on this connection")};
         post(&SmtpClientDelegate::messageNotSent);
         return;
     }
@@ -146,17 +146,16 @@ void SmtpClient::startTls()
 void SmtpClient::authenticate(const QString& user, const QString& password, const QString& mechanism)
 {
     if (!isConnected() || m_step != Step::Idle) {
-        m_lastOutcome = {m_lastReply, u"Authentication is not possible on this connection"_s};
+        m_lastOutcome = {m_lastReply, tr("Authentication is not possible on this connection")};
         post(&SmtpClientDelegate::authenticationFailed);
         return;
     }
     const QString name = mechanism.toUpper();
     if ((name == u"PLAIN" || name == u"LOGIN") && !m_encrypted && !m_plaintextAuthAllowed) {
-        m_lastOutcome = {
-            {},
-            u"The password was not sent: %1 would carry it to %2 unencrypted. Enable TLS, choose "
-            u"CRAM-MD5, or confirm in the SMTP settings that this server may receive it in clear text"_s.arg(name,
-                                                                                                             m_host)};
+        m_lastOutcome = {{},
+                         tr("The password was not sent: %1 would carry it to %2 unencrypted. Enable TLS, choose "
+                            "CRAM-MD5, or confirm in the SMTP settings that this server may receive it in clear text")
+                             .arg(name, m_host)};
         post(&SmtpClientDelegate::authenticationFailed);
         return;
     }
@@ -170,7 +169,7 @@ void SmtpClient::authenticate(const QString& user, const QString& password, cons
     } else if (name == u"CRAM-MD5") {
         sendCommand("AUTH CRAM-MD5", Step::AuthCramStart);
     } else {
-        m_lastOutcome = {{}, u"Unknown authentication mechanism \"%1\""_s.arg(mechanism)};
+        m_lastOutcome = {{}, tr("Unknown authentication mechanism \"%1\"").arg(mechanism)};
         post(&SmtpClientDelegate::authenticationFailed);
     }
 }
@@ -188,7 +187,7 @@ void SmtpClient::sendMessage()
 void SmtpClient::reset()
 {
     if (!isConnected() || m_step != Step::Idle) {
-        m_lastOutcome = {m_lastReply, u"The connection is not ready for RSET"_s};
+        m_lastOutcome = {m_lastReply, tr("The connection is not ready for RSET")};
         post(&SmtpClientDelegate::transactionResetFailed);
         return;
     }
@@ -205,12 +204,12 @@ void SmtpClient::resetAndSendMessage()
 QString SmtpClient::envelopeProblem() const
 {
     if (m_envelope.recipients.isEmpty())
-        return u"The message has no recipient"_s;
+        return tr("The message has no recipient");
     if (!isSafeEnvelopeAddress(m_envelope.from))
-        return u"Not a usable e-mail address: \"%1\""_s.arg(m_envelope.from);
+        return tr("Not a usable e-mail address: \"%1\"").arg(m_envelope.from);
     for (const QString& recipient : std::as_const(m_envelope.recipients)) {
         if (recipient.isEmpty() || !isSafeEnvelopeAddress(recipient))
-            return u"Not a usable e-mail address: \"%1\""_s.arg(recipient);
+            return tr("Not a usable e-mail address: \"%1\"").arg(recipient);
     }
     return {};
 }
@@ -226,8 +225,8 @@ QByteArray SmtpClient::mailFromCommand() const
 void SmtpClient::startTransaction(bool withReset)
 {
     if (!isConnected() || m_step != Step::Idle) {
-        m_lastOutcome = {m_lastReply, withReset ? u"The connection is not ready for RSET"_s
-                                                : u"The connection is not ready for a message"_s};
+        m_lastOutcome = {m_lastReply, withReset ? tr("The connection is not ready for RSET")
+                                                : tr("The connection is not ready for a message")};
         post(withReset ? &SmtpClientDelegate::transactionResetFailed : &SmtpClientDelegate::messageNotSent);
         return;
     }
@@ -276,7 +275,7 @@ void SmtpClient::cancelRequest()
     if (m_socket)
         closeSocket(polite);
     m_step = Step::Closed;
-    m_lastOutcome = {m_lastReply, u"The connection was closed by the program"_s};
+    m_lastOutcome = {m_lastReply, tr("The connection was closed by the program")};
     post(&SmtpClientDelegate::requestCancelled);
 }
 
@@ -424,7 +423,7 @@ void SmtpClient::onEncrypted()
         // one certificate for this server, not anyone's.
         m_refusedCertificate = sslSocket()->peerCertificate();
         fail(&SmtpClientDelegate::connectionTerminated,
-             describeCertificateFailure(u"it is not the certificate trusted for this server"_s));
+             describeCertificateFailure(tr("it is not the certificate trusted for this server")));
         return;
     }
     m_encrypted = true;
@@ -451,7 +450,7 @@ void SmtpClient::onReadyRead()
         const qsizetype end = m_buffer.indexOf('\n');
         if (end < 0) {
             if (m_buffer.size() > MaxReplyLineLength)
-                fail(&SmtpClientDelegate::connectionTerminated, u"The server sent an overlong line"_s);
+                fail(&SmtpClientDelegate::connectionTerminated, tr("The server sent an overlong line"));
             return;
         }
         QByteArray line = m_buffer.left(end);
@@ -466,7 +465,7 @@ void SmtpClient::onReadyRead()
         const char separator = line.size() > 3 ? line[3] : ' ';
         if (!ok || code < 100 || code > 599 || (separator != ' ' && separator != '-') ||
             (m_partialReply.code != 0 && m_partialReply.code != code)) {
-            fail(&SmtpClientDelegate::connectionTerminated, u"The server sent something that is not an SMTP reply"_s);
+            fail(&SmtpClientDelegate::connectionTerminated, tr("The server sent something that is not an SMTP reply"));
             return;
         }
         m_partialReply.code = code;
@@ -501,7 +500,7 @@ void SmtpClient::onDisconnected()
             Qt::QueuedConnection);
         return;
     }
-    fail(&SmtpClientDelegate::connectionLost, u"The server %1 closed the connection"_s.arg(m_host));
+    fail(&SmtpClientDelegate::connectionLost, tr("The server %1 closed the connection").arg(m_host));
 }
 
 void SmtpClient::onSocketError(QAbstractSocket::SocketError error)
@@ -558,7 +557,7 @@ void SmtpClient::onTimeout()
         return;
     }
     fail(&SmtpClientDelegate::connectionTimedOut,
-         u"No answer from %1:%2 within %3 seconds"_s.arg(m_host).arg(m_port).arg(m_timeoutMs / 1000.0));
+         tr("No answer from %1:%2 within %3 seconds").arg(m_host).arg(m_port).arg(m_timeoutMs / 1000.0));
 }
 
 void SmtpClient::armTimeout()
@@ -579,7 +578,7 @@ void SmtpClient::handleReply(const SmtpReply& reply)
 {
     m_lastReply = reply;
     if (reply.code == 421) {
-        fail(&SmtpClientDelegate::connectionTerminated, u"The server %1 ended the session"_s.arg(m_host));
+        fail(&SmtpClientDelegate::connectionTerminated, tr("The server %1 ended the session").arg(m_host));
         return;
     }
     switch (m_step) {
@@ -587,7 +586,7 @@ void SmtpClient::handleReply(const SmtpReply& reply)
         if (reply.code == 220)
             sendCommand("EHLO " + clientName().toUtf8(), Step::Ehlo);
         else
-            fail(&SmtpClientDelegate::connectionTerminated, u"The server %1 refused the session"_s.arg(m_host));
+            fail(&SmtpClientDelegate::connectionTerminated, tr("The server %1 refused the session").arg(m_host));
         return;
     case Step::Ehlo:
     case Step::Helo:
@@ -600,7 +599,7 @@ void SmtpClient::handleReply(const SmtpReply& reply)
             armTimeout();
             sslSocket()->startClientEncryption();
         } else {
-            refuse(&SmtpClientDelegate::messageNotSent, u"The server %1 refused STARTTLS"_s.arg(m_host));
+            refuse(&SmtpClientDelegate::messageNotSent, tr("The server %1 refused STARTTLS").arg(m_host));
         }
         return;
     case Step::AuthPlain:
@@ -647,7 +646,7 @@ void SmtpClient::handleEhloReply(const SmtpReply& reply)
     } else if (m_step == Step::Ehlo && reply.codeClass() == 5) {
         sendCommand("HELO " + clientName().toUtf8(), Step::Helo);
     } else {
-        fail(&SmtpClientDelegate::connectionTerminated, u"The server %1 refused the greeting"_s.arg(m_host));
+        fail(&SmtpClientDelegate::connectionTerminated, tr("The server %1 refused the greeting").arg(m_host));
     }
 }
 
@@ -680,7 +679,7 @@ void SmtpClient::handleAuthReply(const SmtpReply& reply)
         }
     }
     m_password.clear();
-    refuse(&SmtpClientDelegate::authenticationFailed, u"The server %1 refused the authentication"_s.arg(m_host));
+    refuse(&SmtpClientDelegate::authenticationFailed, tr("The server %1 refused the authentication").arg(m_host));
 }
 
 void SmtpClient::handleTransactionReply(const SmtpReply& reply)
@@ -688,7 +687,7 @@ void SmtpClient::handleTransactionReply(const SmtpReply& reply)
     switch (m_step) {
     case Step::Rset:
         if (reply.code != 250) {
-            refuse(&SmtpClientDelegate::transactionResetFailed, u"The server %1 refused RSET"_s.arg(m_host));
+            refuse(&SmtpClientDelegate::transactionResetFailed, tr("The server %1 refused RSET").arg(m_host));
         } else if (m_messageAfterReset) {
             m_messageAfterReset = false;
             sendCommand(mailFromCommand(), Step::MailFrom);
@@ -701,27 +700,27 @@ void SmtpClient::handleTransactionReply(const SmtpReply& reply)
             sendRecipient();
         else
             refuse(&SmtpClientDelegate::messageNotSent,
-                   u"The server refused the sender address <%1>"_s.arg(m_envelope.from));
+                   tr("The server refused the sender address <%1>").arg(m_envelope.from));
         return;
     case Step::RcptTo:
         if (reply.codeClass() == 2)
             sendRecipient();
         else
-            refuse(&SmtpClientDelegate::messageNotSent, u"The server refused the recipient address <%1>"_s.arg(
-                                                            m_envelope.recipients.value(m_nextRecipient - 1)));
+            refuse(&SmtpClientDelegate::messageNotSent, tr("The server refused the recipient address <%1>")
+                                                            .arg(m_envelope.recipients.value(m_nextRecipient - 1)));
         return;
     case Step::Data:
         if (reply.code == 354) {
             sendBody();
         } else {
-            refuse(&SmtpClientDelegate::messageNotSent, u"The server refused to take the message"_s);
+            refuse(&SmtpClientDelegate::messageNotSent, tr("The server refused to take the message"));
         }
         return;
     case Step::DataBody:
         if (reply.codeClass() == 2)
             finishStep(&SmtpClientDelegate::messageSent);
         else
-            refuse(&SmtpClientDelegate::messageNotSent, u"The server refused the message"_s);
+            refuse(&SmtpClientDelegate::messageNotSent, tr("The server refused the message"));
         return;
     default:
         return;
@@ -733,19 +732,20 @@ void SmtpClient::handlePipelinedReply(const SmtpReply& reply)
     switch (m_step) {
     case Step::Rset:
         if (reply.code != 250)
-            holdRefusal(&SmtpClientDelegate::transactionResetFailed, u"The server %1 refused RSET"_s.arg(m_host));
+            holdRefusal(&SmtpClientDelegate::transactionResetFailed, tr("The server %1 refused RSET").arg(m_host));
         m_step = Step::MailFrom;
         return;
     case Step::MailFrom:
         if (reply.codeClass() != 2)
             holdRefusal(&SmtpClientDelegate::messageNotSent,
-                        u"The server refused the sender address <%1>"_s.arg(m_envelope.from));
+                        tr("The server refused the sender address <%1>").arg(m_envelope.from));
         m_step = Step::RcptTo;
         return;
     case Step::RcptTo:
         if (reply.codeClass() != 2)
-            holdRefusal(&SmtpClientDelegate::messageNotSent, u"The server refused the recipient address <%1>"_s.arg(
-                                                                 m_envelope.recipients.value(m_nextRecipient)));
+            holdRefusal(
+                &SmtpClientDelegate::messageNotSent,
+                tr("The server refused the recipient address <%1>").arg(m_envelope.recipients.value(m_nextRecipient)));
         if (++m_nextRecipient >= m_envelope.recipients.size())
             m_step = Step::Data;
         return;
@@ -755,7 +755,7 @@ void SmtpClient::handlePipelinedReply(const SmtpReply& reply)
             if (reply.code == 354)
                 sendBody();
             else
-                refuse(&SmtpClientDelegate::messageNotSent, u"The server refused to take the message"_s);
+                refuse(&SmtpClientDelegate::messageNotSent, tr("The server refused to take the message"));
             return;
         }
         const HeldRefusal held = *m_heldRefusal;

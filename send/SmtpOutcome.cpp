@@ -1,5 +1,7 @@
 #include "send/SmtpOutcome.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QString SmtpOutcome::describe() const
@@ -7,8 +9,8 @@ QString SmtpOutcome::describe() const
     if (!reply.isValid())
         return reason;
     if (reason.isEmpty())
-        return u"Server replied: "_s + reply.toString();
-    return reason + u" (server replied: "_s + reply.toString() + u')';
+        return QCoreApplication::translate("SmtpOutcome", "Server replied: ") + reply.toString();
+    return reason + QCoreApplication::translate("SmtpOutcome", " (server replied: ") + reply.toString() + u')';
 }
 
 bool SmtpOutcome::failsEveryConnection() const

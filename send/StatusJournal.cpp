@@ -3,6 +3,7 @@
 #include "model/DataProvider.h"
 #include "model/SystemError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -58,7 +59,8 @@ bool StatusJournal::openForAppend(QString* error)
     const bool fresh = !exists();
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         if (error)
-            *error = u"cannot write the status journal “%1”: %2"_s.arg(m_file.fileName(), m_file.errorString());
+            *error = QCoreApplication::translate("StatusJournal", "cannot write the status journal “%1”: %2")
+                         .arg(m_file.fileName(), m_file.errorString());
         return false;
     }
     if (fresh) {
@@ -66,7 +68,8 @@ bool StatusJournal::openForAppend(QString* error)
         if (m_file.write(Header) != Header.size() || !m_file.flush() || ::fdatasync(m_file.handle()) != 0 ||
             !syncDirectoryOf(m_file.fileName())) {
             if (error)
-                *error = u"cannot write the status journal “%1”"_s.arg(m_file.fileName());
+                *error = QCoreApplication::translate("StatusJournal", "cannot write the status journal “%1”")
+                             .arg(m_file.fileName());
             m_file.close();
             return false;
         }
@@ -91,7 +94,8 @@ bool StatusJournal::append(int groupIndex, int recipientIndex, const QString& ad
     // QFile's flush() is the write() to the system; the disk follows with sync().
     if (m_file.write(line) != line.size() || !m_file.flush()) {
         if (error)
-            *error = u"cannot write the status journal “%1”: %2"_s.arg(m_file.fileName(), m_file.errorString());
+            *error = QCoreApplication::translate("StatusJournal", "cannot write the status journal “%1”: %2")
+                         .arg(m_file.fileName(), m_file.errorString());
         return false;
     }
     m_unsynced = true;
@@ -113,8 +117,8 @@ bool StatusJournal::finishBackgroundSync(QString* error)
     // What that sync covered may not be on the disk: the next sync must cover it again.
     m_unsynced = true;
     if (error)
-        *error = u"cannot write the status journal “%1” to the disk: %2"_s.arg(m_file.fileName(),
-                                                                               systemErrorString(failure));
+        *error = QCoreApplication::translate("StatusJournal", "cannot write the status journal “%1” to the disk: %2")
+                     .arg(m_file.fileName(), systemErrorString(failure));
     return false;
 }
 
@@ -140,8 +144,9 @@ bool StatusJournal::sync(QString* error)
         return true;
     if (::fdatasync(m_file.handle()) != 0) {
         if (error)
-            *error = u"cannot write the status journal “%1” to the disk: %2"_s.arg(m_file.fileName(),
-                                                                                   systemErrorString(errno));
+            *error =
+                QCoreApplication::translate("StatusJournal", "cannot write the status journal “%1” to the disk: %2")
+                    .arg(m_file.fileName(), systemErrorString(errno));
         return false;
     }
     m_unsynced = false;
@@ -157,7 +162,8 @@ bool StatusJournal::remove(QString* error)
         return true;
     if (!QFile::remove(m_file.fileName())) {
         if (error)
-            *error = u"cannot remove the status journal “%1”"_s.arg(m_file.fileName());
+            *error = QCoreApplication::translate("StatusJournal", "cannot remove the status journal “%1”")
+                         .arg(m_file.fileName());
         return false;
     }
     syncDirectoryOf(m_file.fileName());
@@ -172,13 +178,14 @@ StatusJournal::Replay StatusJournal::replay(DataProvider& document, const QStrin
         return result;
     if (!file.open(QIODevice::ReadOnly)) {
         result.ok = false;
-        result.error = u"cannot read the status journal “%1”: %2"_s.arg(journalPath, file.errorString());
+        result.error = QCoreApplication::translate("StatusJournal", "cannot read the status journal “%1”: %2")
+                           .arg(journalPath, file.errorString());
         return result;
     }
     const QByteArray data = file.readAll();
     if (!data.startsWith(Header)) {
         result.ok = false;
-        result.error = u"“%1” is not a status journal"_s.arg(journalPath);
+        result.error = QCoreApplication::translate("StatusJournal", "“%1” is not a status journal").arg(journalPath);
         return result;
     }
     const QList<GroupPtr>& groups = document.groups();

@@ -4,6 +4,7 @@
 #include "net/SecretStore.h"
 #include "net/SettingsWrite.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QSettings>
 
@@ -50,7 +51,9 @@ QString setUrl(QSettings& settings, SecretStore& secrets, const QString& urlTemp
             QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(key.data()), key.size() / 4);
             const SecretStore::WriteResult written = secrets.write(SecretKey, QString::fromLatin1(key.toHex()));
             if (!written.ok)
-                return u"the one-click secret could not be stored: %1"_s.arg(written.error);
+                return QCoreApplication::translate("UnsubscribeSettings",
+                                                   "the one-click secret could not be stored: %1")
+                    .arg(written.error);
         }
     }
     settings.setValue(UrlKey, url);
@@ -61,7 +64,7 @@ QString setAddress(QSettings& settings, const QString& address)
 {
     const QString trimmed = address.trimmed();
     if (!trimmed.isEmpty() && !StringUtilities::isValidAsEmail(trimmed))
-        return u"“%1” is not a valid e-mail address"_s.arg(trimmed);
+        return QCoreApplication::translate("UnsubscribeSettings", "“%1” is not a valid e-mail address").arg(trimmed);
     settings.setValue(AddressKey, trimmed);
     return writeProblem(settings);
 }
