@@ -767,7 +767,7 @@ void SmtpClient::handlePipelinedReply(const SmtpReply& reply)
             m_lastOutcome = held.outcome;
             closeSocket(false);
             m_step = Step::Closed;
-            log(u"-- "_s + held.outcome.reason + u"; connection closed instead of sending the message"_s);
+            log(u"-- "_s + tr("%1; connection closed instead of sending the message").arg(held.outcome.reason));
             (m_delegate->*held.callback)(this);
             return;
         }
@@ -904,7 +904,8 @@ void SmtpClient::discardPlaintext()
     m_buffer.clear();
     m_partialReply = {};
     if (dropped > 0)
-        log(u"-- %1 bytes received in the clear after the server agreed to STARTTLS were discarded"_s.arg(dropped));
+        log(u"-- "_s +
+            tr("%1 bytes received in the clear after the server agreed to STARTTLS were discarded").arg(dropped));
 }
 
 QString SmtpClient::clientName() const
