@@ -97,6 +97,13 @@
     </message>
 </context>
 <context>
+    <name>AddressBook</name>
+    <message>
+        <source>The address book “%1” does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddressBookGroupsPage</name>
     <message>
         <source>Import selected groups only</source>
@@ -120,6 +127,13 @@
     </message>
     <message>
         <source>You must enable at least one group to import!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookImport</name>
+    <message>
+        <source>Address Book</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -163,6 +177,89 @@
     </message>
 </context>
 <context>
+    <name>AddressBookPreview</name>
+    <message>
+        <source>E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anniversary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant messaging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddressBookPreviewPage</name>
     <message>
         <source>Preview</source>
@@ -181,6 +278,17 @@
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>AddressScanner</name>
+    <message>
+        <source>“%1”: not a regular file or a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gathering information</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -225,6 +333,37 @@
     </message>
     <message>
         <source>Cannot replace “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CertificateSummary</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (expired)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (not yet valid)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issued to: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issued by: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -286,6 +425,264 @@ Trust this certificate only when you know that it belongs to your mail server, f
     </message>
     <message>
         <source>Trust This Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliApplication</name>
+    <message>
+        <source>letterfall-cli: unknown command “%1”. Run “letterfall-cli --help” for the list.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli: %1 takes no arguments.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: letterfall-cli COMMAND [ARGUMENTS]
+
+Commands:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Run “letterfall-cli COMMAND --help” for a command&apos;s arguments, “letterfall-cli --version” for the version.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliCommandLine</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of %1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number %2, not “%3”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli %1: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run “letterfall-cli %1 --help” for its options.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: letterfall-cli %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Arguments:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Options:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliDocumentSession</name>
+    <message>
+        <source>“” is not a Letterfall document: give the document&apos;s file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a Letterfall document but JSON; to make a document of it, run “letterfall-cli create DOC.lfd --from-json %1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a Letterfall document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” does not exist; “letterfall-cli create %1 --from-json FILE” makes a document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the document is left unchanged)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli %1: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>the Letterfall document (.lfd)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the former name of the option that creates groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pause P seconds (s), minutes (m) or hours (h) after every C messages, with the connection closed; &quot;off&quot; (or a count or pause of 0) switches throttling off (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sender address of the groups this command creates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sender name of the groups this command creates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what names a group the document lacks goes to --group (the default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import (the default), subscribe, unsubscribe (disable) or remove the recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add addresses on the document&apos;s suppression list too (they unsubscribed, were removed by request or bounced; without this they are skipped and counted)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server&apos;s host name or address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server&apos;s port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the user name to log in with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trust exactly the server certificate with this SHA-256 fingerprint (as a failed connection shows it) for this host and port; &quot;-&quot; goes back to the system&apos;s trust store</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliSendListener</name>
+    <message>
+        <source>Select sending operation: some recipients were sent already.
+[c]ontinue sending, start [a]new, or cancel [x]? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message %1 of %2  %3 msg/s  about %4 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli send: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliWording</name>
+    <message>
+        <source>not set yet: run “letterfall-cli settings smtp --host HOST …”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unencrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 login as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a new connection for every message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not set yet: run “letterfall-cli settings pop3 --host HOST --user USER --password-stdin”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>handled requests are deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing new: %1 held nothing that is not in the document already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColumnMapping</name>
+    <message>
+        <source>Email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipient name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Ignore field)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -587,6 +984,144 @@ Trust this certificate only when you know that it belongs to your mail server, f
         <source>(Untitled)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plain text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rich text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>built-in group field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>built-in recipient field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the groups of DOC with their recipient counts (all, enabled, sent, failed), its letters (type, subject, enabled) and its field definitions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 the file is damaged (what could be read is shown), 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the whole document as JSON on standard output (schema in docs/cli.md).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 the file is damaged (what could be read is printed), 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the JSON to write, in the schema that “dump” prints; - reads it from standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes DOC from JSON in the schema that “dump” prints. Unknown keys are ignored; missing built-in field definitions are added. An existing DOC is replaced only once the new one is complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (disabled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    recipients: %1 (enabled %2, sent %3, failed %4)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letters: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, default </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppressed addresses: %1 (“letterfall-cli suppressed” lists them)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from-json FILE|- is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli create: cannot read “%1”: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli create: %1 is not a document in JSON: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli create: %1: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli create: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show a document&apos;s groups, letters and fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print a document as JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write a document from JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DocumentFile</name>
@@ -607,9 +1142,171 @@ Trust this certificate only when you know that it belongs to your mail server, f
     </message>
 </context>
 <context>
+    <name>DocumentJson</name>
+    <message>
+        <source>%1: “%2” must be a string or null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “%2” must be true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “%2” must be one of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “%2” must be an array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “%2” is missing: every recipient needs an e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “%2” %3: “%4”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the value of field “%2” must be a string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “fields” must be an object or null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “status” must be &quot;U&quot;, &quot;S&quot; or &quot;F&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a raw control character (U+%1) inside a string at offset %2; write it as \u%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character (U+%1) at offset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at offset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the top level must be an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “name” “%2” is the name of groups[%3] already: group names must be unique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “body” is not valid base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: give “body” or “content”, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “content” must be an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “address” is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “date” must be an ISO 8601 date and time (2026-12-13T23:01:34Z): “%2”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “reason” must be unsubscribed, removed or bounced</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmailFormatter</name>
     <message>
         <source>contains an invalid email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommands</name>
+    <message>
+        <source>the group whose recipients are written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tab-separated values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard CSV (RFC 4180) in UTF-8 for spreadsheet programs: values quoted only where needed, quotes doubled, CR LF line ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with --rfc4180: start the file with the UTF-8 byte-order mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write the enabled recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write the disabled recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the recipients of group NAME to OUT in UTF-16 (big-endian, with byte-order mark), or in UTF-8 with --rfc4180: address, name and the custom field values, one line each. --enabled and --disabled choose which recipients go out (both when neither is given). OUT is replaced only once complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text file to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 the document is damaged, 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--group NAME is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give exactly one of --csv, --tab and --rfc4180</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--bom goes with --rfc4180 only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document has no group named “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the encodings for “import --encoding”, one a line: the display name and the standard name, separated by a tab. --encoding takes either, or any alias of the standard name, in any case.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export a group&apos;s recipients to CSV or TAB text, or standard CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the text encodings import can read</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -693,6 +1390,17 @@ Trust this certificate only when you know that it belongs to your mail server, f
     </message>
     <message>
         <source>Text files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportRun</name>
+    <message>
+        <source>Exporting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to [%1]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1197,6 +1905,154 @@ Trust this certificate only when you know that it belongs to your mail server, f
     </message>
 </context>
 <context>
+    <name>ImportCommands</name>
+    <message>
+        <source>the group the recipients go to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>create the group NAME and the groups a group column names when the document lacks them (with --op import or subscribe), with this sender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOC and --group NAME are required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--op must be import, subscribe, unsubscribe or remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--create-missing-groups needs a valid --from-address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document has no group named “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the group column names groups the document does not have: “%1” (--create-missing-groups creates them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: skipped %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the delimited text: a local file or an http:// or https:// URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fields are separated by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tabs (the default when no delimiter is given)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>semicolons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a run of delimiters ends one field only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text qualifier around fields (default: none); csv reads standard CSV (RFC 4180): quotes optional per field, doubled quotes, delimiters and line breaks inside quotes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text&apos;s encoding: a standard name or alias (UTF-8, ISO-8859-1, latin1, windows-1252; any case) or a display name, as “letterfall-cli encodings” lists them (default: detected, UTF-16 by its byte-order mark, else UTF-8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>which source column feeds &quot;Email address&quot;, &quot;Recipient name&quot; and the custom fields: “5,3,7” or “email=5,name=3,City=7” (1 is the first column, “-” takes nothing); default: in order. “group=4” sends each row to the group its 4th column names (rows with it empty go to --group)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the parsed rows under their column titles and change nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads a delimited text file (local, or over http:// or https://) and merges its rows into the group NAME of DOC. See docs/cli-import.md.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--file PATH|URL is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown encoding “%1”; “letterfall-cli encodings” lists them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not valid %2 text; choose another with --encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scans files of any format (8-bit text, UTF-16, HTML, binaries), every file below the folders given, and files over http:// or https:// for e-mail addresses, and applies the operation to the group NAME of DOC. Files that cannot be opened are skipped with a warning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the files, folders and URLs to scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--columns: no target “%1” (use email, name, group or a custom field&apos;s name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--columns: more columns than targets (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--columns: “%1” is not a column number (1 is the first column)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import recipients from delimited text (CSV, TAB, ...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import the e-mail addresses found in any files or folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportGroups</name>
+    <message>
+        <source>(not belonging to any groups)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportLocationCheck</name>
     <message>
         <source>HTTP URL is not entered</source>
@@ -1281,6 +2137,25 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     </message>
     <message>
         <source>Remote HTTP file location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportMerge</name>
+    <message>
+        <source>Indexing recipient list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing recipients from recipient list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting recipient list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifying recipient list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1445,6 +2320,68 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     </message>
 </context>
 <context>
+    <name>ImportResult</name>
+    <message>
+        <source>Importing completed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing aborted by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no new information in your file%1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The total number of %1 is: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>processed addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>processed records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 address on the suppression list was skipped (it unsubscribed, was removed by request or bounced).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 addresses on the suppression list were skipped (they unsubscribed, were removed by request or bounced).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportRun</name>
+    <message>
+        <source>Importing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> from [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the temporary file “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary file “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportSourcePage</name>
     <message>
         <source>Address Book (vCard files)</source>
@@ -1539,6 +2476,37 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     </message>
 </context>
 <context>
+    <name>LetterBodyCodec</name>
+    <message>
+        <source>The body is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The body is not a MIME document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The body does not start with the %1 header.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The body has format version “%1”, which this program cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The body holds no styled text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The body&apos;s first part is not HTML.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The body&apos;s styled text is not valid UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LetterChecks</name>
     <message>
         <source>Error in &quot;Subject&quot;</source>
@@ -1584,6 +2552,33 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>This may cause many email clients to display your messages incorrectly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LetterContentJson</name>
+    <message>
+        <source>%1: “files” must be an array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be an object with “name” (text), “data” (base64) and optionally “picture” (true or false)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “data” is not valid base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “text” and “html” must be strings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: give “text” or “html”, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs “text”, “html” or “files”</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1652,6 +2647,73 @@ Click on the Attach File button to attach .html file.</source>
     <name>MacroList</name>
     <message>
         <source>Click a macro to insert it where you were typing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MailSenderController</name>
+    <message>
+        <source>Preparing to send:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending messages:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gathering information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting attributes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delivering message [%1 of %2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused for throttling [%1%]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delivering message [%1 of %2] at the rate limit (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aborting sending:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finalizing ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1966,6 +3028,177 @@ Click on the Attach File button to attach .html file.</source>
     </message>
 </context>
 <context>
+    <name>OptionsCommand</name>
+    <message>
+        <source>0 to 100; the delay between messages is (100 - N) / 10 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not given: unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parallel SMTP connections of a run, 1 to 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at most N messages per second (s), minute (m) or hour (h) over all connections, e.g. 100/s; &quot;off&quot;: no limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keywords of subscribe requests separated by &quot;;&quot;, e.g. &quot;subscribe; add me; opt-in&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same for unsubscribe requests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start from the default options before applying the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every message gets &quot;List-Unsubscribe: &lt;mailto:ADDRESS?subject=unsubscribe&gt;&quot; (&quot;&quot; switches it off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one-click unsubscribe (RFC 8058): an https URL with macros, e.g. https://example.org/u?a={RECIPIENTADDRESS}&amp;t={UNSUBSCRIBETOKEN} (&quot;&quot; switches it off); a secret for the tokens is made the first time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>options show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the options of the options window: what a run proposes for speed and throttling (also the defaults of &quot;letterfall-cli send&quot;), the keywords that recognise subscription requests and the unsubscribe headers. &quot;letterfall-cli options&quot; alone does the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>options set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes the options: those not given keep their values. Nothing is stored when a check fails.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>options unsubscribe-secret</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the secret of the one-click unsubscribe tokens, which the web end needs to check them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 s between messages)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (no delay between messages)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throttling: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pause %1 %2 after every %3 messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connections: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate limit: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe keywords: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe keywords: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List-Unsubscribe address: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-click unsubscribe URL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (no secret: run “letterfall-cli options set --one-click-url” again)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli options: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--speed takes a number from 0 to 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--throttle takes COUNT:PAUSE with s, m or h (e.g. 100:5m), or off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--connections takes a number from 1 to 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rate takes N/s, N/m or N/h (messages per second, minute or hour), e.g. 100/s, or off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--list-unsubscribe: “%1” is not a valid e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in field &quot;%1&quot;: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options saved.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show or change the sending and subscription options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no one-click secret yet: set --one-click-url first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli options: unknown part “%1”; say show, set or unsubscribe-secret
+Run “letterfall-cli options --help” for their options.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -2109,6 +3342,132 @@ Click on the Attach File button to attach .html file.</source>
     </message>
 </context>
 <context>
+    <name>OutgoingMessageBuilder</name>
+    <message>
+        <source>holds a space, a line break, an angle bracket or a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the one-click unsubscribe URL must start with https://</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the one-click unsubscribe URL may hold only printable ASCII without spaces, quotes, commas and angle brackets (percent-encode them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the one-click unsubscribe URL is longer than 400 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The group “%1” has no sender address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sender address “%1” of the group “%2” %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recipient has no e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recipient address “%1” %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pop3Client</name>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the greeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not the certificate trusted for this server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reply of %1:%2 to %3 is larger than the limit of %4; the session was ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent an overlong line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent something that is not a POP3 reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the session: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the user name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the login: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused STAT: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s STAT reply cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused STARTTLS (STLS): %1. Choose SSL/TLS or no encryption in the POP3 settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server cannot identify its messages (UIDL): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused message %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused to delete message %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent a reply nobody asked for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 closed the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reply of %1:%2 to %3 stopped halfway: nothing more came within %4 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer from %1:%2 within %3 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reply of %1:%2 to %3 was not complete within the limit of %4 seconds; the session was ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Pop3ConnectionProbe</name>
     <message>
         <source>The test was cancelled</source>
@@ -2158,6 +3517,21 @@ Click on the Attach File button to attach .html file.</source>
     </message>
 </context>
 <context>
+    <name>Pop3Reader</name>
+    <message>
+        <source>The POP3 session was aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TLS could not be started with %1:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; nothing was deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Pop3RequestsPage</name>
     <message>
         <source>POP3 mailbox</source>
@@ -2200,6 +3574,149 @@ Unsubscribe keywords: %2</source>
         <source>You must set POP3 settings before you can continue!
 
 Press the Change button to modify POP3 settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pop3Settings</name>
+    <message>
+        <source>Not set yet. Press the Change button to set POP3 settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pop3SettingsCheck</name>
+    <message>
+        <source>Standard SSL port is 995</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard POP3 port is 110</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You selected the standard SSL port 995, where the connection is encrypted from the first byte, but chose STARTTLS, which starts unencrypted and is used on port 110!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave STARTTLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You selected the standard SSL port 995 usually used for an encrypted connection but did not enable SSL encryption!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave NO SSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You selected the standard POP3 port 110 usually used for a non-encrypted connection but enabled SSL encryption!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable SSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave SSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pop3SettingsCommand</name>
+    <message>
+        <source>on: TLS from the start; starttls: TLS started with STLS on the plain port; off: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on: delete the messages that were requests from the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read the password from standard input (one line); it goes to the same place as the SMTP password (the system keyring, or a private file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep port 995 without SSL or port 110 with SSL instead of being warned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without options it prints the POP3 mailbox the subscribe command reads (never the password). Options change it: those not given keep their stored values. The settings are checked as in the POP3 settings dialog; nothing is stored when a check fails.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete handled messages: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trusted certificate: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none (the system&apos;s trust store decides)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give --ssl %1 to %2 it, or --keep-encryption to leave it as it is.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POP3 settings saved: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The password is kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No password is stored; --password-stdin keeps one in the system keyring, or without one in a file only you can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still to give before the mailbox can be read: %1.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2309,6 +3826,120 @@ Make sure your configuration folder can be written, and test again.</source>
     </message>
 </context>
 <context>
+    <name>Pop3SubscriptionResult</name>
+    <message>
+        <source>POP3 server connection failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The total number of processed records is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pop3SubscriptionRun</name>
+    <message>
+        <source>Importing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> from [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server cannot identify its messages (no UIDL), so the requests were left in the mailbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The requests could not be deleted from the mailbox: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing subscribe requests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing unsubscribe requests</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewCommand</name>
+    <message>
+        <source>one numbered .eml file per message into DIR (group, recipient and subject in the name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all messages into one mbox FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at most N messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add List-Unsubscribe: &lt;mailto:ADDRESS?subject=unsubscribe&gt; (default: the setting listUnsubscribeAddress; &quot;&quot; for none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the enabled group of that name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merges every enabled letter for every enabled recipient of every enabled group, in sending order, and writes each message exactly as it would go to the server: one .eml file each into DIR, or all of them into one mbox FILE. No server is needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 the document or a letter body is damaged, 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ddd MMM d hh:mm:ss yyyy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give exactly one of --out DIR and --mbox FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document has no enabled group named “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli preview: cannot create the folder “%1”
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli preview: cannot write “%1”: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: not written: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 message(s) written to %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: a letter&apos;s body could not be read; its messages have an empty text
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the messages a run would send to .eml files or an mbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;Change...</source>
@@ -2316,6 +3947,41 @@ Make sure your configuration folder can be written, and test again.</source>
     </message>
     <message>
         <source>Change %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecipientExporter</name>
+    <message>
+        <source>Exporting completed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting aborted by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no eligible recipients to export!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The total number of exported recipients is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write “%1”: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2374,6 +4040,187 @@ Make sure your configuration folder can be written, and test again.</source>
     </message>
     <message>
         <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SendCommands</name>
+    <message>
+        <source>when some recipients were sent already, send only to the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>when some recipients were sent already, reset every status and send to all (on a terminal you are asked; otherwise one of the two is required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 to 100; the delay between messages is (100 - N) / 10 seconds (default: the options&apos; speed, 100 = no delay)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the delay between messages directly (0.1 s steps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default: the options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>send over N parallel SMTP connections, 1 to 16, sharing one queue in the usual order (default: the options, 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at most N messages per second (s), minute (m) or hour (h) over all connections, spread evenly, e.g. 100/s or 500/h; &quot;off&quot;: no limit (default: the options)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save DOC after every N recipients (0: only at the end; default: every 100, less often when saving a large DOC would take more than a tenth of the run); every status is also written ahead to DOC.journal at once, so nothing is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>do not ask before sending on a terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only check DOC before a run and list what blocks it (exit status 1) and what to look at; nothing is sent or changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends every enabled letter to every enabled recipient of every enabled group of DOC over the stored SMTP account (letterfall-cli settings smtp), and writes each recipient&apos;s status back into DOC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-C cancels the run like the Cancel button. Exit status: 0 finished (or nothing to send), 1 failed (also when the check before the run finds what blocks it), 130 cancelled, 2 usage or file errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resets the delivery status of every enabled recipient of every enabled group to &quot;not sent&quot; and saves DOC when something changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--continue and --anew exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--speed and --delay exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--speed takes a number from 0 to 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--delay takes a number of seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--save-every takes a number (0: only at the end)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--connections takes a number from 1 to 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rate takes N/s, N/m or N/h (messages per second, minute or hour), e.g. 100/s, or off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--throttle takes COUNT:PAUSE with s, m or h, e.g. 100:5m, or off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli %1: recovered %2 status(es) of an interrupted run from “%3”
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli %1: %2 journal line(s) did not match the document and were ignored
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blocks the run: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing found that would stop the run.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the SMTP settings are not complete; give “letterfall-cli settings smtp” %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli send: blocks the run: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli send: warning: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing was sent; correct what blocks the run in “%1” and send again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send “%1” through %2? [y/N] </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing sent.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>some recipients were sent already: say --continue or --anew</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to send
+There are no available recipients and messages!
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the run ended without a result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  of them sent in an earlier run: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To trust exactly this certificate for this server: letterfall-cli settings smtp --trust-fingerprint %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 (%2): %3
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset %1 status(es).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>send the document&apos;s letters to its recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reset every recipient&apos;s delivery status</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2554,6 +4401,29 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
 </context>
 <context>
+    <name>SendingOptionsStore</name>
+    <message>
+        <source>Subscribe Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must have at least one subscribe keyword!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must have at least one unsubscribe keyword!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not set yet. Press the Change button to set SMTP settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SendingPreflight</name>
     <message>
         <source>(empty)</source>
@@ -2676,6 +4546,79 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
     <message>
         <source>Sending had problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SendingRateLimit</name>
+    <message>
+        <source>hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 message per %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 messages per %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SendingRun</name>
+    <message>
+        <source>%1; the run is cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SendingRunResult</name>
+    <message>
+        <source>Sending aborted by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending completed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total messages sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of recipients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successful recipients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unprocessed recipients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faulty recipients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages per second: %1 over %2 connection(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, limit %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2920,6 +4863,10 @@ Choose another folder and try again.</source>
         <source>This field must hold a SHA-256 fingerprint (64 hexadecimal digits)!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This mandatory field can not be left empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsStore</name>
@@ -3018,6 +4965,163 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
     </message>
 </context>
 <context>
+    <name>SettingsCommands</name>
+    <message>
+        <source>the encryption: none, ssl (implicit TLS) or starttls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the authentication method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open a new connection for every message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read the password from standard input (one line); it goes to the system keyring, or where none runs to a file only you can read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep an unusual pair of port and encryption (465 without SSL, 587 without TLS) instead of being warned about it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>confirm that PLAIN or LOGIN may send the password unencrypted to this host (kept for the host from then on)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes the SMTP account: options not given keep their stored values. The settings are checked as in the settings dialog; nothing is stored when a check fails.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settings show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the SMTP account (never the password).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryption: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect for every message: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trusted certificate: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none (the system&apos;s trust store decides)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configured: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tls must be none, ssl or starttls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--auth must be NONE, PLAIN, LOGIN or CRAM-MD5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the server takes mail without a login, give --auth NONE.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the server takes mail without a login, give --auth NONE. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give --tls starttls or --tls ssl to encrypt the connection, --auth CRAM-MD5, or --allow-plaintext-auth to send the password unencrypted to this host.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give --tls %1 to enable it, or --keep-encryption to leave %2.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP settings saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The password is kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No password is stored; --password-stdin keeps one in the system keyring, or without one in a file only you can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still to give before sending: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (or --auth NONE if the server takes mail without a login)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show or change the SMTP account and the POP3 mailbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli settings: say smtp, show or pop3
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli settings: unknown part “%1”; say smtp, show or pop3
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run “letterfall-cli settings --help” for their options.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsWrite</name>
     <message>
         <source>that is a folder</source>
@@ -3056,6 +5160,113 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
     </message>
     <message>
         <source>Message size: %1 (many mail servers refuse more than %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmtpClient</name>
+    <message>
+        <source>STARTTLS is not possible on this connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication is not possible on this connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password was not sent: %1 would carry it to %2 unencrypted. Enable TLS, choose CRAM-MD5, or confirm in the SMTP settings that this server may receive it in clear text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown authentication mechanism &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection is not ready for RSET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message has no recipient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a usable e-mail address: &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection is not ready for a message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was closed by the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not the certificate trusted for this server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent an overlong line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent something that is not an SMTP reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 closed the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer from %1:%2 within %3 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 ended the session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 refused the session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 refused STARTTLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 refused the greeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 refused the authentication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 refused RSET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the sender address &lt;%1&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the recipient address &lt;%1&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused to take the message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; connection closed instead of sending the message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes received in the clear after the server agreed to STARTTLS were discarded</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3130,6 +5341,52 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmtpOutcome</name>
+    <message>
+        <source>Server replied: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (server replied: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmtpSettingsCheck</name>
+    <message>
+        <source>This mandatory field can not be left empty if one of the authentication mechanisms is enabled!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You selected the standard %1 port %2 for your SMTP server but did not enable %1 encryption option!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With %1 and no encryption the password goes to %2 in clear text, readable by anyone on the way. Enable TLS, choose CRAM-MD5, or confirm that this server may receive the password unencrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable TLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Unencrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning for field &quot;Authentication&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3230,6 +5487,53 @@ Make sure the system keyring is unlocked and that your configuration folder can 
     </message>
 </context>
 <context>
+    <name>SourceLoader</name>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is larger than the limit of %2 for an import source; split it into smaller files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a valid HTTP or HTTPS address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file at %1 is larger than the limit of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP error %1%2 for %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data from %1 within %2 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many redirects for %1 (at most %2 are followed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot download %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StartSendingDialog</name>
     <message>
         <source>Start Sending</source>
@@ -3261,6 +5565,33 @@ Make sure the system keyring is unlocked and that your configuration folder can 
     </message>
     <message>
         <source>Please check before sending:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusJournal</name>
+    <message>
+        <source>cannot write the status journal “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the status journal “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the status journal “%1” to the disk: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot remove the status journal “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the status journal “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a status journal</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3299,6 +5630,161 @@ Make sure the system keyring is unlocked and that your configuration folder can 
     </message>
 </context>
 <context>
+    <name>SubscriptionCommands</name>
+    <message>
+        <source>people go to groups named after their address-book groups, created when the document lacks them, with --from-address and --from-name as sender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>requests go to the groups they name, created when the document lacks them, with --from-address and --from-name as sender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOC and --group NAME are required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--one-group and %1 exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs --from-address ADDRESS, the sender of the groups it creates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from-address “%1” is not a valid e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsubscribe requests disable the addresses (the default) or remove them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keywords of subscribe requests, separated by &quot;;&quot; (default: the options&apos; list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keywords of unsubscribe requests and bounces, separated by &quot;;&quot; (default: the options&apos; list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads every message of the POP3 mailbox (see &quot;letterfall-cli settings pop3&quot;) and applies the subscribe and unsubscribe requests and bounces among them to the document DOC: a subscribe request adds or re-enables its sender (or the address it names as {RECIPIENTADDRESS}=...) in the group it names as {GROUPNAME}=..., else in --group; an unsubscribe request disables (or with --unsubscribe remove, removes) every address it mentions in the group it names, else in every group. Every address an unsubscribe request or a bounce disabled or removed goes on the document&apos;s suppression list (&quot;letterfall-cli suppressed&quot;), and later subscribe requests for it are skipped, except one from the address itself, which takes it off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the group that requests naming no group go to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages that were requests are deleted from the server when the POP3 settings say so. The document is saved (atomically) when something changed. Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error (also a failed POP3 session).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the POP3 mailbox is not set up yet; give “letterfall-cli settings pop3” %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document has no group “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the mailbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document was not saved, so no request was deleted from the mailbox.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a .vcf file or a folder of them (default: the settings&apos; addressBookPath, else ~/Contacts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the people of these address-book groups, separated by &quot;;&quot;, by their own names or as --preview shows them (Work/Team or Work_Team); with --groups-from-book they go to these groups only. The name &quot;(not belonging to any groups)&quot; stands for the people without groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the groups and the rows that would be applied; change nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>which column of the preview feeds &quot;Email address&quot;, &quot;Recipient name&quot; and the custom fields, as import takes it: “1,2,-,5” or “email=1,name=2,City=5”; default: the e-mail and the full name only, no custom field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applies the people of the vCard address book that have a valid e-mail address to the document DOC: all into --group (--one-group, the default) or into groups named after their address-book groups (--groups-from-book; missing groups are created for import and subscribe).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the group the people go to (with --groups-from-book: those without address-book groups)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--only-groups names no group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (not chosen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>	Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Mapping (change it with --columns):
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1 “%2”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: skipped %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address book has no group “%1” (it has: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--columns takes no group column here: --groups-from-book sends people to their address-book groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>apply subscribe/unsubscribe requests and bounces from the POP3 mailbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import people and groups from the vCard address book</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SubscriptionSourcePage</name>
     <message>
         <source>Requests mailed to your POP3 mailbox</source>
@@ -3306,6 +5792,34 @@ Make sure the system keyring is unlocked and that your configuration folder can 
     </message>
     <message>
         <source>Addresses imported from files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuppressionCommands</name>
+    <message>
+        <source>take ADDR off the suppression list (may be given several times); imports add it again from then on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the addresses on the suppression list of DOC, one a line: the address, the date (UTC) and why it is there (unsubscribed by request, removed by request, bounced), separated by tabs. Imports skip these addresses unless given --import-suppressed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --remove nothing is listed; the document is saved (atomically) once every address given was taken off. An address that is not on the list changes nothing and is an error. Exit status: 0 success, 1 the document is damaged, 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not on the suppression list of “%2”; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed “%1” from the suppression list
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the suppressed addresses (unsubscribed, removed, bounced) or remove some</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3444,9 +5958,174 @@ Make sure the system keyring is unlocked and that your configuration folder can 
     </message>
 </context>
 <context>
+    <name>TextEncodings</name>
+    <message>
+        <source>Unicode (UTF-8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode (UTF-16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode (UTF-16BE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode (UTF-16LE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode (UTF-32)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western (ASCII)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western (ISO Latin 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western (ISO Latin 9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western (Windows Latin 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western (Mac OS Roman)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central European (ISO Latin 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central European (Windows Latin 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyrillic (ISO 8859-5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyrillic (KOI8-R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukrainian (KOI8-U)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek (ISO 8859-7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek (Windows)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish (ISO Latin 5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish (Windows Latin 5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hebrew (ISO 8859-8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hebrew (Windows)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arabic (ISO 8859-6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arabic (Windows)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baltic (Windows)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vietnamese (Windows)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thai (TIS 620)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese (Shift_JIS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese (EUC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese (ISO 2022-JP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GB 2312)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GBK)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GB 18030)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese Traditional (Big 5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korean (EUC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextFormatter</name>
     <message>
         <source>contains illegal characters or length is more than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnsubscribeSettings</name>
+    <message>
+        <source>the one-click secret could not be stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a valid e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VCardReader</name>
+    <message>
+        <source>“%1” cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is too large for an address book</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

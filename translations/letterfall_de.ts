@@ -92,74 +92,171 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>In the system keyring (service "Letterfall"); where no keyring service runs, in this file, readable only by you:</source>
+        <source>In the system keyring (service &quot;Letterfall&quot;); where no keyring service runs, in this file, readable only by you:</source>
         <translation>Im Schlüsselbund des Systems (Dienst „Letterfall“); wo kein Schlüsselbund-Dienst läuft, in dieser nur für Sie lesbaren Datei:</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBook</name>
+    <message>
+        <source>The address book “%1” does not exist</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>AddressBookGroupsPage</name>
     <message>
         <source>Import selected groups only</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Groups to Import</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address Book group</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recipient group</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error in field "Groups to Import"</source>
-        <translation type="unfinished" />
+        <source>Error in field &quot;Groups to Import&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You must enable at least one group to import!</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookImport</name>
+    <message>
+        <source>Address Book</source>
+        <translation type="unfinished">Adressbuch</translation>
     </message>
 </context>
 <context>
     <name>AddressBookLocationPage</name>
     <message>
         <source>Address books found</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address book location</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose File...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose File</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose Folder...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address books found on this computer:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address book location (a .vcf file or a folder of them):</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address book cannot be read</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookPreview</name>
+    <message>
+        <source>E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished">Adresse</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anniversary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant messaging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -170,7 +267,7 @@
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Groups</source>
@@ -179,9 +276,20 @@
     <message numerus="yes">
         <source>%n people with an e-mail address</source>
         <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>AddressScanner</name>
+    <message>
+        <source>“%1”: not a regular file or a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gathering information</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -192,7 +300,7 @@
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Attach File</source>
@@ -230,14 +338,45 @@
     </message>
 </context>
 <context>
+    <name>CertificateSummary</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (expired)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (not yet valid)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issued to: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issued by: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CertificateTrustDialog</name>
     <message>
         <source>Untrusted Certificate</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The certificate of %1:%2 is not trusted</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Explanation</source>
@@ -247,35 +386,35 @@
         <source>%1
 
 Trust this certificate only when you know that it belongs to your mail server, for example when your provider or administrator told you its fingerprint. It will be trusted for %2:%3 only, and a different certificate will be refused again.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> (expired)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> (not yet valid)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Issued to:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Issued by:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Valid:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>SHA-256 fingerprint:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -283,11 +422,269 @@ Trust this certificate only when you know that it belongs to your mail server, f
     </message>
     <message>
         <source>&amp;Trust This Certificate</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trust This Certificate</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliApplication</name>
+    <message>
+        <source>letterfall-cli: unknown command “%1”. Run “letterfall-cli --help” for the list.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli: %1 takes no arguments.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: letterfall-cli COMMAND [ARGUMENTS]
+
+Commands:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Run “letterfall-cli COMMAND --help” for a command&apos;s arguments, “letterfall-cli --version” for the version.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliCommandLine</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of %1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number %2, not “%3”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli %1: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run “letterfall-cli %1 --help” for its options.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: letterfall-cli %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Arguments:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Options:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliDocumentSession</name>
+    <message>
+        <source>“” is not a Letterfall document: give the document&apos;s file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a Letterfall document but JSON; to make a document of it, run “letterfall-cli create DOC.lfd --from-json %1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a Letterfall document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” does not exist; “letterfall-cli create %1 --from-json FILE” makes a document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the document is left unchanged)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli %1: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>the Letterfall document (.lfd)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the former name of the option that creates groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pause P seconds (s), minutes (m) or hours (h) after every C messages, with the connection closed; &quot;off&quot; (or a count or pause of 0) switches throttling off (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sender address of the groups this command creates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sender name of the groups this command creates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what names a group the document lacks goes to --group (the default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import (the default), subscribe, unsubscribe (disable) or remove the recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add addresses on the document&apos;s suppression list too (they unsubscribed, were removed by request or bounced; without this they are skipped and counted)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server&apos;s host name or address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server&apos;s port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the user name to log in with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trust exactly the server certificate with this SHA-256 fingerprint (as a failed connection shows it) for this host and port; &quot;-&quot; goes back to the system&apos;s trust store</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliSendListener</name>
+    <message>
+        <source>Select sending operation: some recipients were sent already.
+[c]ontinue sending, start [a]new, or cancel [x]? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message %1 of %2  %3 msg/s  about %4 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli send: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliWording</name>
+    <message>
+        <source>not set yet: run “letterfall-cli settings smtp --host HOST …”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unencrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 login as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a new connection for every message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not set yet: run “letterfall-cli settings pop3 --host HOST --user USER --password-stdin”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>handled requests are deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing new: %1 held nothing that is not in the document already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColumnMapping</name>
+    <message>
+        <source>Email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipient name</source>
+        <translation type="unfinished">Empfängername</translation>
+    </message>
+    <message>
+        <source>(Ignore field)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished">Gruppe</translation>
     </message>
 </context>
 <context>
@@ -567,7 +964,7 @@ Trust this certificate only when you know that it belongs to your mail server, f
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Don't Save</source>
+        <source>Don&apos;t Save</source>
         <translation>Nicht speichern</translation>
     </message>
     <message>
@@ -590,6 +987,144 @@ Trust this certificate only when you know that it belongs to your mail server, f
         <source>(Untitled)</source>
         <translation>(Unbenannt)</translation>
     </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished">(keiner)</translation>
+    </message>
+    <message>
+        <source>plain text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rich text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML project</source>
+        <translation type="unfinished">HTML-Projekt</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>built-in group field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>built-in recipient field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the groups of DOC with their recipient counts (all, enabled, sent, failed), its letters (type, subject, enabled) and its field definitions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 the file is damaged (what could be read is shown), 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the whole document as JSON on standard output (schema in docs/cli.md).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 the file is damaged (what could be read is printed), 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the JSON to write, in the schema that “dump” prints; - reads it from standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes DOC from JSON in the schema that “dump” prints. Unknown keys are ignored; missing built-in field definitions are added. An existing DOC is replaced only once the new one is complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (disabled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    recipients: %1 (enabled %2, sent %3, failed %4)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letters: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, default </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppressed addresses: %1 (“letterfall-cli suppressed” lists them)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from-json FILE|- is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli create: cannot read “%1”: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli create: %1 is not a document in JSON: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli create: %1: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli create: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show a document&apos;s groups, letters and fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print a document as JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write a document from JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DocumentFile</name>
@@ -610,10 +1145,172 @@ Trust this certificate only when you know that it belongs to your mail server, f
     </message>
 </context>
 <context>
+    <name>DocumentJson</name>
+    <message>
+        <source>%1: “%2” must be a string or null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “%2” must be true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “%2” must be one of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “%2” must be an array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “%2” is missing: every recipient needs an e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “%2” %3: “%4”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the value of field “%2” must be a string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “fields” must be an object or null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “status” must be &quot;U&quot;, &quot;S&quot; or &quot;F&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a raw control character (U+%1) inside a string at offset %2; write it as \u%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character (U+%1) at offset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at offset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the top level must be an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “name” “%2” is the name of groups[%3] already: group names must be unique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “body” is not valid base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: give “body” or “content”, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “content” must be an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “address” is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “date” must be an ISO 8601 date and time (2026-12-13T23:01:34Z): “%2”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “reason” must be unsubscribed, removed or bounced</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmailFormatter</name>
     <message>
         <source>contains an invalid email address</source>
         <translation>enthält eine ungültige E-Mail-Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommands</name>
+    <message>
+        <source>the group whose recipients are written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tab-separated values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard CSV (RFC 4180) in UTF-8 for spreadsheet programs: values quoted only where needed, quotes doubled, CR LF line ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with --rfc4180: start the file with the UTF-8 byte-order mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write the enabled recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write the disabled recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the recipients of group NAME to OUT in UTF-16 (big-endian, with byte-order mark), or in UTF-8 with --rfc4180: address, name and the custom field values, one line each. --enabled and --disabled choose which recipients go out (both when neither is given). OUT is replaced only once complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text file to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 the document is damaged, 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--group NAME is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give exactly one of --csv, --tab and --rfc4180</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--bom goes with --rfc4180 only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document has no group named “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the encodings for “import --encoding”, one a line: the display name and the standard name, separated by a tab. --encoding takes either, or any alias of the standard name, in any case.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export a group&apos;s recipients to CSV or TAB text, or standard CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the text encodings import can read</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -623,7 +1320,7 @@ Trust this certificate only when you know that it belongs to your mail server, f
         <translation>Exportieren</translation>
     </message>
     <message>
-        <source>Export data to text file from the group "%1"</source>
+        <source>Export data to text file from the group &quot;%1&quot;</source>
         <translation>Daten der Gruppe „%1“ in eine Textdatei exportieren</translation>
     </message>
     <message>
@@ -697,6 +1394,17 @@ Trust this certificate only when you know that it belongs to your mail server, f
     <message>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportRun</name>
+    <message>
+        <source>Exporting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to [%1]</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -782,7 +1490,7 @@ Trust this certificate only when you know that it belongs to your mail server, f
         <translation>Der eingegebene Wert ist bereits vorhanden!</translation>
     </message>
     <message>
-        <source>Error in "%1"</source>
+        <source>Error in &quot;%1&quot;</source>
         <translation>Fehler in „%1“</translation>
     </message>
     <message>
@@ -851,139 +1559,139 @@ Trust this certificate only when you know that it belongs to your mail server, f
     <name>FormatCommands</name>
     <message>
         <source>F&amp;ormat</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Colours...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Strike-through</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align &amp;Left</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Centre</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align &amp;Right</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Justify</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Increase &amp;Indent</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Decrease Indent</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Li&amp;st</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No List</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>• Bullets</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>◦ Circles</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>▪ Squares</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1. 2. 3. Numbers</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>a. b. c. Letters</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A. B. C. Capital Letters</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>i. ii. iii. Roman Numerals</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>S&amp;pacing</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Single Line Spacing</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1.5 Line Spacing</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Double Line Spacing</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No Space Between Paragraphs</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Small Space Between Paragraphs</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Large Space Between Paragraphs</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Link...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Table...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show &amp;Ruler</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Check Spelling While &amp;Typing</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Colours</source>
@@ -1009,123 +1717,123 @@ Trust this certificate only when you know that it belongs to your mail server, f
     <name>GroupOptionsPage</name>
     <message>
         <source>Put all in one group</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create recipient groups</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About putting all in one group</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About creating groups</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>From Address</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>From Name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>From Address:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>From Name:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Put recipients that do not belong to existent groups in the currently selected group</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create new recipient groups for recipients that do not belong to existent groups</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 %2
 
 %3</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>If you use this option, all subscribers specifying groups (in the subscribe requests) that do not exist in the database will be put in</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the currently selected recipient group (the one you selected before). This recipient group is shown on top of this window at the moment.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use the second option below if you need to create new recipient groups automatically (the ones that do not yet exist in the database).</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 %2 %3
 
 %4 %5</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use this option if you want to automatically create new recipient groups for recipients that use non-existent (in the database) group names</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>in the subscribe requests. All recipients that do not use group names in their subscribe requests will be put in the recipient group you</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>selected when you invoked the Import command (the group is shown on top of this window).</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You should specify From Address (email address) and From Name above for the newly created recipient groups as you</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>normally do when adding recipient groups using the Add toolbar command.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Put all Address Book entries in one recipient group (shown on top of the window)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create recipient groups as they are in Address Book and put recipients in the groups</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>If you use this option, all recipients found in Address Book groups you specified on the previous step will be put in one the same</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>recipient group you selected before invoking the Import command. This recipient group is shown on top of this window at the moment.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use the second option below if you need to import Address Book groups along with their recipients to create the same recipient groups.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use this option if you want to import recipient groups from your Address Book along with their members (recipients).</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All recipients that do not belong to any Address Book groups will be put in the recipient group you selected when you invoked</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the Import command (shown on top of this window).</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>normally do when adding recipient groups using the Add command (the Add toolbar button).</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This mandatory field can not be left empty!</source>
@@ -1133,63 +1841,63 @@ Trust this certificate only when you know that it belongs to your mail server, f
     </message>
     <message>
         <source>Invalid email address entered!</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error in field "From Address"</source>
-        <translation type="unfinished" />
+        <source>Error in field &quot;From Address&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Group column</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Group column:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Put all rows in one recipient group (shown on top of the window)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Put each row in the recipient group its group column names</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>If you use this option, every row of the file goes to the recipient group you selected before invoking the Import command. This recipient group is shown on top of this window at the moment.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use this option when one column of the file names the recipient group of each row: choose that column above. Rows whose group column is empty go to the recipient group you selected when you invoked the Import command (shown on top of this window).</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recipient groups that do not exist yet are created (when importing or subscribing).</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You should specify From Address (email address) and From Name above for the newly created recipient groups as you normally do when adding recipient groups using the Add toolbar command.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>(choose the column)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Column %1: %2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error in field "Group column"</source>
-        <translation type="unfinished" />
+        <source>Error in field &quot;Group column&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Choose the column that names each row's recipient group!</source>
-        <translation type="unfinished" />
+        <source>Choose the column that names each row&apos;s recipient group!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1200,40 +1908,188 @@ Trust this certificate only when you know that it belongs to your mail server, f
     </message>
 </context>
 <context>
+    <name>ImportCommands</name>
+    <message>
+        <source>the group the recipients go to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>create the group NAME and the groups a group column names when the document lacks them (with --op import or subscribe), with this sender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOC and --group NAME are required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--op must be import, subscribe, unsubscribe or remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--create-missing-groups needs a valid --from-address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document has no group named “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the group column names groups the document does not have: “%1” (--create-missing-groups creates them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: skipped %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the delimited text: a local file or an http:// or https:// URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fields are separated by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tabs (the default when no delimiter is given)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>semicolons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a run of delimiters ends one field only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text qualifier around fields (default: none); csv reads standard CSV (RFC 4180): quotes optional per field, doubled quotes, delimiters and line breaks inside quotes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text&apos;s encoding: a standard name or alias (UTF-8, ISO-8859-1, latin1, windows-1252; any case) or a display name, as “letterfall-cli encodings” lists them (default: detected, UTF-16 by its byte-order mark, else UTF-8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>which source column feeds &quot;Email address&quot;, &quot;Recipient name&quot; and the custom fields: “5,3,7” or “email=5,name=3,City=7” (1 is the first column, “-” takes nothing); default: in order. “group=4” sends each row to the group its 4th column names (rows with it empty go to --group)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the parsed rows under their column titles and change nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads a delimited text file (local, or over http:// or https://) and merges its rows into the group NAME of DOC. See docs/cli-import.md.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--file PATH|URL is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown encoding “%1”; “letterfall-cli encodings” lists them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not valid %2 text; choose another with --encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scans files of any format (8-bit text, UTF-16, HTML, binaries), every file below the folders given, and files over http:// or https:// for e-mail addresses, and applies the operation to the group NAME of DOC. Files that cannot be opened are skipped with a warning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the files, folders and URLs to scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--columns: no target “%1” (use email, name, group or a custom field&apos;s name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--columns: more columns than targets (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--columns: “%1” is not a column number (1 is the first column)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import recipients from delimited text (CSV, TAB, ...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import the e-mail addresses found in any files or folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportGroups</name>
+    <message>
+        <source>(not belonging to any groups)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportLocationCheck</name>
     <message>
         <source>HTTP URL is not entered</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You must enter a valid HTTP URL in the edit box!</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Invalid HTTP URL is entered</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You must enter a valid HTTP URL in the edit box!
 
 Valid sample: http://www.example.com/files/addresses.txt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select a file that exists in your file system!</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Directory does not exist</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select a directory that exists in your file system!</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1288,6 +2144,25 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     </message>
 </context>
 <context>
+    <name>ImportMerge</name>
+    <message>
+        <source>Indexing recipient list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing recipients from recipient list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting recipient list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifying recipient list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportModePage</name>
     <message>
         <source>Import recipients into the group</source>
@@ -1299,15 +2174,15 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     </message>
     <message>
         <source>Import addresses on the suppression list too</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import addresses on the suppression list too (1 address that unsubscribed, was removed by request or bounced)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import addresses on the suppression list too (%1 addresses that unsubscribed, were removed by request or bounced)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1376,12 +2251,12 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
         <translation>(keiner)</translation>
     </message>
     <message>
-        <source>Quotes ( "value" )</source>
-        <translation>Anführungszeichen ( "Wert" )</translation>
+        <source>Quotes ( &quot;value&quot; )</source>
+        <translation>Anführungszeichen ( &quot;Wert&quot; )</translation>
     </message>
     <message>
-        <source>Apostrophes ( 'value' )</source>
-        <translation>Apostrophe ( 'Wert' )</translation>
+        <source>Apostrophes ( &apos;value&apos; )</source>
+        <translation>Apostrophe ( &apos;Wert&apos; )</translation>
     </message>
     <message>
         <source>CSV standard (RFC 4180)</source>
@@ -1428,7 +2303,7 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
         <translation>Zeichenkodierung:</translation>
     </message>
     <message>
-        <source>Line up the columns with the recipient's properties:</source>
+        <source>Line up the columns with the recipient&apos;s properties:</source>
         <translation>Richten Sie die Spalten an den Angaben der Empfänger aus:</translation>
     </message>
     <message>
@@ -1445,6 +2320,68 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     <message>
         <source>Progress</source>
         <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>ImportResult</name>
+    <message>
+        <source>Importing completed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing aborted by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no new information in your file%1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The total number of %1 is: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>processed addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>processed records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 address on the suppression list was skipped (it unsubscribed, was removed by request or bounced).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 addresses on the suppression list were skipped (they unsubscribed, were removed by request or bounced).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportRun</name>
+    <message>
+        <source>Importing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> from [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the temporary file “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary file “%1”: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1501,19 +2438,19 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Subscribe/unsubscribe using default group "%1"</source>
+        <source>Subscribe/unsubscribe using default group &quot;%1&quot;</source>
         <translation>An- und Abmelden mit der Standardgruppe „%1“</translation>
     </message>
     <message>
-        <source>Import addresses from your sources to group "%1"</source>
+        <source>Import addresses from your sources to group &quot;%1&quot;</source>
         <translation>Adressen aus Ihren Quellen in die Gruppe „%1“ importieren</translation>
     </message>
     <message>
-        <source>Subscribe/unsubscribe using POP3 and group "%1"</source>
+        <source>Subscribe/unsubscribe using POP3 and group &quot;%1&quot;</source>
         <translation>An- und Abmelden über POP3 mit der Gruppe „%1“</translation>
     </message>
     <message>
-        <source>Subscribe/unsubscribe via import using group "%1"</source>
+        <source>Subscribe/unsubscribe via import using group &quot;%1&quot;</source>
         <translation>An- und Abmelden per Import mit der Gruppe „%1“</translation>
     </message>
     <message>
@@ -1529,7 +2466,7 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
         <translation>beliebigen Dateien</translation>
     </message>
     <message>
-        <source>Import addresses from %1 to group "%2"</source>
+        <source>Import addresses from %1 to group &quot;%2&quot;</source>
         <translation>Adressen aus %1 in die Gruppe „%2“ importieren</translation>
     </message>
     <message>
@@ -1542,10 +2479,41 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     </message>
 </context>
 <context>
+    <name>LetterBodyCodec</name>
+    <message>
+        <source>The body is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The body is not a MIME document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The body does not start with the %1 header.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The body has format version “%1”, which this program cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The body holds no styled text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The body&apos;s first part is not HTML.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The body&apos;s styled text is not valid UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LetterChecks</name>
     <message>
-        <source>Error in "Subject"</source>
-        <translation type="unfinished" />
+        <source>Error in &quot;Subject&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This mandatory field can not be left empty!</source>
@@ -1556,38 +2524,65 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
         <translation>Dieses Feld %1!</translation>
     </message>
     <message>
-        <source>Error in "Body"</source>
-        <translation type="unfinished" />
+        <source>Error in &quot;Body&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You must attach at least one .html file used as HTML body for your HTML project!
 
 Click on the Attach File button to attach .html file.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The following files of your HTML project must be in unicode format (either UTF-8 or UTF-16)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Legacy text encodings for HTML body, style sheet and javascript files are not longer supported.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>In your HTML body "%1"</source>
-        <translation type="unfinished" />
+        <source>In your HTML body &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The following files should be attached (to be embedded to your message)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>If you do not attach them, the original links set in HTML body will be used.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This may cause many email clients to display your messages incorrectly.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LetterContentJson</name>
+    <message>
+        <source>%1: “files” must be an array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be an object with “name” (text), “data” (base64) and optionally “picture” (true or false)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “data” is not valid base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “text” and “html” must be strings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: give “text” or “html”, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs “text”, “html” or “files”</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1613,7 +2608,7 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address</source>
@@ -1621,41 +2616,108 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>https://example.org or name@example.org</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error in "Address"</source>
-        <translation type="unfinished" />
+        <source>Error in &quot;Address&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This is not a web or mail address. Enter an address such as https://example.org.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ListDragDrop</name>
     <message>
         <source>Move not possible</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The recipients were not moved, because the group “%1” already has %2. Nothing was changed: remove or edit the recipient there first.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MacroList</name>
     <message>
         <source>Click a macro to insert it where you were typing</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MailSenderController</name>
+    <message>
+        <source>Preparing to send:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending messages:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gathering information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting attributes:</source>
+        <translation type="unfinished">Status wird zurückgesetzt:</translation>
+    </message>
+    <message>
+        <source>Delivering message [%1 of %2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused for throttling [%1%]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delivering message [%1 of %2] at the rate limit (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aborting sending:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finalizing ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working ...</source>
+        <translation type="unfinished">In Arbeit …</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished">Fertig</translation>
     </message>
 </context>
 <context>
@@ -1688,42 +2750,42 @@ Click on the Attach File button to attach .html file.</source>
     <name>MessageBodyEdit</name>
     <message>
         <source>The file “%1” could not be read: %2. Check that it exists and that you may read it.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>picture.png</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No Guesses Found</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MessageEditorDialog</name>
     <message>
         <source>Message will be sent in plain-text format; all formatting such as colors and styles will be removed on sending</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use the rich-text format or HTML project option if you need to send messages with embedded images and font colors/styles</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You can use font colors/styles, insert images and links in the body; message will be sent as you see it in body</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>If you need to send fully-featured HTML messages based on your HTML code, use the HTML project option for message body</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All files of HTML message project including HTML body and images must be inserted to the body as attachments</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The main HTML body such as index.html must be attached first; text between attachments in the body field will be ignored</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Subject:</source>
@@ -1807,15 +2869,15 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Link</source>
@@ -1883,7 +2945,7 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>%1 The editor shows an empty body; the stored one is kept unless you write a new one.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add a new message to the list of messages</source>
@@ -1899,7 +2961,7 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>A plain-text message carries no formatting: switching removes the %1 from the body. The text and the files stay.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Switch</source>
@@ -1922,15 +2984,15 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>HTML part</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Plain-text part</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Plain text</source>
@@ -1938,11 +3000,11 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recipient:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Subject:</source>
@@ -1950,15 +3012,15 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>Preview: the message as this recipient receives it</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This message has no HTML part: mail programs show its plain text.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No field has these macros; they go out as typed: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1966,6 +3028,177 @@ Click on the Attach File button to attach .html file.</source>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsCommand</name>
+    <message>
+        <source>0 to 100; the delay between messages is (100 - N) / 10 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not given: unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parallel SMTP connections of a run, 1 to 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at most N messages per second (s), minute (m) or hour (h) over all connections, e.g. 100/s; &quot;off&quot;: no limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keywords of subscribe requests separated by &quot;;&quot;, e.g. &quot;subscribe; add me; opt-in&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same for unsubscribe requests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start from the default options before applying the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every message gets &quot;List-Unsubscribe: &lt;mailto:ADDRESS?subject=unsubscribe&gt;&quot; (&quot;&quot; switches it off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one-click unsubscribe (RFC 8058): an https URL with macros, e.g. https://example.org/u?a={RECIPIENTADDRESS}&amp;t={UNSUBSCRIBETOKEN} (&quot;&quot; switches it off); a secret for the tokens is made the first time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>options show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the options of the options window: what a run proposes for speed and throttling (also the defaults of &quot;letterfall-cli send&quot;), the keywords that recognise subscription requests and the unsubscribe headers. &quot;letterfall-cli options&quot; alone does the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>options set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes the options: those not given keep their values. Nothing is stored when a check fails.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>options unsubscribe-secret</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the secret of the one-click unsubscribe tokens, which the web end needs to check them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished">Sekunden</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished">Minuten</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation type="unfinished">Stunden</translation>
+    </message>
+    <message>
+        <source>Speed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 s between messages)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (no delay between messages)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throttling: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pause %1 %2 after every %3 messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connections: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate limit: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe keywords: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe keywords: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List-Unsubscribe address: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-click unsubscribe URL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (no secret: run “letterfall-cli options set --one-click-url” again)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli options: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--speed takes a number from 0 to 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--throttle takes COUNT:PAUSE with s, m or h (e.g. 100:5m), or off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--connections takes a number from 1 to 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rate takes N/s, N/m or N/h (messages per second, minute or hour), e.g. 100/s, or off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--list-unsubscribe: “%1” is not a valid e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in field &quot;%1&quot;: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options saved.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show or change the sending and subscription options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no one-click secret yet: set --one-click-url first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli options: unknown part “%1”; say show, set or unsubscribe-secret
+Run “letterfall-cli options --help” for their options.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2007,7 +3240,7 @@ Click on the Attach File button to attach .html file.</source>
         <translation>POP3</translation>
     </message>
     <message>
-        <source>Requests by mail are recognised by these keywords, separated by ";":</source>
+        <source>Requests by mail are recognised by these keywords, separated by &quot;;&quot;:</source>
         <translation>Anfragen per E-Mail werden an diesen Stichwörtern erkannt, getrennt durch „;“:</translation>
     </message>
     <message>
@@ -2055,7 +3288,7 @@ Click on the Attach File button to attach .html file.</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Error in field "%1"</source>
+        <source>Error in field &quot;%1&quot;</source>
         <translation>Fehler im Feld „%1“</translation>
     </message>
     <message>
@@ -2112,60 +3345,201 @@ Click on the Attach File button to attach .html file.</source>
     </message>
 </context>
 <context>
+    <name>OutgoingMessageBuilder</name>
+    <message>
+        <source>holds a space, a line break, an angle bracket or a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the one-click unsubscribe URL must start with https://</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the one-click unsubscribe URL may hold only printable ASCII without spaces, quotes, commas and angle brackets (percent-encode them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the one-click unsubscribe URL is longer than 400 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The group “%1” has no sender address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sender address “%1” of the group “%2” %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recipient has no e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recipient address “%1” %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pop3Client</name>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the greeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not the certificate trusted for this server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reply of %1:%2 to %3 is larger than the limit of %4; the session was ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent an overlong line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent something that is not a POP3 reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the session: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the user name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the login: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused STAT: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s STAT reply cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused STARTTLS (STLS): %1. Choose SSL/TLS or no encryption in the POP3 settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server cannot identify its messages (UIDL): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused message %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused to delete message %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent a reply nobody asked for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 closed the connection</source>
+        <translation type="unfinished">Der Server %1 hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>The reply of %1:%2 to %3 stopped halfway: nothing more came within %4 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer from %1:%2 within %3 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reply of %1:%2 to %3 was not complete within the limit of %4 seconds; the session was ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Pop3ConnectionProbe</name>
     <message>
         <source>The test was cancelled</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Connecting to %1 ...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Negotiating encryption ...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Logging in as %1 ...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Counting the messages ...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Saying goodbye ...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>Connected and logged in to %1: the mailbox holds %n message(s).</source>
         <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>The test failed: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The test was cancelled.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>TLS could not be started with %1:%2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The connection to %1:%2 ended unexpectedly</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pop3Reader</name>
+    <message>
+        <source>The POP3 session was aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TLS could not be started with %1:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; nothing was deleted</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Pop3RequestsPage</name>
     <message>
         <source>POP3 mailbox</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Request keywords</source>
@@ -2173,38 +3547,181 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>Unsubscribe requests disable the recipients</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unsubscribe requests remove the recipients</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>POP3 mailbox:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Subscribe keywords: %1
 Unsubscribe keywords: %2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error in field "POP3 Settings"</source>
-        <translation type="unfinished" />
+        <source>Error in field &quot;POP3 Settings&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Change...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You must set POP3 settings before you can continue!
 
 Press the Change button to modify POP3 settings.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pop3Settings</name>
+    <message>
+        <source>Not set yet. Press the Change button to set POP3 settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pop3SettingsCheck</name>
+    <message>
+        <source>Standard SSL port is 995</source>
+        <translation type="unfinished">Der übliche SSL-Port ist 995</translation>
+    </message>
+    <message>
+        <source>Standard POP3 port is 110</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You selected the standard SSL port 995, where the connection is encrypted from the first byte, but chose STARTTLS, which starts unencrypted and is used on port 110!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave STARTTLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You selected the standard SSL port 995 usually used for an encrypted connection but did not enable SSL encryption!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave NO SSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You selected the standard POP3 port 110 usually used for a non-encrypted connection but enabled SSL encryption!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable SSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave SSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pop3SettingsCommand</name>
+    <message>
+        <source>on: TLS from the start; starttls: TLS started with STLS on the plain port; off: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on: delete the messages that were requests from the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read the password from standard input (one line); it goes to the same place as the SMTP password (the system keyring, or a private file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep port 995 without SSL or port 110 with SSL instead of being warned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without options it prints the POP3 mailbox the subscribe command reads (never the password). Options change it: those not given keep their stored values. The settings are checked as in the POP3 settings dialog; nothing is stored when a check fails.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete handled messages: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trusted certificate: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none (the system&apos;s trust store decides)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give --ssl %1 to %2 it, or --keep-encryption to leave it as it is.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POP3 settings saved: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The password is kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No password is stored; --password-stdin keeps one in the system keyring, or without one in a file only you can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still to give before the mailbox can be read: %1.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2319,14 +3836,163 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
     </message>
 </context>
 <context>
+    <name>Pop3SubscriptionResult</name>
+    <message>
+        <source>POP3 server connection failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The total number of processed records is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pop3SubscriptionRun</name>
+    <message>
+        <source>Importing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> from [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server cannot identify its messages (no UIDL), so the requests were left in the mailbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The requests could not be deleted from the mailbox: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing subscribe requests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing unsubscribe requests</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewCommand</name>
+    <message>
+        <source>one numbered .eml file per message into DIR (group, recipient and subject in the name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all messages into one mbox FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at most N messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add List-Unsubscribe: &lt;mailto:ADDRESS?subject=unsubscribe&gt; (default: the setting listUnsubscribeAddress; &quot;&quot; for none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the enabled group of that name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merges every enabled letter for every enabled recipient of every enabled group, in sending order, and writes each message exactly as it would go to the server: one .eml file each into DIR, or all of them into one mbox FILE. No server is needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 the document or a letter body is damaged, 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ddd MMM d hh:mm:ss yyyy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give exactly one of --out DIR and --mbox FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document has no enabled group named “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli preview: cannot create the folder “%1”
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli preview: cannot write “%1”: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: not written: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 message(s) written to %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: a letter&apos;s body could not be read; its messages have an empty text
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the messages a run would send to .eml files or an mbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;Change...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecipientExporter</name>
+    <message>
+        <source>Exporting completed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to export</source>
+        <translation type="unfinished">Nichts zu exportieren</translation>
+    </message>
+    <message>
+        <source>Exporting aborted by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no eligible recipients to export!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The total number of exported recipients is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write “%1”: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2385,6 +4051,187 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
     <message>
         <source>Edit %1</source>
         <translation>%1 bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>SendCommands</name>
+    <message>
+        <source>when some recipients were sent already, send only to the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>when some recipients were sent already, reset every status and send to all (on a terminal you are asked; otherwise one of the two is required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 to 100; the delay between messages is (100 - N) / 10 seconds (default: the options&apos; speed, 100 = no delay)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the delay between messages directly (0.1 s steps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default: the options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>send over N parallel SMTP connections, 1 to 16, sharing one queue in the usual order (default: the options, 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at most N messages per second (s), minute (m) or hour (h) over all connections, spread evenly, e.g. 100/s or 500/h; &quot;off&quot;: no limit (default: the options)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save DOC after every N recipients (0: only at the end; default: every 100, less often when saving a large DOC would take more than a tenth of the run); every status is also written ahead to DOC.journal at once, so nothing is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>do not ask before sending on a terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only check DOC before a run and list what blocks it (exit status 1) and what to look at; nothing is sent or changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends every enabled letter to every enabled recipient of every enabled group of DOC over the stored SMTP account (letterfall-cli settings smtp), and writes each recipient&apos;s status back into DOC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-C cancels the run like the Cancel button. Exit status: 0 finished (or nothing to send), 1 failed (also when the check before the run finds what blocks it), 130 cancelled, 2 usage or file errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resets the delivery status of every enabled recipient of every enabled group to &quot;not sent&quot; and saves DOC when something changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--continue and --anew exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--speed and --delay exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--speed takes a number from 0 to 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--delay takes a number of seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--save-every takes a number (0: only at the end)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--connections takes a number from 1 to 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rate takes N/s, N/m or N/h (messages per second, minute or hour), e.g. 100/s, or off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--throttle takes COUNT:PAUSE with s, m or h, e.g. 100:5m, or off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli %1: recovered %2 status(es) of an interrupted run from “%3”
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli %1: %2 journal line(s) did not match the document and were ignored
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blocks the run: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing found that would stop the run.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the SMTP settings are not complete; give “letterfall-cli settings smtp” %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli send: blocks the run: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli send: warning: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing was sent; correct what blocks the run in “%1” and send again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send “%1” through %2? [y/N] </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing sent.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>some recipients were sent already: say --continue or --anew</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to send
+There are no available recipients and messages!
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the run ended without a result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  of them sent in an earlier run: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To trust exactly this certificate for this server: letterfall-cli settings smtp --trust-fingerprint %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 (%2): %3
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset %1 status(es).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>send the document&apos;s letters to its recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reset every recipient&apos;s delivery status</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2458,7 +4305,7 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
         <translation>Senden</translation>
     </message>
     <message>
-        <source>Error in field "Send to"</source>
+        <source>Error in field &quot;Send to&quot;</source>
         <translation>Fehler im Feld „Senden an“</translation>
     </message>
     <message>
@@ -2494,13 +4341,13 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
     <name>SendingCommands</name>
     <message>
         <source>The statuses of an interrupted run could not be recovered</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1
 
-Nothing was sent. Make sure the document's folder can be written and start again.</source>
-        <translation type="unfinished" />
+Nothing was sent. Make sure the document&apos;s folder can be written and start again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
@@ -2520,7 +4367,7 @@ Nothing was sent. Make sure the document's folder can be written and start again
     </message>
     <message>
         <source>Quitting stops the run: the message under way is cancelled and the statuses so far are saved. Click Continue later to send the rest.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stop and Quit</source>
@@ -2544,23 +4391,46 @@ Nothing was sent. Make sure the document's folder can be written and start again
     </message>
     <message>
         <source>The certificate could not be trusted</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Letterfall could not remember the certificate: %1. Make sure the settings file can be written and start sending again.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Nothing to test</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A test message needs a letter and a recipient to merge it for. Add them first.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The document could not be saved</source>
         <translation>Das Dokument konnte nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>SendingOptionsStore</name>
+    <message>
+        <source>Subscribe Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must have at least one subscribe keyword!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must have at least one unsubscribe keyword!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not set yet. Press the Change button to set SMTP settings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2571,53 +4441,53 @@ Nothing was sent. Make sure the document's folder can be written and start again
     </message>
     <message>
         <source>The group “%1” has no sender address.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The sender address “%1” of the group “%2” is not a valid e-mail address.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>%n recipient(s) have an address the server would refuse: %1</source>
         <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
         <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>(no subject)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A letter has an empty subject.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The letter “%1” has no text.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The body of the letter “%1” cannot be read: %2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it is missing</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The letter “%1” uses macros that match no field and go out as typed: %2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The messages of the letter “%1” are about %2 MB; many servers refuse messages above %3 MB.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2632,7 +4502,7 @@ Nothing was sent. Make sure the document's folder can be written and start again
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Progress</source>
@@ -2663,8 +4533,8 @@ Nothing was sent. Make sure the document's folder can be written and start again
         <translation>Versandart wählen</translation>
     </message>
     <message>
-        <source>Click the Continue button to continue sending.<byte value="xd" />Click the Anew button to start sending anew.</source>
-        <translation type="unfinished" />
+        <source>Click the Continue button to continue sending.<byte value="xd"/>Click the Anew button to start sending anew.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Continue</source>
@@ -2689,6 +4559,79 @@ Nothing was sent. Make sure the document's folder can be written and start again
     <message>
         <source>Sending had problems</source>
         <translation>Beim Versand gab es Probleme</translation>
+    </message>
+</context>
+<context>
+    <name>SendingRateLimit</name>
+    <message>
+        <source>hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 message per %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 messages per %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SendingRun</name>
+    <message>
+        <source>%1; the run is cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SendingRunResult</name>
+    <message>
+        <source>Sending aborted by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending completed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total messages sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of recipients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successful recipients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unprocessed recipients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faulty recipients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages per second: %1 over %2 connection(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, limit %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2887,7 +4830,7 @@ Wählen Sie einen anderen Ordner und versuchen Sie es erneut.</translation>
 <context>
     <name>ServerSettingsCheck</name>
     <message>
-        <source>Error in field "%1"</source>
+        <source>Error in field &quot;%1&quot;</source>
         <translation>Fehler im Feld „%1“</translation>
     </message>
     <message>
@@ -2895,7 +4838,7 @@ Wählen Sie einen anderen Ordner und versuchen Sie es erneut.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Warning for field "Encryption"</source>
+        <source>Warning for field &quot;Encryption&quot;</source>
         <translation>Warnung zum Feld „Verschlüsselung“</translation>
     </message>
     <message>
@@ -2933,6 +4876,10 @@ Wählen Sie einen anderen Ordner und versuchen Sie es erneut.</translation>
     <message>
         <source>This field must hold a SHA-256 fingerprint (64 hexadecimal digits)!</source>
         <translation>Dieses Feld muss einen SHA-256-Fingerabdruck enthalten (64 Hexadezimalziffern)!</translation>
+    </message>
+    <message>
+        <source>This mandatory field can not be left empty!</source>
+        <translation type="unfinished">Dieses Pflichtfeld darf nicht leer bleiben!</translation>
     </message>
 </context>
 <context>
@@ -3034,6 +4981,163 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     </message>
 </context>
 <context>
+    <name>SettingsCommands</name>
+    <message>
+        <source>the encryption: none, ssl (implicit TLS) or starttls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the authentication method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open a new connection for every message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read the password from standard input (one line); it goes to the system keyring, or where none runs to a file only you can read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep an unusual pair of port and encryption (465 without SSL, 587 without TLS) instead of being warned about it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>confirm that PLAIN or LOGIN may send the password unencrypted to this host (kept for the host from then on)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes the SMTP account: options not given keep their stored values. The settings are checked as in the settings dialog; nothing is stored when a check fails.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settings show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the SMTP account (never the password).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryption: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect for every message: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trusted certificate: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none (the system&apos;s trust store decides)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configured: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tls must be none, ssl or starttls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--auth must be NONE, PLAIN, LOGIN or CRAM-MD5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the server takes mail without a login, give --auth NONE.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the server takes mail without a login, give --auth NONE. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give --tls starttls or --tls ssl to encrypt the connection, --auth CRAM-MD5, or --allow-plaintext-auth to send the password unencrypted to this host.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give --tls %1 to enable it, or --keep-encryption to leave %2.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP settings saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The password is kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No password is stored; --password-stdin keeps one in the system keyring, or without one in a file only you can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still to give before sending: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (or --auth NONE if the server takes mail without a login)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show or change the SMTP account and the POP3 mailbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli settings: say smtp, show or pop3
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli settings: unknown part “%1”; say smtp, show or pop3
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run “letterfall-cli settings --help” for their options.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsWrite</name>
     <message>
         <source>that is a folder</source>
@@ -3068,46 +5172,153 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     <name>SizeIndicator</name>
     <message>
         <source>Message size: %1, above %2: many mail servers refuse messages this large. Send big files as links instead.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Message size: %1 (many mail servers refuse more than %2)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmtpClient</name>
+    <message>
+        <source>STARTTLS is not possible on this connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication is not possible on this connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password was not sent: %1 would carry it to %2 unencrypted. Enable TLS, choose CRAM-MD5, or confirm in the SMTP settings that this server may receive it in clear text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown authentication mechanism &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection is not ready for RSET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message has no recipient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a usable e-mail address: &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection is not ready for a message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was closed by the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not the certificate trusted for this server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent an overlong line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent something that is not an SMTP reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 closed the connection</source>
+        <translation type="unfinished">Der Server %1 hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>No answer from %1:%2 within %3 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 ended the session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 refused the session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 refused STARTTLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 refused the greeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 refused the authentication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 refused RSET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the sender address &lt;%1&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the recipient address &lt;%1&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused to take the message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; connection closed instead of sending the message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes received in the clear after the server agreed to STARTTLS were discarded</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SmtpConnectionProbe</name>
     <message>
         <source>The test was cancelled</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Connecting to %1 ...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Negotiating encryption ...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Authenticating as %1 with %2 ...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Saying goodbye ...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The SMTP server %1 accepted the settings. Nothing was sent.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The test failed: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The test was cancelled.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3147,6 +5358,52 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SmtpOutcome</name>
+    <message>
+        <source>Server replied: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (server replied: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmtpSettingsCheck</name>
+    <message>
+        <source>This mandatory field can not be left empty if one of the authentication mechanisms is enabled!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You selected the standard %1 port %2 for your SMTP server but did not enable %1 encryption option!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With %1 and no encryption the password goes to %2 in clear text, readable by anyone on the way. Enable TLS, choose CRAM-MD5, or confirm that this server may receive the password unencrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable TLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Unencrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning for field &quot;Authentication&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3248,6 +5505,53 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     </message>
 </context>
 <context>
+    <name>SourceLoader</name>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read “%1”: %2</source>
+        <translation type="unfinished">„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>“%1” is larger than the limit of %2 for an import source; split it into smaller files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a valid HTTP or HTTPS address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file at %1 is larger than the limit of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP error %1%2 for %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data from %1 within %2 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many redirects for %1 (at most %2 are followed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot download %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StartSendingDialog</name>
     <message>
         <source>Start Sending</source>
@@ -3283,37 +5587,219 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     </message>
 </context>
 <context>
+    <name>StatusJournal</name>
+    <message>
+        <source>cannot write the status journal “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the status journal “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the status journal “%1” to the disk: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot remove the status journal “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the status journal “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a status journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StyledText</name>
     <message>
         <source>fonts and styles</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>colours</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>lists</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>tables</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>alignment and spacing</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SubjectLineEdit</name>
     <message>
         <source>No Guesses Found</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SubscriptionCommands</name>
+    <message>
+        <source>people go to groups named after their address-book groups, created when the document lacks them, with --from-address and --from-name as sender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>requests go to the groups they name, created when the document lacks them, with --from-address and --from-name as sender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOC and --group NAME are required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--one-group and %1 exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs --from-address ADDRESS, the sender of the groups it creates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from-address “%1” is not a valid e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsubscribe requests disable the addresses (the default) or remove them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keywords of subscribe requests, separated by &quot;;&quot; (default: the options&apos; list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keywords of unsubscribe requests and bounces, separated by &quot;;&quot; (default: the options&apos; list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads every message of the POP3 mailbox (see &quot;letterfall-cli settings pop3&quot;) and applies the subscribe and unsubscribe requests and bounces among them to the document DOC: a subscribe request adds or re-enables its sender (or the address it names as {RECIPIENTADDRESS}=...) in the group it names as {GROUPNAME}=..., else in --group; an unsubscribe request disables (or with --unsubscribe remove, removes) every address it mentions in the group it names, else in every group. Every address an unsubscribe request or a bounce disabled or removed goes on the document&apos;s suppression list (&quot;letterfall-cli suppressed&quot;), and later subscribe requests for it are skipped, except one from the address itself, which takes it off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the group that requests naming no group go to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages that were requests are deleted from the server when the POP3 settings say so. The document is saved (atomically) when something changed. Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error (also a failed POP3 session).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the POP3 mailbox is not set up yet; give “letterfall-cli settings pop3” %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document has no group “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the mailbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document was not saved, so no request was deleted from the mailbox.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a .vcf file or a folder of them (default: the settings&apos; addressBookPath, else ~/Contacts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the people of these address-book groups, separated by &quot;;&quot;, by their own names or as --preview shows them (Work/Team or Work_Team); with --groups-from-book they go to these groups only. The name &quot;(not belonging to any groups)&quot; stands for the people without groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the groups and the rows that would be applied; change nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>which column of the preview feeds &quot;Email address&quot;, &quot;Recipient name&quot; and the custom fields, as import takes it: “1,2,-,5” or “email=1,name=2,City=5”; default: the e-mail and the full name only, no custom field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applies the people of the vCard address book that have a valid e-mail address to the document DOC: all into --group (--one-group, the default) or into groups named after their address-book groups (--groups-from-book; missing groups are created for import and subscribe).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the group the people go to (with --groups-from-book: those without address-book groups)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--only-groups names no group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (not chosen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>	Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Mapping (change it with --columns):
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1 “%2”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: skipped %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address book has no group “%1” (it has: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--columns takes no group column here: --groups-from-book sends people to their address-book groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>apply subscribe/unsubscribe requests and bounces from the POP3 mailbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import people and groups from the vCard address book</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3328,18 +5814,46 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     </message>
 </context>
 <context>
+    <name>SuppressionCommands</name>
+    <message>
+        <source>take ADDR off the suppression list (may be given several times); imports add it again from then on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the addresses on the suppression list of DOC, one a line: the address, the date (UTC) and why it is there (unsubscribed by request, removed by request, bounced), separated by tabs. Imports skip these addresses unless given --import-suppressed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --remove nothing is listed; the document is saved (atomically) once every address given was taken off. An address that is not on the list changes nothing and is an error. Exit status: 0 success, 1 the document is damaged, 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not on the suppression list of “%2”; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed “%1” from the suppression list
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the suppressed addresses (unsubscribed, removed, bounced) or remove some</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SuppressionEntry</name>
     <message>
         <source>unsubscribed by request</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>removed by request</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>bounced</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3401,11 +5915,11 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3419,46 +5933,189 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     <name>TableDialog</name>
     <message>
         <source>Insert Table</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TestMessageSender</name>
     <message>
         <source>Enter the address the test message goes to.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>"%1" is not a valid email address.</source>
-        <translation type="unfinished" />
+        <source>&quot;%1&quot; is not a valid email address.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The body of the letter cannot be read; open the letter and write it again.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The test was cancelled.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextEncodings</name>
+    <message>
+        <source>Unicode (UTF-8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode (UTF-16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode (UTF-16BE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode (UTF-16LE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode (UTF-32)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western (ASCII)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western (ISO Latin 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western (ISO Latin 9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western (Windows Latin 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western (Mac OS Roman)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central European (ISO Latin 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central European (Windows Latin 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyrillic (ISO 8859-5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyrillic (KOI8-R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukrainian (KOI8-U)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek (ISO 8859-7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek (Windows)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish (ISO Latin 5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish (Windows Latin 5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hebrew (ISO 8859-8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hebrew (Windows)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arabic (ISO 8859-6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arabic (Windows)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baltic (Windows)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vietnamese (Windows)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thai (TIS 620)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese (Shift_JIS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese (EUC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese (ISO 2022-JP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GB 2312)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GBK)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GB 18030)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese Traditional (Big 5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korean (EUC)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3466,6 +6123,28 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     <message>
         <source>contains illegal characters or length is more than %1</source>
         <translation>enthält unzulässige Zeichen oder ist länger als %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnsubscribeSettings</name>
+    <message>
+        <source>the one-click secret could not be stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a valid e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VCardReader</name>
+    <message>
+        <source>“%1” cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is too large for an address book</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
