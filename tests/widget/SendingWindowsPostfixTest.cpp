@@ -6,6 +6,7 @@
 #include "tests/integration/MailServerEnvironment.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/MemorySecretStore.h"
+#include "tests/widget/PostfixAccountSetUp.h"
 
 #include "app/DocumentCommands.h"
 #include "app/MainController.h"
@@ -113,29 +114,9 @@ void SendingWindowsPostfixTest::initTestCase()
 void SendingWindowsPostfixTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir->path());
-    QSettings().setValue(u"autoOpen"_s, false);
-    ModalDialog::clearShown();
-
-    m_controller = std::make_unique<MainController>();
-    SendingCommands* sending = m_controller->services()->sending();
-    auto settings = std::make_unique<QSettings>(m_dir->filePath(u"sending.ini"_s), QSettings::IniFormat);
-    auto secrets = std::make_unique<MemorySecretStore>();
-    NotificationCenter center;
-    SmtpSettingsStore smtp(settings.get(), secrets.get(), &center);
-    SmtpSettingsInput account;
-    account.host = u"127.0.0.1"_s;
-    account.port = m_env->value(u"SUBMISSION_PORT"_s);
-    account.authType = u"PLAIN"_s;
-    account.user = m_env->value(u"USER"_s);
-    account.password = m_env->value(u"PASSWORD"_s);
-    account.tlsType = 2;
-    account.reconnect = false;
-    QVERIFY(smtp.save(account).ok);
-    sending->useStores(std::move(settings), std::move(secrets));
-    sending->setExtraCaCertificates(m_env->caCertificates());
-    sending->setStepDelays(0ms, 0ms);
+    m_controller = PostfixAccountSetUp::mainControllerWithAccount(*m_env, *m_dir);
+    QVERIFY(m_controller);
+    m_controller->services()->sending()->setStepDelays(0ms, 0ms);
     m_controller->window()->show();
     m_controller->start();
     QTRY_VERIFY(!m_controller->documents()->isStartingUp());
