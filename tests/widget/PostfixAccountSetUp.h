@@ -9,8 +9,8 @@
 #include "app/MainController.h"
 #include "app/SendingCommands.h"
 #include "app/ServiceCommands.h"
-#include "model/ui/ModalDialog.h"
 #include "model/NotificationCenter.h"
+#include "model/ui/ModalDialog.h"
 #include "send/SmtpSettingsStore.h"
 
 #include <QSettings>
