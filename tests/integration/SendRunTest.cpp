@@ -196,7 +196,9 @@ TEST_F(SendFaultsTest, severalConnectionsCancelledAndContinuedSendNobodyTwice)
     Run r = send({m_doc, u"--connections"_s, u"4"_s, u"--rate"_s, u"5/s"_s});
     EXPECT_EQ(r.status, SendCommands::exitCancelled) << r.err.toStdString();
     const QString afterCancel = CampaignDocument::statuses(m_doc, false);
-    EXPECT_GE(afterCancel.count(u'S'), 8) << afterCancel.toStdString();
+    // The server took eight; a message whose reply the cancel overtook (one per connection at
+    // most) stays unsent and may go again on Continue, as docs/cli.md says for several connections.
+    EXPECT_GE(afterCancel.count(u'S'), 8 - 4) << afterCancel.toStdString();
     EXPECT_GE(afterCancel.count(u'U'), 10) << afterCancel.toStdString();
     EXPECT_EQ(afterCancel.count(u'F'), 0) << afterCancel.toStdString();
     const QStringList first = m_server.deliveredTo();
