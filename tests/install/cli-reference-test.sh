@@ -13,6 +13,8 @@ rendered=$(MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$man_page" 2>/dev/null)
 # shellcheck source=/dev/null
 source "$completion"
 
+# Pipes into grep read all their input (no -q): with pipefail, grep -q leaving early could kill
+# the writer with SIGPIPE and fail the check at random.
 complete_words() { # WORD... : the candidates for the last word
     COMP_WORDS=("$@")
     COMP_CWORD=$(($# - 1))
@@ -25,7 +27,7 @@ commands=$("$cli" --help 2>/dev/null | sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p')
 [ -n "$commands" ] || fail "no commands in letterfall-cli --help"
 for command in $commands; do
     grep -q "^ *letterfall-cli $command\b" <<<"$rendered" || fail "man page lacks the command $command"
-    complete_words letterfall-cli "${command:0:3}" | grep -qx "$command" || fail "completion lacks $command"
+    complete_words letterfall-cli "${command:0:3}" | grep -x "$command" > /dev/null || fail "completion lacks $command"
     help=$("$cli" "$command" --help 2>/dev/null)
     # Each usage: "letterfall-cli settings smtp" or "letterfall-cli info"; then its options.
     usage=
@@ -35,7 +37,7 @@ for command in $commands; do
         elif [[ $line =~ ^\ \ (-[a-z],\ )?(--[a-z0-9-]+) ]]; then
             option=${BASH_REMATCH[2]}
             grep -qe "$option\b" <<<"$rendered" || fail "man page lacks $option of ${usage[*]}"
-            complete_words "${usage[@]}" "$option" | grep -qx -- "$option" ||
+            complete_words "${usage[@]}" "$option" | grep -x -- "$option" > /dev/null ||
                 fail "completion of ${usage[*]} lacks $option"
         fi
     done <<<"$help"
