@@ -3,12 +3,93 @@
 #include "compose/GMimeSupport.h"
 #include "compose/MimeTypeManager.h"
 
-Attach::Attach(AttachedFile file, QString cid) : m_file(std::move(file)), m_cid(std::move(cid))
+#include <cstring>
+
+namespace {
+
+// Content that is already base64, which GMime then copies as it is.
+void setContent(GMimePart* part, const QByteArray& encoded)
 {
-    setPart();
+    GObjectRef<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(encoded.constData(), gsize(encoded.size())));
+    GObjectRef<GMimeDataWrapper> wrapper(
+        g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_BASE64));
+    g_mime_part_set_content(part, wrapper.get());
 }
 
-void Attach::setPart()
+} // namespace
+
+Attach::Attach(AttachedFile file, QString cid) : Attach(std::move(file), std::move(cid), true) {}
+
+Attach::Attach(AttachedFile file, QString cid, bool withContent) : m_file(std::move(file)), m_cid(std::move(cid))
+{
+    setPart(withContent);
+}
+
+std::shared_ptr<const Attach> Attach::forOneMessage(AttachedFile file)
+{
+    return std::shared_ptr<const Attach>(new Attach(std::move(file), QString(), false));
+}
+
+qint64 Attach::base64LinesSize(qint64 dataSize, bool crlf)
+{
+    const qint64 characters = (dataSize + 2) / 3 * 4;
+    return characters + (characters + 75) / 76 * (crlf ? 2 : 1);
+}
+
+void Attach::appendBase64Lines(QByteArray& out, const QByteArray& data, bool crlf)
+{
+    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const qsizetype start = out.size();
+    out.resize(start + qsizetype(base64LinesSize(data.size(), crlf)));
+    char* to = out.data() + start;
+    const auto* from = reinterpret_cast<const unsigned char*>(data.constData());
+    const auto* end = from + data.size();
+    auto endLine = [&] {
+        if (crlf)
+            *to++ = '\r';
+        *to++ = '\n';
+    };
+    // 57 bytes make one line of 76 characters.
+    while (end - from >= 57) {
+        for (int group = 0; group < 19; ++group, from += 3) {
+            const quint32 bits = quint32(from[0]) << 16 | quint32(from[1]) << 8 | quint32(from[2]);
+            to[0] = alphabet[bits >> 18];
+            to[1] = alphabet[(bits >> 12) & 63];
+            to[2] = alphabet[(bits >> 6) & 63];
+            to[3] = alphabet[bits & 63];
+            to += 4;
+        }
+        endLine();
+    }
+    if (from == end)
+        return;
+    for (; end - from >= 3; from += 3) {
+        const quint32 bits = quint32(from[0]) << 16 | quint32(from[1]) << 8 | quint32(from[2]);
+        to[0] = alphabet[bits >> 18];
+        to[1] = alphabet[(bits >> 12) & 63];
+        to[2] = alphabet[(bits >> 6) & 63];
+        to[3] = alphabet[bits & 63];
+        to += 4;
+    }
+    if (end - from == 2) {
+        const quint32 bits = quint32(from[0]) << 16 | quint32(from[1]) << 8;
+        to[0] = alphabet[bits >> 18];
+        to[1] = alphabet[(bits >> 12) & 63];
+        to[2] = alphabet[(bits >> 6) & 63];
+        to[3] = '=';
+        to += 4;
+    } else if (end - from == 1) {
+        const quint32 bits = quint32(from[0]) << 16;
+        to[0] = alphabet[bits >> 18];
+        to[1] = alphabet[(bits >> 12) & 63];
+        to[2] = '=';
+        to[3] = '=';
+        to += 4;
+    }
+    endLine();
+}
+
+void Attach::setPart(bool withContent)
 {
     GMimeSupport::ensureInitialized();
     const QString name = m_file.fileName();
@@ -25,20 +106,21 @@ void Attach::setPart()
     } else {
         g_mime_part_set_filename(m_part.get(), nameBytes.constData());
     }
-
-    // Encoded here once: a wrapper that already holds base64 is copied as it is into every message.
-    QByteArray encoded;
-    const QByteArray base64 = m_file.contents.toBase64();
-    encoded.reserve(base64.size() + base64.size() / 76 + 1);
-    for (qsizetype i = 0; i < base64.size(); i += 76) {
-        encoded.append(base64.constData() + i, std::min<qsizetype>(76, base64.size() - i));
-        encoded.append('\n');
-    }
-    GObjectRef<GMimeStream> stream(
-        g_mime_stream_mem_new_with_buffer(reinterpret_cast<const char*>(encoded.constData()), gsize(encoded.size())));
-    GObjectRef<GMimeDataWrapper> wrapper(
-        g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_BASE64));
-    g_mime_part_set_content(m_part.get(), wrapper.get());
+    setContent(m_part.get(), QByteArray());
     g_mime_part_set_content_encoding(m_part.get(), GMIME_CONTENT_ENCODING_BASE64);
-    GMimeSupport::cacheSerialized(GMIME_OBJECT(m_part.get()));
+
+    // GMime writes a part as its headers, an empty line and the content as it is, so the
+    // bytes of the part without content are its headers whatever the content. The base64 lines
+    // are then made once, with their CR LF, and copied as they are into every message.
+    QByteArray bytes = GMimeSupport::serialize(GMIME_OBJECT(m_part.get()), true);
+    bytes.reserve(bytes.size() + qsizetype(base64LinesSize(m_file.contents.size(), true)));
+    appendBase64Lines(bytes, m_file.contents, true);
+
+    if (withContent) {
+        // The part keeps its content too, for GMime's own writer (a message written whole).
+        QByteArray encoded;
+        appendBase64Lines(encoded, m_file.contents, false);
+        setContent(m_part.get(), encoded);
+    }
+    GMimeSupport::setSerialized(GMIME_OBJECT(m_part.get()), std::move(bytes));
 }

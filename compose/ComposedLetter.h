@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -23,6 +24,8 @@ public:
     quint32 attachedCount() const { return m_attachedCount; }
     // Set when the stored body could not be read; the texts are then null.
     const QString& readError() const { return m_readError; }
+    // The rules that give each recipient a file of their own (PersonalAttachments), in order.
+    const QStringList& personalAttachmentPatterns() const { return m_personalAttachmentPatterns; }
 
     // True when the list holds an entry that is the same file (by preferred name).
     bool alreadyAttachedAttachment(const AttachedFile& file) const;
@@ -36,4 +39,5 @@ private:
     quint32 m_embeddedCount = 0;
     quint32 m_attachedCount = 0;
     QString m_readError;
+    QStringList m_personalAttachmentPatterns;
 };

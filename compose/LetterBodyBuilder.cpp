@@ -74,18 +74,21 @@ std::shared_ptr<const LetterRepresentation> LetterBodyBuilder::build(const Lette
     if (letter.body().isEmpty())
         return nullptr;
     QString error;
-    const std::unique_ptr<QTextDocument> document = LetterBodyCodec::read(letter.body(), &error);
+    QStringList patterns;
+    const std::unique_ptr<QTextDocument> document = LetterBodyCodec::read(letter.body(), &error, &patterns);
     if (!document) {
         auto damaged = std::make_shared<ComposedLetter>();
         damaged->m_readError = error;
         return damaged;
     }
-    return compose(letter.type(), *document);
+    return compose(letter.type(), *document, patterns);
 }
 
-std::shared_ptr<ComposedLetter> LetterBodyBuilder::compose(char type, const QTextDocument& document)
+std::shared_ptr<ComposedLetter> LetterBodyBuilder::compose(char type, const QTextDocument& document,
+                                                           const QStringList& personalAttachmentPatterns)
 {
     auto letter = std::make_shared<ComposedLetter>();
+    letter->m_personalAttachmentPatterns = personalAttachmentPatterns;
     if (type == Letter::TypeHtmlProject)
         setBodyRepresentationsForHtmlType(*letter, document);
     else

@@ -18,8 +18,9 @@ class LetterBodyBuilder : public LetterRepresentationBuilder
 public:
     std::shared_ptr<const LetterRepresentation> build(const Letter& letter) const override;
 
-    // The same for a styled text at hand (the editor's, tests').
-    static std::shared_ptr<ComposedLetter> compose(char type, const QTextDocument& document);
+    // The same for a styled text at hand (the editor's, tests') and its personal attachment rules.
+    static std::shared_ptr<ComposedLetter> compose(char type, const QTextDocument& document,
+                                                   const QStringList& personalAttachmentPatterns = {});
 
     // One project file: its decomposition, or nullopt when its bytes are not text we can read.
     struct ProjectFile

@@ -74,6 +74,102 @@ void fail(QString* error, const QString& message)
         *error = message;
 }
 
+// The rules that can be stored, one per line: none empty, none with a line break or a NUL.
+QStringList storableRules(const QStringList& patterns)
+{
+    QStringList rules;
+    for (const QString& pattern : patterns) {
+        if (pattern.trimmed().isEmpty() || pattern.contains(u'\n') || pattern.contains(u'\r') ||
+            pattern.contains(QChar(0)))
+            continue;
+        rules.append(pattern);
+    }
+    return rules;
+}
+
+bool isRulesPart(GMimeObject* object)
+{
+    return GMIME_IS_PART(object) && g_mime_content_type_is_type(g_mime_object_get_content_type(object), "text",
+                                                                "x-letterfall-personal-attachments");
+}
+
+// The part that holds the rules: quoted-printable, so that no line of it can be taken for the
+// boundary, and without a Content-ID, so that readers that look parts up by the ids the HTML
+// names pass it by.
+GMimePart* newRulesPart(const QStringList& rules)
+{
+    return newPart(QString::fromLatin1(LetterBodyCodec::personalAttachmentsType) + u"; charset=utf-8"_s,
+                   utf8(rules.join(u'\n') + u'\n'), GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
+}
+
+QStringList rulesOf(GMimeMultipart* related)
+{
+    QStringList rules;
+    for (int i = 1; i < g_mime_multipart_get_count(related); ++i) {
+        GMimeObject* child = g_mime_multipart_get_part(related, i);
+        if (!isRulesPart(child))
+            continue;
+        const std::optional<QString> text =
+            StringUtilities::initWithData(GMimeSupport::decodedContent(GMIME_PART(child)));
+        if (!text)
+            continue;
+        for (QString line : text->split(u'\n')) {
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            if (!line.trimmed().isEmpty() && !line.contains(QChar(0)))
+                rules.append(line);
+        }
+    }
+    return rules;
+}
+
+// The body's multipart/related after every check of its format and root part, or null with
+// the reason.
+GObjectRef<GMimeObject> parseBody(const QByteArray& body, QString* error)
+{
+    GMimeSupport::ensureInitialized();
+    if (body.isEmpty()) {
+        fail(error, QCoreApplication::translate("LetterBodyCodec", "The body is empty."));
+        return {};
+    }
+    GObjectRef<GMimeStream> stream(
+        g_mime_stream_mem_new_with_buffer(reinterpret_cast<const char*>(body.constData()), gsize(body.size())));
+    GObjectRef<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
+    GObjectRef<GMimeObject> object(g_mime_parser_construct_part(parser.get(), nullptr));
+    if (!object) {
+        fail(error, QCoreApplication::translate("LetterBodyCodec", "The body is not a MIME document."));
+        return {};
+    }
+    const char* formatHeader = LetterBodyCodec::formatHeader;
+    GMimeHeaderList* headers = g_mime_object_get_header_list(object.get());
+    if (g_mime_header_list_get_count(headers) < 1 ||
+        qstricmp(g_mime_header_get_name(g_mime_header_list_get_header_at(headers, 0)), formatHeader) != 0) {
+        fail(error, QCoreApplication::translate("LetterBodyCodec", "The body does not start with the %1 header.")
+                        .arg(QString::fromLatin1(formatHeader)));
+        return {};
+    }
+    const char* versionText = g_mime_header_get_value(g_mime_header_list_get_header_at(headers, 0));
+    bool versionOk = false;
+    const int version = QByteArray(versionText ? versionText : "").trimmed().toInt(&versionOk);
+    if (!versionOk || version < 1 || version > LetterBodyCodec::formatVersion) {
+        fail(error, QCoreApplication::translate("LetterBodyCodec",
+                                                "The body has format version “%1”, which this program cannot read.")
+                        .arg(QString::fromUtf8(versionText ? versionText : "")));
+        return {};
+    }
+    if (!GMIME_IS_MULTIPART(object.get()) || g_mime_multipart_get_count(GMIME_MULTIPART(object.get())) < 1) {
+        fail(error, QCoreApplication::translate("LetterBodyCodec", "The body holds no styled text."));
+        return {};
+    }
+    GMimeObject* rootObject = g_mime_multipart_get_part(GMIME_MULTIPART(object.get()), 0);
+    if (!GMIME_IS_PART(rootObject) ||
+        !g_mime_content_type_is_type(g_mime_object_get_content_type(rootObject), "text", "html")) {
+        fail(error, QCoreApplication::translate("LetterBodyCodec", "The body's first part is not HTML."));
+        return {};
+    }
+    return object;
+}
+
 std::unique_ptr<QTextDocument> newDocument()
 {
     auto document = std::make_unique<QTextDocument>();
@@ -83,7 +179,7 @@ std::unique_ptr<QTextDocument> newDocument()
 
 } // namespace
 
-QByteArray LetterBodyCodec::write(const QTextDocument& document)
+QByteArray LetterBodyCodec::write(const QTextDocument& document, const QStringList& personalAttachmentPatterns)
 {
     GMimeSupport::ensureInitialized();
     std::unique_ptr<QTextDocument> copy(document.clone());
@@ -131,51 +227,63 @@ QByteArray LetterBodyCodec::write(const QTextDocument& document)
         g_mime_object_set_header(GMIME_OBJECT(part.get()), displayHeader, icon ? "icon" : "picture", nullptr);
         g_mime_multipart_add(related.get(), GMIME_OBJECT(part.get()));
     }
+    // The rules are not part of the boundary's hash: they are quoted-printable, which never
+    // holds "=_", and a body without rules keeps the bytes it had before there were rules.
+    if (const QStringList rules = storableRules(personalAttachmentPatterns); !rules.isEmpty()) {
+        GObjectRef<GMimePart> part(newRulesPart(rules));
+        g_mime_multipart_add(related.get(), GMIME_OBJECT(part.get()));
+    }
     return GMimeSupport::serialize(GMIME_OBJECT(related.get()), false);
 }
 
-std::unique_ptr<QTextDocument> LetterBodyCodec::read(const QByteArray& body, QString* error)
+QStringList LetterBodyCodec::personalAttachmentPatterns(const QByteArray& body)
 {
-    GMimeSupport::ensureInitialized();
-    if (body.isEmpty()) {
-        fail(error, QCoreApplication::translate("LetterBodyCodec", "The body is empty."));
-        return nullptr;
+    const GObjectRef<GMimeObject> object = parseBody(body, nullptr);
+    return object ? rulesOf(GMIME_MULTIPART(object.get())) : QStringList();
+}
+
+QByteArray LetterBodyCodec::withPersonalAttachmentPatterns(const QByteArray& body, const QStringList& patterns)
+{
+    const GObjectRef<GMimeObject> object = parseBody(body, nullptr);
+    if (!object)
+        return body;
+    GMimeMultipart* related = GMIME_MULTIPART(object.get());
+    const QStringList rules = storableRules(patterns);
+    if (rulesOf(related) == rules)
+        return body;
+    bool hadRules = false;
+    for (int i = g_mime_multipart_get_count(related) - 1; i >= 1; --i) {
+        if (isRulesPart(g_mime_multipart_get_part(related, i))) {
+            g_mime_multipart_remove_at(related, i);
+            hadRules = true;
+        }
     }
-    GObjectRef<GMimeStream> stream(
-        g_mime_stream_mem_new_with_buffer(reinterpret_cast<const char*>(body.constData()), gsize(body.size())));
-    GObjectRef<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
-    GObjectRef<GMimeObject> object(g_mime_parser_construct_part(parser.get(), nullptr));
-    if (!object) {
-        fail(error, QCoreApplication::translate("LetterBodyCodec", "The body is not a MIME document."));
-        return nullptr;
+    if (!hadRules && rules.isEmpty())
+        return body;
+    if (!rules.isEmpty()) {
+        GObjectRef<GMimePart> part(newRulesPart(rules));
+        g_mime_multipart_add(related, GMIME_OBJECT(part.get()));
     }
-    GMimeHeaderList* headers = g_mime_object_get_header_list(object.get());
-    if (g_mime_header_list_get_count(headers) < 1 ||
-        qstricmp(g_mime_header_get_name(g_mime_header_list_get_header_at(headers, 0)), formatHeader) != 0) {
-        fail(error, QCoreApplication::translate("LetterBodyCodec", "The body does not start with the %1 header.")
-                        .arg(QString::fromLatin1(formatHeader)));
+    // GMime writes the parts it read as it read them; a body whose headers it cannot write
+    // back (a NUL in a header) is left as it was rather than stored damaged.
+    QByteArray written = GMimeSupport::serialize(object.get(), false);
+    const GObjectRef<GMimeObject> check = parseBody(written, nullptr);
+    if (!check || rulesOf(GMIME_MULTIPART(check.get())) != rules ||
+        g_mime_multipart_get_count(GMIME_MULTIPART(check.get())) != g_mime_multipart_get_count(related))
+        return body;
+    return written;
+}
+
+std::unique_ptr<QTextDocument> LetterBodyCodec::read(const QByteArray& body, QString* error,
+                                                     QStringList* personalAttachmentPatterns)
+{
+    if (personalAttachmentPatterns)
+        personalAttachmentPatterns->clear();
+    const GObjectRef<GMimeObject> object = parseBody(body, error);
+    if (!object)
         return nullptr;
-    }
-    const char* versionText = g_mime_header_get_value(g_mime_header_list_get_header_at(headers, 0));
-    bool versionOk = false;
-    const int version = QByteArray(versionText ? versionText : "").trimmed().toInt(&versionOk);
-    if (!versionOk || version < 1 || version > formatVersion) {
-        fail(error, QCoreApplication::translate("LetterBodyCodec",
-                                                "The body has format version “%1”, which this program cannot read.")
-                        .arg(QString::fromUtf8(versionText ? versionText : "")));
-        return nullptr;
-    }
-    if (!GMIME_IS_MULTIPART(object.get()) || g_mime_multipart_get_count(GMIME_MULTIPART(object.get())) < 1) {
-        fail(error, QCoreApplication::translate("LetterBodyCodec", "The body holds no styled text."));
-        return nullptr;
-    }
     GMimeMultipart* related = GMIME_MULTIPART(object.get());
     GMimeObject* rootObject = g_mime_multipart_get_part(related, 0);
-    if (!GMIME_IS_PART(rootObject) ||
-        !g_mime_content_type_is_type(g_mime_object_get_content_type(rootObject), "text", "html")) {
-        fail(error, QCoreApplication::translate("LetterBodyCodec", "The body's first part is not HTML."));
-        return nullptr;
-    }
     const std::optional<QString> html =
         StringUtilities::initWithData(GMimeSupport::decodedContent(GMIME_PART(rootObject)));
     if (!html) {
@@ -225,6 +333,8 @@ std::unique_ptr<QTextDocument> LetterBodyCodec::read(const QByteArray& body, QSt
         StyledText::attachFileToFormat(*document, format, found->file, found->picture);
         setImageFormatAt(*document, position, format);
     }
+    if (personalAttachmentPatterns)
+        *personalAttachmentPatterns = rulesOf(related);
     return document;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -20,6 +21,8 @@ class LetterBodyCodec
 public:
     static constexpr int formatVersion = 1;
     static constexpr const char* formatHeader = "X-Letterfall-Body";
+    // The content type of the part that holds a letter's personal attachment rules, one per line.
+    static constexpr const char* personalAttachmentsType = "text/x-letterfall-personal-attachments";
 
     // A file handed in by name, for building bodies outside the editor.
     struct NamedFile
@@ -29,11 +32,23 @@ public:
         bool picture = false;
     };
 
-    // The stored bytes of a styled text. The same text gives the same bytes.
-    static QByteArray write(const QTextDocument& document);
+    // The stored bytes of a styled text and its personal attachment rules (PersonalAttachments).
+    // The same text and rules give the same bytes; without rules, the bytes are those of the text
+    // alone. Empty rules and rules holding a line break or a NUL are left out.
+    static QByteArray write(const QTextDocument& document, const QStringList& personalAttachmentPatterns = {});
     // The styled text of stored bytes, or null with a message when they are not a body this
-    // program can read. Never trusts the bytes.
-    static std::unique_ptr<QTextDocument> read(const QByteArray& body, QString* error = nullptr);
+    // program can read. Never trusts the bytes. The rules go to personalAttachmentPatterns.
+    static std::unique_ptr<QTextDocument> read(const QByteArray& body, QString* error = nullptr,
+                                               QStringList* personalAttachmentPatterns = nullptr);
+
+    // The personal attachment rules of stored bytes, in order; empty when there are none or the
+    // bytes are not a body this program can read.
+    static QStringList personalAttachmentPatterns(const QByteArray& body);
+    // The same bytes with these rules in place of the ones they had: the other parts are kept
+    // as they are, so that write(text, rules) and withPersonalAttachmentPatterns(write(text),
+    // rules) are the same bytes. Bytes that are not a readable body, or that GMime cannot write
+    // back as it read them, are returned unchanged.
+    static QByteArray withPersonalAttachmentPatterns(const QByteArray& body, const QStringList& patterns);
 
     // Bodies built from parts, as the CLI's authoring does.
     static QByteArray fromPlainText(const QString& text, const QList<NamedFile>& files = {});

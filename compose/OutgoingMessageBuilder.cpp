@@ -1,5 +1,6 @@
 #include "compose/OutgoingMessageBuilder.h"
 
+#include "compose/Attach.h"
 #include "compose/ComposedLetter.h"
 #include "compose/GMimeSupport.h"
 #include "compose/MimeMessageAssembler.h"
@@ -206,7 +207,8 @@ QByteArray domainOf(const QString& address)
 } // namespace
 
 OutgoingMessageBuilder::OutgoingMessageBuilder(QList<FieldPtr> fields, OutgoingMessageOptions options)
-    : m_merge(fields), m_fields(fields), m_options(std::move(options))
+    : m_merge(fields), m_fields(fields), m_options(std::move(options)),
+      m_personalAttachments(m_fields, m_options.documentFolder)
 {
     GMimeSupport::ensureInitialized();
     const QString unsubscribe = cleanAddress(m_options.listUnsubscribeAddress);
@@ -331,10 +333,31 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
                               .arg(headerText(recipient.address()), problem);
         return message;
     }
+
+    // Each recipient's own files, read now: only this message's files are in memory.
+    static const QList<AttachPtr> none;
+    QList<AttachPtr> personal;
+    qint64 personalSize = 0;
+    if (readable && !composed->personalAttachmentPatterns().isEmpty()) {
+        for (PersonalAttachmentFile& file :
+             m_personalAttachments.resolve(group, recipient, composed->personalAttachmentPatterns())) {
+            QByteArray contents = PersonalAttachments::readContents(file);
+            if (!file.found()) {
+                if (m_options.sendWithoutMissingPersonalAttachments)
+                    continue;
+                message.problem = QCoreApplication::translate("OutgoingMessageBuilder", "Personal attachment “%1”: %2")
+                                      .arg(file.pattern, file.problem);
+                return message;
+            }
+            personalSize += Attach::base64LinesSize(contents.size(), true) + 256;
+            personal.append(Attach::forOneMessage({file.path.mid(file.path.lastIndexOf(u'/') + 1), contents}));
+        }
+    }
     message.messageId = newMessageId(sender.domain);
 
     QByteArray& out = message.bytes;
-    out.reserve(1024 + merged.text.size() + merged.text.size() / 16 + merged.html.size() + merged.html.size() / 16);
+    out.reserve(1024 + merged.text.size() + merged.text.size() / 16 + merged.html.size() + merged.html.size() / 16 +
+                personalSize);
     out += sender.fromLine;
     appendHeader(out, "To", mailbox(recipient.name(), recipient.address()));
     const QString subject = headerText(merged.subject);
@@ -351,9 +374,15 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
     appendHeader(out, "Message-ID", '<' + message.messageId.toLatin1() + '>');
     out += m_oneClick ? unsubscribeLines(group, recipient) : m_unsubscribeLine;
     out += "MIME-Version: 1.0\r\n";
-    static const QList<AttachPtr> none;
-    MimeMessageAssembler::appendMessageContent(out, merged.text, merged.html, readable ? composed->attachments() : none,
-                                               readable ? composed->embeddedCount() : 0,
-                                               readable ? composed->attachedCount() : 0);
+    if (personal.isEmpty()) {
+        MimeMessageAssembler::appendMessageContent(
+            out, merged.text, merged.html, readable ? composed->attachments() : none,
+            readable ? composed->embeddedCount() : 0, readable ? composed->attachedCount() : 0);
+        return message;
+    }
+    // After the letter's own files, as ordinary attachments.
+    MimeMessageAssembler::appendMessageContent(out, merged.text, merged.html, composed->attachments() + personal,
+                                               composed->embeddedCount(),
+                                               composed->attachedCount() + quint32(personal.size()));
     return message;
 }

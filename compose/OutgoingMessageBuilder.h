@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compose/MailMerge.h"
+#include "compose/PersonalAttachments.h"
 #include "model/Field.h"
 #include "model/Group.h"
 #include "model/Letter.h"
@@ -28,6 +29,12 @@ struct OutgoingMessageOptions
     QByteArray unsubscribeSecret;
     // The Date header; the current time when unset (tests pin it).
     std::optional<QDateTime> date;
+    // Where a letter's relative personal attachment rules start: the document's folder (empty:
+    // the current folder).
+    QString documentFolder;
+    // A personal attachment that cannot be attached (missing, unreadable, an unsafe or empty
+    // path) is left out of the message; when false, the message is refused with the reason.
+    bool sendWithoutMissingPersonalAttachments = false;
 };
 
 // One message ready for the SMTP DATA phase.
@@ -44,14 +51,17 @@ struct OutgoingMessage
     bool hasBody = true;
     // Why the message must not be sent, else null: a group without a sender address, a
     // recipient without an address, or an address with a space, a line break, an angle bracket
-    // or a control character (never mended into another address). bytes are then empty.
+    // or a control character (never mended into another address), or a personal attachment
+    // that cannot be attached (unless the options allow that). bytes are then empty.
     QString problem;
 };
 
 // Builds the exact bytes that go to the server for one (group, recipient, letter): mail merge
 // of subject and bodies with the document's field definitions, then MIME assembly. The letter's
 // attachment parts are built once per letter (with its representation) and reused by every
-// message. One thread at a time (any thread); cheap to keep for a whole sending run.
+// message; a personal attachment is read from disk and encoded when its message is built, so
+// that no more than one message's files are in memory. One thread at a time (any thread); cheap
+// to keep for a whole sending run.
 class OutgoingMessageBuilder
 {
 public:
@@ -101,6 +111,7 @@ private:
     MailMerge m_merge;
     QList<FieldPtr> m_fields;
     OutgoingMessageOptions m_options;
+    PersonalAttachments m_personalAttachments;
     QByteArray m_unsubscribeLine;
     QByteArray m_unsubscribeMailto; // "<mailto:…>", empty when there is no address
     bool m_oneClick = false;

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the letter body reader and, when it accepts them, derives the
-// letter's plain text, HTML and attachments for each letter type. Nothing may crash or read
-// outside the given bytes.
+// letter's plain text, HTML and attachments for each letter type, and puts personal attachment
+// rules in and takes them out again. Nothing may crash or read outside the given bytes.
 #include "compose/LetterBodyBuilder.h"
 #include "compose/LetterBodyCodec.h"
 
@@ -20,11 +20,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray body(reinterpret_cast<const char*>(data), qsizetype(size));
     QString error;
-    const std::unique_ptr<QTextDocument> document = LetterBodyCodec::read(body, &error);
+    QStringList rules;
+    const std::unique_ptr<QTextDocument> document = LetterBodyCodec::read(body, &error, &rules);
     if (!document) {
         if (error.isEmpty())
             __builtin_trap(); // a refusal always says why
         return 0;
+    }
+    // Rules put in are the rules read back, and taken out, none are left; a body that cannot
+    // keep them stays as it was.
+    const QStringList replaced = {QStringLiteral("invoices/{MEMBERNO}.pdf")};
+    const QByteArray withRules = LetterBodyCodec::withPersonalAttachmentPatterns(body, replaced);
+    if (withRules != body) {
+        if (LetterBodyCodec::personalAttachmentPatterns(withRules) != replaced || !LetterBodyCodec::read(withRules))
+            __builtin_trap();
+        const QByteArray without = LetterBodyCodec::withPersonalAttachmentPatterns(withRules, {});
+        if (!LetterBodyCodec::personalAttachmentPatterns(without).isEmpty())
+            __builtin_trap();
     }
     size_t total = 0;
     for (const char type : {Letter::TypePlainText, Letter::TypeRichText, Letter::TypeHtmlProject}) {
