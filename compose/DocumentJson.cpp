@@ -1,6 +1,7 @@
 #include "compose/DocumentJson.h"
 
 #include "compose/LetterContentJson.h"
+#include "compose/PersonalAttachments.h"
 #include "model/TextFormatter.h"
 
 #include <QCoreApplication>
@@ -223,6 +224,9 @@ QJsonObject toJson(const DocumentContents& contents)
         json.insert(u"body"_s, letter->body().isNull() ? QJsonValue(QJsonValue::Null)
                                                        : QJsonValue(QString::fromLatin1(letter->body().toBase64())));
         json.insert(u"enabled"_s, letter->enabled());
+        // The rules are in the body already; shown for reading and editing, "create" puts them back.
+        if (const QStringList rules = PersonalAttachments::patterns(letter->body()); !rules.isEmpty())
+            json.insert(u"personalAttachments"_s, QJsonArray::fromStringList(rules));
         // What the body turns into; read-only, "create" ignores it.
         if (const QJsonObject derived = LetterContentJson::derived(*letter); !derived.isEmpty())
             json.insert(u"derived"_s, derived);
@@ -375,6 +379,36 @@ bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* erro
             else {
                 letter->setType(type);
                 letter->setBody(builtBody);
+            }
+        }
+        const QJsonArray rules = reader.array(object, u"personalAttachments"_s, where);
+        if (object.contains(u"personalAttachments"_s) && reader.error.isEmpty()) {
+            QStringList patterns;
+            for (qsizetype r = 0; r < rules.size(); ++r) {
+                const QString rule = rules.at(r).toString();
+                if (!rules.at(r).isString() || rule.trimmed().isEmpty() || rule.contains(u'\n') ||
+                    rule.contains(u'\r') || rule.contains(QChar(0)))
+                    reader.fail(QCoreApplication::translate("DocumentJson",
+                                                            "%1.personalAttachments[%2] must be a path pattern: a "
+                                                            "string that is not empty and holds no line break or NUL")
+                                    .arg(where)
+                                    .arg(r));
+                patterns.append(rule);
+            }
+            if (!patterns.isEmpty() && letter->body().isEmpty())
+                reader.fail(
+                    QCoreApplication::translate(
+                        "DocumentJson", "%1: “personalAttachments” are kept in the body: give “body” or “content”")
+                        .arg(where));
+            else if (!letter->body().isEmpty()) {
+                const QByteArray withRules = PersonalAttachments::withPatterns(letter->body(), patterns);
+                if (!patterns.isEmpty() && PersonalAttachments::patterns(withRules) != patterns)
+                    reader.fail(QCoreApplication::translate("DocumentJson",
+                                                            "%1: the “body” is not a letter body that can keep "
+                                                            "“personalAttachments”")
+                                    .arg(where));
+                else if (withRules != letter->body())
+                    letter->setBody(withRules);
             }
         }
         letter->setEnabled(reader.boolean(object, u"enabled"_s, where, true));

@@ -1,5 +1,6 @@
 // letterfall-cli info, dump and create, run in-process.
 #include "cli/CliApplication.h"
+#include "compose/PersonalAttachments.h"
 #include "model/DocumentFile.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/TestFiles.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -210,4 +212,49 @@ TEST_F(DocumentCommandsTest, ExitStatusesAndErrors)
             EXPECT_TRUE(run.err.contains(c.inErr)) << run.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(path(u"x.lfd"_s))) << "nothing is written from bad JSON";
+}
+
+TEST_F(DocumentCommandsTest, CreateAndDumpCarryPersonalAttachmentRules)
+{
+    const QStringList rules = {u"invoices/{MEMBERNO}.pdf"_s, u"~/tickets/{MEMBERNO}-*.pdf"_s};
+    ASSERT_TRUE(TestFiles::writeAll(path(u"in.json"_s), R"({"letters": [
+        {"subject": "Your invoice", "content": {"text": "Dear {RECIPIENTNAME}"},
+         "personalAttachments": ["invoices/{MEMBERNO}.pdf", "~/tickets/{MEMBERNO}-*.pdf"]},
+        {"subject": "No rules", "content": {"text": "Hello"}}]})"));
+    const QString doc = path(u"doc.lfd"_s);
+    const CliRun create = runCli({u"create"_s, doc, u"--from-json"_s, path(u"in.json"_s)});
+    ASSERT_EQ(create.status, 0) << create.err.toStdString();
+    DocumentContents back;
+    ASSERT_TRUE(DocumentFile::read(doc, back).ok());
+    ASSERT_EQ(back.letters.size(), 2);
+    EXPECT_EQ(PersonalAttachments::patterns(back.letters.at(0)->body()), rules);
+
+    const CliRun dump = runCli({u"dump"_s, doc});
+    ASSERT_EQ(dump.status, 0) << dump.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(dump.out.toUtf8()).object();
+    EXPECT_EQ(json[u"letters"_s][0][u"personalAttachments"_s].toArray().toVariantList(), QVariant(rules).toList());
+    EXPECT_FALSE(json[u"letters"_s][1].toObject().contains(u"personalAttachments"_s));
+    ASSERT_TRUE(TestFiles::writeAll(path(u"dump.json"_s), dump.out.toUtf8()));
+    const CliRun again = runCli({u"create"_s, path(u"again.lfd"_s), u"--from-json"_s, path(u"dump.json"_s)});
+    ASSERT_EQ(again.status, 0) << again.err.toStdString();
+    EXPECT_EQ(TestFiles::readAll(path(u"again.lfd"_s)), TestFiles::readAll(doc));
+
+    const std::pair<QByteArray, QString> refused[] = {
+        {R"({"letters": [{"personalAttachments": ["a/{X}.pdf"]}]})",
+         u"letters[0]: “personalAttachments” are kept in the body"_s},
+        {R"({"letters": [{"content": {"text": "x"}, "personalAttachments": ["a.pdf", 7]}]})",
+         u"letters[0].personalAttachments[1] must be a path pattern"_s},
+        {R"({"letters": [{"content": {"text": "x"}, "personalAttachments": ["a\nb.pdf"]}]})",
+         u"letters[0].personalAttachments[0] must be a path pattern"_s},
+        {R"({"letters": [{"content": {"text": "x"}, "personalAttachments": "a.pdf"}]})",
+         u"letters[0]: “personalAttachments” must be an array"_s},
+    };
+    for (const auto& [input, message] : refused) {
+        SCOPED_TRACE(input.toStdString());
+        ASSERT_TRUE(TestFiles::writeAll(path(u"bad.json"_s), input));
+        const CliRun bad = runCli({u"create"_s, path(u"bad.lfd"_s), u"--from-json"_s, path(u"bad.json"_s)});
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_TRUE(bad.err.contains(message)) << bad.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path(u"bad.lfd"_s)));
+    }
 }
