@@ -149,21 +149,16 @@ void SendingCommands::startSending()
     m_startValues.connections = options.connections;
     m_startValues.rateCount = options.rateCount;
     m_startValues.rateUnit = options.rateUnit;
-    m_statusesBefore.clear();
-    for (const GroupPtr& group : m_controller.store().groups()) {
-        for (const RecipientPtr& recipient : group->recipients())
-            m_statusesBefore.append({recipient, recipient->status()});
-    }
-    startRun(false);
+    startRun();
 }
 
-void SendingCommands::startRun(bool resuming)
+void SendingCommands::startRun(std::optional<SendingListener::Operation> answer)
 {
     QWidget* window = m_controller.window();
     m_progress = new SendingProgressDialog(window);
     m_progress->setHelpOpener(m_openHelp);
-    if (resuming)
-        m_progress->answerOperationWith(SendingListener::Continue);
+    if (answer)
+        m_progress->answerOperationWith(*answer);
     SendingRun::Services services;
     services.settings = m_settings.get();
     services.secrets = m_secrets.get();
@@ -218,11 +213,13 @@ void SendingCommands::runEnded()
     // Heard from inside the run: it goes once its call has returned.
     QTimer::singleShot(0, this, [this] {
         std::optional<SendingRunResult> untrusted;
+        std::optional<SendingListener::Operation> answer;
         QString host;
         int port = 0;
         if (m_run && m_run->result() && m_run->result()->connectionFailed &&
             !m_run->result()->connectionFailure.untrustedCertificate.isNull()) {
             untrusted = m_run->result();
+            answer = m_run->answer();
             host = m_run->smtpSettings().host;
             port = m_run->smtpSettings().port;
         }
@@ -232,13 +229,13 @@ void SendingCommands::runEnded()
         refreshRecipients();
         m_controller.window()->raise();
         if (untrusted)
-            offerCertificateTrust(*untrusted, host, port);
-        else
-            m_statusesBefore.clear();
+            offerCertificateTrust(*untrusted, answer, host, port);
     });
 }
 
-void SendingCommands::offerCertificateTrust(const SendingRunResult& result, const QString& host, int port)
+void SendingCommands::offerCertificateTrust(const SendingRunResult& result,
+                                            std::optional<SendingListener::Operation> answer, const QString& host,
+                                            int port)
 {
     // The run stopped at the connection, before the server took anything from the message under
     // way: its recipient keeps the status it had.
@@ -248,7 +245,10 @@ void SendingCommands::offerCertificateTrust(const SendingRunResult& result, cons
         ensureLoaded();
         const SmtpSettingsStore::SaveResult stored = m_smtp->setTrustedFingerprint(host, port, dialog.pin());
         if (stored.ok) {
-            startRun(true);
+            // The run again as the user started it. One that ended before its reset (Anew) took
+            // effect has its statuses back and resets them again; one that got further goes on
+            // where it stopped.
+            startRun(result.resetUndone ? answer : std::optional(SendingListener::Continue));
             return;
         }
         ModalDialog::show(m_controller.window(), tr("The certificate could not be trusted"),
@@ -258,37 +258,11 @@ void SendingCommands::offerCertificateTrust(const SendingRunResult& result, cons
                           tr("Ok"), {}, {}, true);
         return;
     }
-    // Refused: the run stays cancelled. Before its first message only Anew can have changed
-    // statuses, and nothing was sent anew: they go back. A run that got messages out before the
-    // certificate changed tells what it did.
-    if (result.index == 0)
-        restoreStatusesBefore();
-    m_statusesBefore.clear();
+    // Refused: the run stays cancelled (a reset before it that had not taken effect is undone
+    // already). A run that got messages out before the certificate changed tells what it did.
     if (result.index > 0) {
         SendingSummaryDialog summary(result, m_controller.window());
         summary.exec();
-    }
-}
-
-void SendingCommands::restoreStatusesBefore()
-{
-    DataProvider& store = m_controller.store();
-    bool changed = false;
-    for (const auto& [recipient, status] : std::as_const(m_statusesBefore)) {
-        if (recipient->status() != status) {
-            recipient->setStatus(status);
-            changed = true;
-        }
-    }
-    if (!changed)
-        return;
-    store.setToModified();
-    refreshRecipients();
-    if (!store.nameOfFile().isEmpty()) {
-        const DocumentResult saved = store.saveData(store.nameOfFile());
-        if (saved.failed())
-            ModalDialog::show(m_controller.window(), tr("The document could not be saved"), saved.message, tr("Ok"), {},
-                              {}, true);
     }
 }
 

@@ -90,19 +90,16 @@ private:
     SendingClock* m_clock = nullptr;
     // The address the last test message went to, offered again.
     QString m_testAddress;
-    // Every recipient's status when Start was confirmed: a run refused at its server's
-    // certificate before any message went out leaves them as they were, even after Anew.
-    QList<std::pair<RecipientPtr, char>> m_statusesBefore;
     std::optional<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> m_stepDelays;
 
-    // Opens the progress window and starts a run with the current start values; resuming
-    // answers the Continue/Anew question with Continue.
-    void startRun(bool resuming);
+    // Opens the progress window and starts a run with the current start values; answer, when
+    // given, answers the Continue/Anew question without asking.
+    void startRun(std::optional<SendingListener::Operation> answer = std::nullopt);
     void runEnded();
     // The run failed on a certificate the system does not trust: asks whether to trust it for
     // this server and, if so, pins it and starts the run again.
-    void offerCertificateTrust(const SendingRunResult& result, const QString& host, int port);
+    // answer: the first run's answer to the Continue/Anew question, if it was asked.
+    void offerCertificateTrust(const SendingRunResult& result, std::optional<SendingListener::Operation> answer,
+                               const QString& host, int port);
     void refreshRecipients();
-    // Puts back the statuses of m_statusesBefore and saves the document when that changed any.
-    void restoreStatusesBefore();
 };

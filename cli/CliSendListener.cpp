@@ -8,12 +8,6 @@ CliSendListener::CliSendListener(CliStreams& streams) : m_streams(streams) {}
 void CliSendListener::statusChanged(const QString& status)
 {
     if (m_terminal) {
-        // The message counter line is drawn by messageCompleted; show the other states. The
-        // engine's text may be translated, so compare with its translation up to the counter.
-        static const QString delivering =
-            QCoreApplication::translate("MailSenderController", "Delivering message [%1 of %2]").section(u'%', 0, 0);
-        if (status.startsWith(delivering))
-            return;
         m_streams.err << u"\r\x1b[K"_s << status;
         m_streams.err.flush();
         m_lineShown = true;
@@ -26,6 +20,15 @@ void CliSendListener::statusChanged(const QString& status)
     m_lastStatus = status;
     m_streams.err << status << u'\n';
     m_streams.err.flush();
+}
+
+void CliSendListener::counterStatusChanged(const QString& status, int index, int total)
+{
+    Q_UNUSED(index);
+    Q_UNUSED(total);
+    // On a terminal messageCompleted draws the counter line with the rate and the time left.
+    if (!m_terminal)
+        statusChanged(status);
 }
 
 SendingListener::Operation CliSendListener::askOperation()

@@ -25,6 +25,7 @@ public:
     void setOnEnded(std::function<void()> onEnded) { m_onEnded = std::move(onEnded); }
 
     void statusChanged(const QString& status) override;
+    void counterStatusChanged(const QString& status, int index, int total) override;
     Operation askOperation() override;
     void nothingToSend() override;
     void messageCompleted(int index, int total) override;

@@ -409,14 +409,13 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
         return session.fail(QCoreApplication::translate("SendCommands", "the run ended without a result"));
     const SendingRunResult& result = *run.result();
     streams.out << result.title() << u'\n';
-    // The result's lines may be translated: find the successful recipients' line by its translation.
-    const QString successfulLine =
-        QCoreApplication::translate("SendingRunResult", "Successful recipients: %1").arg(result.counts.sent);
-    for (const QString& line : result.lines()) {
-        streams.out << line << u'\n';
-        if (listener.continued() && line == successfulLine)
+    // The successful recipients count those sent before the run when it continued; when it ended
+    // before its reset (--anew) took effect, the statuses are back and every one of them is.
+    for (const SendingRunResult::Line kind : result.lineKinds()) {
+        streams.out << result.line(kind) << u'\n';
+        if (kind == SendingRunResult::Line::Successful && (listener.continued() || result.resetUndone))
             streams.out << QCoreApplication::translate("SendCommands", "  of them sent in an earlier run: %1\n")
-                               .arg(sentBefore);
+                               .arg(result.resetUndone ? result.counts.sent : sentBefore);
     }
     if (result.connectionFailed || (result.failed && result.connectionFailure.reply.isValid()))
         streams.out << QCoreApplication::translate("SendCommands", "Server: ") << result.connectionFailure.describe()

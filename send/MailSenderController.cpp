@@ -67,6 +67,7 @@ MailSenderController::~MailSenderController()
     if (isRunPhase() || m_phase == Phase::Pausing) {
         closeConnections();
         restoreUnfinishedRecipients();
+        undoReset();
     }
     m_lanes.clear();
 }
@@ -139,6 +140,7 @@ void MailSenderController::startSending1()
     m_lastUpdate = 0ms;
     m_result = SendingRunResult();
     m_lastRefusals.clear();
+    m_resetUndo.clear();
 
     m_listener.runStarted(false);
     m_listener.cancelEnabledChanged(false);
@@ -148,7 +150,7 @@ void MailSenderController::startSending1()
 
     calcCounts();
     if (m_count.haveSents && m_count.allSents) {
-        resetCounts();
+        resetCounts(&m_resetUndo);
     } else if (m_count.haveSents) {
         const SendingListener::Operation answer = m_listener.askOperation();
         if (answer == SendingListener::Cancel) {
@@ -157,9 +159,12 @@ void MailSenderController::startSending1()
             return;
         }
         if (answer == SendingListener::Anew)
-            resetCounts();
+            resetCounts(&m_resetUndo);
     }
     if (m_count.total == 0) {
+        // Every letter disabled: the reset sends nobody anew.
+        if (undoReset())
+            m_listener.recipientsChanged();
         m_listener.nothingToSend();
         exitMailSender();
         return;
@@ -215,12 +220,43 @@ bool MailSenderController::calcCounts()
     return m_count.haveSents;
 }
 
-void MailSenderController::resetCounts()
+void MailSenderController::resetCounts(QList<SendingReset::Change>* undo)
 {
     resetProgress(tr("Resetting attributes:"));
-    m_count = SendingReset::resetStatuses(m_data, [this](int done, int total) { setProgress(done, total, 10); }).counts;
+    m_count = SendingReset::resetStatuses(
+                  m_data, [this](int done, int total) { setProgress(done, total, 10); }, undo)
+                  .counts;
     m_listener.recipientsChanged();
     completeProgress();
+}
+
+bool MailSenderController::undoReset()
+{
+    if (m_resetUndo.isEmpty())
+        return false;
+    const QList<SendingReset::Change> changes = std::exchange(m_resetUndo, {});
+    // A status the run changed since (a refused letter of a recipient it did not finish, with
+    // several connections) is the run's own and stays.
+    const QList<GroupPtr>& groups = m_data.groups();
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        const SendingReset::Change& change = changes.at(i);
+        const RecipientPtr& recipient = groups.at(change.groupIndex)->recipients().at(change.recipientIndex);
+        if (recipient->status() == Recipient::StatusNotSent) {
+            recipient->setStatus(change.before);
+            if (first < 0)
+                first = change.recipientIndex;
+            last = change.recipientIndex;
+        }
+        // Views repaint the rows between the first and the last put back in each group.
+        const bool groupEnds = i + 1 == changes.size() || changes.at(i + 1).groupIndex != change.groupIndex;
+        if (groupEnds && first >= 0) {
+            m_data.announceRecipientStatuses(groups.at(change.groupIndex), first, last);
+            first = last = -1;
+        }
+    }
+    m_result.resetUndone = true;
+    return true;
 }
 
 MailSenderController::JobSource MailSenderController::peekJob(const Lane& lane, Job* job) const
@@ -316,7 +352,8 @@ void MailSenderController::pump()
         return;
     }
     if (!delivering && !work) {
-        setStatus(tr("Delivering message [%1 of %2]").arg(m_count.total).arg(m_count.total));
+        m_listener.counterStatusChanged(tr("Delivering message [%1 of %2]").arg(m_count.total).arg(m_count.total),
+                                        m_count.total, m_count.total);
         finalizeSending();
         return;
     }
@@ -453,6 +490,9 @@ void MailSenderController::messageDelivered(Lane& lane, bool delivered, const Sm
         lane.job = Job();
         if (recipient->status() == Recipient::StatusSent)
             m_lastRefusals.remove(recipient.get());
+        // The first recipient settled: from now on the reset before the run is for good.
+        if (!m_resetUndo.isEmpty())
+            m_listener.resetTakesEffect(std::exchange(m_resetUndo, {}));
         m_listener.recipientSettled(cursor.group, cursor.groupIndex, recipient, cursor.recipientIndex);
     }
     incSendingProgress();
@@ -511,13 +551,12 @@ void MailSenderController::incSendingProgress()
     setProgress(m_index, m_count.total, 1);
     const std::chrono::milliseconds now = m_clock.now();
     if (now > m_lastUpdate) {
-        if (m_ratePaced)
-            setStatus(tr("Delivering message [%1 of %2] at the rate limit (%3)")
-                          .arg(m_index)
-                          .arg(m_count.total)
-                          .arg(m_rate.describe()));
-        else
-            setStatus(tr("Delivering message [%1 of %2]").arg(m_index).arg(m_count.total));
+        const QString status = m_ratePaced ? tr("Delivering message [%1 of %2] at the rate limit (%3)")
+                                                 .arg(m_index)
+                                                 .arg(m_count.total)
+                                                 .arg(m_rate.describe())
+                                           : tr("Delivering message [%1 of %2]").arg(m_index).arg(m_count.total);
+        m_listener.counterStatusChanged(status, m_index, m_count.total);
         m_lastUpdate = now + 1s;
     }
     m_listener.messageCompleted(m_index, m_count.total);
@@ -541,6 +580,7 @@ void MailSenderController::finalizeSending()
     if (m_phase == Phase::Finishing)
         return;
     restoreUnfinishedRecipients();
+    undoReset();
     if (m_pumpTimer) {
         // A wait for the rate limit may be long; it must not wake a later run.
         m_clock.cancel(m_pumpTimer);

@@ -4,6 +4,7 @@
 #include "send/SendingCounts.h"
 #include "send/SendingCursor.h"
 #include "send/SendingRateLimit.h"
+#include "send/SendingReset.h"
 #include "send/SendingRunResult.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,11 @@ struct SendingStartValues
 // a save in the middle of the run never shows a recipient as sent who still waits for letters.
 // A connection that fails hands its message back to the queue and is tried once more; one that
 // fails twice in a row is retired, and the run fails only when no connection is left.
+//
+// The reset before a run (Anew, or every recipient sent) takes effect with the run's first
+// settled recipient (the listener hears resetTakesEffect() just before); a run that ends before
+// that, however it ends (a refused login, a server that is not there, Cancel, nothing to send),
+// has sent nobody anew and puts back every status the reset changed.
 // Main thread only.
 class MailSenderController
 {
@@ -135,7 +141,11 @@ private:
 
     void startSending1();
     bool calcCounts();
-    void resetCounts();
+    // undo: where the statuses changed go, for a reset before a run; null for the Reset command.
+    void resetCounts(QList<SendingReset::Change>* undo = nullptr);
+    // Puts back the statuses of a reset before the run that has not taken effect (those the run
+    // has not changed since); true when it had not.
+    bool undoReset();
     int totalRecipientsToProcess() const;
     // Hands messages to every connection that may take one now, and sets a timer for the ones
     // that must wait; starts a throttling pause or ends the run when it is time.
@@ -190,6 +200,8 @@ private:
     SendingCounts m_count;
     SendingRunResult m_result;
     QHash<const Recipient*, SmtpOutcome> m_lastRefusals;
+    // The statuses the reset before this run changed, until the run's first recipient settles.
+    QList<SendingReset::Change> m_resetUndo;
 
     // Earliest time at which the progress status text may change again.
     std::chrono::milliseconds m_lastUpdate{0};

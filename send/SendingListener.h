@@ -2,6 +2,7 @@
 
 #include "model/Group.h"
 #include "model/Recipient.h"
+#include "send/SendingReset.h"
 
 #include <QString>
 
@@ -21,6 +22,15 @@ public:
     virtual void runStarted(bool attributeMode) { Q_UNUSED(attributeMode); }
     virtual void promptChanged(const QString& prompt) { Q_UNUSED(prompt); }
     virtual void statusChanged(const QString& status) { Q_UNUSED(status); }
+    // The status text is the message counter ("Delivering message [index of total]", perhaps
+    // with the rate limit), with its counts: a front end that shows its own counter need not
+    // read the text. By default it is one more statusChanged.
+    virtual void counterStatusChanged(const QString& status, int index, int total)
+    {
+        Q_UNUSED(index);
+        Q_UNUSED(total);
+        statusChanged(status);
+    }
     // The bar, 0 to 100; called only when the bar really moves.
     virtual void progressChanged(int percent) { Q_UNUSED(percent); }
     virtual void cancelEnabledChanged(bool enabled) { Q_UNUSED(enabled); }
@@ -48,6 +58,11 @@ public:
         Q_UNUSED(recipient);
         Q_UNUSED(recipientIndex);
     }
+    // The reset before the run (Anew, or a run whose recipients were all sent) is for good: the
+    // first recipient of the run settles next. Until then the reset is provisional: a run that
+    // ends before puts back every status it changed. changes: those statuses (what a front end
+    // writes ahead before the first settled recipient, so that a crash keeps the reset too).
+    virtual void resetTakesEffect(const QList<SendingReset::Change>& changes) { Q_UNUSED(changes); }
     // The recipient list should be redrawn (statuses changed in bulk).
     virtual void recipientsChanged() {}
 

@@ -4,7 +4,8 @@
 
 namespace SendingReset {
 
-Result resetStatuses(DataProvider& document, const std::function<void(int done, int total)>& progress)
+Result resetStatuses(DataProvider& document, const std::function<void(int done, int total)>& progress,
+                     QList<Change>* changes)
 {
     Result result;
     int total = 0;
@@ -13,7 +14,9 @@ Result resetStatuses(DataProvider& document, const std::function<void(int done, 
     for (const LetterPtr& letter : document.letters())
         result.counts.messages += letter->enabled() ? 1 : 0;
     int done = 0;
+    int groupIndex = -1;
     for (const GroupPtr& group : document.groups()) {
+        ++groupIndex;
         if (!group->enabled()) {
             done += int(group->recipients().size());
             if (progress)
@@ -26,6 +29,8 @@ Result resetStatuses(DataProvider& document, const std::function<void(int done, 
             if (recipient->enabled()) {
                 ++result.counts.count;
                 if (recipient->status() == Recipient::StatusFailed || recipient->status() == Recipient::StatusSent) {
+                    if (changes)
+                        changes->append({groupIndex, int(row), recipient->status()});
                     recipient->setStatus(Recipient::StatusNotSent);
                     ++result.changed;
                     if (firstChanged < 0)

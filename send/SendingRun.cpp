@@ -119,6 +119,25 @@ bool SendingRun::save()
     return true;
 }
 
+void SendingRun::resetTakesEffect(const QList<SendingReset::Change>& changes)
+{
+    // Written ahead before the run's first status: replayed after a crash, the statuses the
+    // reset changed go before what the run did after it.
+    if (m_journal && !m_journalFailed) {
+        const QList<GroupPtr>& groups = m_document.groups();
+        QList<StatusJournal::Entry> entries;
+        entries.reserve(changes.size());
+        for (const SendingReset::Change& change : changes) {
+            const RecipientPtr& recipient = groups.at(change.groupIndex)->recipients().at(change.recipientIndex);
+            entries.append({change.groupIndex, change.recipientIndex, recipient->address(), Recipient::StatusNotSent});
+        }
+        QString error;
+        if (!m_journal->append(entries, &error))
+            journalFailed(error);
+    }
+    m_listener.resetTakesEffect(changes);
+}
+
 void SendingRun::recipientSettled(const GroupPtr& group, int groupIndex, const RecipientPtr& recipient,
                                   int recipientIndex)
 {
@@ -256,6 +275,11 @@ void SendingRun::statusChanged(const QString& status)
     m_listener.statusChanged(status);
 }
 
+void SendingRun::counterStatusChanged(const QString& status, int index, int total)
+{
+    m_listener.counterStatusChanged(status, index, total);
+}
+
 void SendingRun::progressChanged(int percent)
 {
     m_listener.progressChanged(percent);
@@ -273,7 +297,8 @@ void SendingRun::busyChanged(bool busy)
 
 SendingListener::Operation SendingRun::askOperation()
 {
-    return m_listener.askOperation();
+    m_answer = m_listener.askOperation();
+    return *m_answer;
 }
 
 void SendingRun::nothingToSend()

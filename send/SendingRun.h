@@ -27,6 +27,11 @@ class SendingClock;
 // saves of the document after every N settled recipients and at the end, and cancelling. Front ends only choose the
 // start values, answer the Continue/Anew question and show what the listener hears; the run opens no window.
 //
+// A run that begins with a reset (Anew) journals the statuses it reset just before its first
+// settled recipient, when the reset takes effect; one that ends before has them put back by the
+// engine. Either way the document, the journal replayed after a crash included, shows the reset
+// only together with what the run sent after it.
+//
 // Use: recover() and prepare(), then start(); the listener hears runEnded() once the run is over and the
 // document saved. Main thread only; the event loop must turn while the run goes on.
 class SendingRun : private SendingListener
@@ -90,6 +95,8 @@ public:
     // failed (which cancelled the run).
     const std::optional<SendingRunResult>& result() const { return m_result; }
     bool saved() const { return m_saved; }
+    // The answer to the Continue/Anew question; absent when it was not asked.
+    std::optional<Operation> answer() const { return m_answer; }
     bool journalFailed() const { return m_journalFailed; }
     // Where the statuses written to the journal stand: all on the disk, some being put there (by
     // a worker thread), some waiting for the next sync.
@@ -101,6 +108,7 @@ private:
     void runStarted(bool attributeMode) override;
     void promptChanged(const QString& prompt) override;
     void statusChanged(const QString& status) override;
+    void counterStatusChanged(const QString& status, int index, int total) override;
     void progressChanged(int percent) override;
     void cancelEnabledChanged(bool enabled) override;
     void busyChanged(bool busy) override;
@@ -109,6 +117,7 @@ private:
     void messageCompleted(int index, int total) override;
     void recipientSettled(const GroupPtr& group, int groupIndex, const RecipientPtr& recipient,
                           int recipientIndex) override;
+    void resetTakesEffect(const QList<SendingReset::Change>& changes) override;
     void recipientsChanged() override;
     void sendingComplete(const SendingRunResult& result) override;
     void runEnded() override;
@@ -146,4 +155,5 @@ private:
     bool m_saved = true;
     bool m_journalFailed = false;
     std::optional<SendingRunResult> m_result;
+    std::optional<Operation> m_answer;
 };

@@ -18,22 +18,43 @@ double SendingRunResult::achievedRate() const
     return seconds > 0 ? index / seconds : 0.0;
 }
 
+QList<SendingRunResult::Line> SendingRunResult::lineKinds() const
+{
+    QList<Line> kinds = {Line::MessagesSent, Line::Recipients, Line::Successful, Line::Unprocessed, Line::Faulty};
+    if (reportsRate())
+        kinds.append(Line::Rate);
+    return kinds;
+}
+
+QString SendingRunResult::line(Line kind) const
+{
+    switch (kind) {
+    case Line::MessagesSent:
+        return QCoreApplication::translate("SendingRunResult", "Total messages sent: %1").arg(index);
+    case Line::Recipients:
+        return QCoreApplication::translate("SendingRunResult", "Number of recipients: %1").arg(counts.count);
+    case Line::Successful:
+        return QCoreApplication::translate("SendingRunResult", "Successful recipients: %1").arg(counts.sent);
+    case Line::Unprocessed:
+        return QCoreApplication::translate("SendingRunResult", "Unprocessed recipients: %1").arg(counts.unsent);
+    case Line::Faulty:
+        return QCoreApplication::translate("SendingRunResult", "Faulty recipients: %1").arg(counts.failed);
+    case Line::Rate:
+        break;
+    }
+    QString line = QCoreApplication::translate("SendingRunResult", "Messages per second: %1 over %2 connection(s)")
+                       .arg(achievedRate(), 0, 'f', 1)
+                       .arg(connections);
+    if (!rateLimit.isEmpty())
+        line += QCoreApplication::translate("SendingRunResult", ", limit %1").arg(rateLimit);
+    return line;
+}
+
 QStringList SendingRunResult::lines() const
 {
-    QStringList lines = {
-        QCoreApplication::translate("SendingRunResult", "Total messages sent: %1").arg(index),
-        QCoreApplication::translate("SendingRunResult", "Number of recipients: %1").arg(counts.count),
-        QCoreApplication::translate("SendingRunResult", "Successful recipients: %1").arg(counts.sent),
-        QCoreApplication::translate("SendingRunResult", "Unprocessed recipients: %1").arg(counts.unsent),
-        QCoreApplication::translate("SendingRunResult", "Faulty recipients: %1").arg(counts.failed)};
-    if (reportsRate()) {
-        QString line = QCoreApplication::translate("SendingRunResult", "Messages per second: %1 over %2 connection(s)")
-                           .arg(achievedRate(), 0, 'f', 1)
-                           .arg(connections);
-        if (!rateLimit.isEmpty())
-            line += QCoreApplication::translate("SendingRunResult", ", limit %1").arg(rateLimit);
-        lines.append(line);
-    }
+    QStringList lines;
+    for (const Line kind : lineKinds())
+        lines.append(line(kind));
     return lines;
 }
 

@@ -26,6 +26,9 @@ struct SendingRunResult
     bool connectionFailed = false;
     SmtpOutcome connectionFailure;
     QList<Failure> failures;
+    // The reset before the run (Anew) was taken back: the run ended before any recipient had
+    // all its letters, so every status it had reset is as it was before the run.
+    bool resetUndone = false;
     // How the run went out: its connections, its rate limit ("100 messages per second"; empty:
     // none) and the time from the first message handed over to the last outcome.
     int connections = 1;
@@ -37,9 +40,16 @@ struct SendingRunResult
     // The summary tells the rate achieved when the run used several connections or a limit.
     bool reportsRate() const { return connections > 1 || !rateLimit.isEmpty(); }
 
+    // The summary's lines, in this order: the five counts, then the rate achieved (only when
+    // reportsRate()).
+    enum class Line { MessagesSent, Recipients, Successful, Unprocessed, Faulty, Rate };
+    QList<Line> lineKinds() const;
+    // "Total messages sent: 12" and the rest, translated.
+    QString line(Line kind) const;
+
     // "Sending aborted by user", "Sending failed" or "Sending completed successfully".
     QString title() const;
-    // The five count lines joined by a carriage return (and the rate achieved, see reportsRate).
+    // The lines joined by a carriage return.
     QString message() const;
     // The same lines, one per entry, for terminals and logs.
     QStringList lines() const;

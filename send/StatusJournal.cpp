@@ -21,6 +21,18 @@ namespace {
 
 const QByteArray Header = "letterfall-status-journal 1\n";
 
+void addLine(QByteArray& lines, int groupIndex, int recipientIndex, const QString& address, char status)
+{
+    lines += status;
+    lines += '\t';
+    lines += QByteArray::number(groupIndex);
+    lines += '\t';
+    lines += QByteArray::number(recipientIndex);
+    lines += '\t';
+    lines += address.toUtf8().toPercentEncoding();
+    lines += '\n';
+}
+
 bool syncDirectoryOf(const QString& path)
 {
     const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
@@ -79,20 +91,29 @@ bool StatusJournal::openForAppend(QString* error)
 
 bool StatusJournal::append(int groupIndex, int recipientIndex, const QString& address, char status, QString* error)
 {
-    if (!openForAppend(error))
-        return false;
     QByteArray line;
     line.reserve(64 + address.size());
-    line += status;
-    line += '\t';
-    line += QByteArray::number(groupIndex);
-    line += '\t';
-    line += QByteArray::number(recipientIndex);
-    line += '\t';
-    line += address.toUtf8().toPercentEncoding();
-    line += '\n';
+    addLine(line, groupIndex, recipientIndex, address, status);
+    return write(line, error);
+}
+
+bool StatusJournal::append(const QList<Entry>& entries, QString* error)
+{
+    if (entries.isEmpty())
+        return true;
+    QByteArray lines;
+    lines.reserve(entries.size() * 64);
+    for (const Entry& entry : entries)
+        addLine(lines, entry.groupIndex, entry.recipientIndex, entry.address, entry.status);
+    return write(lines, error);
+}
+
+bool StatusJournal::write(const QByteArray& lines, QString* error)
+{
+    if (!openForAppend(error))
+        return false;
     // QFile's flush() is the write() to the system; the disk follows with sync().
-    if (m_file.write(line) != line.size() || !m_file.flush()) {
+    if (m_file.write(lines) != lines.size() || !m_file.flush()) {
         if (error)
             *error = QCoreApplication::translate("StatusJournal", "cannot write the status journal “%1”: %2")
                          .arg(m_file.fileName(), m_file.errorString());
@@ -205,8 +226,9 @@ StatusJournal::Replay StatusJournal::replay(DataProvider& document, const QStrin
         const int g = parts.at(1).toInt(&okGroup);
         const int r = parts.at(2).toInt(&okRecipient);
         const QString address = QString::fromUtf8(QByteArray::fromPercentEncoding(parts.at(3)));
-        if ((status != 'S' && status != 'F') || !okGroup || !okRecipient || g < 0 || g >= groups.size() || r < 0 ||
-            r >= groups.at(g)->recipients().size() || groups.at(g)->recipients().at(r)->address() != address) {
+        if ((status != 'S' && status != 'F' && status != 'U') || !okGroup || !okRecipient || g < 0 ||
+            g >= groups.size() || r < 0 || r >= groups.at(g)->recipients().size() ||
+            groups.at(g)->recipients().at(r)->address() != address) {
             ++result.skipped;
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QList>
 #include <QString>
 
 #include <future>
@@ -15,7 +16,9 @@ class DataProvider;
 // the journal; saving the document during or after a run also removes it.
 //
 // One line per entry: "S" or "F" (the status), the group's and the recipient's position and the
-// recipient's address (percent-encoded), separated by tabs. A line is applied only when the
+// recipient's address (percent-encoded), separated by tabs. "U" (not sent) lines come first when
+// the run began with a reset (Anew): the statuses it reset, written together once the reset takes
+// effect, just before the run's first status. A line is applied only when the
 // recipient at that position still has that address, so a journal can never mark the wrong
 // recipient; a torn last line is ignored.
 class StatusJournal
@@ -36,9 +39,19 @@ public:
     QString path() const { return m_file.fileName(); }
     bool exists() const;
 
+    struct Entry
+    {
+        int groupIndex = 0;
+        int recipientIndex = 0;
+        QString address;
+        char status = 0;
+    };
+
     // Appends one entry with one write to the file: from then on it outlives this process, but
     // not yet a power cut.
     bool append(int groupIndex, int recipientIndex, const QString& address, char status, QString* error = nullptr);
+    // Appends several entries with one write.
+    bool append(const QList<Entry>& entries, QString* error = nullptr);
     // Starts putting every entry appended so far on the disk on a worker thread and returns at
     // once, so that the next messages need not wait for the disk. Nothing when a sync is under
     // way (a later call covers what it misses) or nothing was appended since the last one. False
@@ -69,6 +82,8 @@ public:
 
 private:
     bool openForAppend(QString* error);
+    // Writes lines to the file with one write.
+    bool write(const QByteArray& lines, QString* error);
     // Waits for the background sync, if any; false with error when it failed.
     bool finishBackgroundSync(QString* error);
 

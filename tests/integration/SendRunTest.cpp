@@ -8,6 +8,7 @@
 
 #include "cli/SendCommands.h"
 #include "net/SecretStore.h"
+#include "send/SmtpSettingsStore.h"
 #include "send/StatusJournal.h"
 #include "tests/support/MemorySecretStore.h"
 
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
@@ -55,7 +57,9 @@ protected:
         SendCommands::Environment env;
         const QString path = m_settingsPath;
         env.settings.settings = [path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); };
-        env.settings.secrets = []() -> std::unique_ptr<SecretStore> { return std::make_unique<MemorySecretStore>(); };
+        env.settings.secrets = [this]() -> std::unique_ptr<SecretStore> {
+            return std::make_unique<MemorySecretStore>(&m_secrets);
+        };
         Run r{-1, {}, {}};
         QTextStream out(&r.out), err(&r.err);
         CliStreams streams{out, err};
@@ -83,6 +87,7 @@ protected:
     QString m_doc = m_dir.filePath(u"campaign.lfd"_s);
     FaultSmtpServer m_server;
     quint16 m_port = 0;
+    QMap<QString, QString> m_secrets;
 };
 
 } // namespace
@@ -149,6 +154,49 @@ TEST_F(SendFaultsTest, continueAndAnewAreAskedForWithoutATerminal)
     r = send({m_doc, u"--anew"_s});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(m_server.messages().size(), 8);
+}
+
+TEST_F(SendFaultsTest, anewStoppedAtTheLoginOrWithoutAServerKeepsEveryStatus)
+{
+    // --anew resets before connecting; when the run then ends without sending anybody, every
+    // status is as before, in DOC and without a journal, and the summary says so.
+    for (const bool serverThere : {true, false}) {
+        SCOPED_TRACE(serverThere ? "login refused" : "no server");
+        CampaignDocument::write(m_doc, 1, 3, 1, {}, u"t"_s, u"SFU"_s);
+        if (serverThere) {
+            m_server.script().refuseAuth = true;
+            QSettings settings(m_settingsPath, QSettings::IniFormat);
+            MemorySecretStore secrets(&m_secrets);
+            SmtpSettingsStore store(&settings, &secrets, nullptr);
+            SmtpSettingsInput account;
+            account.host = u"127.0.0.1"_s;
+            account.port = QString::number(m_port);
+            account.authType = u"CRAM-MD5"_s;
+            account.user = u"ann"_s;
+            account.password = u"wrong"_s;
+            ASSERT_TRUE(store.save(account).ok);
+        } else {
+            // A port nobody listens on any more.
+            QTcpServer gone;
+            ASSERT_TRUE(gone.listen(QHostAddress::LocalHost));
+            const quint16 port = gone.serverPort();
+            gone.close();
+            QSettings settings(m_settingsPath, QSettings::IniFormat);
+            settings.setValue(u"authType"_s, u"NONE"_s);
+            settings.setValue(u"smtpPort"_s, QString::number(port));
+        }
+        const Run r = send({m_doc, u"--anew"_s});
+        EXPECT_EQ(r.status, SendCommands::exitFailed) << r.err.toStdString();
+        EXPECT_TRUE(r.out.startsWith(u"Sending failed\nTotal messages sent: 0\nNumber of recipients: 3\n"
+                                     u"Successful recipients: 1\n  of them sent in an earlier run: 1\n"
+                                     u"Unprocessed recipients: 1\nFaulty recipients: 1\nServer: "_s))
+            << r.out.toStdString();
+        if (serverThere)
+            EXPECT_TRUE(r.out.contains(u"535"_s)) << r.out.toStdString();
+        EXPECT_EQ(CampaignDocument::statuses(m_doc, false), u"SFU"_s);
+        EXPECT_FALSE(QFile::exists(StatusJournal::pathFor(m_doc)));
+    }
+    EXPECT_TRUE(m_server.messages().isEmpty());
 }
 
 TEST_F(SendFaultsTest, severalConnectionsSettleEveryRecipientOnce)

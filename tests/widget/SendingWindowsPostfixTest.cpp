@@ -57,6 +57,7 @@ private Q_SLOTS:
     void resetMarksEveryoneNotSent();
     void untrustedCertificateTrustedFromTheWindowThenDelivered();
     void untrustedCertificateRefusedChangesNothing();
+    void anewRefusedAtTheLoginChangesNothing();
     void throttlingPausesShowTheirShare();
     void cancelKeepsSettledStatusesAndContinueSendsTheRest();
     void crashedRunContinuesWithoutSendingTwice();
@@ -241,8 +242,14 @@ void SendingWindowsPostfixTest::useUntrustedServer()
 
 void SendingWindowsPostfixTest::untrustedCertificateTrustedFromTheWindowThenDelivered()
 {
+    // Sent in part before; the user starts anew, which holds for the run after the trust too.
+    DataProvider& store = m_controller->store();
+    store.groups().first()->recipients().at(0)->setStatus(Recipient::StatusSent);
+    store.groups().first()->recipients().at(1)->setStatus(Recipient::StatusFailed);
+    QVERIFY(!store.saveData(m_path).failed());
     useUntrustedServer();
     SendingCommands* sending = m_controller->services()->sending();
+    ModalDialog::answerNext(ModalDialog::Left);
     pressWhenShown<StartSendingDialog>(u"startPushButton"_s);
     QString shownFingerprint;
     QString shownIssuedTo;
@@ -260,12 +267,13 @@ void SendingWindowsPostfixTest::untrustedCertificateTrustedFromTheWindowThenDeli
     QCOMPARE(shownFingerprint.remove(u':').toLower(), fingerprint);
     QVERIFY(shownIssuedTo.contains(u"localhost"_s));
     // Pinned for this host and port, and the run went out once trusted: the summary is the
-    // second run's, which delivered everyone the server takes.
+    // second run's, which delivered everyone the server takes, anew without asking again.
     QCOMPARE(sending->smtp().current().trustedFingerprint(), fingerprint);
     QCOMPARE(summaryMessage, u"Total messages sent: 3\rNumber of recipients: 3\rSuccessful recipients: 2\r"
                              u"Unprocessed recipients: 0\rFaulty recipients: 1"_s);
     QCOMPARE(statuses(), u"SFS"_s);
-    QVERIFY(ModalDialog::shown().isEmpty());
+    QCOMPARE(ModalDialog::shown().size(), 1);
+    QCOMPARE(ModalDialog::shown().first().title, u"Select sending operation"_s);
 }
 
 void SendingWindowsPostfixTest::untrustedCertificateRefusedChangesNothing()
@@ -301,6 +309,47 @@ void SendingWindowsPostfixTest::untrustedCertificateRefusedChangesNothing()
     QVERIFY(!m_env->postfixLog(logStart).contains("from=<"));
     // Nothing went out, so there is nothing to sum up.
     QVERIFY(!summaryShown);
+}
+
+void SendingWindowsPostfixTest::anewRefusedAtTheLoginChangesNothing()
+{
+    // Sent in part before; the user starts anew with a password the server refuses.
+    DataProvider& store = m_controller->store();
+    store.groups().first()->recipients().at(0)->setStatus(Recipient::StatusSent);
+    store.groups().first()->recipients().at(1)->setStatus(Recipient::StatusFailed);
+    QVERIFY(!store.saveData(m_path).failed());
+    SendingCommands* sending = m_controller->services()->sending();
+    SmtpSettingsInput account;
+    account.host = u"127.0.0.1"_s;
+    account.port = m_env->value(u"SUBMISSION_PORT"_s);
+    account.authType = u"PLAIN"_s;
+    account.user = m_env->value(u"USER"_s);
+    account.password = u"not-the-password"_s;
+    account.tlsType = 2;
+    account.reconnect = false;
+    QVERIFY(sending->smtp().save(account).ok);
+    ModalDialog::answerNext(ModalDialog::Left);
+    pressWhenShown<StartSendingDialog>(u"startPushButton"_s);
+    QString summaryTitle;
+    QString summaryMessage;
+    pressWhenShown<SendingSummaryDialog>(u"okPushButton"_s, [&](SendingSummaryDialog* summary) {
+        summaryTitle = summary->title();
+        summaryMessage = summary->message();
+    });
+    sending->startSending();
+    QTRY_VERIFY_WITH_TIMEOUT(!summaryMessage.isEmpty() && !sending->isRunning(), 60'000);
+
+    QCOMPARE(ModalDialog::shown().first().title, u"Select sending operation"_s);
+    QCOMPARE(summaryTitle, u"Sending failed"_s);
+    QCOMPARE(summaryMessage, u"Total messages sent: 0\rNumber of recipients: 3\rSuccessful recipients: 1\r"
+                             u"Unprocessed recipients: 1\rFaulty recipients: 1"_s);
+    QCOMPARE(statuses(), u"SFU"_s);
+    QVERIFY(!store.fileIsModified());
+    DataProvider reread;
+    QVERIFY(!reread.loadData(m_path).failed());
+    QCOMPARE(reread.groups().first()->recipients().at(0)->status(), Recipient::StatusSent);
+    QCOMPARE(reread.groups().first()->recipients().at(1)->status(), Recipient::StatusFailed);
+    QVERIFY(!QFile::exists(m_path + u".journal"_s));
 }
 
 void SendingWindowsPostfixTest::useFourMembers()

@@ -95,6 +95,11 @@ public:
         settled.append(recipient->address() + u':' + QChar::fromLatin1(recipient->status()));
         settledAt.append(QString::number(groupIndex) + u'/' + QString::number(recipientIndex));
     }
+    void resetTakesEffect(const QList<SendingReset::Change>& changes) override
+    {
+        resetChanges = changes;
+        resetHeardAfter = int(settled.size());
+    }
     void sendingComplete(const SendingRunResult& r) override { result = r; }
     void runEnded() override { ++ended; }
 
@@ -104,6 +109,9 @@ public:
     // "address:status" of each settled recipient, and "group/recipient" positions beside it.
     QStringList settled;
     QStringList settledAt;
+    // What resetTakesEffect() brought, and the recipients settled before it (−1: not heard).
+    QList<SendingReset::Change> resetChanges;
+    int resetHeardAfter = -1;
     Operation answer = Continue;
     int asked = 0;
     int nothing = 0;

@@ -12,14 +12,39 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 namespace DB = DocumentBuilder;
 
 namespace {
+
+// A translation of the engine's texts as a translator might word them: the message counter
+// with its number first.
+class GermanEngineTexts : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        static const QHash<QByteArray, QString> texts = {
+            {"MailSenderController|Connecting ...", u"Verbindung wird aufgebaut ..."_s},
+            {"MailSenderController|Delivering message [%1 of %2]", u"%1 von %2: Nachricht wird zugestellt"_s},
+            {"MailSenderController|Finished", u"Fertig"_s},
+            {"SendingRunResult|Sending completed successfully", u"Senden abgeschlossen"_s},
+            {"SendingRunResult|Total messages sent: %1", u"Gesendete Nachrichten: %1"_s},
+            {"SendingRunResult|Number of recipients: %1", u"Empfänger: %1"_s},
+            {"SendingRunResult|Successful recipients: %1", u"Erfolgreiche Empfänger: %1"_s},
+            {"SendingRunResult|Unprocessed recipients: %1", u"Unbearbeitete Empfänger: %1"_s},
+            {"SendingRunResult|Faulty recipients: %1", u"Fehlerhafte Empfänger: %1"_s},
+        };
+        return texts.value(QByteArray(context) + '|' + source);
+    }
+};
 
 class SendCommandsTest : public ::testing::Test
 {
@@ -391,4 +416,37 @@ TEST_F(SendCommandsTest, speaksInTheCommandLinesOwnWords)
     EXPECT_TRUE(r.err.contains(u"the SMTP settings are not complete; give “letterfall-cli settings smtp” --user USER "
                                u"--password-stdin"_s))
         << r.err.toStdString();
+}
+
+// The command line shows the engine's progress and summary by their counts, never by reading
+// the engine's (translated) texts.
+TEST_F(SendCommandsTest, progressAndSummaryAreRightWhenTheEngineSpeaksGerman)
+{
+    GermanEngineTexts german;
+    QCoreApplication::installTranslator(&german);
+    writeDocument({u"SUU"_s}, 1);
+    const auto accept = [](int, const Recipient&) { return FakeTransport::Accept; };
+    for (const bool terminal : {true, false}) {
+        SCOPED_TRACE(terminal ? "terminal" : "log");
+        SendCommands::Environment env = fakeServerEnvironment(accept);
+        env.stdinIsTerminal = env.stderrIsTerminal = terminal;
+        const Run r = run(SendCommands::send(env), {m_doc, u"--continue"_s, u"--yes"_s});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        if (terminal) {
+            // The engine's states as they come, and the counter drawn by the command line.
+            EXPECT_TRUE(r.err.contains(u"\r\x1b[KVerbindung wird aufgebaut ..."_s)) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(u"\r\x1b[KMessage 2 of 2 "_s)) << r.err.toStdString();
+            EXPECT_FALSE(r.err.contains(u"Nachricht wird zugestellt"_s)) << r.err.toStdString();
+        } else {
+            EXPECT_TRUE(r.err.contains(u"\nVerbindung wird aufgebaut ...\n1 von 2: Nachricht wird zugestellt\n"
+                                       u"2 von 2: Nachricht wird zugestellt\n"_s))
+                << r.err.toStdString();
+        }
+        EXPECT_TRUE(r.out.startsWith(u"Senden abgeschlossen\nGesendete Nachrichten: 2\nEmpfänger: 3\n"
+                                     u"Erfolgreiche Empfänger: 3\n  of them sent in an earlier run: 1\n"
+                                     u"Unbearbeitete Empfänger: 0\nFehlerhafte Empfänger: 0\n"_s))
+            << r.out.toStdString();
+        writeDocument({u"SUU"_s}, 1);
+    }
+    QCoreApplication::removeTranslator(&german);
 }

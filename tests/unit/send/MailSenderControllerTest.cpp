@@ -148,6 +148,74 @@ TEST_F(MailSenderControllerTest, continueAnewAllSentAndNoneSent)
     }
 }
 
+TEST_F(MailSenderControllerTest, aResetBeforeTheRunIsUndoneUnlessARecipientSettled)
+{
+    // Anew (or a run of recipients all sent) resets before connecting. A run that ends before
+    // its first recipient had all its letters sent nobody anew: every status is back. Once one
+    // settled, the reset is for good and the listener heard it just before.
+    using R = FakeTransport;
+    struct Case
+    {
+        const char* name;
+        const char* before;
+        int letters;
+        std::function<R::Reply(int)> reply;
+        bool cancel; // Cancel while the first message is out
+        const char* after;
+        int messages;
+    };
+    const Case cases[] = {
+        {"login refused", "SFUU", 1, [](int) { return R::Deny; }, false, "SFUU", 1},
+        {"connection lost", "SFUU", 1, [](int) { return R::Fail; }, false, "SFUU", 1},
+        {"cancelled while connecting", "SFUU", 1, [](int) { return R::Hold; }, true, "SFUU", 1},
+        {"first letter out, then the login refused", "SFUU", 2, [](int i) { return i == 0 ? R::Accept : R::Deny; },
+         false, "SFUU", 2},
+        {"all sent before", "SSSS", 1, [](int) { return R::Deny; }, false, "SSSS", 1},
+        {"every letter disabled", "SFUU", 0, [](int) { return R::Accept; }, false, "SFUU", 0},
+        {"the first recipient settled", "SFUU", 1, [](int i) { return i == 0 ? R::Accept : R::Deny; }, false, "SUUU",
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeDocument(2, 2, std::max(1, c.letters));
+        if (c.letters == 0)
+            m_data.letters().first()->setEnabled(false);
+        for (int i = 0; i < 4; ++i)
+            recipient(i / 2, i % 2)->setStatus(c.before[i]);
+        m_transport.sent.clear();
+        m_listener = RecordingListener();
+        m_listener.answer = SendingListener::Anew;
+        m_transport.reply = [&c](int i, const Recipient&) { return c.reply(i); };
+        m_engine.startSending(fast());
+        m_clock.runUntilIdle();
+        if (c.cancel) {
+            m_engine.cancelPressed();
+            m_clock.runUntilIdle();
+        }
+        EXPECT_FALSE(m_engine.isSending());
+        EXPECT_EQ(m_transport.sent.size(), c.messages);
+        EXPECT_EQ(statusesOf(), QString::fromLatin1(c.after));
+        const bool undone = QByteArray(c.after) == c.before;
+        if (c.letters > 0) {
+            ASSERT_TRUE(m_listener.result);
+            EXPECT_EQ(m_listener.result->resetUndone, undone);
+            // The summary counts the statuses as they are now.
+            EXPECT_EQ(m_listener.result->counts.sent, int(QByteArray(c.after).count('S')));
+        } else {
+            EXPECT_EQ(m_listener.nothing, 1);
+        }
+        if (undone) {
+            EXPECT_EQ(m_listener.resetHeardAfter, -1);
+        } else {
+            EXPECT_EQ(m_listener.resetHeardAfter, 0);
+            ASSERT_EQ(m_listener.resetChanges.size(), 2);
+            EXPECT_EQ(m_listener.resetChanges.at(1).groupIndex, 0);
+            EXPECT_EQ(m_listener.resetChanges.at(1).recipientIndex, 1);
+            EXPECT_EQ(m_listener.resetChanges.at(1).before, Recipient::StatusFailed);
+        }
+    }
+}
+
 TEST_F(MailSenderControllerTest, nothingToSend)
 {
     makeDocument(1, 2, 1);

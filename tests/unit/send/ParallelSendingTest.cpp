@@ -286,6 +286,28 @@ TEST_F(ParallelSendingTest, aFailingConnectionHandsItsRecipientToAnotherOrIsReti
     EXPECT_EQ(m_listener.result->connectionFailure.reply.code, 535);
 }
 
+TEST_F(ParallelSendingTest, aResetUndoneKeepsTheRefusalOfARecipientItDidNotFinish)
+{
+    // All sent before, so the run resets them; every connection then fails before anybody has
+    // both letters. The statuses come back, except the first recipient's: its first letter was
+    // refused in this run, and a refusal shows as it would with one connection.
+    makeDocument(1, 8, 2);
+    for (const RecipientPtr& r : m_data.groups().first()->recipients())
+        r->setStatus(Recipient::StatusSent);
+    clearRecords();
+    setAll(100, [](int, const Recipient&) { return FakeTransport::Fail; });
+    m_transports[0].reply = [](int i, const Recipient&) {
+        return i == 0 ? FakeTransport::Refuse : FakeTransport::Fail;
+    };
+    m_engine->startSending(values(Connections));
+    m_clock.runUntilIdle();
+    EXPECT_TRUE(m_listener.settled.isEmpty());
+    EXPECT_EQ(statusesOf(), u"F"_s + QString(7, u'S'));
+    ASSERT_TRUE(m_listener.result);
+    EXPECT_TRUE(m_listener.result->connectionFailed);
+    EXPECT_TRUE(m_listener.result->resetUndone);
+}
+
 TEST_F(ParallelSendingTest, refusalsInARowCountOverAllConnections)
 {
     // Refusals from one connection end the run only when no other connection's acceptance

@@ -26,6 +26,7 @@ class RunListener : public SendingRunListener
 {
 public:
     void statusChanged(const QString& status) override { statuses.append(status); }
+    Operation askOperation() override { return answer; }
     void recipientSettled(const GroupPtr&, int, const RecipientPtr& recipient, int) override
     {
         settled.append(recipient->address() + u':' + QChar::fromLatin1(recipient->status()));
@@ -39,6 +40,7 @@ public:
     QStringList problems;
     QString title;
     int ended = 0;
+    Operation answer = Continue;
 };
 
 // A fake clock whose time the test can also move without running timers: work that takes
@@ -257,4 +259,65 @@ TEST_F(SendingRunTest, withATimeShareIntermediateSavesWaitInProportionToTheLastS
         EXPECT_EQ(sentOnDisk(), 30);
         m_document.setRecentFilesHook({});
     }
+}
+
+TEST_F(SendingRunTest, anAnewResetReachesTheJournalWithTheFirstStatusOrIsUndone)
+{
+    // r1 was sent and r2 refused in an earlier run; the user starts anew.
+    const QList<RecipientPtr>& recipients = m_document.groups().first()->recipients();
+    recipients.at(0)->setStatus(Recipient::StatusSent);
+    recipients.at(1)->setStatus(Recipient::StatusFailed);
+    ASSERT_FALSE(m_document.saveData(m_path).failed());
+    m_listener.answer = SendingListener::Anew;
+    const QString journalPath = StatusJournal::pathFor(m_path);
+
+    // Refused at the login: nothing was sent anew, so nothing changes, on the disk neither.
+    reply = [](int, const Recipient&) { return FakeTransport::Deny; };
+    {
+        SendingRun run(m_document, m_path, m_listener, services());
+        ASSERT_TRUE(run.prepare());
+        run.start({100, false, 0, 1, 1});
+        m_clock.runUntilIdle();
+        ASSERT_TRUE(run.result());
+        EXPECT_TRUE(run.result()->connectionFailed);
+        EXPECT_TRUE(run.result()->resetUndone);
+    }
+    EXPECT_EQ(statusesOnDisk(), u"SFUU"_s);
+    EXPECT_FALSE(QFile::exists(journalPath));
+
+    // The server takes r1 and holds r2: the reset is written ahead just before r1's status, so
+    // the document and journal a crash would leave now come back as the run stands.
+    reply = [](int i, const Recipient&) { return i == 0 ? FakeTransport::Accept : FakeTransport::Hold; };
+    SendingRun run(m_document, m_path, m_listener, services());
+    ASSERT_TRUE(run.prepare());
+    run.setSaveEvery(0);
+    run.start({100, false, 0, 1, 1});
+    m_clock.runUntilIdle();
+    QFile journal(journalPath);
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    QStringList entries;
+    for (const QByteArray& line : journal.readAll().split('\n').mid(1))
+        if (!line.isEmpty())
+            entries.append(QString::fromUtf8(line.split('\t').mid(0, 3).join(' ')));
+    EXPECT_EQ(entries, (QStringList{u"U 0 0"_s, u"U 0 1"_s, u"S 0 0"_s}));
+    const QString crashed = m_dir.filePath(u"crashed.lfd"_s);
+    ASSERT_TRUE(QFile::copy(m_path, crashed));
+    ASSERT_TRUE(QFile::copy(journalPath, StatusJournal::pathFor(crashed)));
+    DataProvider reopened;
+    ASSERT_FALSE(reopened.loadData(crashed).failed());
+    const StatusJournal::Recovery recovery = StatusJournal::recover(reopened, crashed);
+    EXPECT_TRUE(recovery.ok);
+    EXPECT_EQ(recovery.replay.applied, 3);
+    QString replayed;
+    for (const RecipientPtr& r : reopened.groups().first()->recipients())
+        replayed += QChar::fromLatin1(r->status());
+    EXPECT_EQ(replayed, u"SUUU"_s);
+
+    // The login then refused on r2: the reset stays, with r1 sent anew.
+    m_transport->answerHeld(FakeTransport::Deny);
+    m_clock.runUntilIdle();
+    EXPECT_FALSE(run.isRunning());
+    EXPECT_FALSE(run.result()->resetUndone);
+    EXPECT_EQ(statusesOnDisk(), u"SUUU"_s);
+    EXPECT_FALSE(QFile::exists(journalPath));
 }
