@@ -1234,6 +1234,18 @@ Options:
         <source>%1: “reason” must be unsubscribed, removed or bounced</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1.personalAttachments[%2] must be a path pattern: a string that is not empty and holds no line break or NUL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “personalAttachments” are kept in the body: give “body” or “content”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the “body” is not a letter body that can keep “personalAttachments”</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EmailFormatter</name>
@@ -3378,6 +3390,65 @@ Run “letterfall-cli options --help” for their options.
         <source>The recipient address “%1” %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Personal attachment “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PersonalAttachments</name>
+    <message>
+        <source>The rule gives an empty path for this recipient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rule holds a NUL character, which no path can hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value of %1 holds a NUL character, which no path can hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value “%1” of %2 holds a “/”, which could take the path into another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A value of the rule is empty and leaves a folder or file name of the path empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A value of the rule makes the path component “%1”, which could take the path out of its folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path “%1” is outside the folder “%2” the rule names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file in the folder “%1” matches “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no file “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file “%1” cannot be looked up: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not an ordinary file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file “%1” cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pop3Client</name>
@@ -4404,10 +4475,6 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     <message>
         <source>A test message needs a letter and a recipient to merge it for. Add them first.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The document could not be saved</source>
-        <translation>Das Dokument konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
