@@ -13,15 +13,20 @@
 #include "app/RecipientListModel.h"
 #include "compose/LetterBodyBuilder.h"
 #include "compose/LetterBodyCodec.h"
+#include "compose/PersonalAttachments.h"
 #include "compose/ui/MessageEditorDialog.h"
 #include "compose/ui/NoticeBlinker.h"
+#include "compose/ui/PersonalAttachmentDialog.h"
+#include "compose/ui/PersonalAttachmentList.h"
 #include "model/ui/FieldEditorController.h"
 #include "model/ui/ModalDialog.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -114,6 +119,9 @@ void addLetterBodies(DataProvider& store)
         "<p>Tickets are reserved for you until {DEADLINE}. The seating plan is attached.</p>"
         "<p>With warm regards,<br>{FROMNAME}</p>"_s,
         {{u"logo.png"_s, logo, true}, {u"seating-plan.pdf"_s, "%PDF-1.4 seating plan", false}}));
+    // Each member's own ticket, beside the document.
+    letters.at(0)->setBody(
+        PersonalAttachments::withPatterns(letters.at(0)->body(), {u"tickets/{RECIPIENTADDRESS}.pdf"_s}));
     letters.at(1)->setType(Letter::TypePlainText);
     letters.at(1)->setSubject(u"Rehearsal schedule for May"_s);
     letters.at(1)->setBody(LetterBodyCodec::fromPlainText(
@@ -137,10 +145,25 @@ void save(QWidget* widget, const QString& folder, const QString& name)
     widget->grab().save(QDir(folder).filePath(name));
 }
 
+// The document's folder, "~/Harbour Choir" in a home folder of the tool's own, with the tickets
+// of its personal attachment rule.
+void makeDocumentFolder(DataProvider& store, const QString& home)
+{
+    const QDir folder(home + u"/Harbour Choir"_s);
+    folder.mkpath(u"tickets"_s);
+    QFile ticket(folder.filePath(u"tickets/ann.berg@example.org.pdf"_s));
+    if (ticket.open(QIODevice::WriteOnly))
+        ticket.write(QByteArray("%PDF-1.4 ticket ").repeated(3000));
+    store.saveData(folder.filePath(u"Harbour Choir.lfd"_s));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Paths in the pictures show the tool's home folder, not the user's.
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
     QApplication app(argc, argv);
     QTemporaryDir settings;
     QSettings::setDefaultFormat(QSettings::IniFormat);
@@ -155,6 +178,7 @@ int main(int argc, char** argv)
     controller.window()->show();
     fillDocument(controller.store());
     addLetterBodies(controller.store());
+    makeDocumentFolder(controller.store(), home.path());
     controller.store().setToModified();
     controller.initialize();
     controller.window()->setWindowTitle(u"Harbour Choir.lfd"_s);
@@ -210,6 +234,13 @@ int main(int argc, char** argv)
                 editor->blinker()->stop();
                 editor->refreshPreview();
                 save(editor, folder, editorShots.at(i));
+                if (i == 0) {
+                    PersonalAttachmentList* rules = editor->personalAttachments();
+                    rules->listWidget()->setCurrentRow(0);
+                    rules->editRule();
+                    save(rules->dialog(), folder, u"personal-attachment-rule.png"_s);
+                    rules->dialog()->reject();
+                }
                 editor->cancelPressed();
                 if (i < 2)
                     editor->editLetter(controller.store().letters().at(i + 1), i + 1);

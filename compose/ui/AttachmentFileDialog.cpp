@@ -38,6 +38,21 @@ QStringList AttachmentFileDialog::chooseFiles(QWidget* owner, bool pictures)
     return dialog.selectedFiles();
 }
 
+QString AttachmentFileDialog::chooseFolder(QWidget* owner, const QString& start)
+{
+    if (!answers().isEmpty())
+        return answers().dequeue().value(0);
+    QFileDialog dialog(owner, QCoreApplication::translate("AttachmentFileDialog", "Choose Folder"), start);
+    dialog.setObjectName(u"folderFileDialog"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
+    dialog.setWindowModality(Qt::WindowModal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
 void AttachmentFileDialog::answerNext(const QStringList& paths)
 {
     answers().enqueue(paths);

@@ -4,12 +4,14 @@
 #include "compose/LetterBodyBuilder.h"
 #include "compose/LetterBodyCodec.h"
 #include "compose/LetterChecks.h"
+#include "compose/PersonalAttachments.h"
 #include "compose/StyledText.h"
 #include "compose/ui/AttachmentFileDialog.h"
 #include "compose/ui/FormatCommands.h"
 #include "compose/ui/MacroList.h"
 #include "compose/ui/MessageBodyEdit.h"
 #include "compose/ui/MessagePreview.h"
+#include "compose/ui/PersonalAttachmentList.h"
 #include "compose/ui/SizeIndicator.h"
 #include "compose/ui/SpellChecker.h"
 #include "compose/ui/SpellHighlighter.h"
@@ -24,6 +26,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -73,6 +77,20 @@ void replaceContents(QTextDocument& target, const QTextDocument& source)
     cursor.endEditBlock();
 }
 
+// What a personal file adds to a message: base64 in lines of 76 characters, and its part's headers.
+qint64 encodedSize(const QList<PersonalAttachmentFile>& files)
+{
+    constexpr qint64 partHeaders = 200;
+    qint64 total = 0;
+    for (const PersonalAttachmentFile& file : files) {
+        if (!file.found())
+            continue;
+        const qint64 base64 = (file.size + 2) / 3 * 4;
+        total += partHeaders + base64 + (base64 + 75) / 76 * 2;
+    }
+    return total;
+}
+
 } // namespace
 
 MessageEditorDialog::MessageEditorDialog(DataProvider& store, QWidget* parent,
@@ -86,7 +104,7 @@ MessageEditorDialog::MessageEditorDialog(DataProvider& store, QWidget* parent,
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
     m_refreshTimer->setInterval(300);
-    connect(m_refreshTimer, &QTimer::timeout, this, &MessageEditorDialog::refreshPreview);
+    connect(m_refreshTimer, &QTimer::timeout, this, &MessageEditorDialog::refreshLetterPreview);
     buildLayout();
 
     connect(m_blinker, &NoticeBlinker::noticesVisibleChanged, this, [this](bool visible) {
@@ -267,7 +285,16 @@ void MessageEditorDialog::buildLayout()
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(u"editorSplitter"_s);
     m_splitter->setChildrenCollapsible(false);
-    m_splitter->addWidget(m_body);
+    // The letter's own files are in the body; each recipient's own ones are listed under it.
+    m_personal = new PersonalAttachmentList(this);
+    m_personal->setObjectName(u"personalAttachmentList"_s);
+    connect(m_personal, &PersonalAttachmentList::patternsChanged, this, &MessageEditorDialog::refreshPreview);
+    auto* bodyColumn = new QWidget(this);
+    auto* bodyLayout = new QVBoxLayout(bodyColumn);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addWidget(m_body, 1);
+    bodyLayout->addWidget(m_personal);
+    m_splitter->addWidget(bodyColumn);
     m_splitter->addWidget(macroColumn);
     m_preview = new MessagePreview(m_store, this);
     m_preview->setObjectName(u"messagePreview"_s);
@@ -348,9 +375,11 @@ void MessageEditorDialog::editLetter(const LetterPtr& letter, qsizetype index)
     m_shownFormat = m_formatChoice->currentIndex();
 
     std::unique_ptr<QTextDocument> document;
+    m_unreadableBody = false;
     if (!m_letter->body().isEmpty()) {
         QString error;
         document = LetterBodyCodec::read(m_letter->body(), &error);
+        m_unreadableBody = !document;
         if (!document) {
             // The stored bytes stay as they are unless the user writes a new body.
             ModalDialog::inform(parentWidget(), tr("The body of this message could not be read"),
@@ -373,6 +402,15 @@ void MessageEditorDialog::editLetter(const LetterPtr& letter, qsizetype index)
     m_body->ensureCursorVisible();
     m_body->highlighter()->setKnownAliases(aliases());
     connect(body, &QTextDocument::contentsChanged, this, &MessageEditorDialog::scheduleRefresh);
+    {
+        // The preview is brought up to date once the editor is open, below.
+        const QSignalBlocker blocker(m_personal);
+        m_personal->setContext(m_store.customFields(), documentFolder());
+        m_personal->showPatterns(m_unreadableBody ? QStringList() : PersonalAttachments::patterns(m_letter->body()));
+        m_personal->setUndoDocument(body);
+    }
+    // Rules cannot be stored into a body that cannot be read; that body stays as it is.
+    m_personal->setEnabled(!m_unreadableBody);
 
     m_macros->setFields(m_store.customFields());
     m_preview->reloadRecipients();
@@ -488,12 +526,25 @@ void MessageEditorDialog::scheduleRefresh()
         m_refreshTimer->start();
 }
 
+QString MessageEditorDialog::documentFolder() const
+{
+    const QString path = m_store.nameOfFile();
+    return path.isEmpty() ? QDir::currentPath() : QFileInfo(path).absolutePath();
+}
+
 void MessageEditorDialog::refreshPreview()
+{
+    m_preview->showPersonalAttachments(m_personal->patterns(), documentFolder());
+    refreshLetterPreview();
+}
+
+void MessageEditorDialog::refreshLetterPreview()
 {
     m_refreshTimer->stop();
     const std::shared_ptr<ComposedLetter> letter = LetterBodyBuilder::compose(format(), *m_body->document());
     const MergedTexts merged = m_preview->showLetter(m_subject->text().trimmed(), *letter);
-    m_size->setMessageSize(LetterChecks::messageSize(merged.subject, merged.text, merged.html, *letter));
+    m_size->setMessageSize(LetterChecks::messageSize(merged.subject, merged.text, merged.html, *letter) +
+                           encodedSize(m_preview->personalAttachments()));
 }
 
 bool MessageEditorDialog::validate()
@@ -538,7 +589,10 @@ void MessageEditorDialog::storeLetter()
     const bool keepStoredBody = !m_adding && !document->isModified();
     letter->setType(format());
     letter->setSubject(LetterChecks::normalizedString(m_subject->text()));
-    letter->setBody(keepStoredBody ? m_letter->body() : LetterBodyCodec::write(*document));
+    QByteArray body = keepStoredBody ? m_letter->body() : LetterBodyCodec::write(*document);
+    if (!m_unreadableBody && m_personal->patterns() != PersonalAttachments::patterns(body))
+        body = PersonalAttachments::withPatterns(body, m_personal->patterns());
+    letter->setBody(body);
     letter->setEnabled(m_enabled->isChecked());
     if (m_adding)
         m_store.insertLetter(letter, m_index);

@@ -11,6 +11,7 @@ class FormatCommands;
 class MacroList;
 class MessageBodyEdit;
 class MessagePreview;
+class PersonalAttachmentList;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -26,7 +27,8 @@ class SubjectLineEdit;
 
 // The message editor: the sheet in which a letter is written. Subject and styled body with
 // merge macros, pictures and attached files, the format (plain text, rich text, HTML
-// project) with its two blinking notice lines, the enabled box; on OK the checks of
+// project) with its two blinking notice lines, the enabled box, and under the body the rules
+// of the personal attachments (each recipient's own file); on OK the checks of
 // LetterChecks, then the letter is stored through the document store with its body in the
 // letter-body container, so that what the editor shows is what the messages carry. A preview
 // beside the body shows the message as a chosen recipient will receive it.
@@ -56,6 +58,7 @@ public:
     MessageBodyEdit* bodyEdit() const { return m_body; }
     MacroList* macroList() const { return m_macros; }
     MessagePreview* preview() const { return m_preview; }
+    PersonalAttachmentList* personalAttachments() const { return m_personal; }
     SizeIndicator* sizeIndicator() const { return m_size; }
     NoticeBlinker* blinker() const { return m_blinker; }
     FormatCommands* formatCommands() const { return m_format; }
@@ -69,8 +72,12 @@ public:
     // Attach File (pictures false) and Insert Picture: the file chooser, then the files.
     void chooseFiles(bool pictures);
     void setSpellingEnabled(bool enabled);
-    // Brings the preview and size indicator up to date now instead of after the typing pause.
+    // Brings the preview and size indicator up to date now instead of after the typing pause,
+    // the personal attachments looked up again.
     void refreshPreview();
+    // Where relative personal attachment paths start: the document's folder, the current folder
+    // while it has not been saved.
+    QString documentFolder() const;
 
     // Closes the alerts standing on the editor, the innermost first; the editor stays.
     void closeStackedAlerts();
@@ -94,12 +101,14 @@ private:
     void finish(bool saved);
     void focusChanged(QWidget* old, QWidget* now);
     void scheduleRefresh();
+    void refreshLetterPreview();
     QStringList aliases() const;
 
     DataProvider& m_store;
     std::unique_ptr<SpellChecker> m_checker;
     LetterPtr m_letter;
     bool m_adding = false;
+    bool m_unreadableBody = false;
     qsizetype m_index = 0;
     int m_shownFormat = 1;
     QWidget* m_macroTarget = nullptr;
@@ -117,6 +126,7 @@ private:
     QToolButton* m_previewButton = nullptr;
     QWidget* m_ruler = nullptr;
     MessageBodyEdit* m_body = nullptr;
+    PersonalAttachmentList* m_personal = nullptr;
     MacroList* m_macros = nullptr;
     QSplitter* m_splitter = nullptr;
     MessagePreview* m_preview = nullptr;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -17,6 +18,19 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int MaxRecipientsListed = 1000;
+
+// Without recipients the macros take their defaults, as for a recipient without values.
+const Group& noGroup()
+{
+    static const GroupPtr group = Group::create();
+    return *group;
+}
+
+const Recipient& noRecipient()
+{
+    static const RecipientPtr recipient = Recipient::create();
+    return *recipient;
+}
 
 // Shows "cid:" pictures and style sheets from the letter's files, nothing from the network or
 // the disk.
@@ -85,6 +99,13 @@ MessagePreview::MessagePreview(DataProvider& store, QWidget* parent) : QWidget(p
     palette.setColor(QPalette::WindowText, QColor(170, 80, 0));
     m_unknown->setPalette(palette);
     m_unknown->setVisible(false);
+    m_personal = new QLabel(this);
+    m_personal->setObjectName(u"previewPersonalAttachmentsLabel"_s);
+    m_personal->setAccessibleName(tr("Personal attachments"));
+    m_personal->setWordWrap(true);
+    m_personal->setTextFormat(Qt::RichText);
+    m_personal->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_personal->setVisible(false);
 
     auto* pickers = new QFormLayout;
     pickers->addRow(tr("Group:"), m_groups);
@@ -96,6 +117,7 @@ MessagePreview::MessagePreview(DataProvider& store, QWidget* parent) : QWidget(p
     layout->addWidget(title);
     layout->addLayout(pickers);
     layout->addWidget(m_tabs, 1);
+    layout->addWidget(m_personal);
     layout->addWidget(m_unknown);
 
     connect(m_groups, &QComboBox::currentIndexChanged, this, [this] {
@@ -151,13 +173,10 @@ RecipientPtr MessagePreview::currentRecipient() const
 
 MergedTexts MessagePreview::showLetter(const QString& subject, const ComposedLetter& letter)
 {
-    // Without recipients the macros take their defaults, as for a recipient without values.
-    static const GroupPtr noGroup = Group::create();
-    static const RecipientPtr noRecipient = Recipient::create();
     const GroupPtr group = currentGroup();
     const RecipientPtr recipient = currentRecipient();
     const MergedTexts merged = MailMerge(m_store.customFields())
-                                   .merge(group ? *group : *noGroup, recipient ? *recipient : *noRecipient, subject,
+                                   .merge(group ? *group : noGroup(), recipient ? *recipient : noRecipient(), subject,
                                           letter.plainText(), letter.html());
     m_subject->setText(merged.subject);
     static_cast<CidBrowser*>(m_html)->setFiles(letter.attachments());
@@ -178,13 +197,65 @@ MergedTexts MessagePreview::showLetter(const QString& subject, const ComposedLet
         m_text->setPlainText(merged.text);
         m_text->verticalScrollBar()->setValue(scroll);
     }
-    const QStringList unknown =
-        LetterChecks::unknownMacros({subject, letter.plainText(), letter.html()}, m_store.customFields());
+    const QStringList unknown = LetterChecks::unknownMacros(
+        QStringList{subject, letter.plainText(), letter.html()} + m_patterns, m_store.customFields());
     m_unknown->setText(unknown.isEmpty()
                            ? QString()
                            : tr("No field has these macros; they go out as typed: %1").arg(unknown.join(u", "_s)));
     m_unknown->setVisible(!unknown.isEmpty());
     return merged;
+}
+
+void MessagePreview::showPersonalAttachments(const QStringList& patterns, const QString& documentFolder)
+{
+    m_patterns = patterns;
+    const GroupPtr group = currentGroup();
+    const RecipientPtr recipient = currentRecipient();
+    m_personalFiles = patterns.isEmpty()
+                          ? QList<PersonalAttachmentFile>()
+                          : PersonalAttachments(m_store.customFields(), documentFolder)
+                                .resolve(group ? *group : noGroup(), recipient ? *recipient : noRecipient(), patterns);
+    QStringList lines{tr("Personal attachments:")};
+    QStringList html{lines.first().toHtmlEscaped()};
+    QStringList problems;
+    for (const PersonalAttachmentFile& file : std::as_const(m_personalFiles)) {
+        const QString line = describe(file);
+        lines.append(line);
+        const bool bad = !file.found() || file.oversize();
+        html.append(bad ? u"<span style=\"color:#b03020\">%1</span>"_s.arg(line.toHtmlEscaped())
+                        : line.toHtmlEscaped());
+        if (!file.problem.isEmpty())
+            problems.append(file.problem);
+    }
+    m_personalText = m_personalFiles.isEmpty() ? QString() : lines.join(u'\n');
+    m_personal->setText(m_personalFiles.isEmpty() ? QString() : html.join(u"<br>"_s));
+    m_personal->setToolTip(problems.join(u'\n'));
+    m_personal->setVisible(!m_personalFiles.isEmpty());
+}
+
+QString MessagePreview::describe(const PersonalAttachmentFile& file)
+{
+    switch (file.state) {
+    case PersonalAttachmentFile::State::Found: {
+        const QString size = QLocale().formattedDataSize(file.size, 1, QLocale::DataSizeTraditionalFormat);
+        return file.oversize() ? tr("%1 (%2, more than many mail servers accept)").arg(file.path, size)
+                               : tr("%1 (%2)").arg(file.path, size);
+    }
+    case PersonalAttachmentFile::State::Missing:
+        return tr("Missing: %1").arg(file.path);
+    case PersonalAttachmentFile::State::Unreadable:
+        return tr("Unreadable: %1").arg(file.path);
+    case PersonalAttachmentFile::State::UnsafePath:
+        return tr("Unsafe path, never opened: %1").arg(file.path.isEmpty() ? file.pattern : file.path);
+    case PersonalAttachmentFile::State::Empty:
+        return tr("No file: %1 is empty for this recipient").arg(file.pattern);
+    }
+    return {};
+}
+
+QString MessagePreview::personalAttachmentsText() const
+{
+    return m_personalText;
 }
 
 QString MessagePreview::subjectText() const

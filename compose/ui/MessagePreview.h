@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compose/MailMerge.h"
+#include "compose/PersonalAttachments.h"
 #include "model/DataProvider.h"
 
 #include <QWidget>
@@ -14,7 +15,8 @@ class QTextBrowser;
 
 // The message as one recipient will receive it, beside the editor: the merged subject, the
 // HTML part as a mail program shows it (embedded pictures included) and the plain-text
-// alternative, with pickers for the group and the recipient. Macros that match no field
+// alternative, with pickers for the group and the recipient. Below, the file each personal
+// attachment rule gives this recipient, or why there is none. Macros that match no field
 // definition are listed, since they go out as typed.
 class MessagePreview : public QWidget
 {
@@ -27,11 +29,17 @@ public:
     void reloadRecipients();
     // Shows the letter merged for the chosen recipient; returns the merged texts.
     MergedTexts showLetter(const QString& subject, const ComposedLetter& letter);
+    // Looks up the chosen recipient's file of each rule on disk and lists them (hidden when there
+    // are no rules). documentFolder: where relative paths start. Touches the disk: called when
+    // the rules or the recipient change, not as the body is typed.
+    void showPersonalAttachments(const QStringList& patterns, const QString& documentFolder);
+    const QList<PersonalAttachmentFile>& personalAttachments() const { return m_personalFiles; }
 
     QString subjectText() const;
     QString htmlText() const;
     QString plainText() const;
     QString unknownMacrosText() const;
+    QString personalAttachmentsText() const;
     QComboBox* groupPicker() const { return m_groups; }
     QComboBox* recipientPicker() const { return m_recipients; }
 
@@ -43,6 +51,7 @@ private:
     void fillRecipients();
     GroupPtr currentGroup() const;
     RecipientPtr currentRecipient() const;
+    static QString describe(const PersonalAttachmentFile& file);
 
     DataProvider& m_store;
     QComboBox* m_groups = nullptr;
@@ -51,6 +60,10 @@ private:
     QTabWidget* m_tabs = nullptr;
     QTextBrowser* m_html = nullptr;
     QPlainTextEdit* m_text = nullptr;
+    QLabel* m_personal = nullptr;
     QLabel* m_unknown = nullptr;
     QString m_htmlSource;
+    QStringList m_patterns;
+    QList<PersonalAttachmentFile> m_personalFiles;
+    QString m_personalText;
 };
