@@ -4,6 +4,7 @@
 #include "compose/LetterChecks.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
@@ -30,6 +31,15 @@ const Recipient& noRecipient()
 {
     static const RecipientPtr recipient = Recipient::create();
     return *recipient;
+}
+
+// A path as the user reads it best: "~/…" in the home folder.
+QString shownPath(const QString& path)
+{
+    const QString home = QDir::homePath();
+    if (home.size() > 1 && path.startsWith(home + u'/'))
+        return u"~"_s + path.mid(home.size());
+    return path;
 }
 
 // Shows "cid:" pictures and style sheets from the letter's files, nothing from the network or
@@ -235,18 +245,19 @@ void MessagePreview::showPersonalAttachments(const QStringList& patterns, const 
 
 QString MessagePreview::describe(const PersonalAttachmentFile& file)
 {
+    const QString path = shownPath(file.path);
     switch (file.state) {
     case PersonalAttachmentFile::State::Found: {
         const QString size = QLocale().formattedDataSize(file.size, 1, QLocale::DataSizeTraditionalFormat);
-        return file.oversize() ? tr("%1 (%2, more than many mail servers accept)").arg(file.path, size)
-                               : tr("%1 (%2)").arg(file.path, size);
+        return file.oversize() ? tr("%1 (%2, more than many mail servers accept)").arg(path, size)
+                               : tr("%1 (%2)").arg(path, size);
     }
     case PersonalAttachmentFile::State::Missing:
-        return tr("Missing: %1").arg(file.path);
+        return tr("Missing: %1").arg(path);
     case PersonalAttachmentFile::State::Unreadable:
-        return tr("Unreadable: %1").arg(file.path);
+        return tr("Unreadable: %1").arg(path);
     case PersonalAttachmentFile::State::UnsafePath:
-        return tr("Unsafe path, never opened: %1").arg(file.path.isEmpty() ? file.pattern : file.path);
+        return tr("Unsafe path, never opened: %1").arg(path.isEmpty() ? file.pattern : path);
     case PersonalAttachmentFile::State::Empty:
         return tr("No file: %1 is empty for this recipient").arg(file.pattern);
     }

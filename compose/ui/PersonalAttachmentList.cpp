@@ -46,7 +46,7 @@ private:
 
 PersonalAttachmentList::PersonalAttachmentList(QWidget* parent) : QWidget(parent)
 {
-    auto* label = new QLabel(tr("Personal attachments (each recipient's own file):"), this);
+    auto* label = new QLabel(tr("Personal attachments:"), this);
     QFont small = label->font();
     small.setPointSize(9);
     label->setFont(small);
@@ -57,6 +57,9 @@ PersonalAttachmentList::PersonalAttachmentList(QWidget* parent) : QWidget(parent
     const int rows = 3;
     m_list->setFixedHeight(rows * (m_list->fontMetrics().height() + 4) + 2 * m_list->frameWidth() + 4);
     label->setBuddy(m_list);
+    label->setToolTip(m_list->toolTip());
+    // The body above sets the column's width, not this line.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_list->installEventFilter(this);
 
     m_add = makeButton(u"addPersonalAttachmentButton"_s, tr("Add…"), tr("Add a personal attachment"));

@@ -4,6 +4,7 @@
 #include "app/AppIcons.h"
 #include "compose/LetterBodyBuilder.h"
 #include "compose/LetterBodyCodec.h"
+#include "compose/OutgoingMessageBuilder.h"
 #include "compose/PersonalAttachments.h"
 #include "compose/ui/AttachmentFileDialog.h"
 #include "compose/ui/MacroList.h"
@@ -190,6 +191,14 @@ void PersonalAttachmentsEditorTest::ruleWrittenInTheDialogIsStoredAndShownAgain(
     QCOMPARE(LetterBodyCodec::read(stored->body())->toPlainText(),
              u"Dear member {MEMBERNO}, your invoice is attached."_s);
     QVERIFY(PersonalAttachments::patterns(letter->body()).isEmpty());
+    // The message built from it carries Ann's own file.
+    writeFile(u"invoices/1042.pdf"_s, "%PDF-1.4 invoice 1042");
+    OutgoingMessageOptions options;
+    options.documentFolder = m_dir->path();
+    const OutgoingMessage message = OutgoingMessageBuilder(m_store->customFields(), options)
+                                        .build(*m_group, *m_group->recipients().first(), *stored);
+    QVERIFY2(message.problem.isEmpty(), qPrintable(message.problem));
+    QVERIFY(message.bytes.contains("filename=1042.pdf"));
 
     // Shown again on opening; OK without a change keeps the body byte for byte.
     m_editor->editLetter(stored, 0);
@@ -240,14 +249,16 @@ void PersonalAttachmentsEditorTest::previewNamesTheChosenRecipientsFile()
     QVERIFY(!shown->isHidden());
     QCOMPARE(preview->personalAttachments().size(), 1);
     QVERIFY(preview->personalAttachments().first().found());
-    QVERIFY2(preview->personalAttachmentsText().contains(QFileInfo(annsFile).absoluteFilePath()),
+    QCOMPARE(preview->personalAttachments().first().path, QFileInfo(annsFile).absoluteFilePath());
+    QVERIFY2(preview->personalAttachmentsText().contains(u"1042.pdf (21 "_s),
              qPrintable(preview->personalAttachmentsText()));
     QVERIFY(!preview->personalAttachmentsText().contains(u"Missing"_s));
 
     // Bo has no file: missing, with the path looked for.
     preview->recipientPicker()->setCurrentIndex(1);
-    QCOMPARE(preview->personalAttachmentsText(),
-             u"Personal attachments:\nMissing: %1"_s.arg(QDir(m_dir->path()).absoluteFilePath(u"invoices/1043.pdf"_s)));
+    QCOMPARE(preview->personalAttachments().first().path, QDir(m_dir->path()).absoluteFilePath(u"invoices/1043.pdf"_s));
+    QVERIFY(preview->personalAttachmentsText().startsWith(u"Personal attachments:\nMissing: "_s));
+    QVERIFY(preview->personalAttachmentsText().endsWith(u"/invoices/1043.pdf"_s));
     // Cy's number holds "..": never looked up.
     preview->recipientPicker()->setCurrentIndex(2);
     QCOMPARE(preview->personalAttachments().first().state, PersonalAttachmentFile::State::UnsafePath);
