@@ -1,5 +1,6 @@
 #include "compose/ui/MessageEditorDialog.h"
 
+#include "compose/Attach.h"
 #include "compose/ComposedLetter.h"
 #include "compose/LetterBodyBuilder.h"
 #include "compose/LetterBodyCodec.h"
@@ -77,16 +78,14 @@ void replaceContents(QTextDocument& target, const QTextDocument& source)
     cursor.endEditBlock();
 }
 
-// What a personal file adds to a message: base64 in lines of 76 characters, and its part's headers.
+// What the recipient's own files add to the message: their base64 lines and part headers.
 qint64 encodedSize(const QList<PersonalAttachmentFile>& files)
 {
     constexpr qint64 partHeaders = 200;
     qint64 total = 0;
     for (const PersonalAttachmentFile& file : files) {
-        if (!file.found())
-            continue;
-        const qint64 base64 = (file.size + 2) / 3 * 4;
-        total += partHeaders + base64 + (base64 + 75) / 76 * 2;
+        if (file.found())
+            total += partHeaders + Attach::base64LinesSize(file.size, true);
     }
     return total;
 }

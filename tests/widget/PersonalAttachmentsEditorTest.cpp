@@ -13,6 +13,7 @@
 #include "compose/ui/MessagePreview.h"
 #include "compose/ui/PersonalAttachmentDialog.h"
 #include "compose/ui/PersonalAttachmentList.h"
+#include "compose/ui/SizeIndicator.h"
 #include "model/DataProvider.h"
 #include "model/ui/ModalDialog.h"
 
@@ -245,8 +246,11 @@ void PersonalAttachmentsEditorTest::previewNamesTheChosenRecipientsFile()
     QVERIFY(preview->personalAttachmentsText().isEmpty());
     QVERIFY(shown->isHidden());
 
+    const qint64 sizeWithout = m_editor->sizeIndicator()->messageSize();
     addRule(invoiceRule);
     QVERIFY(!shown->isHidden());
+    // The size line counts the recipient's file as it goes out, in base64.
+    QVERIFY(m_editor->sizeIndicator()->messageSize() >= sizeWithout + 28);
     QCOMPARE(preview->personalAttachments().size(), 1);
     QVERIFY(preview->personalAttachments().first().found());
     QCOMPARE(preview->personalAttachments().first().path, QFileInfo(annsFile).absoluteFilePath());
