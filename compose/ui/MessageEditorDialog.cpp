@@ -589,8 +589,14 @@ void MessageEditorDialog::storeLetter()
     letter->setType(format());
     letter->setSubject(LetterChecks::normalizedString(m_subject->text()));
     QByteArray body = keepStoredBody ? m_letter->body() : LetterBodyCodec::write(*document);
-    if (!m_unreadableBody && m_personal->patterns() != PersonalAttachments::patterns(body))
-        body = PersonalAttachments::withPatterns(body, m_personal->patterns());
+    const QStringList rules = m_personal->patterns();
+    if (!m_unreadableBody && rules != PersonalAttachments::patterns(body)) {
+        body = PersonalAttachments::withPatterns(body, rules);
+        // A stored body that cannot be written back as it was (odd headers) is written anew from
+        // what the editor shows rather than losing the rules.
+        if (rules != PersonalAttachments::patterns(body))
+            body = LetterBodyCodec::write(*document, rules);
+    }
     letter->setBody(body);
     letter->setEnabled(m_enabled->isChecked());
     if (m_adding)

@@ -14,6 +14,7 @@
 #include "compose/ui/PersonalAttachmentDialog.h"
 #include "compose/ui/PersonalAttachmentList.h"
 #include "compose/ui/SizeIndicator.h"
+#include "compose/ui/SubjectLineEdit.h"
 #include "model/DataProvider.h"
 #include "model/ui/ModalDialog.h"
 
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void cleanup();
 
     void ruleWrittenInTheDialogIsStoredAndShownAgain();
+    void newLetterWithoutTextKeepsItsRule();
     void previewNamesTheChosenRecipientsFile();
     void ruleChangesAreStepsOfTheBodysUndo();
     void chosenFolderIsWrittenAsAPersonWould_data();
@@ -233,6 +235,17 @@ void PersonalAttachmentsEditorTest::ruleWrittenInTheDialogIsStoredAndShownAgain(
     QVERIFY(PersonalAttachments::patterns(none->body()).isEmpty());
     QCOMPARE(LetterBodyCodec::read(none->body())->toPlainText(),
              u"Dear member {MEMBERNO}, your invoice is attached."_s);
+}
+
+void PersonalAttachmentsEditorTest::newLetterWithoutTextKeepsItsRule()
+{
+    m_editor->editLetter(nullptr, -1);
+    m_editor->subjectEdit()->setText(u"Your ticket"_s);
+    addRule(u"tickets/{MEMBERNO}.pdf"_s);
+    m_editor->okPressed();
+    QCOMPARE(m_store->letters().size(), 2);
+    QCOMPARE(PersonalAttachments::patterns(m_store->letters().last()->body()),
+             QStringList{u"tickets/{MEMBERNO}.pdf"_s});
 }
 
 void PersonalAttachmentsEditorTest::previewNamesTheChosenRecipientsFile()
