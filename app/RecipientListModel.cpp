@@ -70,7 +70,7 @@ qsizetype RecipientListModel::findRow(qsizetype from, const TextFinder& finder) 
     if (!m_group)
         return -1;
     // After a sort the recipients lie all over the heap: ask for the ones ahead while this one
-    // is searched, and for their texts a little later, once their records have arrived.
+    // is searched, and for their texts (name and address in one block) a little later, once their records have arrived.
     const RecipientList& list = m_group->recipients();
     constexpr qsizetype recordAhead = 64;
     constexpr qsizetype textAhead = 32;
@@ -79,8 +79,7 @@ qsizetype RecipientListModel::findRow(qsizetype from, const TextFinder& finder) 
             __builtin_prefetch(list.at(row + recordAhead).get());
         if (row + textAhead < list.size()) {
             const Recipient& next = *list.at(row + textAhead);
-            __builtin_prefetch(next.address().constData());
-            __builtin_prefetch(next.name().constData());
+            __builtin_prefetch(next.addressView().data()); // name and address: one block
         }
         if (rowContains(row, finder))
             return row;
@@ -95,7 +94,7 @@ bool RecipientListModel::rowContains(qsizetype row, const TextFinder& finder) co
     const Recipient& recipient = *m_group->recipients().at(row);
     if (finder.pattern().contains(u' '))
         return finder.containedIn(recipient.searchString());
-    if (finder.containedIn(recipient.address()) || finder.containedIn(recipient.name()))
+    if (finder.containedIn(recipient.addressView()) || finder.containedIn(recipient.nameView()))
         return true;
     if (recipient.fields()) {
         for (const FieldValues::Entry& entry : recipient.fields()->entries()) {

@@ -365,8 +365,8 @@ int runImportText(const ImportTextOptions& options, CliStreams& streams)
     if (!source.ok())
         return session.fail(source.error);
     DelimitedTextOptions text = options.text; // detection settles the encoding
-    ParsedText parsed = DelimitedTextParser::parseBytes(source.bytes, text);
-    source.bytes = QByteArray(); // the rows hold what is needed: the merge's peak need not hold the file too
+    // The rows hold what is needed: the merge's peak need not hold the file too.
+    ParsedText parsed = DelimitedTextParser::parseBytes(std::move(source.bytes), text);
     if (!parsed.decoded)
         return session.fail(
             QCoreApplication::translate("ImportCommands", "“%1” is not valid %2 text; choose another with --encoding")

@@ -393,10 +393,10 @@ void printAddressBookPreview(const ImportGroups& importGroups, const AddressBook
     if (!groupAllInOne)
         streams.out << QCoreApplication::translate("SubscriptionCommands", "\tGroups");
     streams.out << u'\n';
-    for (const ImportRow& row : std::as_const(rows.rows)) {
-        streams.out << row.join(u'\t');
+    for (qsizetype r = 0; r < rows.rows.size(); ++r) {
+        streams.out << rows.rows.at(r).join(u'\t');
         if (!groupAllInOne) {
-            QStringList names = rows.routing.groupDict.value(row).values();
+            QStringList names = rows.routing.groupDict.value(r).values();
             names.sort();
             streams.out << u'\t' << names.join(u';');
         }

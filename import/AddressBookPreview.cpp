@@ -185,6 +185,8 @@ AddressBookPreview::Result AddressBookPreview::reloadABPreview(const AddressBook
             result.columnTitles.append(QCoreApplication::translate("AddressBookPreview", list.at(c).title));
     }
     result.rows.reserve(rows.size());
+    // Two people whose columns read the same go to the groups of both.
+    QHash<ImportRow, QSet<QString>> groupsByText;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         ImportRow& row = rows[r];
         for (qsizetype c = list.size() - 1; c >= 0; --c) {
@@ -193,9 +195,11 @@ AddressBookPreview::Result AddressBookPreview::reloadABPreview(const AddressBook
         }
         result.rows.append(row);
         if (!options.groupAllInOne)
-            // Rows are matched by their text: two people whose columns read the same share one
-            // entry, so each adds its groups to it instead of replacing the other's.
-            result.routing.groupDict[row].unite(nameSets.at(r));
+            groupsByText[row].unite(nameSets.at(r));
+    }
+    if (!options.groupAllInOne) {
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            result.routing.groupDict.insert(r, groupsByText.value(rows.at(r)));
     }
     return result;
 }

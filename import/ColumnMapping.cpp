@@ -50,6 +50,11 @@ QString ColumnMapping::groupAt(const ImportRow& row) const
     return row.at(m_groupIdentifier);
 }
 
+QString ColumnMapping::groupAt(const ImportRowList& rows, qsizetype row) const
+{
+    return m_groupIdentifier < 0 ? u""_s : rows.field(row, m_groupIdentifier);
+}
+
 QString ColumnMapping::fieldAtColumn(int position, const ImportRowList& rows, qsizetype row) const
 {
     if (position < 0 || position >= m_columns.size())

@@ -52,6 +52,7 @@ public:
     void setGroupIdentifier(int identifier) { m_groupIdentifier = identifier < 0 ? -1 : identifier; }
     // The row's group column as written (not yet a group name), or "" when there is none.
     QString groupAt(const ImportRow& row) const;
+    QString groupAt(const ImportRowList& rows, qsizetype row) const;
 
     static QString emailTitle();
     static QString nameTitle();

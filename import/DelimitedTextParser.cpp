@@ -258,7 +258,7 @@ ParsedText parseUtf8(const QByteArray& bytes, const DelimitedTextOptions& option
 
 } // namespace
 
-ParsedText DelimitedTextParser::parseBytes(const QByteArray& bytes, DelimitedTextOptions& options)
+ParsedText DelimitedTextParser::parseBytes(QByteArray bytes, DelimitedTextOptions& options)
 {
     if (options.detectEncoding) {
         options.encoding = TextEncodings::detect(bytes);
@@ -269,6 +269,7 @@ ParsedText DelimitedTextParser::parseBytes(const QByteArray& bytes, DelimitedTex
         options.qualifier != DelimitedTextOptions::Qualifier::Csv)
         return parseUtf8(bytes, options);
     const std::optional<QString> text = TextEncodings::decode(bytes, options.encoding);
+    bytes = QByteArray();
     if (!text) {
         ParsedText nothing;
         nothing.decoded = false;

@@ -26,8 +26,10 @@ public:
 
     // Decodes bytes in options.encoding (first detecting it when options.detectEncoding is set,
     // which then records the choice and clears the flag) and parses the text. Bytes that do not
-    // decode give no rows.
-    static ParsedText parseBytes(const QByteArray& bytes, DelimitedTextOptions& options);
+    // decode give no rows. Where the text is decoded whole (standard CSV, encodings other than
+    // UTF-8), the bytes are let go before the parse: a caller that moves them in does not hold
+    // the file and its decoded text and the rows at once.
+    static ParsedText parseBytes(QByteArray bytes, DelimitedTextOptions& options);
     static ParsedText parseText(QStringView text, const DelimitedTextOptions& options);
 
     // Whether a field may hold the character (by code point).

@@ -18,11 +18,11 @@ ImportRouting GroupColumnRouting::route(const ImportRowList& rows, const ColumnM
     routing.groupAllInOne = false;
     QSet<QString> named;
     QHash<QString, QString> names; // the column's text → its group name: most rows repeat a few
-    for (const ImportRow& row : rows) {
+    for (qsizetype row = 0; row < rows.size(); ++row) {
         // A row the merge passes over (a heading line, a broken address) must not make a group.
-        if (!StringUtilities::isValidAsEmail(mapping.fieldAtColumn(0, row).toLower()))
+        if (!StringUtilities::isValidAsEmail(mapping.fieldAtColumn(0, rows, row).toLower()))
             continue;
-        const QString text = mapping.groupAt(row);
+        const QString text = mapping.groupAt(rows, row);
         auto known = names.constFind(text);
         if (known == names.cend()) {
             QString name = groupName(text);

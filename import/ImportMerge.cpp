@@ -13,9 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool equalIgnoringCase(const QString& a, const QString& b)
+bool equalIgnoringCase(QAnyStringView a, QAnyStringView b)
 {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+    return RecordComparison::compareCaseInsensitive(a, b) == 0;
 }
 
 bool addsRecipients(ImportOperation operation)
@@ -107,7 +107,7 @@ void ImportMerge::sortRecipients(WorkGroup& group)
 {
     std::stable_sort(group.recipients.begin(), group.recipients.end(),
                      [](const MergeRecipient& a, const MergeRecipient& b) {
-                         return RecordComparison::compareCaseInsensitive(a.address, b.address) < 0;
+                         return RecordComparison::compareCaseInsensitive(a.addressView(), b.addressView()) < 0;
                      });
 }
 
@@ -115,14 +115,14 @@ void ImportMerge::buildIndex(const WorkGroup& group)
 {
     m_progress.resetProgress(QCoreApplication::translate("ImportMerge", "Indexing recipient list"), m_fileName);
     const QList<MergeRecipient>& recipients = group.recipients;
-    m_index.build(recipients.size(), [&](qsizetype k) -> const QString& { return recipients.at(k).address; });
+    m_index.build(recipients.size(), [&](qsizetype k) { return recipients.at(k).address(); });
     m_progress.completeProgress();
 }
 
-qsizetype ImportMerge::appendNewRecipient(WorkGroup& group, const QString& address)
+qsizetype ImportMerge::appendNewRecipient(WorkGroup& group, const QString& address, const QString& name)
 {
     MergeRecipient recipient; // enabled, not yet sent to
-    recipient.address = address;
+    recipient.text = NameAndAddress(name, address);
     group.recipients.append(std::move(recipient));
     return group.recipients.size() - 1;
 }
@@ -145,8 +145,8 @@ bool ImportMerge::applyOperation(WorkGroup& group, qsizetype position)
 {
     MergeRecipient& recipient = group.recipients[position];
     if ((m_operation == ImportOperation::Unsubscribe || m_operation == ImportOperation::Remove) &&
-        !recipient.address.isEmpty())
-        m_withdrawn.insert(SuppressionList::key(recipient.address));
+        !recipient.addressView().isEmpty())
+        m_withdrawn.insert(SuppressionList::key(recipient.address()));
     switch (m_operation) {
     case ImportOperation::Import:
         return false;
@@ -184,7 +184,7 @@ void ImportMerge::removeScheduled(WorkGroup& group)
     QSet<QString> addresses;
     QSet<qsizetype> withoutAddress;
     for (const qsizetype position : std::as_const(m_scheduledForRemoval)) {
-        const QString& address = group.recipients.at(position).address;
+        const QString address = group.recipients.at(position).address();
         if (address.isNull())
             withoutAddress.insert(position);
         else
@@ -195,7 +195,7 @@ void ImportMerge::removeScheduled(WorkGroup& group)
     for (qsizetype k = 0; k < group.recipients.size(); ++k) {
         MergeRecipient& recipient = group.recipients[k];
         const bool goes =
-            recipient.address.isNull() ? withoutAddress.contains(k) : addresses.contains(recipient.address);
+            recipient.text.addressIsNull() ? withoutAddress.contains(k) : addresses.contains(recipient.address());
         if (!goes)
             kept.append(std::move(recipient));
         else if (recipient.source >= 0)
@@ -286,14 +286,15 @@ void ImportMerge::performImportPreFormatted(const GroupPtr& target, const RowSou
         if (StringUtilities::isValidAsEmail(address) && !skipsSuppressed(address)) {
             bool changed = false;
             qsizetype position = -1;
-            if (remembered >= 0 && equalIgnoringCase(group->recipients.at(remembered).address, address)) {
+            if (remembered >= 0 && equalIgnoringCase(group->recipients.at(remembered).addressView(), address)) {
                 position = remembered;
             } else {
                 position = m_index.find(address);
                 if (position >= 0) {
                     remembered = position;
                 } else if (addsRecipients(m_operation)) {
-                    position = appendNewRecipient(*group, address);
+                    // Made with its name: the name check below then finds nothing to change.
+                    position = appendNewRecipient(*group, address, name.isEmpty() ? QString() : name);
                     remembered = position;
                     changed = true;
                 }
@@ -302,8 +303,8 @@ void ImportMerge::performImportPreFormatted(const GroupPtr& target, const RowSou
                 if (applyOperation(*group, position))
                     changed = true;
                 MergeRecipient& recipient = group->recipients[position];
-                if (!name.isEmpty() && name != recipient.name) {
-                    recipient.name = name;
+                if (!name.isEmpty() && !QAnyStringView::equal(name, recipient.text.nameView())) {
+                    recipient.text = recipient.text.withName(name);
                     recipient.changed = true;
                     changed = true;
                 }
@@ -356,7 +357,7 @@ void ImportMerge::importPreFormatted(const GroupPtr& defaultGroup, ImportRowList
     routing.groupDict.detach();
     source.groups.reserve(rows.size());
     for (qsizetype r = 0; r < rows.size(); ++r) {
-        const auto entry = routing.groupDict.constFind(rows.at(r));
+        const auto entry = routing.groupDict.constFind(r);
         source.groups.append(entry == routing.groupDict.constEnd() ? nullptr : &entry.value());
     }
     const WorkGroup* defaultWork = defaultGroup ? work(defaultGroup) : nullptr;
@@ -395,8 +396,7 @@ ImportChanges ImportMerge::takeChanges()
         for (MergeRecipient& value : group.recipients) {
             if (value.source < 0) {
                 RecipientPtr recipient = Recipient::create(); // enabled, not yet sent to
-                recipient->setAddress(value.address);
-                recipient->setName(value.name);
+                recipient->setNameAndAddress(std::move(value.text));
                 recipient->setFields(std::move(value.fields));
                 recipient->setEnabled(value.enabled);
                 change.added.append(recipient);
@@ -405,7 +405,7 @@ ImportChanges ImportMerge::takeChanges()
             }
             const RecipientPtr& recipient = group.before.at(value.source);
             if (value.changed)
-                change.edits.append({recipient, std::move(value.name), std::move(value.fields), value.enabled});
+                change.edits.append({recipient, value.text.name(), std::move(value.fields), value.enabled});
             change.after.append(recipient);
         }
         const bool reordered =

@@ -20,8 +20,9 @@ class RunProgress;
 struct ImportRouting
 {
     bool groupAllInOne = true;
-    // The groups each row belongs to; empty when every row goes to the default group.
-    QHash<ImportRow, QSet<QString>> groupDict;
+    // The groups each row belongs to, by the row's index in the row store; empty when every row
+    // goes to the default group.
+    QHash<qsizetype, QSet<QString>> groupDict;
     // The group names the rows mention, each once.
     QStringList groups;
     // Rows naming a group the document lacks go to the default group instead.
@@ -116,7 +117,7 @@ private:
     WorkGroup* work(const GroupPtr& group);
     void sortRecipients(WorkGroup& group);
     void buildIndex(const WorkGroup& group);
-    qsizetype appendNewRecipient(WorkGroup& group, const QString& address);
+    qsizetype appendNewRecipient(WorkGroup& group, const QString& address, const QString& name = QString());
     // Applies the operation to an existing recipient; true when that is a change.
     bool applyOperation(WorkGroup& group, qsizetype position);
     void removeScheduled(WorkGroup& group);

@@ -17,7 +17,7 @@ ImportSnapshot ImportSnapshot::take(const DataProvider& document,
             entry.values.reserve(entry.recipients.size());
             for (qsizetype k = 0; k < entry.recipients.size(); ++k) {
                 const Recipient& recipient = *entry.recipients.at(k);
-                entry.values.append(MergeRecipient{k, recipient.address(), recipient.name(), recipient.fields(),
+                entry.values.append(MergeRecipient{recipient.nameAndAddress(), recipient.fields(), qint32(k),
                                                    recipient.enabled(), false});
             }
         }

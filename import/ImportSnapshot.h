@@ -13,16 +13,20 @@
 class DataProvider;
 
 // One recipient as the import merge reads and changes it: a copy of the values, so that the
-// worker never reads a recipient the document's thread may be editing.
+// worker never reads a recipient the document's thread may be editing. The name and address
+// are the recipient's compact text (shared with it until either changes), so that a merge of
+// hundreds of thousands of rows holds little more than the recipients it makes.
 struct MergeRecipient
 {
-    // The document's recipient: its position in the snapshot's list; -1 for one the merge adds.
-    qsizetype source = -1;
-    QString address;
-    QString name;
+    NameAndAddress text; // name and address
     std::optional<FieldValues> fields;
+    // The document's recipient: its position in the snapshot's list; -1 for one the merge adds.
+    qint32 source = -1;
     bool enabled = true;
     bool changed = false; // name, fields or enabled differ from the document's recipient
+
+    QString address() const { return text.address(); }
+    QAnyStringView addressView() const { return text.addressView(); }
 };
 // Every member moves by a plain copy of its bytes, so the long lists of them grow and sort fast.
 Q_DECLARE_TYPEINFO(MergeRecipient, Q_RELOCATABLE_TYPE);

@@ -265,7 +265,7 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::plan(const QList<SubscriptionR
             const QString groupName = r.fields.contains(u"GROUPNAME"_s) ? r.fields.value(u"GROUPNAME"_s) : defaultName;
             if (!routing.groups.contains(groupName))
                 routing.groups.append(groupName);
-            routing.groupDict.insert(row, {groupName});
+            routing.groupDict.insert(rows.size(), {groupName});
             widest = std::max(widest, int(row.size()));
             rows.append(row);
             progress.setProgress(++handled, total, 5);
@@ -301,7 +301,7 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::plan(const QList<SubscriptionR
                 for (qsizetype i = 0; i < userFields.size(); ++i)
                     row.append(QString());
                 row.append(StringUtilities::uniqueString());
-                routing.groupDict.insert(row, targets);
+                routing.groupDict.insert(rows.size(), targets);
                 rows.append(row);
             }
             progress.setProgress(++handled, total, 5);

@@ -14,17 +14,17 @@ int RecipientIndex::slot(const QString& address)
 
 void RecipientIndex::build(const RecipientList& recipients)
 {
-    build(recipients.size(), [&](qsizetype k) -> const QString& { return recipients.at(k)->address(); });
+    build(recipients.size(), [&](qsizetype k) { return recipients.at(k)->address(); });
 }
 
-void RecipientIndex::build(qsizetype count, const std::function<const QString&(qsizetype)>& addressAt)
+void RecipientIndex::build(qsizetype count, const std::function<QString(qsizetype)>& addressAt)
 {
     m_indexes.fill(0);
     m_counts.fill(0);
     m_positions.clear();
     m_positions.reserve(count);
     for (qsizetype k = 0; k < count; ++k) {
-        const QString& address = addressAt(k);
+        const QString address = addressAt(k);
         // Every address goes into the hash, so that a range that (by the sort's rules) holds an
         // address beginning outside ASCII still finds it, as a walk over the range would.
         if (!address.isEmpty())

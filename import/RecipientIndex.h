@@ -23,7 +23,7 @@ class RecipientIndex
 public:
     void build(const RecipientList& recipients);
     // The same over any sorted list: addressAt(k) is the address at position k.
-    void build(qsizetype count, const std::function<const QString&(qsizetype)>& addressAt);
+    void build(qsizetype count, const std::function<QString(qsizetype)>& addressAt);
     // Position of the first recipient in the address's range whose address equals it ignoring
     // case, or -1.
     qsizetype find(const QString& address) const;

@@ -11,22 +11,24 @@ using namespace RecordCodec;
 
 QString Recipient::description() const
 {
-    return m_address;
+    return address();
 }
 
 QString Recipient::fullAddress() const
 {
-    if (!m_name.isEmpty() && !m_address.isEmpty())
-        return u"\"%1\" <%2>"_s.arg(m_name, m_address);
-    if (!m_name.isEmpty() && m_address.isNull())
+    const QString name = this->name();
+    const QString address = this->address();
+    if (!name.isEmpty() && !address.isEmpty())
+        return u"\"%1\" <%2>"_s.arg(name, address);
+    if (!name.isEmpty() && address.isNull())
         return {};
-    return m_address;
+    return address;
 }
 
 QString Recipient::searchString() const
 {
-    const QString values = m_fields ? m_fields->values().join(u' ') : QString();
-    return m_name + u' ' + m_address + u' ' + values;
+    const QString values = m_hasFields ? m_fields.values().join(u' ') : QString();
+    return name() + u' ' + address() + u' ' + values;
 }
 
 int Recipient::compareEnabled(const Recipient& other) const
@@ -36,35 +38,35 @@ int Recipient::compareEnabled(const Recipient& other) const
 
 int Recipient::compareName(const Recipient& other) const
 {
-    return RecordComparison::compareCaseInsensitive(m_name, other.m_name);
+    return RecordComparison::compareCaseInsensitive(nameView(), other.nameView());
 }
 
 int Recipient::compareAddress(const Recipient& other) const
 {
-    return RecordComparison::compareCaseInsensitive(m_address, other.m_address);
+    return RecordComparison::compareCaseInsensitive(addressView(), other.addressView());
 }
 
 size_t Recipient::hash() const
 {
-    if (m_address.isNull())
+    if (m_text.addressIsNull())
         return qHash(reinterpret_cast<quintptr>(this));
-    return qHash(m_address);
+    return qHash(address());
 }
 
 bool Recipient::isEqual(const Recipient& other) const
 {
-    if (m_address.isNull() || other.m_address.isNull())
+    if (m_text.addressIsNull() || other.m_text.addressIsNull())
         return this == &other;
-    return m_address == other.m_address;
+    return QAnyStringView::equal(addressView(), other.addressView());
 }
 
 quint32 Recipient::encodeDataToBuffer(unsigned char* buffer) const
 {
     EncodeCursor cursor(buffer);
     encodechar(cursor, Tag);
-    encodestring(cursor, m_name);
-    encodestring(cursor, m_address);
-    encodestringdictionary(cursor, m_fields);
+    encodestring(cursor, nameView());
+    encodestring(cursor, addressView());
+    encodestringdictionary(cursor, fields());
     encodechar(cursor, quint8(m_status));
     encodechar(cursor, m_enabled ? 1 : 0);
     return cursor.count();
@@ -74,8 +76,10 @@ RecipientPtr Recipient::initWithDataFromBuffer(DecodeCursor& payload, KeyInterne
 {
     RecipientPtr recipient = create();
     decodechar(payload); // the tag
-    recipient->setName(decodestring(payload));
-    recipient->setAddress(decodestring(payload));
+    const StringBytes name = decodestringbytes(payload);
+    const StringBytes address = decodestringbytes(payload);
+    recipient->setNameAndAddress(
+        NameAndAddress::fromLittleEndianUtf16(name.bytes, name.units, address.bytes, address.units));
     recipient->setFields(decodestringdictionary(payload, interner));
     recipient->setStatus(char(decodechar(payload)));
     recipient->setEnabled(decodechar(payload) != 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/FieldValues.h"
+#include "model/NameAndAddress.h"
 
 #include <QString>
 
@@ -29,14 +30,28 @@ public:
     static RecipientPtr create() { return std::make_shared<Recipient>(); }
     RecipientPtr clone() const { return std::make_shared<Recipient>(*this); }
 
-    const QString& name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
-    const QString& address() const { return m_address; }
-    void setAddress(const QString& address) { m_address = address; }
+    // Copies out of the compact text (see NameAndAddress); nameView() and addressView() read in
+    // place.
+    QString name() const { return m_text.name(); }
+    void setName(const QString& name) { m_text = m_text.withName(name); }
+    QString address() const { return m_text.address(); }
+    void setAddress(const QString& address) { m_text = m_text.withAddress(address); }
+    QAnyStringView nameView() const { return m_text.nameView(); }
+    QAnyStringView addressView() const { return m_text.addressView(); }
+    // Name and address together, shared on copy.
+    const NameAndAddress& nameAndAddress() const { return m_text; }
+    void setNameAndAddress(NameAndAddress text) { m_text = std::move(text); }
     // Absent (nullopt) and empty are different: a recipient without any values has none.
-    const std::optional<FieldValues>& fields() const { return m_fields; }
-    std::optional<FieldValues>& fields() { return m_fields; }
-    void setFields(std::optional<FieldValues> fields) { m_fields = std::move(fields); }
+    // A copy: the values are shared until either side changes them.
+    std::optional<FieldValues> fields() const
+    {
+        return m_hasFields ? std::optional<FieldValues>(m_fields) : std::nullopt;
+    }
+    void setFields(std::optional<FieldValues> fields)
+    {
+        m_hasFields = fields.has_value();
+        m_fields = fields ? std::move(*fields) : FieldValues();
+    }
     char status() const { return m_status; }
     void setStatus(char status) { m_status = status; }
     bool enabled() const { return m_enabled; }
@@ -61,9 +76,10 @@ public:
                                                RecordCodec::KeyInterner* interner = nullptr);
 
 private:
-    QString m_name;
-    QString m_address;
-    std::optional<FieldValues> m_fields;
+    // 24 bytes: a large document holds hundreds of thousands of these.
+    NameAndAddress m_text;
+    FieldValues m_fields;
     char m_status = StatusNotSent;
     bool m_enabled = true;
+    bool m_hasFields = false;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace RecordCodec {
 
@@ -90,7 +91,9 @@ void encodechar(EncodeCursor& cursor, quint8 value)
     cursor.put(&value, 1);
 }
 
-void encodestring(EncodeCursor& cursor, const QString& string)
+namespace {
+
+void encodeUtf16(EncodeCursor& cursor, QStringView string)
 {
     const size_t bytes = size_t(string.size()) * 2;
     cursor.putUInt32(quint32(bytes));
@@ -102,6 +105,44 @@ void encodestring(EncodeCursor& cursor, const QString& string)
             cursor.put(&le, 2);
         }
     }
+}
+
+} // namespace
+
+void encodestring(EncodeCursor& cursor, const QString& string)
+{
+    encodeUtf16(cursor, string);
+}
+
+void encodestring(EncodeCursor& cursor, QAnyStringView string)
+{
+    string.visit([&cursor](auto text) {
+        using View = decltype(text);
+        if constexpr (std::is_same_v<View, QStringView>) {
+            encodeUtf16(cursor, text);
+        } else if constexpr (std::is_same_v<View, QLatin1StringView>) {
+            const size_t bytes = size_t(text.size()) * 2;
+            cursor.putUInt32(quint32(bytes));
+            if (cursor.measuring()) {
+                cursor.put(nullptr, bytes);
+                return;
+            }
+            // Each character one little-endian code unit, written in runs through a small buffer.
+            const auto* from = reinterpret_cast<const uchar*>(text.data());
+            uchar units[512];
+            for (qsizetype done = 0; done < text.size();) {
+                const qsizetype run = std::min<qsizetype>(text.size() - done, qsizetype(sizeof units / 2));
+                for (qsizetype i = 0; i < run; ++i) {
+                    units[2 * i] = from[done + i];
+                    units[2 * i + 1] = 0;
+                }
+                cursor.put(units, size_t(run) * 2);
+                done += run;
+            }
+        } else {
+            encodeUtf16(cursor, text.toString());
+        }
+    });
 }
 
 void encodedata(EncodeCursor& cursor, const QByteArray& data)
@@ -136,6 +177,13 @@ QString decodestring(DecodeCursor& cursor)
     if (units < 0)
         return {};
     return stringFromBytes(bytes, units);
+}
+
+StringBytes decodestringbytes(DecodeCursor& cursor)
+{
+    StringBytes string;
+    string.units = takeStringBytes(cursor, &string.bytes);
+    return string;
 }
 
 QByteArray decodedata(DecodeCursor& cursor)

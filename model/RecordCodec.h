@@ -2,6 +2,7 @@
 
 #include "model/FieldValues.h"
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -68,6 +69,8 @@ private:
 
 void encodechar(EncodeCursor& cursor, quint8 value);
 void encodestring(EncodeCursor& cursor, const QString& string);
+// The same for a Latin-1 or UTF-16 view (a null view is written as an empty string).
+void encodestring(EncodeCursor& cursor, QAnyStringView string);
 void encodedata(EncodeCursor& cursor, const QByteArray& data);
 void encodestringdictionary(EncodeCursor& cursor, const std::optional<FieldValues>& dictionary);
 
@@ -76,6 +79,14 @@ qint8 decodechar(DecodeCursor& cursor);
 // Null for a byte count below 2; otherwise count/2 code units (rounded down), and the cursor
 // moves on by the full count.
 QString decodestring(DecodeCursor& cursor);
+// A string item read in place: its UTF-16 little-endian bytes (any alignment) and code units,
+// -1 where decodestring() gives a null string.
+struct StringBytes
+{
+    const unsigned char* bytes = nullptr;
+    qsizetype units = -1;
+};
+StringBytes decodestringbytes(DecodeCursor& cursor);
 // Null for a byte count of 0.
 QByteArray decodedata(DecodeCursor& cursor);
 // nullopt for an entry count of 0; entries whose value or key is stored empty read back as "".

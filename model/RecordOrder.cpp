@@ -1,6 +1,7 @@
 #include "model/RecordOrder.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace RecordOrder {
 
@@ -23,12 +24,42 @@ struct Entry
 
 constexpr quint32 NotAscii = UINT32_MAX;
 
+// Appends the text folded to lower case; false (part of it appended) when it is not ASCII.
+template <typename Unit> bool appendFoldedAscii(const Unit* units, qsizetype size, std::vector<char>& buffer)
+{
+    for (qsizetype i = 0; i < size; ++i) {
+        auto c = char16_t(units[i]);
+        if (c >= 0x80)
+            return false;
+        if (c >= u'A' && c <= u'Z')
+            c += 0x20;
+        buffer.push_back(char(c));
+    }
+    return true;
+}
+
+bool appendFoldedAscii(QLatin1StringView view, std::vector<char>& buffer)
+{
+    return appendFoldedAscii(reinterpret_cast<const uchar*>(view.data()), view.size(), buffer);
+}
+
+bool appendFoldedAscii(QStringView view, std::vector<char>& buffer)
+{
+    return appendFoldedAscii(view.utf16(), view.size(), buffer);
+}
+
+// Recipients hold Latin-1 or UTF-16 texts only.
+template <typename Other> bool appendFoldedAscii(Other, std::vector<char>&)
+{
+    return false;
+}
+
 } // namespace
 
 QList<qsizetype> recipientsBy(const RecipientList& list, RecipientText text)
 {
-    const auto textOf = [text](const Recipient& recipient) -> const QString& {
-        return text == RecipientText::Address ? recipient.address() : recipient.name();
+    const auto textOf = [text](const Recipient& recipient) {
+        return text == RecipientText::Address ? recipient.addressView() : recipient.nameView();
     };
     std::vector<Entry> entries(size_t(list.size()));
     std::vector<char> buffer;
@@ -39,23 +70,12 @@ QList<qsizetype> recipientsBy(const RecipientList& list, RecipientText text)
         // while folding this one.
         if (row + ahead < list.size())
             __builtin_prefetch(list.at(row + ahead).get());
-        const QString& value = textOf(*list.at(row));
+        const QAnyStringView value = textOf(*list.at(row));
         Entry& entry = entries[size_t(row)];
         entry.row = quint32(row);
         entry.offset = quint32(buffer.size());
-        const char16_t* units = reinterpret_cast<const char16_t*>(value.constData());
         const qsizetype size = value.size();
-        bool ascii = true;
-        for (qsizetype i = 0; i < size; ++i) {
-            char16_t c = units[i];
-            if (c >= 0x80) {
-                ascii = false;
-                break;
-            }
-            if (c >= u'A' && c <= u'Z')
-                c += 0x20;
-            buffer.push_back(char(c));
-        }
+        const bool ascii = value.visit([&buffer](auto view) { return appendFoldedAscii(view, buffer); });
         if (!ascii) {
             buffer.resize(entry.offset);
             entry.length = NotAscii;

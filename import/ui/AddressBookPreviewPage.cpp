@@ -39,7 +39,7 @@ void AddressBookPreviewPage::initializePage()
         for (int column = 0; column < int(values.size()); ++column)
             m_table->setItem(row, column, new QTableWidgetItem(values.at(column)));
         if (withGroups) {
-            QStringList names = preview.routing.groupDict.value(values).values();
+            QStringList names = preview.routing.groupDict.value(row).values();
             names.sort();
             m_table->setItem(row, int(titles.size()) - 1, new QTableWidgetItem(names.join(u"; "_s)));
         }

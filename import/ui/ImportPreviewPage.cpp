@@ -130,10 +130,10 @@ void ImportPreviewPage::reloadPreview(bool detectEncoding)
     auto* wizard = static_cast<ImportWizard*>(this->wizard());
     DelimitedTextOptions text = options();
     text.detectEncoding = detectEncoding;
-    const SourceData source = SourceLoader::load(wizard->location());
+    SourceData source = SourceLoader::load(wizard->location());
     ParsedText parsed;
     if (source.ok())
-        parsed = DelimitedTextParser::parseBytes(source.bytes, text);
+        parsed = DelimitedTextParser::parseBytes(std::move(source.bytes), text);
     if (detectEncoding) {
         const QSignalBlocker block(m_encodingCombo);
         m_encodingCombo->setCurrentText(text.encoding);

@@ -75,7 +75,7 @@ TEST(GroupColumnRouting, RowsGoToTheirGroupsThroughTheRun)
     request.operation = ImportOperation::Remove;
     request.routing.groups.append(u"Nowhere"_s);
     request.rows.append({u"zed@x.com"_s, u"Zed"_s, u"Nowhere"_s});
-    request.routing.groupDict.insert(request.rows.last(), {u"Nowhere"_s});
+    request.routing.groupDict.insert(request.rows.size() - 1, {u"Nowhere"_s});
     ImportRun remove(document);
     EXPECT_EQ(remove.run(request).numberOfImportedEmails, 5);
     EXPECT_EQ(document.groups().size(), 3);

@@ -166,7 +166,7 @@ TEST(ImportMerge, RoutesRowsAndCreatesGroupsThroughTheStore)
     const ImportRow cy{u"cy@x.com"_s, u"Cy"_s};
     ImportRouting routing;
     routing.groupAllInOne = false;
-    routing.groupDict = {{ann, {u"Other"_s}}, {bob, {u"New"_s, u"other"_s}}, {cy, {u"Main"_s}}};
+    routing.groupDict = {{0, {u"Other"_s}}, {1, {u"New"_s, u"other"_s}}, {2, {u"Main"_s}}};
     routing.groups = {u"Other"_s, u"New"_s, u"other"_s, u"Main"_s};
     routing.newGroupAddress = u"from@x.com"_s;
     routing.newGroupName = u"Sender"_s;
@@ -188,7 +188,7 @@ TEST(ImportMerge, RoutesRowsAndCreatesGroupsThroughTheStore)
     // Unsubscribe never creates groups; unknown names are passed over.
     ImportMerge unsubscribe(ImportSnapshot::take(f.document), ImportOperation::Unsubscribe, f.progress);
     routing.groups = {u"Nowhere"_s};
-    routing.groupDict = {{ann, {u"Nowhere"_s}}};
+    routing.groupDict = {{0, {u"Nowhere"_s}}};
     unsubscribe.importPreFormatted(f.group, {ann}, mappingFor(2), routing);
     f.apply(unsubscribe);
     EXPECT_EQ(f.document.groups().size(), 4);
@@ -274,7 +274,7 @@ TEST(ImportMerge, ChangesAreCarriedOverListsChangedMeanwhile)
     ImportRouting routing;
     routing.groupAllInOne = false;
     routing.groups = {u"Main"_s, u"Dropped"_s, u"New"_s};
-    routing.groupDict = {{ann, {u"Main"_s}}, {gone, {u"Main"_s}}, {dan, {u"Main"_s, u"Dropped"_s}}, {eve, {u"New"_s}}};
+    routing.groupDict = {{0, {u"Main"_s}}, {1, {u"Main"_s}}, {2, {u"Main"_s, u"Dropped"_s}}, {3, {u"New"_s}}};
     ImportMerge merge(ImportSnapshot::take(f.document), ImportOperation::Import, f.progress);
     merge.importPreFormatted(f.group, {ann, gone, dan, eve}, mappingFor(2), routing);
 

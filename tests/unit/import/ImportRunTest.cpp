@@ -29,7 +29,7 @@ TEST(ImportRun, CreatesGroupsFromTheWorkerWithObserversOnTheMainThread)
     request.rows = {row};
     request.mapping.build(2, {});
     request.routing.groupAllInOne = false;
-    request.routing.groupDict = {{row, {u"Friends"_s}}};
+    request.routing.groupDict = {{0, {u"Friends"_s}}};
     request.routing.groups = {u"Friends"_s};
     request.routing.newGroupAddress = u"me@x.com"_s;
 
@@ -120,8 +120,8 @@ struct LargeImport
         request.routing.newGroupAddress = u"me@x.com"_s;
         for (int i = 0; i < 20'000; ++i) {
             const ImportRow row{u"r%1@x.com"_s.arg(i * 2), u"Name %1"_s.arg(i)};
+            request.routing.groupDict.insert(request.rows.size(), {request.routing.groups.at(i % 3)});
             request.rows.append(row);
-            request.routing.groupDict.insert(row, {request.routing.groups.at(i % 3)});
         }
         return request;
     }
