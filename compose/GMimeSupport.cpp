@@ -43,11 +43,18 @@ QByteArray serialize(GMimeObject* object, bool crlf)
 namespace {
 
 constexpr const char* serializedKey = "letterfall-serialized";
+constexpr const char* writerKey = "letterfall-writer";
+
+using Writer = std::function<void(QByteArray&)>;
 
 void appendTree(QByteArray& out, GMimeObject* object, GMimeFormatOptions* options, bool crlf)
 {
     if (const auto* cached = static_cast<const QByteArray*>(g_object_get_data(G_OBJECT(object), serializedKey))) {
         out += *cached;
+        return;
+    }
+    if (const auto* writer = static_cast<const Writer*>(g_object_get_data(G_OBJECT(object), writerKey))) {
+        (*writer)(out);
         return;
     }
     const char* newline = crlf ? "\r\n" : "\n";
@@ -90,6 +97,12 @@ void setSerialized(GMimeObject* object, QByteArray bytes)
 {
     g_object_set_data_full(G_OBJECT(object), serializedKey, new QByteArray(std::move(bytes)),
                            [](gpointer data) { delete static_cast<QByteArray*>(data); });
+}
+
+void setSerializedWriter(GMimeObject* object, std::function<void(QByteArray& out)> write)
+{
+    g_object_set_data_full(G_OBJECT(object), writerKey, new Writer(std::move(write)),
+                           [](gpointer data) { delete static_cast<Writer*>(data); });
 }
 
 QByteArray serializeMessageTree(GMimeObject* object)

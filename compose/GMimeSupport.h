@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 // Process-wide GMime set-up and the few conversions between it and Qt that every user needs.
 namespace GMimeSupport {
 
@@ -17,6 +19,10 @@ void cacheSerialized(GMimeObject* object);
 // Keeps bytes made elsewhere as the object's CR LF bytes; they must be what
 // serialize(object, true) would give.
 void setSerialized(GMimeObject* object, QByteArray bytes);
+// Has the object's CR LF bytes appended by write in place of cached bytes: for a part of one
+// message only, whose bytes then go straight into that message. Only serializeMessageTree and
+// appendMessageTree use it.
+void setSerializedWriter(GMimeObject* object, std::function<void(QByteArray& out)> write);
 // A part tree as serialize(object, true) writes it, with cached parts copied as they are.
 QByteArray serializeMessageTree(GMimeObject* object);
 // The same bytes appended to out.

@@ -322,8 +322,15 @@ QByteArray PersonalAttachments::readContents(PersonalAttachmentFile& file)
         file.size = -1;
         return {};
     }
-    // Read at its size in one go; a file that has grown since is read to its end.
-    QByteArray contents(qsizetype(status.st_size), Qt::Uninitialized);
+    // Read at its size in one go; a file that has grown since is read to its end. The bytes go
+    // into a buffer this thread keeps while no one holds what it returned last, so that a run
+    // does not take fresh memory (and its page faults) for every message's file.
+    thread_local QByteArray buffer;
+    constexpr qsizetype keptSize = 16 * 1024 * 1024;
+    if (!buffer.isDetached())
+        buffer = QByteArray();
+    QByteArray& contents = buffer;
+    contents.resize(qsizetype(status.st_size));
     qsizetype filled = 0;
     for (;;) {
         char more[4096];
@@ -346,5 +353,8 @@ QByteArray PersonalAttachments::readContents(PersonalAttachmentFile& file)
     ::close(fd);
     contents.truncate(filled);
     file.size = filled;
-    return contents;
+    QByteArray result = contents;
+    if (contents.capacity() > keptSize)
+        buffer = QByteArray();
+    return result;
 }
