@@ -470,7 +470,11 @@ void MailSenderController::messageDelivered(Lane& lane, bool delivered, const Sm
         m_errors = 0;
     } else {
         m_lastRefusals.insert(recipient.get(), detail);
-        if (++m_errors > MaxConsecutiveErrors) {
+        // Only the server's refusals count towards the streak: a message refused here, before
+        // the server saw it (a personal attachment missing, an address that cannot go into the
+        // envelope), says nothing about the server, and a run of such recipients must not end
+        // the run as if the server refused everything.
+        if (detail.reply.isValid() && ++m_errors > MaxConsecutiveErrors) {
             // A server that refuses everything: the run ends as failed, like a lost connection.
             m_result.connectionFailure = detail;
             m_result.failed = true;

@@ -75,7 +75,8 @@ public:
     // The speed slider's range: the delay between messages is (maximum − value) / 10 seconds.
     static constexpr int SpeedMinimum = 0;
     static constexpr int SpeedMaximum = 100;
-    // Refused messages in a row that end a run as failed.
+    // Messages refused by the server in a row that end a run as failed (refusals made before
+    // the server saw the message, without a reply, are not counted).
     static constexpr int MaxConsecutiveErrors = 32;
     static constexpr int MaxConnections = 16;
     // With several connections: failures in a row after which a connection is retired, and the

@@ -89,9 +89,14 @@ void FakeTransport::answer(Reply r)
     if (!m_observer)
         return;
     DeliveryOutcome outcome;
-    outcome.kind = r == Accept   ? DeliveryOutcome::Kind::Delivered
-                   : r == Refuse ? DeliveryOutcome::Kind::Refused
-                                 : DeliveryOutcome::Kind::ConnectionFailed;
+    outcome.kind = r == Accept                ? DeliveryOutcome::Kind::Delivered
+                   : r == Refuse || r == Local ? DeliveryOutcome::Kind::Refused
+                                               : DeliveryOutcome::Kind::ConnectionFailed;
+    if (r == Local) {
+        outcome.detail.reason = u"Personal attachment missing"_s;
+        m_observer->deliveryFinished(outcome);
+        return;
+    }
     outcome.detail.reply.code = r == Accept ? 250 : r == Deny ? 535 : 550;
     outcome.detail.reply.lines = {r == Accept ? u"OK"_s
                                   : r == Deny ? u"5.7.8 Authentication credentials invalid"_s

@@ -43,8 +43,9 @@ private:
 class FakeTransport : public MessageTransport
 {
 public:
-    // Fail: the connection fails (550); Deny: the server refuses the login (535).
-    enum Reply { Accept, Refuse, Fail, Hold, Deny };
+    // Fail: the connection fails (550); Deny: the server refuses the login (535); Local: refused
+    // before it reached the server, without a reply (as a message with a problem is).
+    enum Reply { Accept, Refuse, Fail, Hold, Deny, Local };
 
     explicit FakeTransport(SendingClock& clock) : m_clock(clock) {}
     ~FakeTransport() override;

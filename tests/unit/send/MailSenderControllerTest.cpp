@@ -436,13 +436,16 @@ TEST_F(MailSenderControllerTest, resetMarksTheDocumentModifiedOnlyWhenAStatusCha
 
 namespace {
 
-// Replies by message index from a pattern of 'A' (accept), 'R' (refuse) and 'F' (fail the
-// connection); messages past its end are accepted.
+// Replies by message index from a pattern of 'A' (accept), 'R' (refuse), 'L' (refused before
+// the server, without a reply) and 'F' (fail the connection); messages past its end are accepted.
 std::function<FakeTransport::Reply(int, const Recipient&)> replies(const QString& pattern)
 {
     return [pattern](int i, const Recipient&) {
         const QChar c = i < pattern.size() ? pattern.at(i) : u'A';
-        return c == u'R' ? FakeTransport::Refuse : c == u'F' ? FakeTransport::Fail : FakeTransport::Accept;
+        return c == u'R'   ? FakeTransport::Refuse
+               : c == u'L' ? FakeTransport::Local
+               : c == u'F' ? FakeTransport::Fail
+                           : FakeTransport::Accept;
     };
 }
 
@@ -467,6 +470,10 @@ TEST_F(MailSenderControllerTest, onlyRefusalsInARowFailTheRun)
         {"streak, accepted, longer streak", 70, 1, streak + u'A' + streak + u'R', 66, true, 65},
         // The streak counts messages, not recipients: 17 recipients with two letters each.
         {"streak across letters", 20, 2, QString(40, u'R'), 33, true, 32},
+        // Messages refused before they reached the server (a personal attachment missing) say
+        // nothing about it: they neither count nor break a streak of the server's refusals.
+        {"local refusals", 70, 1, QString(60, u'L'), 70, false, 70},
+        {"local refusals inside a streak", 70, 1, streak + QString(10, u'L') + u'R', 43, true, 42},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
