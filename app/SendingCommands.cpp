@@ -140,10 +140,13 @@ void SendingCommands::startSending()
     StartSendingDialog sheet(m_startValues, m_controller.window());
     const SendingPreflight preflight = SendingPreflight::check(m_controller.store());
     sheet.setProblems(preflight.blocking(), preflight.warnings());
+    sheet.setMissingPersonalAttachments(preflight.missingPersonalAttachments());
     if (sheet.exec() != QDialog::Accepted)
         return;
-    // The sheet's values are the next sheet's; the options keep their own.
+    // The sheet's values are the next sheet's; the options keep their own. Sending without
+    // missing personal attachments is chosen for one run at a time.
     m_startValues = sheet.values();
+    m_withoutMissingPersonalAttachments = sheet.sendWithoutMissingPersonalAttachments();
     // Connections and the rate limit are the options' own: the sheet does not show them.
     const SendingOptions& options = m_options->current();
     m_startValues.connections = options.connections;
@@ -167,9 +170,8 @@ void SendingCommands::startRun(std::optional<SendingListener::Operation> answer)
         services.transport = [this]() -> std::unique_ptr<MessageTransport> {
             QList<FieldPtr> fields = m_controller.store().customFields();
             BuiltInFields::addMissing(fields);
-            OutgoingMessageOptions options;
-            options.listUnsubscribeAddress = OutgoingMessageBuilder::listUnsubscribeAddressSetting();
-            auto transport = std::make_unique<SmtpMessageTransport>(&m_run->smtpSettings(), fields, options);
+            auto transport =
+                std::make_unique<SmtpMessageTransport>(&m_run->smtpSettings(), fields, m_run->messageOptions());
             transport->sender().setExtraCaCertificates(m_extraCa);
             return transport;
         };
@@ -178,6 +180,7 @@ void SendingCommands::startRun(std::optional<SendingListener::Operation> answer)
                                          std::move(services));
     if (m_stepDelays)
         m_run->setStepDelays(m_stepDelays->first, m_stepDelays->second);
+    m_run->setSendWithoutMissingPersonalAttachments(m_withoutMissingPersonalAttachments);
     const StatusJournal::Recovery recovery = m_run->recover();
     if (!recovery.ok) {
         ModalDialog::show(window, tr("The statuses of an interrupted run could not be recovered"),

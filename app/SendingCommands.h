@@ -86,6 +86,8 @@ private:
     std::unique_ptr<SendingRun> m_run;
     QPointer<SendingProgressDialog> m_progress;
     SendingStartValues m_startValues;
+    // The start sheet's choice for the run (kept when it starts again after a certificate was trusted).
+    bool m_withoutMissingPersonalAttachments = false;
     QList<QSslCertificate> m_extraCa;
     SendingClock* m_clock = nullptr;
     // The address the last test message went to, offered again.

@@ -3,12 +3,19 @@
 #include "compose/LetterBodyBuilder.h"
 #include "compose/LetterBodyCodec.h"
 #include "compose/OutgoingMessageBuilder.h"
+#include "compose/PersonalAttachments.h"
 #include "model/BuiltInFields.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -60,9 +67,9 @@ QByteArray randomBytes(qsizetype size)
     return bytes;
 }
 
-void run(benchmark::State& state, const Campaign& c)
+void run(benchmark::State& state, const Campaign& c, const OutgoingMessageOptions& options = {})
 {
-    const OutgoingMessageBuilder builder(c.fields);
+    const OutgoingMessageBuilder builder(c.fields, options);
     qsizetype i = 0;
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -96,18 +103,99 @@ void BM_PlainAscii50KbLetter(benchmark::State& state)
     run(state, c);
 }
 
-void BM_RichLetterWithPictureAndPdf(benchmark::State& state)
+QString richHtml()
 {
     QString html = u"<h1>News for {RECIPIENTNAME}</h1><p>Our shop in <b>{CITY}</b> has new offers.</p>"
                    "<p><img src=\"photo.png\"></p>"_s;
     for (int i = 0; i < 12; ++i)
         html += u"<p>Our offers this week are <i>better than ever</i>, and there is something for everyone.</p>"_s;
+    return html;
+}
+
+void BM_RichLetterWithPictureAndPdf(benchmark::State& state)
+{
     static const Campaign c =
         campaign(Letter::TypeRichText,
                  LetterBodyCodec::fromHtml(
-                     html, {LetterBodyCodec::NamedFile{u"photo.png"_s, randomBytes(50 * 1024), true},
-                            LetterBodyCodec::NamedFile{u"catalogue.pdf"_s, randomBytes(200 * 1024), false}}));
+                     richHtml(), {LetterBodyCodec::NamedFile{u"photo.png"_s, randomBytes(50 * 1024), true},
+                                  LetterBodyCodec::NamedFile{u"catalogue.pdf"_s, randomBytes(200 * 1024), false}}));
     run(state, c);
+}
+
+// A folder "invoices" holding "<address>.pdf" for every recipient of the campaign: hard links to
+// one file of size random bytes, so that 10,000 recipients cost the disk one file while every
+// message still opens and reads a file of its own name.
+QString personalFiles(const QTemporaryDir& dir, qsizetype size)
+{
+    QDir(dir.path()).mkpath(u"invoices"_s);
+    const QString original = dir.filePath(u"original.pdf"_s);
+    QFile file(original);
+    if (!file.open(QIODevice::WriteOnly) || file.write(randomBytes(size)) != size)
+        qFatal("cannot write %s", qPrintable(original));
+    file.close();
+    for (int i = 0; i < recipientCount; ++i) {
+        const QString link = dir.filePath(u"invoices/customer%1@mail.example.pdf"_s.arg(i));
+        if (::link(QFile::encodeName(original).constData(), QFile::encodeName(link).constData()) != 0)
+            qFatal("cannot link %s", qPrintable(link));
+    }
+    return dir.path();
+}
+
+Campaign personalCampaign()
+{
+    return campaign(Letter::TypeRichText,
+                    PersonalAttachments::withPatterns(
+                        LetterBodyCodec::fromHtml(
+                            richHtml(), {LetterBodyCodec::NamedFile{u"photo.png"_s, randomBytes(50 * 1024), true}}),
+                        {u"invoices/{RECIPIENTADDRESS}.pdf"_s}));
+}
+
+// (c) with the PDF as each recipient's own file instead of an attachment of the letter.
+void BM_RichLetterWithPictureAndPersonalPdf(benchmark::State& state)
+{
+    static const QTemporaryDir dir;
+    static const Campaign c = personalCampaign();
+    OutgoingMessageOptions options;
+    options.documentFolder = personalFiles(dir, 200 * 1024);
+    run(state, c, options);
+}
+
+qint64 residentBytes()
+{
+    QFile statm(u"/proc/self/statm"_s);
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * ::sysconf(_SC_PAGESIZE) : 0;
+}
+
+// Memory over a run with a 1 MB file per recipient: the resident size after the first 1,000
+// messages and after all 10,000, and the process's peak. Flat when the builder keeps no file.
+void BM_PersonalFile1MbMemory(benchmark::State& state)
+{
+    static const QTemporaryDir dir;
+    static const Campaign c = personalCampaign();
+    OutgoingMessageOptions options;
+    options.documentFolder = personalFiles(dir, 1024 * 1024);
+    const OutgoingMessageBuilder builder(c.fields, options);
+    qsizetype i = 0;
+    qint64 bytes = 0;
+    qint64 after1000 = 0;
+    for (auto _ : state) {
+        const RecipientPtr& recipient = c.group->recipients()[i++ % recipientCount];
+        const OutgoingMessage message = builder.build(*c.group, *recipient, *c.letter);
+        bytes += message.bytes.size();
+        benchmark::DoNotOptimize(message.bytes.constData());
+        if (i == 1000)
+            after1000 = residentBytes();
+    }
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.SetItemsProcessed(state.iterations());
+    state.SetBytesProcessed(bytes);
+    state.counters["rss_1k_MB"] = double(after1000) / (1024 * 1024);
+    state.counters["rss_10k_MB"] = double(residentBytes()) / (1024 * 1024);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
 }
 
 } // namespace
@@ -115,6 +203,8 @@ void BM_RichLetterWithPictureAndPdf(benchmark::State& state)
 BENCHMARK(BM_PlainAsciiLetter)->Iterations(recipientCount)->Repetitions(3);
 BENCHMARK(BM_PlainAscii50KbLetter)->Iterations(recipientCount)->Repetitions(3);
 BENCHMARK(BM_RichLetterWithPictureAndPdf)->Iterations(recipientCount)->Repetitions(3);
+BENCHMARK(BM_RichLetterWithPictureAndPersonalPdf)->Iterations(recipientCount)->Repetitions(3);
+BENCHMARK(BM_PersonalFile1MbMemory)->Iterations(recipientCount);
 
 int main(int argc, char** argv)
 {

@@ -3,9 +3,13 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliDocumentSession.h"
 #include "cli/CliOptions.h"
+#include "compose/ComposedLetter.h"
 #include "compose/LetterBodyBuilder.h"
 #include "compose/OutgoingMessageBuilder.h"
+#include "compose/PersonalAttachments.h"
+#include "model/BuiltInFields.h"
 #include "net/SystemSecretStore.h"
+#include "send/SendingPreflight.h"
 #include "send/UnsubscribeSettings.h"
 
 #include <QDir>
@@ -15,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +63,15 @@ QCommandLineOption groupOption()
     return CliOptions::group(QCoreApplication::translate("PreviewCommand", "only the enabled group of that name"));
 }
 
+QCommandLineOption withoutMissingAttachmentsOption()
+{
+    return QCommandLineOption(
+        u"without-missing-attachments"_s,
+        QCoreApplication::translate("PreviewCommand",
+                                    "write a message whose personal attachment is missing without it, as send "
+                                    "--without-missing-attachments sends it (by default it is not written)"));
+}
+
 CliCommandLine previewLine()
 {
     CliCommandLine line(
@@ -67,8 +81,10 @@ CliCommandLine previewLine()
                           "order, and writes each message exactly as it would go to the server: one .eml file each "
                           "into DIR, or all of them into one mbox FILE. No server is needed."));
     line.argument(CliOptions::Document, CliOptions::documentDescription());
-    line.add({outOption(), mboxOption(), groupOption(), limitOption(), listUnsubscribeOption()});
-    line.synopsis(u"DOC (--out DIR | --mbox FILE) [--group NAME] [--limit N] [--list-unsubscribe ADDRESS]"_s);
+    line.add({outOption(), mboxOption(), groupOption(), limitOption(), listUnsubscribeOption(),
+              withoutMissingAttachmentsOption()});
+    line.synopsis(u"DOC (--out DIR | --mbox FILE) [--group NAME] [--limit N] [--list-unsubscribe ADDRESS] "
+                  "[--without-missing-attachments]"_s);
     line.epilogue(QCoreApplication::translate(
         "PreviewCommand", "Exit status: 0 success, 1 the document or a letter body is damaged, 2 error."));
     return line;
@@ -159,7 +175,17 @@ int runPreview(const QStringList& arguments, CliStreams& streams)
         messageOptions.listUnsubscribeAddress = line.value(listUnsubscribeOption()).trimmed();
     const QDateTime now = QDateTime::currentDateTime();
     messageOptions.date = now;
+    // Personal attachments as a run finds them: relative rules start at the document's folder.
+    messageOptions.documentFolder = SendingPreflight::documentFolder(document);
+    messageOptions.sendWithoutMissingPersonalAttachments = line.isSet(withoutMissingAttachmentsOption());
     const OutgoingMessageBuilder builder(document.customFields(), messageOptions);
+    // Written without a missing file: which one is told, as the check before a run tells it.
+    std::optional<PersonalAttachments> personal;
+    if (messageOptions.sendWithoutMissingPersonalAttachments) {
+        QList<FieldPtr> fields = document.customFields();
+        BuiltInFields::addMissing(fields);
+        personal.emplace(fields, messageOptions.documentFolder);
+    }
 
     if (!outDir.isEmpty() && !QDir().mkpath(outDir)) {
         streams.err << QCoreApplication::translate("PreviewCommand",
@@ -196,6 +222,16 @@ int runPreview(const QStringList& arguments, CliStreams& streams)
                 }
                 if (!message.hasBody && !letter->body().isEmpty())
                     unreadable = true;
+                const auto composed = std::dynamic_pointer_cast<const ComposedLetter>(letter->representation());
+                if (personal && composed && !composed->personalAttachmentPatterns().isEmpty()) {
+                    for (const PersonalAttachmentFile& file :
+                         personal->resolve(*group, *recipient, composed->personalAttachmentPatterns())) {
+                        if (!file.found())
+                            streams.err << QCoreApplication::translate("PreviewCommand",
+                                                                       "warning: written without it: %1\n")
+                                               .arg(SendingPreflight::personalAttachmentLine(*recipient, file));
+                    }
+                }
                 ++count;
                 if (!outDir.isEmpty()) {
                     const QString name = u"%1-%2-%3-%4.eml"_s.arg(count, 5, 10, QChar(u'0'))

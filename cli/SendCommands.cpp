@@ -113,6 +113,15 @@ QCommandLineOption checkOption()
                                               "what to look at; nothing is sent or changed"));
 }
 
+QCommandLineOption withoutMissingAttachmentsOption()
+{
+    return QCommandLineOption(
+        u"without-missing-attachments"_s,
+        QCoreApplication::translate("SendCommands",
+                                    "send a message whose personal attachment is missing (or cannot be read) without "
+                                    "it; by default its recipient is not sent and is marked failed with the reason"));
+}
+
 CliCommandLine sendLine()
 {
     CliCommandLine line(
@@ -123,9 +132,10 @@ CliCommandLine sendLine()
                                     "recipient's status back into DOC."));
     line.argument(CliOptions::Document, CliOptions::documentDescription());
     line.add({continueOption(), anewOption(), speedOption(), delayOption(), throttleOption(), connectionsOption(),
-              rateOption(), saveEveryOption(), yesOption(), checkOption()});
+              rateOption(), saveEveryOption(), withoutMissingAttachmentsOption(), yesOption(), checkOption()});
     line.synopsis(u"DOC [--continue | --anew] [--speed N | --delay SECONDS] [--throttle COUNT:PAUSE{s|m|h}|off] "
-                  "[--connections N] [--rate N/{s|m|h}] [--save-every N] [--yes] | DOC --check"_s);
+                  "[--connections N] [--rate N/{s|m|h}] [--save-every N] [--without-missing-attachments] [--yes] "
+                  "| DOC --check"_s);
     line.epilogue(QCoreApplication::translate(
         "SendCommands",
         "Ctrl-C cancels the run like the Cancel button. Exit status: 0 finished (or nothing to send), "
@@ -155,6 +165,7 @@ struct SendOptions
     std::optional<SendingRateLimit> rate;
     bool yes = false;
     bool check = false;
+    bool withoutMissingAttachments = false;
 };
 
 bool parseThrottle(const QString& text, SendingStartValues* values)
@@ -187,6 +198,7 @@ std::optional<SendOptions> parseSend(const QStringList& arguments, CliStreams& s
         o.answer = SendingListener::Anew;
     o.yes = line.isSet(yesOption());
     o.check = line.isSet(checkOption());
+    o.withoutMissingAttachments = line.isSet(withoutMissingAttachmentsOption());
     if (line.isSet(speedOption()) && line.isSet(delayOption())) {
         line.usageError(streams, QCoreApplication::translate("SendCommands", "--speed and --delay exclude each other"));
         return std::nullopt;
@@ -280,14 +292,15 @@ bool reportRecovery(CliDocumentSession& session, const StatusJournal::Recovery& 
     return true;
 }
 
-// send --check: what the check before a run finds; 1 when something blocks the run.
+// send --check: what the check before a run finds, every personal attachment line included;
+// 1 when something blocks the run.
 int printPreflight(const SendingPreflight& preflight, CliStreams& streams)
 {
     for (const QString& text : preflight.blocking())
         streams.out << QCoreApplication::translate("SendCommands", "blocks the run: ") << text << u'\n';
-    for (const QString& text : preflight.warnings())
+    for (const QString& text : preflight.warnings(-1))
         streams.out << QCoreApplication::translate("SendCommands", "warning: ") << text << u'\n';
-    if (preflight.problems().isEmpty())
+    if (preflight.isClean())
         streams.out << QCoreApplication::translate("SendCommands", "Nothing found that would stop the run.\n");
     return preflight.blocks() ? 1 : CliExit::success;
 }
@@ -325,6 +338,19 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
                     << u'\n';
     for (const QString& text : preflight.warnings())
         streams.err << QCoreApplication::translate("SendCommands", "letterfall-cli send: warning: ") << text << u'\n';
+    if (preflight.missingPersonalAttachments() > 0)
+        streams.err << (o->withoutMissingAttachments
+                            ? QCoreApplication::translate(
+                                  "SendCommands",
+                                  "letterfall-cli send: %n message(s) go without their missing personal "
+                                  "attachment (--without-missing-attachments)\n",
+                                  nullptr, preflight.missingPersonalAttachments())
+                            : QCoreApplication::translate(
+                                  "SendCommands",
+                                  "letterfall-cli send: %n message(s) whose personal attachment is missing will not "
+                                  "be sent and their recipients marked failed; --without-missing-attachments sends "
+                                  "them without it\n",
+                                  nullptr, preflight.missingPersonalAttachments()));
     if (preflight.blocks())
         return session.fail(QCoreApplication::translate(
                                 "SendCommands", "nothing was sent; correct what blocks the run in “%1” and send again")
@@ -375,6 +401,7 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     // The second before the first message and before the summary lets a progress window show
     // its states; a terminal or a script has nothing to see there.
     run.setStepDelays(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+    run.setSendWithoutMissingPersonalAttachments(o->withoutMissingAttachments);
 
     // Continuing counts the recipients sent before among the successful ones; the summary says
     // how many of them this run did not send.

@@ -3,9 +3,16 @@
 #include "compose/ComposedLetter.h"
 #include "compose/LetterChecks.h"
 #include "compose/OutgoingMessageBuilder.h"
+#include "compose/PersonalAttachments.h"
 #include "model/BuiltInFields.h"
 #include "model/DataProvider.h"
 #include "model/StringUtilities.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -31,14 +38,91 @@ QStringList SendingPreflight::blocking() const
     return list;
 }
 
-QStringList SendingPreflight::warnings() const
+QStringList SendingPreflight::warnings(int namedPersonalAttachments) const
 {
     QStringList list;
     for (const Problem& p : m_problems) {
         if (!p.blocking)
             list.append(p.text);
     }
+    const qsizetype named = namedPersonalAttachments < 0
+                                ? m_personalAttachments.size()
+                                : std::min<qsizetype>(namedPersonalAttachments, m_personalAttachments.size());
+    list.append(m_personalAttachments.mid(0, named));
+    if (named < m_personalAttachments.size())
+        list.append(
+            tr("… and %n more personal attachment(s) like these.", nullptr, int(m_personalAttachments.size() - named)));
     return list;
+}
+
+QString SendingPreflight::documentFolder(const DataProvider& document)
+{
+    return document.nameOfFile().isEmpty() ? QDir::currentPath() : QFileInfo(document.nameOfFile()).absolutePath();
+}
+
+QString SendingPreflight::personalAttachmentLine(const Recipient& recipient, const PersonalAttachmentFile& file)
+{
+    const QString who =
+        recipient.name().isEmpty() ? recipient.address() : u"%1 <%2>"_s.arg(recipient.name(), recipient.address());
+    switch (file.state) {
+    case PersonalAttachmentFile::State::Found:
+        if (!file.oversize())
+            return {};
+        return tr("Personal attachment for %1 is %2 MB; many servers refuse messages above %3 MB: %4")
+            .arg(who)
+            .arg(double(file.size) / (1024 * 1024), 0, 'f', 1)
+            .arg(LetterChecks::MessageSizeLimit / (1024 * 1024))
+            .arg(file.path);
+    case PersonalAttachmentFile::State::Missing:
+        return tr("Personal attachment missing for %1: %2").arg(who, file.path);
+    case PersonalAttachmentFile::State::Unreadable:
+        return tr("Personal attachment unreadable for %1: %2").arg(who, file.path);
+    case PersonalAttachmentFile::State::UnsafePath:
+        return tr("Personal attachment refused for %1: a value would take “%2” out of its folder")
+            .arg(who, file.pattern);
+    case PersonalAttachmentFile::State::Empty:
+        return tr("Personal attachment rule “%1” names no file for %2").arg(file.pattern, who);
+    }
+    return {};
+}
+
+void SendingPreflight::checkPersonalAttachments(const DataProvider& document, const QList<FieldPtr>& fields)
+{
+    // The rules of the letters that would go out; a letter whose body cannot be read blocks the
+    // run already.
+    QList<QStringList> rules;
+    for (const LetterPtr& letter : document.letters()) {
+        if (!letter->enabled())
+            continue;
+        const auto composed = std::dynamic_pointer_cast<const ComposedLetter>(letter->representation());
+        if (composed && composed->readError().isEmpty() && !composed->personalAttachmentPatterns().isEmpty())
+            rules.append(composed->personalAttachmentPatterns());
+    }
+    if (rules.isEmpty())
+        return;
+
+    const PersonalAttachments resolver(fields, documentFolder(document));
+    QSet<QString> seen; // two letters with the same rule give the same line once
+    for (const GroupPtr& group : document.groups()) {
+        if (!group->enabled())
+            continue;
+        for (const RecipientPtr& recipient : group->recipients()) {
+            if (!recipient->enabled())
+                continue;
+            for (const QStringList& patterns : std::as_const(rules)) {
+                bool missing = false;
+                for (const PersonalAttachmentFile& file : resolver.resolve(*group, *recipient, patterns)) {
+                    missing = missing || !file.found();
+                    const QString line = personalAttachmentLine(*recipient, file);
+                    if (!line.isEmpty() && !seen.contains(line)) {
+                        seen.insert(line);
+                        m_personalAttachments.append(line);
+                    }
+                }
+                m_missingPersonalAttachments += missing ? 1 : 0;
+            }
+        }
+    }
 }
 
 SendingPreflight SendingPreflight::check(const DataProvider& document)
@@ -116,5 +200,6 @@ SendingPreflight SendingPreflight::check(const DataProvider& document)
                                   .arg(double(size) / (1024 * 1024), 0, 'f', 1)
                                   .arg(LetterChecks::MessageSizeLimit / (1024 * 1024)));
     }
+    result.checkPersonalAttachments(document, fields);
     return result;
 }

@@ -1,15 +1,26 @@
 #pragma once
 
+#include "model/Field.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class DataProvider;
+class Recipient;
+struct PersonalAttachmentFile;
 
 // The check before every run (start sheet, letterfall-cli send --check): what would make the
 // run send wrong messages or none, and what the user may want to look at first. Only what the
 // run would send is looked at: enabled letters, enabled groups with enabled recipients.
+//
+// Personal attachments: every rule of every enabled letter is looked up on the disk for every
+// recipient the run would send it to (no file is read). A file that is not there, cannot be
+// read, or that a value would take out of its rule's folder is a warning, one per recipient
+// and rule with the path looked for; without the choice to send without it
+// (OutgoingMessageOptions::sendWithoutMissingPersonalAttachments) such a recipient fails with
+// that reason. A file over LetterChecks::MessageSizeLimit is a warning too.
 class SendingPreflight
 {
     Q_DECLARE_TR_FUNCTIONS(SendingPreflight)
@@ -22,15 +33,37 @@ public:
         QString text;
     };
 
-    static SendingPreflight check(const DataProvider& document);
+    // warnings() names this many personal attachment lines, then counts the rest.
+    static constexpr int NamedPersonalAttachments = 20;
 
+    static SendingPreflight check(const DataProvider& document);
+    // The line for one personal attachment of a recipient ("Personal attachment missing for
+    // Ann <ann@x.org>: /home/ann/club/invoices/1042.pdf"); empty for a found file within the
+    // size limit.
+    static QString personalAttachmentLine(const Recipient& recipient, const PersonalAttachmentFile& file);
+    // Where a document's relative personal attachment rules start: its folder, or the current
+    // folder for a document not saved yet.
+    static QString documentFolder(const DataProvider& document);
+
+    // The problems other than the personal attachments' lines.
     const QList<Problem>& problems() const { return m_problems; }
     bool blocks() const;
+    bool isClean() const { return m_problems.isEmpty() && m_personalAttachments.isEmpty(); }
     QStringList blocking() const;
-    QStringList warnings() const;
+    // The warnings, the personal attachments' lines last: the first namedPersonalAttachments of
+    // them and "… and N more" (all of them when negative).
+    QStringList warnings(int namedPersonalAttachments = NamedPersonalAttachments) const;
+    // Every personal attachment line, in sending order.
+    const QStringList& personalAttachmentLines() const { return m_personalAttachments; }
+    // Messages that would go without one of their personal attachments (none found for a
+    // rule): they fail unless the user chooses to send them without it.
+    int missingPersonalAttachments() const { return m_missingPersonalAttachments; }
 
 private:
     void add(bool blocking, const QString& text) { m_problems.append({blocking, text}); }
+    void checkPersonalAttachments(const DataProvider& document, const QList<FieldPtr>& fields);
 
     QList<Problem> m_problems;
+    QStringList m_personalAttachments;
+    int m_missingPersonalAttachments = 0;
 };

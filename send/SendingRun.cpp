@@ -5,6 +5,7 @@
 #include "model/DataProvider.h"
 #include "send/QtSendingClock.h"
 #include "send/SendingOptions.h"
+#include "send/SendingPreflight.h"
 #include "send/SmtpMessageTransport.h"
 #include "send/UnsubscribeSettings.h"
 
@@ -54,6 +55,18 @@ bool SendingRun::prepare()
     return m_smtpStore.isConfigured();
 }
 
+OutgoingMessageOptions SendingRun::messageOptions() const
+{
+    OutgoingMessageOptions options;
+    if (m_services.settings)
+        UnsubscribeSettings::apply(options, *m_services.settings, m_services.secrets);
+    else
+        options.listUnsubscribeAddress = OutgoingMessageBuilder::listUnsubscribeAddressSetting();
+    options.documentFolder = SendingPreflight::documentFolder(m_document);
+    options.sendWithoutMissingPersonalAttachments = m_withoutMissingPersonalAttachments;
+    return options;
+}
+
 void SendingRun::setStepDelays(std::chrono::milliseconds firstMessage, std::chrono::milliseconds summary)
 {
     m_firstMessageDelay = firstMessage;
@@ -67,22 +80,18 @@ void SendingRun::start(const SendingStartValues& values)
     // Each connection has a transport of its own: its own SMTP session, TLS and login.
     const int connections = std::clamp(values.connections, 1, MailSenderController::MaxConnections);
     QList<FieldPtr> fields;
-    OutgoingMessageOptions messageOptions;
+    OutgoingMessageOptions options;
     if (!m_services.transport) {
         fields = m_document.customFields();
         BuiltInFields::addMissing(fields);
-        if (m_services.settings)
-            UnsubscribeSettings::apply(messageOptions, *m_services.settings, m_services.secrets);
-        else
-            messageOptions.listUnsubscribeAddress = OutgoingMessageBuilder::listUnsubscribeAddressSetting();
+        options = messageOptions();
     }
     QList<MessageTransport*> transports;
     for (int i = 0; i < connections; ++i) {
         if (m_services.transport)
             m_transports.push_back(m_services.transport());
         else
-            m_transports.push_back(
-                std::make_unique<SmtpMessageTransport>(&m_smtpStore.current(), fields, messageOptions));
+            m_transports.push_back(std::make_unique<SmtpMessageTransport>(&m_smtpStore.current(), fields, options));
         transports.append(m_transports.back().get());
     }
     m_clock = m_services.clock;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compose/OutgoingMessageBuilder.h"
 #include "model/Field.h"
 #include "model/NotificationCenter.h"
 #include "send/MailSenderController.h"
@@ -81,6 +82,13 @@ public:
     void setSaveTimeShare(double share) { m_saveShare = share; }
     // The engine's waits before the first message and before the summary (1 s each).
     void setStepDelays(std::chrono::milliseconds firstMessage, std::chrono::milliseconds summary);
+    // The user's choice on the start sheet (or --without-missing-attachments): a recipient
+    // whose personal attachment is not found gets its message without it instead of failing.
+    void setSendWithoutMissingPersonalAttachments(bool on) { m_withoutMissingPersonalAttachments = on; }
+    // What the run's messages are built with: the unsubscribe settings, the document's folder
+    // for relative personal attachment rules and the choice above. For a transport made
+    // outside the run (Services::transport).
+    OutgoingMessageOptions messageOptions() const;
 
     // Starts the run; returns at once (or when the run ended before its first message).
     void start(const SendingStartValues& values);
@@ -151,6 +159,7 @@ private:
     int m_settledSinceSave = 0;
     std::chrono::milliseconds m_lastSaveEnded{0};
     std::chrono::milliseconds m_lastSaveTook{0};
+    bool m_withoutMissingPersonalAttachments = false;
     bool m_running = false;
     bool m_saved = true;
     bool m_journalFailed = false;

@@ -5,6 +5,7 @@
 #include "model/EmailFormatter.h"
 #include "net/CertificatePins.h"
 #include "send/SMTPSender.h"
+#include "send/SendingPreflight.h"
 #include "send/UnsubscribeSettings.h"
 
 #include <QSettings>
@@ -20,11 +21,12 @@ QList<FieldPtr> fieldsOf(const DataProvider& document)
     return fields;
 }
 
-OutgoingMessageOptions optionsFrom(QSettings* settings, SecretStore* secrets)
+OutgoingMessageOptions optionsFrom(const DataProvider& document, QSettings* settings, SecretStore* secrets)
 {
     OutgoingMessageOptions options;
     if (settings)
         UnsubscribeSettings::apply(options, *settings, secrets);
+    options.documentFolder = SendingPreflight::documentFolder(document);
     return options;
 }
 
@@ -32,7 +34,7 @@ OutgoingMessageOptions optionsFrom(QSettings* settings, SecretStore* secrets)
 
 TestMessageSender::TestMessageSender(const DataProvider& document, const SmtpSettings& account, QSettings* settings,
                                      SecretStore* secrets, QObject* parent)
-    : QObject(parent), m_account(account), m_builder(fieldsOf(document), optionsFrom(settings, secrets)),
+    : QObject(parent), m_account(account), m_builder(fieldsOf(document), optionsFrom(document, settings, secrets)),
       m_sender(std::make_unique<SMTPSender>(static_cast<SMTPSenderDelegate*>(this), &m_account))
 {
     m_sender->setTranscript([this](const QString& line) {

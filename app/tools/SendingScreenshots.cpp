@@ -120,6 +120,18 @@ int main(int argc, char** argv)
     sheet.setProblems({}, {u"1 recipient(s) have an address the server would refuse: “eva lind@example.net”."_s});
     save(&sheet, folder, u"start-sheet.png"_s);
 
+    StartSendingDialog personalSheet({90, true, 1, 100, 5});
+    QStringList personal{u"Personal attachment unreadable for Hiro Tanaka <hiro.tanaka@example.jp>: "
+                         "/home/ann/choir/invoices/1077.pdf"_s};
+    for (int i = 0; i < 19; ++i)
+        personal.append(u"Personal attachment missing for Member %1 <member%1@example.com>: "
+                        "/home/ann/choir/invoices/%2.pdf"_s.arg(i + 1)
+                            .arg(1100 + i));
+    personal.append(u"… and 12 more personal attachment(s) like these."_s);
+    personalSheet.setProblems({}, personal);
+    personalSheet.setMissingPersonalAttachments(32);
+    save(&personalSheet, folder, u"start-sheet-personal-attachments.png"_s);
+
     SendingProgressDialog progress;
     progress.runStarted(false);
     progress.promptChanged(u"Sending messages:"_s);

@@ -4,12 +4,22 @@
 #include "send/ui/DialogParts.h"
 #include "send/ui/SendingSpeedPanel.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The problems list scrolls above this height (pixels).
+constexpr int MaximumProblemsHeight = 320;
+
+} // namespace
 
 StartSendingDialog::StartSendingDialog(const SendingStartValues& values, QWidget* parent) : QDialog(parent)
 {
@@ -24,8 +34,19 @@ StartSendingDialog::StartSendingDialog(const SendingStartValues& values, QWidget
     m_problems = namedWidget(new QLabel(this), u"problemsLabel"_s, tr("Problems found before sending"));
     m_problems->setWordWrap(true);
     m_problems->setTextFormat(Qt::RichText);
-    m_problems->hide();
-    layout->addWidget(m_problems);
+    // A long list (many recipients without their personal file) scrolls instead of growing the sheet.
+    m_problemsArea = new QScrollArea(this);
+    m_problemsArea->setFrameShape(QFrame::NoFrame);
+    m_problemsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_problemsArea->setWidgetResizable(true);
+    m_problemsArea->setWidget(m_problems);
+    m_problemsArea->hide();
+    layout->addWidget(m_problemsArea);
+    m_withoutMissing =
+        namedWidget(new QCheckBox(tr("Send &without the missing personal attachments"), this),
+                    u"withoutMissingAttachmentsCheckBox"_s, tr("Send without the missing personal attachments"));
+    m_withoutMissing->hide();
+    layout->addWidget(m_withoutMissing);
 
     auto* buttons = new QDialogButtonBox(this);
     auto* cancel = namedWidget(buttons->addButton(QDialogButtonBox::Cancel), u"cancelPushButton"_s, tr("Cancel"));
@@ -74,6 +95,26 @@ void StartSendingDialog::setProblems(const QStringList& blocking, const QStringL
         html += u"</ul>"_s;
     }
     m_problems->setText(html);
-    m_problems->setVisible(!html.isEmpty());
+    const int width = m_speed->sizeHint().width();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int height = m_problems->heightForWidth(width - scrollBar);
+    m_problemsArea->setFixedSize(width, std::min(height, MaximumProblemsHeight));
+    m_problemsArea->setVisible(!html.isEmpty());
     m_start->setEnabled(blocking.isEmpty());
+}
+
+void StartSendingDialog::setMissingPersonalAttachments(int messages)
+{
+    m_withoutMissing->setToolTip(
+        tr("Off: the %n message(s) whose personal attachment is missing are not sent, and their recipients are "
+           "marked failed with the reason. On: they go without it.",
+           nullptr, messages));
+    m_withoutMissing->setVisible(messages > 0);
+    if (messages <= 0)
+        m_withoutMissing->setChecked(false);
+}
+
+bool StartSendingDialog::sendWithoutMissingPersonalAttachments() const
+{
+    return !m_withoutMissing->isHidden() && m_withoutMissing->isChecked();
 }

@@ -5,8 +5,10 @@
 #include <QDialog>
 #include <QStringList>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class SendingSpeedPanel;
 
 // The start sheet: "Do you want to start sending now?" with the speed slider, the throttling
@@ -24,10 +26,16 @@ public:
     SendingStartValues values() const;
     // Problems that block the run and warnings the user may accept, one line each.
     void setProblems(const QStringList& blocking, const QStringList& warnings);
+    // Messages whose personal attachment was not found: above 0 shows the choice to send them
+    // without it (off at first; then they fail).
+    void setMissingPersonalAttachments(int messages);
+    bool sendWithoutMissingPersonalAttachments() const;
     SendingSpeedPanel* speedPanel() const { return m_speed; }
 
 private:
     SendingSpeedPanel* m_speed;
     QLabel* m_problems;
+    QScrollArea* m_problemsArea;
+    QCheckBox* m_withoutMissing;
     QPushButton* m_start;
 };

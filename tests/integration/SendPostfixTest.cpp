@@ -1,12 +1,18 @@
 // letterfall-cli send as its own process against the test Postfix: a campaign read back over
-// Dovecot's POP3 in the order the server took it, and a run killed with SIGKILL and continued.
+// Dovecot's POP3 in the order the server took it, a run killed with SIGKILL and continued, and
+// every recipient's own personal attachment checked on arrival.
 #include "CampaignDocument.h"
 #include "MailServerEnvironment.h"
 
+#include "compose/GMimeSupport.h"
+#include "compose/GObjectRef.h"
+#include "compose/PersonalAttachments.h"
+#include "model/DataProvider.h"
 #include "send/StatusJournal.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -94,6 +100,29 @@ protected:
     // Kills a run started with options once a few recipients are settled, continues it and
     // checks that nobody marked sent got anything again.
     void killAndContinue(const QStringList& options);
+
+    // The attachments of a message as GMime reads it: file name and decoded bytes.
+    static QList<std::pair<QString, QByteArray>> attachmentsOf(const QByteArray& message)
+    {
+        GMimeSupport::ensureInitialized();
+        GObjectRef<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(message.constData(), size_t(message.size())));
+        GObjectRef<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
+        GObjectRef<GMimeMessage> parsed(g_mime_parser_construct_message(parser.get(), nullptr));
+        QList<std::pair<QString, QByteArray>> found;
+        if (!parsed)
+            return found;
+        g_mime_message_foreach(
+            parsed.get(),
+            [](GMimeObject*, GMimeObject* part, gpointer list) {
+                if (!GMIME_IS_PART(part) || !g_mime_part_get_filename(GMIME_PART(part)))
+                    return;
+                static_cast<QList<std::pair<QString, QByteArray>>*>(list)->append(
+                    {QString::fromUtf8(g_mime_part_get_filename(GMIME_PART(part))),
+                     GMimeSupport::decodedContent(GMIME_PART(part))});
+            },
+            &found);
+        return found;
+    }
 
     std::optional<MailServerEnvironment> m_env;
     QTemporaryDir m_home;
@@ -235,4 +264,68 @@ void SendPostfixTest::killAndContinue(const QStringList& options)
         if (afterKill.at(i - 1) == u'S')
             EXPECT_FALSE(secondRunRecipients.contains(u"R1-%1"_s.arg(i))) << "sent again to R1-" << i;
     }
+}
+
+TEST_F(SendPostfixTest, eachRecipientGetsItsOwnPersonalFileAndOneWhoseFileIsMissingOnlyWhenChosen)
+{
+    const QString marker = QUuid::createUuid().toString(QUuid::Id128);
+    CampaignDocument::write(m_doc, 1, 3, 1, m_env->value(u"ADDRESS"_s), marker);
+    {
+        // The letter's rule, relative to the document's folder; R1-3 has no file.
+        DataProvider data;
+        ASSERT_FALSE(data.loadData(m_doc).failed());
+        const LetterPtr letter = data.letters().first();
+        letter->setBody(PersonalAttachments::withPatterns(letter->body(), {u"invoices/{RECIPIENTNAME}.pdf"_s}));
+        ASSERT_FALSE(data.saveData(m_doc).failed());
+    }
+    ASSERT_TRUE(QDir(m_home.path()).mkpath(u"invoices"_s));
+    QHash<QString, QByteArray> files;
+    for (const QString& name : {u"R1-1"_s, u"R1-2"_s}) {
+        // Different bytes of every value, a line end and a NUL among them.
+        QByteArray bytes = "%PDF-1.4 " + name.toUtf8() + "\r\n";
+        for (int i = 0; i < 40'000; ++i)
+            bytes += char((i * (name.back().unicode() + 7)) % 256);
+        QFile file(m_home.filePath(u"invoices/%1.pdf"_s.arg(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        files.insert(name, bytes);
+    }
+    const QString missing = QDir(m_home.path()).absoluteFilePath(u"invoices/R1-3.pdf"_s);
+
+    // The check names the missing file; the run sends the two others and fails R1-3 with it.
+    const auto checked = cli({u"send"_s, m_doc, u"--check"_s});
+    EXPECT_EQ(checked.first, 0) << checked.second.toStdString();
+    EXPECT_TRUE(checked.second.contains(
+        u"warning: Personal attachment missing for R1-3 <%1>: %2\n"_s.arg(m_env->value(u"ADDRESS"_s), missing)))
+        << checked.second.toStdString();
+    const auto first = cli({u"send"_s, m_doc, u"--yes"_s});
+    EXPECT_TRUE(first.second.contains(u"Successful recipients: 2\n"_s)) << first.second.toStdString();
+    EXPECT_TRUE(first.second.contains(u"Failed: R1-3 <%1> (G1): "_s.arg(m_env->value(u"ADDRESS"_s))))
+        << first.second.toStdString();
+    const QString failedLine = first.second.section(u"Failed: R1-3"_s, 1).section(u'\n', 0, 0);
+    EXPECT_TRUE(failedLine.contains(missing)) << failedLine.toStdString();
+    EXPECT_EQ(CampaignDocument::statuses(m_doc, true), u"SSF"_s);
+
+    const QList<Arrived> arrived = fetch(marker, 2);
+    ASSERT_EQ(arrived.size(), 2);
+    QSet<QString> keys;
+    for (const Arrived& a : arrived) {
+        keys.insert(a.key);
+        const QString name = a.key.section(u' ', 0, 0);
+        const auto attachments = attachmentsOf(a.data);
+        ASSERT_EQ(attachments.size(), 1) << a.key.toStdString();
+        EXPECT_EQ(attachments.first().first, name + u".pdf"_s);
+        EXPECT_TRUE(attachments.first().second == files.value(name)) << "not " << name.toStdString() << "'s file";
+    }
+    EXPECT_EQ(keys, (QSet<QString>{u"R1-1 L1"_s, u"R1-2 L1"_s}));
+
+    // Chosen: R1-3 gets its letter without the file.
+    const auto second = cli({u"send"_s, m_doc, u"--continue"_s, u"--without-missing-attachments"_s, u"--yes"_s});
+    EXPECT_EQ(second.first, 0) << second.second.toStdString();
+    EXPECT_EQ(CampaignDocument::statuses(m_doc, true), u"SSS"_s);
+    const QList<Arrived> last = fetch(marker, 1);
+    ASSERT_EQ(last.size(), 1);
+    EXPECT_EQ(last.first().key, u"R1-3 L1"_s);
+    EXPECT_TRUE(attachmentsOf(last.first().data).isEmpty());
+    EXPECT_TRUE(last.first().data.contains("Dear R1-3 of G1, letter 1.")) << last.first().data.toStdString();
 }

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void showsTheValuesAndConfirmsThem_data();
     void showsTheValuesAndConfirmsThem();
     void blockingProblemsDisableStart();
+    void sendingWithoutMissingPersonalAttachmentsIsOfferedOnlyWhenSomeAreMissing();
 };
 
 void StartSendingDialogTest::showsTheValuesAndConfirmsThem_data()
@@ -68,6 +69,30 @@ void StartSendingDialogTest::blockingProblemsDisableStart()
     sheet.setProblems({u"Group \"Members\" has no sender address"_s}, {});
     QVERIFY(!start->isEnabled());
     QVERIFY(sheet.findChild<QLabel*>(u"problemsLabel"_s)->text().contains(u"no sender address"_s));
+}
+
+void StartSendingDialogTest::sendingWithoutMissingPersonalAttachmentsIsOfferedOnlyWhenSomeAreMissing()
+{
+    StartSendingDialog sheet({100, false, 0, 1, 1});
+    auto* choice = sheet.findChild<QCheckBox*>(u"withoutMissingAttachmentsCheckBox"_s);
+    QVERIFY(choice);
+    QCOMPARE(choice->accessibleName(), u"Send without the missing personal attachments"_s);
+    sheet.show();
+    QVERIFY(!choice->isVisible());
+    QVERIFY(!sheet.sendWithoutMissingPersonalAttachments());
+
+    sheet.setMissingPersonalAttachments(3);
+    QVERIFY(choice->isVisible());
+    QVERIFY(!choice->isChecked()); // off unless the user chooses it
+    QVERIFY(choice->toolTip().contains(u"3 message(s)"_s));
+    choice->click();
+    sheet.findChild<QPushButton*>(u"startPushButton"_s)->click();
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    QVERIFY(sheet.sendWithoutMissingPersonalAttachments()); // read after the sheet closed
+
+    // Nothing missing any more: a choice left on is not taken.
+    sheet.setMissingPersonalAttachments(0);
+    QVERIFY(!sheet.sendWithoutMissingPersonalAttachments());
 }
 
 QTEST_MAIN(StartSendingDialogTest)

@@ -89,7 +89,7 @@ void FakeTransport::answer(Reply r)
     if (!m_observer)
         return;
     DeliveryOutcome outcome;
-    outcome.kind = r == Accept                ? DeliveryOutcome::Kind::Delivered
+    outcome.kind = r == Accept                 ? DeliveryOutcome::Kind::Delivered
                    : r == Refuse || r == Local ? DeliveryOutcome::Kind::Refused
                                                : DeliveryOutcome::Kind::ConnectionFailed;
     if (r == Local) {

@@ -2,6 +2,8 @@
 #include "cli/CliApplication.h"
 #include "compose/DocumentJson.h"
 #include "compose/LetterBodyBuilder.h"
+#include "compose/PersonalAttachments.h"
+#include "model/DataProvider.h"
 #include "model/DocumentFile.h"
 #include "tests/support/TestFiles.h"
 #include "tests/unit/cli/CliRunner.h"
@@ -252,3 +254,59 @@ TEST_F(PreviewCommandTest, CreateRefusesMalformedContent)
 }
 
 } // namespace
+
+namespace {
+
+// The first letter of doc.lfd given the rule "invoices/{RECIPIENTNAME}.pdf"; Ann has her file,
+// Bob has none.
+QByteArray givePersonalFiles(const QString& folder)
+{
+    const QString doc = QDir(folder).filePath(u"doc.lfd"_s);
+    DataProvider data;
+    EXPECT_FALSE(data.loadData(doc).failed());
+    const LetterPtr letter = data.letters().first();
+    letter->setBody(PersonalAttachments::withPatterns(letter->body(), {u"invoices/{RECIPIENTNAME}.pdf"_s}));
+    EXPECT_FALSE(data.saveData(doc).failed());
+    QDir(folder).mkpath(u"invoices"_s);
+    const QByteArray pdf = QByteArray("%PDF-1.4 Ann\n") + QByteArray(3000, '\xE9');
+    EXPECT_TRUE(TestFiles::writeAll(QDir(folder).filePath(u"invoices/Ann.pdf"_s), pdf));
+    return pdf;
+}
+
+} // namespace
+
+TEST_F(PreviewCommandTest, AttachesEachRecipientsOwnFileAndNamesTheMissingOnes)
+{
+    const QByteArray pdf = givePersonalFiles(m_dir.path());
+    const QString missing = path(u"invoices/Bob.pdf"_s);
+
+    // As a run sends it: Bob's first letter is refused for the missing file, the rest written.
+    const CliRun run = runCli({u"preview"_s, path(u"doc.lfd"_s), u"--out"_s, path(u"out"_s)});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QStringList files = QDir(path(u"out"_s)).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 5) << files.join(u' ').toStdString();
+    EXPECT_FALSE(files.join(u' ').contains(u"bob@example.net-Plain"_s));
+    EXPECT_TRUE(run.err.startsWith(u"warning: not written: "_s)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(missing)) << run.err.toStdString();
+    const QList<MessageInspector::PythonView> views =
+        MessageInspector::pythonViews({TestFiles::readAll(QDir(path(u"out"_s)).filePath(files[0]))});
+    ASSERT_TRUE(views.first().ok) << views.first().error.toStdString();
+    QStringList attached;
+    for (const QJsonValue& part : views.first().message.value(u"parts"_s).toArray())
+        if (!part[u"filename"_s].toString().isEmpty())
+            attached.append(u"%1 %2"_s.arg(part[u"filename"_s].toString()).arg(part[u"size"_s].toInt()));
+    EXPECT_EQ(attached, QStringList{u"Ann.pdf %1"_s.arg(pdf.size())});
+
+    // Chosen: Bob's letter is written without it, and the file looked for is named.
+    const CliRun without =
+        runCli({u"preview"_s, path(u"doc.lfd"_s), u"--out"_s, path(u"without"_s), u"--without-missing-attachments"_s});
+    ASSERT_EQ(without.status, 0) << without.err.toStdString();
+    files = QDir(path(u"without"_s)).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 6);
+    EXPECT_EQ(
+        without.err,
+        u"warning: written without it: Personal attachment missing for Bob <bob@example.net>: %1\n"_s.arg(missing));
+    const QByteArray bobs = TestFiles::readAll(QDir(path(u"without"_s)).filePath(files[3]));
+    EXPECT_TRUE(bobs.contains("Hello Bob\r\n"));
+    EXPECT_FALSE(bobs.contains("Content-Disposition: attachment"));
+}
