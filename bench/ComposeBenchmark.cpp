@@ -4,6 +4,7 @@
 #include "compose/LetterBodyCodec.h"
 #include "compose/OutgoingMessageBuilder.h"
 #include "compose/PersonalAttachments.h"
+#include "model/AllocatorTuning.h"
 #include "model/BuiltInFields.h"
 
 #include <benchmark/benchmark.h>
@@ -154,9 +155,10 @@ Campaign personalCampaign()
 void BM_RichLetterWithPictureAndPersonalPdf(benchmark::State& state)
 {
     static const QTemporaryDir dir;
+    static const QString folder = personalFiles(dir, 200 * 1024);
     static const Campaign c = personalCampaign();
     OutgoingMessageOptions options;
-    options.documentFolder = personalFiles(dir, 200 * 1024);
+    options.documentFolder = folder;
     run(state, c, options);
 }
 
@@ -174,9 +176,10 @@ qint64 residentBytes()
 void BM_PersonalFile1MbMemory(benchmark::State& state)
 {
     static const QTemporaryDir dir;
+    static const QString folder = personalFiles(dir, 1024 * 1024);
     static const Campaign c = personalCampaign();
     OutgoingMessageOptions options;
-    options.documentFolder = personalFiles(dir, 1024 * 1024);
+    options.documentFolder = folder;
     const OutgoingMessageBuilder builder(c.fields, options);
     qsizetype i = 0;
     qint64 bytes = 0;
@@ -208,6 +211,9 @@ BENCHMARK(BM_PersonalFile1MbMemory)->Iterations(recipientCount);
 
 int main(int argc, char** argv)
 {
+    // As the programs start (see AllocatorTuning); without it (d) runs at a fourteenth of the rate here.
+    if (qEnvironmentVariableIsEmpty("LETTERFALL_BENCH_DEFAULT_MALLOC"))
+        AllocatorTuning::keepLargeBuffers();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
