@@ -100,163 +100,163 @@
     <name>AddressBook</name>
     <message>
         <source>The address book “%1” does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Adressbuch „%1“ existiert nicht</translation>
     </message>
 </context>
 <context>
     <name>AddressBookGroupsPage</name>
     <message>
         <source>Import selected groups only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ausgewählte Gruppen importieren</translation>
     </message>
     <message>
         <source>Groups to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu importierende Gruppen</translation>
     </message>
     <message>
         <source>Address Book group</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuchgruppe</translation>
     </message>
     <message>
         <source>Recipient group</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfängergruppe</translation>
     </message>
     <message>
         <source>Error in field &quot;Groups to Import&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Feld „Zu importierende Gruppen“</translation>
     </message>
     <message>
         <source>You must enable at least one group to import!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Gruppe für den Import aktivieren!</translation>
     </message>
 </context>
 <context>
     <name>AddressBookImport</name>
     <message>
         <source>Address Book</source>
-        <translation type="unfinished">Adressbuch</translation>
+        <translation>Adressbuch</translation>
     </message>
 </context>
 <context>
     <name>AddressBookLocationPage</name>
     <message>
         <source>Address books found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Adressbücher</translation>
     </message>
     <message>
         <source>Address book location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort des Adressbuchs</translation>
     </message>
     <message>
         <source>Choose File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wählen …</translation>
     </message>
     <message>
         <source>Choose File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wählen</translation>
     </message>
     <message>
         <source>Choose Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen …</translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <source>Address books found on this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer gefundene Adressbücher:</translation>
     </message>
     <message>
         <source>Address book location (a .vcf file or a folder of them):</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort des Adressbuchs (eine .vcf-Datei oder ein Ordner mit solchen Dateien):</translation>
     </message>
     <message>
         <source>Address book cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Adressbuch kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
     <name>AddressBookPreview</name>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständiger Name</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <source>Middle name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Vorname</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Namenszusatz</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigename</translation>
     </message>
     <message>
         <source>Nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzname</translation>
     </message>
     <message>
         <source>Organization</source>
-        <translation type="unfinished"></translation>
+        <translation>Organisation</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation>Abteilung</translation>
     </message>
     <message>
         <source>Job title</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished">Adresse</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstag</translation>
     </message>
     <message>
         <source>Anniversary</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahrestag</translation>
     </message>
     <message>
         <source>Instant messaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Instant Messaging</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen</translation>
     </message>
     <message>
         <source>Groups</source>
@@ -275,9 +275,9 @@
     </message>
     <message numerus="yes">
         <source>%n people with an e-mail address</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Person mit E-Mail-Adresse</numerusform>
+            <numerusform>%n Personen mit E-Mail-Adresse</numerusform>
         </translation>
     </message>
 </context>
@@ -285,11 +285,11 @@
     <name>AddressScanner</name>
     <message>
         <source>“%1”: not a regular file or a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: weder eine normale Datei noch ein Ordner</translation>
     </message>
     <message>
         <source>Gathering information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen werden gesammelt</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Attach File</source>
@@ -341,42 +341,42 @@
     <name>CertificateSummary</name>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source> (expired)</source>
-        <translation type="unfinished"></translation>
+        <translation> (abgelaufen)</translation>
     </message>
     <message>
         <source> (not yet valid)</source>
-        <translation type="unfinished"></translation>
+        <translation> (noch nicht gültig)</translation>
     </message>
     <message>
         <source>Issued to: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgestellt für: </translation>
     </message>
     <message>
         <source>Issued by: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgestellt von: </translation>
     </message>
     <message>
         <source>Valid: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gültig: </translation>
     </message>
     <message>
         <source>SHA-256 fingerprint: </source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256-Fingerabdruck: </translation>
     </message>
 </context>
 <context>
     <name>CertificateTrustDialog</name>
     <message>
         <source>Untrusted Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vertrauenswürdiges Zertifikat</translation>
     </message>
     <message>
         <source>The certificate of %1:%2 is not trusted</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Zertifikat von %1:%2 wird nicht vertraut</translation>
     </message>
     <message>
         <source>Explanation</source>
@@ -386,35 +386,37 @@
         <source>%1
 
 Trust this certificate only when you know that it belongs to your mail server, for example when your provider or administrator told you its fingerprint. It will be trusted for %2:%3 only, and a different certificate will be refused again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Vertrauen Sie diesem Zertifikat nur, wenn Sie wissen, dass es zu Ihrem Mailserver gehört, etwa weil Ihr Anbieter oder Administrator Ihnen seinen Fingerabdruck genannt hat. Es wird nur für %2:%3 als vertrauenswürdig gespeichert; ein anderes Zertifikat wird wieder abgelehnt.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source> (expired)</source>
-        <translation type="unfinished"></translation>
+        <translation> (abgelaufen)</translation>
     </message>
     <message>
         <source> (not yet valid)</source>
-        <translation type="unfinished"></translation>
+        <translation> (noch nicht gültig)</translation>
     </message>
     <message>
         <source>Issued to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgestellt für:</translation>
     </message>
     <message>
         <source>Issued by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgestellt von:</translation>
     </message>
     <message>
         <source>Valid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültig:</translation>
     </message>
     <message>
         <source>SHA-256 fingerprint:</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256-Fingerabdruck:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -422,11 +424,11 @@ Trust this certificate only when you know that it belongs to your mail server, f
     </message>
     <message>
         <source>&amp;Trust This Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesem Zertifikat &amp;vertrauen</translation>
     </message>
     <message>
         <source>Trust This Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesem Zertifikat vertrauen</translation>
     </message>
 </context>
 <context>
@@ -434,182 +436,197 @@ Trust this certificate only when you know that it belongs to your mail server, f
     <message>
         <source>letterfall-cli: unknown command “%1”. Run “letterfall-cli --help” for the list.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli: unbekannter Befehl „%1“. „letterfall-cli --help“ zeigt die Liste.
+</translation>
     </message>
     <message>
         <source>letterfall-cli: %1 takes no arguments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli: %1 nimmt keine Argumente an.
+</translation>
     </message>
     <message>
         <source>Usage: letterfall-cli COMMAND [ARGUMENTS]
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: letterfall-cli BEFEHL [ARGUMENTE]
+
+Befehle:
+</translation>
     </message>
     <message>
         <source>
 Run “letterfall-cli COMMAND --help” for a command&apos;s arguments, “letterfall-cli --version” for the version.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+„letterfall-cli BEFEHL --help“ zeigt die Argumente eines Befehls, „letterfall-cli --version“ die Version.
+</translation>
     </message>
 </context>
 <context>
     <name>CliCommandLine</name>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <source>unknown option “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt</translation>
     </message>
     <message>
         <source>unexpected argument “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
         <source>of %1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>ab %1</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 bis %2</translation>
     </message>
     <message>
         <source>%1 takes a whole number %2, not “%3”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet eine ganze Zahl %2, nicht „%3“</translation>
     </message>
     <message>
         <source>%1 must be %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss %2 sein</translation>
     </message>
     <message>
         <source>letterfall-cli %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli %1: %2
+</translation>
     </message>
     <message>
         <source>Run “letterfall-cli %1 --help” for its options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>„letterfall-cli %1 --help“ zeigt die Optionen.
+</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Optionen]</translation>
     </message>
     <message>
         <source>Usage: letterfall-cli %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: letterfall-cli %1</translation>
     </message>
     <message>
         <source>
 Arguments:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Argumente:
+</translation>
     </message>
     <message>
         <source>show this help</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Hilfe anzeigen</translation>
     </message>
     <message>
         <source>
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Optionen:
+</translation>
     </message>
 </context>
 <context>
     <name>CliDocumentSession</name>
     <message>
         <source>“” is not a Letterfall document: give the document&apos;s file name</source>
-        <translation type="unfinished"></translation>
+        <translation>„“ ist kein Letterfall-Dokument: Geben Sie den Dateinamen des Dokuments an</translation>
     </message>
     <message>
         <source>“%1” is not a Letterfall document but JSON; to make a document of it, run “letterfall-cli create DOC.lfd --from-json %1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Letterfall-Dokument, sondern JSON; ein Dokument daraus erstellt „letterfall-cli create DOC.lfd --from-json %1“</translation>
     </message>
     <message>
         <source>“%1” is not a Letterfall document</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Letterfall-Dokument</translation>
     </message>
     <message>
         <source>“%1” does not exist; “letterfall-cli create %1 --from-json FILE” makes a document</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ existiert nicht; „letterfall-cli create %1 --from-json FILE“ legt ein Dokument an</translation>
     </message>
     <message>
         <source>%1 (the document is left unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (das Dokument bleibt unverändert)</translation>
     </message>
     <message>
         <source>warning: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1
+</translation>
     </message>
     <message>
         <source>“%1” does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ existiert nicht</translation>
     </message>
     <message>
         <source>letterfall-cli %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli %1: %2
+</translation>
     </message>
 </context>
 <context>
     <name>CliOptions</name>
     <message>
         <source>the Letterfall document (.lfd)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Letterfall-Dokument (.lfd)</translation>
     </message>
     <message>
         <source>the former name of the option that creates groups</source>
-        <translation type="unfinished"></translation>
+        <translation>der frühere Name der Option, die Gruppen anlegt</translation>
     </message>
     <message>
         <source>pause P seconds (s), minutes (m) or hours (h) after every C messages, with the connection closed; &quot;off&quot; (or a count or pause of 0) switches throttling off (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nach jeweils C Nachrichten P Sekunden (s), Minuten (m) oder Stunden (h) pausieren, bei geschlossener Verbindung; &quot;off&quot; (oder eine Anzahl oder Pause von 0) schaltet die Pausen ab (%1)</translation>
     </message>
     <message>
         <source>the sender address of the groups this command creates</source>
-        <translation type="unfinished"></translation>
+        <translation>die Absenderadresse der Gruppen, die dieser Befehl anlegt</translation>
     </message>
     <message>
         <source>the sender name of the groups this command creates</source>
-        <translation type="unfinished"></translation>
+        <translation>der Absendername der Gruppen, die dieser Befehl anlegt</translation>
     </message>
     <message>
         <source>what names a group the document lacks goes to --group (the default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppennamen, die das Dokument nicht hat, gehen an --group (Standard)</translation>
     </message>
     <message>
         <source>import (the default), subscribe, unsubscribe (disable) or remove the recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>die Empfänger importieren (Standard), anmelden, abmelden (deaktivieren) oder entfernen</translation>
     </message>
     <message>
         <source>add addresses on the document&apos;s suppression list too (they unsubscribed, were removed by request or bounced; without this they are skipped and counted)</source>
-        <translation type="unfinished"></translation>
+        <translation>auch Adressen von der Sperrliste des Dokuments hinzufügen (sie haben sich abgemeldet, wurden auf Wunsch entfernt oder waren unzustellbar; ohne diese Option werden sie übersprungen und gezählt)</translation>
     </message>
     <message>
         <source>the server&apos;s host name or address</source>
-        <translation type="unfinished"></translation>
+        <translation>Name oder Adresse des Servers</translation>
     </message>
     <message>
         <source>the server&apos;s port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port des Servers</translation>
     </message>
     <message>
         <source>the user name to log in with</source>
-        <translation type="unfinished"></translation>
+        <translation>der Benutzername für die Anmeldung</translation>
     </message>
     <message>
         <source>trust exactly the server certificate with this SHA-256 fingerprint (as a failed connection shows it) for this host and port; &quot;-&quot; goes back to the system&apos;s trust store</source>
-        <translation type="unfinished"></translation>
+        <translation>genau dem Serverzertifikat mit diesem SHA-256-Fingerabdruck (wie ihn eine fehlgeschlagene Verbindung zeigt) für diesen Server und Port vertrauen; &quot;-&quot; kehrt zum Zertifikatsspeicher des Systems zurück</translation>
     </message>
 </context>
 <context>
@@ -617,74 +634,76 @@ Options:
     <message>
         <source>Select sending operation: some recipients were sent already.
 [c]ontinue sending, start [a]new, or cancel [x]? </source>
-        <translation type="unfinished"></translation>
+        <translation>Versandart wählen: Einige Empfänger haben die Nachricht schon erhalten.
+[c] fortsetzen, [a] neu beginnen oder [x] abbrechen? </translation>
     </message>
     <message>
         <source>Message %1 of %2  %3 msg/s  about %4 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht %1 von %2  %3 Nachr./s  noch etwa %4</translation>
     </message>
     <message>
         <source>letterfall-cli send: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli send: %1
+</translation>
     </message>
 </context>
 <context>
     <name>CliWording</name>
     <message>
         <source>not set yet: run “letterfall-cli settings smtp --host HOST …”</source>
-        <translation type="unfinished"></translation>
+        <translation>noch nicht eingerichtet: „letterfall-cli settings smtp --host HOST …“ ausführen</translation>
     </message>
     <message>
         <source>unencrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>unverschlüsselt</translation>
     </message>
     <message>
         <source>%1 login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung mit %1</translation>
     </message>
     <message>
         <source>%1 login as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung mit %1 als %2</translation>
     </message>
     <message>
         <source>a new connection for every message</source>
-        <translation type="unfinished"></translation>
+        <translation>eine neue Verbindung für jede Nachricht</translation>
     </message>
     <message>
         <source>not set yet: run “letterfall-cli settings pop3 --host HOST --user USER --password-stdin”</source>
-        <translation type="unfinished"></translation>
+        <translation>noch nicht eingerichtet: „letterfall-cli settings pop3 --host HOST --user USER --password-stdin“ ausführen</translation>
     </message>
     <message>
         <source>user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer %1</translation>
     </message>
     <message>
         <source>handled requests are deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>bearbeitete Anfragen werden gelöscht</translation>
     </message>
     <message>
         <source>Nothing new: %1 held nothing that is not in the document already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts Neues: %1 enthielt nichts, was nicht schon im Dokument steht.</translation>
     </message>
 </context>
 <context>
     <name>ColumnMapping</name>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse</translation>
     </message>
     <message>
         <source>Recipient name</source>
-        <translation type="unfinished">Empfängername</translation>
+        <translation>Empfängername</translation>
     </message>
     <message>
         <source>(Ignore field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Feld ignorieren)</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished">Gruppe</translation>
+        <translation>Gruppe</translation>
     </message>
 </context>
 <context>
@@ -989,141 +1008,151 @@ Options:
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished">(keiner)</translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>reiner Text</translation>
     </message>
     <message>
         <source>rich text</source>
-        <translation type="unfinished"></translation>
+        <translation>formatierter Text</translation>
     </message>
     <message>
         <source>HTML project</source>
-        <translation type="unfinished">HTML-Projekt</translation>
+        <translation>HTML-Projekt</translation>
     </message>
     <message>
         <source>type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ %1</translation>
     </message>
     <message>
         <source>custom</source>
-        <translation type="unfinished"></translation>
+        <translation>benutzerdefiniert</translation>
     </message>
     <message>
         <source>built-in group field</source>
-        <translation type="unfinished"></translation>
+        <translation>eingebautes Gruppenfeld</translation>
     </message>
     <message>
         <source>built-in recipient field</source>
-        <translation type="unfinished"></translation>
+        <translation>eingebautes Empfängerfeld</translation>
     </message>
     <message>
         <source>Shows the groups of DOC with their recipient counts (all, enabled, sent, failed), its letters (type, subject, enabled) and its field definitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Gruppen von DOC mit der Zahl ihrer Empfänger (alle, aktive, gesendete, fehlgeschlagene), seine Nachrichten (Typ, Betreff, aktiv) und seine Felddefinitionen.</translation>
     </message>
     <message>
         <source>Exit status: 0 success, 1 the file is damaged (what could be read is shown), 2 error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgabewert: 0 Erfolg, 1 die Datei ist beschädigt (das Lesbare wird gezeigt), 2 Fehler.</translation>
     </message>
     <message>
         <source>Prints the whole document as JSON on standard output (schema in docs/cli.md).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt das ganze Dokument als JSON auf der Standardausgabe aus (Schema in docs/cli.md).</translation>
     </message>
     <message>
         <source>Exit status: 0 success, 1 the file is damaged (what could be read is printed), 2 error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgabewert: 0 Erfolg, 1 die Datei ist beschädigt (das Lesbare wird ausgegeben), 2 Fehler.</translation>
     </message>
     <message>
         <source>the JSON to write, in the schema that “dump” prints; - reads it from standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>das zu schreibende JSON im Schema, das „dump“ ausgibt; - liest es von der Standardeingabe</translation>
     </message>
     <message>
         <source>Writes DOC from JSON in the schema that “dump” prints. Unknown keys are ignored; missing built-in field definitions are added. An existing DOC is replaced only once the new one is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt DOC aus JSON im Schema, das „dump“ ausgibt. Unbekannte Schlüssel werden ignoriert; fehlende eingebaute Felddefinitionen werden ergänzt. Ein vorhandenes DOC wird erst ersetzt, wenn das neue vollständig ist.</translation>
     </message>
     <message>
         <source>Exit status: 0 success, 2 error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgabewert: 0 Erfolg, 2 Fehler.</translation>
     </message>
     <message>
         <source>Document: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument: %1
+</translation>
     </message>
     <message>
         <source>Groups: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen: %1
+</translation>
     </message>
     <message>
         <source> (disabled)</source>
-        <translation type="unfinished"></translation>
+        <translation> (inaktiv)</translation>
     </message>
     <message>
         <source>    recipients: %1 (enabled %2, sent %3, failed %4)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>    Empfänger: %1 (aktiv %2, gesendet %3, fehlgeschlagen %4)
+</translation>
     </message>
     <message>
         <source>Letters: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten: %1
+</translation>
     </message>
     <message>
         <source>Fields: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Felder: %1
+</translation>
     </message>
     <message>
         <source>, default </source>
-        <translation type="unfinished"></translation>
+        <translation>, Vorgabe </translation>
     </message>
     <message>
         <source>Suppressed addresses: %1 (“letterfall-cli suppressed” lists them)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrte Adressen: %1 („letterfall-cli suppressed“ listet sie auf)
+</translation>
     </message>
     <message>
         <source>--from-json FILE|- is required</source>
-        <translation type="unfinished"></translation>
+        <translation>--from-json FILE|- ist erforderlich</translation>
     </message>
     <message>
         <source>letterfall-cli create: cannot read “%1”: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli create: „%1“ kann nicht gelesen werden: %2
+</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeingabe</translation>
     </message>
     <message>
         <source>letterfall-cli create: %1 is not a document in JSON: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli create: %1 ist kein Dokument in JSON: %2
+</translation>
     </message>
     <message>
         <source>letterfall-cli create: %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli create: %1: %2
+</translation>
     </message>
     <message>
         <source>letterfall-cli create: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli create: %1
+</translation>
     </message>
     <message>
         <source>Show a document&apos;s groups, letters and fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen, Nachrichten und Felder eines Dokuments anzeigen</translation>
     </message>
     <message>
         <source>Print a document as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dokument als JSON ausgeben</translation>
     </message>
     <message>
         <source>Write a document from JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dokument aus JSON schreiben</translation>
     </message>
 </context>
 <context>
@@ -1148,103 +1177,103 @@ Options:
     <name>DocumentJson</name>
     <message>
         <source>%1: “%2” must be a string or null</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ muss eine Zeichenkette oder null sein</translation>
     </message>
     <message>
         <source>%1: “%2” must be true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ muss true oder false sein</translation>
     </message>
     <message>
         <source>%1: “%2” must be one of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ muss einer der Werte %3 sein</translation>
     </message>
     <message>
         <source>%1: “%2” must be an array</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ muss ein Array sein</translation>
     </message>
     <message>
         <source>%1 must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss ein Objekt sein</translation>
     </message>
     <message>
         <source>%1: “%2” is missing: every recipient needs an e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ fehlt: Jeder Empfänger braucht eine E-Mail-Adresse</translation>
     </message>
     <message>
         <source>%1: “%2” %3: “%4”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ %3: „%4“</translation>
     </message>
     <message>
         <source>%1: the value of field “%2” must be a string</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Wert des Felds „%2“ muss eine Zeichenkette sein</translation>
     </message>
     <message>
         <source>%1: “fields” must be an object or null</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „fields“ muss ein Objekt oder null sein</translation>
     </message>
     <message>
         <source>%1: “status” must be &quot;U&quot;, &quot;S&quot; or &quot;F&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „status“ muss &quot;U&quot;, &quot;S&quot; oder &quot;F&quot; sein</translation>
     </message>
     <message>
         <source>a raw control character (U+%1) inside a string at offset %2; write it as \u%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein unmaskiertes Steuerzeichen (U+%1) in einer Zeichenkette an Position %2; schreiben Sie es als \u%1</translation>
     </message>
     <message>
         <source>a control character (U+%1) at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Steuerzeichen (U+%1) an Position %2</translation>
     </message>
     <message>
         <source>%1 at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an Position %2</translation>
     </message>
     <message>
         <source>the top level must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>die oberste Ebene muss ein Objekt sein</translation>
     </message>
     <message>
         <source>the document</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument</translation>
     </message>
     <message>
         <source>%1: “name” “%2” is the name of groups[%3] already: group names must be unique</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „name“ „%2“ ist bereits der Name von groups[%3]: Gruppennamen müssen eindeutig sein</translation>
     </message>
     <message>
         <source>%1: “body” is not valid base64</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „body“ ist kein gültiges Base64</translation>
     </message>
     <message>
         <source>%1: give “body” or “content”, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Geben Sie „body“ oder „content“ an, nicht beides</translation>
     </message>
     <message>
         <source>%1: “content” must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „content“ muss ein Objekt sein</translation>
     </message>
     <message>
         <source>%1: “address” is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „address“ fehlt</translation>
     </message>
     <message>
         <source>%1: “date” must be an ISO 8601 date and time (2026-12-13T23:01:34Z): “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „date“ muss Datum und Uhrzeit nach ISO 8601 sein (2026-12-13T23:01:34Z): „%2“</translation>
     </message>
     <message>
         <source>%1: “reason” must be unsubscribed, removed or bounced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „reason“ muss unsubscribed, removed oder bounced sein</translation>
     </message>
     <message>
         <source>%1.personalAttachments[%2] must be a path pattern: a string that is not empty and holds no line break or NUL</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.personalAttachments[%2] muss ein Pfadmuster sein: eine nicht leere Zeichenkette ohne Zeilenumbruch und NUL</translation>
     </message>
     <message>
         <source>%1: “personalAttachments” are kept in the body: give “body” or “content”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „personalAttachments“ werden im Text gespeichert: Geben Sie „body“ oder „content“ an</translation>
     </message>
     <message>
         <source>%1: the “body” is not a letter body that can keep “personalAttachments”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „body“ ist kein Nachrichtentext, der „personalAttachments“ aufnehmen kann</translation>
     </message>
 </context>
 <context>
@@ -1258,71 +1287,71 @@ Options:
     <name>ExportCommands</name>
     <message>
         <source>the group whose recipients are written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gruppe, deren Empfänger geschrieben werden</translation>
     </message>
     <message>
         <source>comma-separated values</source>
-        <translation type="unfinished"></translation>
+        <translation>durch Kommas getrennte Werte</translation>
     </message>
     <message>
         <source>tab-separated values</source>
-        <translation type="unfinished"></translation>
+        <translation>durch Tabulatoren getrennte Werte</translation>
     </message>
     <message>
         <source>standard CSV (RFC 4180) in UTF-8 for spreadsheet programs: values quoted only where needed, quotes doubled, CR LF line ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-CSV (RFC 4180) in UTF-8 für Tabellenkalkulationen: Werte nur bei Bedarf in Anführungszeichen, Anführungszeichen verdoppelt, Zeilenende CR LF</translation>
     </message>
     <message>
         <source>with --rfc4180: start the file with the UTF-8 byte-order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>mit --rfc4180: die Datei mit der UTF-8-Byte-Order-Mark beginnen</translation>
     </message>
     <message>
         <source>write the enabled recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>die aktiven Empfänger schreiben</translation>
     </message>
     <message>
         <source>write the disabled recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>die inaktiven Empfänger schreiben</translation>
     </message>
     <message>
         <source>Writes the recipients of group NAME to OUT in UTF-16 (big-endian, with byte-order mark), or in UTF-8 with --rfc4180: address, name and the custom field values, one line each. --enabled and --disabled choose which recipients go out (both when neither is given). OUT is replaced only once complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Empfänger der Gruppe NAME nach OUT in UTF-16 (Big-Endian, mit Byte-Order-Mark) oder mit --rfc4180 in UTF-8: Adresse, Name und die Werte der benutzerdefinierten Felder, je eine Zeile. --enabled und --disabled wählen, welche Empfänger ausgegeben werden (beide, wenn keine der Optionen angegeben ist). OUT wird erst ersetzt, wenn die Datei vollständig ist.</translation>
     </message>
     <message>
         <source>the text file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>die zu schreibende Textdatei</translation>
     </message>
     <message>
         <source>Exit status: 0 success, 1 the document is damaged, 2 error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgabewert: 0 Erfolg, 1 das Dokument ist beschädigt, 2 Fehler.</translation>
     </message>
     <message>
         <source>--group NAME is required</source>
-        <translation type="unfinished"></translation>
+        <translation>--group NAME ist erforderlich</translation>
     </message>
     <message>
         <source>give exactly one of --csv, --tab and --rfc4180</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie genau eine der Optionen --csv, --tab und --rfc4180 an</translation>
     </message>
     <message>
         <source>--bom goes with --rfc4180 only</source>
-        <translation type="unfinished"></translation>
+        <translation>--bom geht nur zusammen mit --rfc4180</translation>
     </message>
     <message>
         <source>the document has no group named “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument hat keine Gruppe namens „%1“</translation>
     </message>
     <message>
         <source>Lists the encodings for “import --encoding”, one a line: the display name and the standard name, separated by a tab. --encoding takes either, or any alias of the standard name, in any case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet die Zeichenkodierungen für „import --encoding“ auf, je eine Zeile: der Anzeigename und der Standardname, getrennt durch einen Tabulator. --encoding nimmt beide an, auch jeden Alias des Standardnamens, in beliebiger Groß- und Kleinschreibung.</translation>
     </message>
     <message>
         <source>Export a group&apos;s recipients to CSV or TAB text, or standard CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Empfänger einer Gruppe als CSV- oder TAB-Text oder als Standard-CSV exportieren</translation>
     </message>
     <message>
         <source>List the text encodings import can read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichenkodierungen auflisten, die der Import lesen kann</translation>
     </message>
 </context>
 <context>
@@ -1412,11 +1441,11 @@ Options:
     <name>ExportRun</name>
     <message>
         <source>Exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Export läuft</translation>
     </message>
     <message>
         <source> to [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation> nach [%1]</translation>
     </message>
 </context>
 <context>
@@ -1571,139 +1600,139 @@ Options:
     <name>FormatCommands</name>
     <message>
         <source>F&amp;ormat</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormat</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schrift …</translation>
     </message>
     <message>
         <source>&amp;Colours...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farben …</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fett</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kursiv</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unterstrichen</translation>
     </message>
     <message>
         <source>&amp;Strike-through</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchgestrichen</translation>
     </message>
     <message>
         <source>Align &amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linksbündig</translation>
     </message>
     <message>
         <source>&amp;Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zentriert</translation>
     </message>
     <message>
         <source>Align &amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechtsbündig</translation>
     </message>
     <message>
         <source>&amp;Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blocksatz</translation>
     </message>
     <message>
         <source>Increase &amp;Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzug &amp;vergrößern</translation>
     </message>
     <message>
         <source>&amp;Decrease Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzug ver&amp;kleinern</translation>
     </message>
     <message>
         <source>Li&amp;st</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf&amp;zählung</translation>
     </message>
     <message>
         <source>No List</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aufzählung</translation>
     </message>
     <message>
         <source>• Bullets</source>
-        <translation type="unfinished"></translation>
+        <translation>• Punkte</translation>
     </message>
     <message>
         <source>◦ Circles</source>
-        <translation type="unfinished"></translation>
+        <translation>◦ Kreise</translation>
     </message>
     <message>
         <source>▪ Squares</source>
-        <translation type="unfinished"></translation>
+        <translation>▪ Quadrate</translation>
     </message>
     <message>
         <source>1. 2. 3. Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 2. 3. Zahlen</translation>
     </message>
     <message>
         <source>a. b. c. Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>a. b. c. Buchstaben</translation>
     </message>
     <message>
         <source>A. B. C. Capital Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>A. B. C. Großbuchstaben</translation>
     </message>
     <message>
         <source>i. ii. iii. Roman Numerals</source>
-        <translation type="unfinished"></translation>
+        <translation>i. ii. iii. Römische Zahlen</translation>
     </message>
     <message>
         <source>S&amp;pacing</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bstände</translation>
     </message>
     <message>
         <source>Single Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfacher Zeilenabstand</translation>
     </message>
     <message>
         <source>1.5 Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>1,5-facher Zeilenabstand</translation>
     </message>
     <message>
         <source>Double Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelter Zeilenabstand</translation>
     </message>
     <message>
         <source>No Space Between Paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Abstand zwischen Absätzen</translation>
     </message>
     <message>
         <source>Small Space Between Paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner Abstand zwischen Absätzen</translation>
     </message>
     <message>
         <source>Large Space Between Paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Großer Abstand zwischen Absätzen</translation>
     </message>
     <message>
         <source>&amp;Link...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Link …</translation>
     </message>
     <message>
         <source>&amp;Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabelle …</translation>
     </message>
     <message>
         <source>Show &amp;Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lineal anzeigen</translation>
     </message>
     <message>
         <source>Check Spelling While &amp;Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreibung während der &amp;Eingabe prüfen</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>Colours</source>
@@ -1729,123 +1758,127 @@ Options:
     <name>GroupOptionsPage</name>
     <message>
         <source>Put all in one group</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle in eine Gruppe</translation>
     </message>
     <message>
         <source>Create recipient groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfängergruppen anlegen</translation>
     </message>
     <message>
         <source>About putting all in one group</source>
-        <translation type="unfinished"></translation>
+        <translation>Über „Alle in eine Gruppe“</translation>
     </message>
     <message>
         <source>About creating groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Über das Anlegen von Gruppen</translation>
     </message>
     <message>
         <source>From Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Absenderadresse</translation>
     </message>
     <message>
         <source>From Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Absendername</translation>
     </message>
     <message>
         <source>From Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Absenderadresse:</translation>
     </message>
     <message>
         <source>From Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Absendername:</translation>
     </message>
     <message>
         <source>Put recipients that do not belong to existent groups in the currently selected group</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger, die zu keiner vorhandenen Gruppe gehören, in die ausgewählte Gruppe aufnehmen</translation>
     </message>
     <message>
         <source>Create new recipient groups for recipients that do not belong to existent groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Empfänger, die zu keiner vorhandenen Gruppe gehören, neue Empfängergruppen anlegen</translation>
     </message>
     <message>
         <source>%1 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2
+
+%3</translation>
     </message>
     <message>
         <source>If you use this option, all subscribers specifying groups (in the subscribe requests) that do not exist in the database will be put in</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Option kommen alle Abonnenten, deren Anmeldeanfragen Gruppen nennen, die es in der Datenbank nicht gibt, in</translation>
     </message>
     <message>
         <source>the currently selected recipient group (the one you selected before). This recipient group is shown on top of this window at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>die zuvor ausgewählte Empfängergruppe. Diese Empfängergruppe wird gerade oben in diesem Fenster angezeigt.</translation>
     </message>
     <message>
         <source>Use the second option below if you need to create new recipient groups automatically (the ones that do not yet exist in the database).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzen Sie die zweite Option unten, wenn neue Empfängergruppen (die es in der Datenbank noch nicht gibt) automatisch angelegt werden sollen.</translation>
     </message>
     <message>
         <source>%1 %2 %3
 
 %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3
+
+%4 %5</translation>
     </message>
     <message>
         <source>Use this option if you want to automatically create new recipient groups for recipients that use non-existent (in the database) group names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzen Sie diese Option, wenn für Empfänger, die Gruppennamen verwenden, die es in der Datenbank nicht gibt, automatisch neue Empfängergruppen angelegt werden sollen</translation>
     </message>
     <message>
         <source>in the subscribe requests. All recipients that do not use group names in their subscribe requests will be put in the recipient group you</source>
-        <translation type="unfinished"></translation>
+        <translation>(in den Anmeldeanfragen). Alle Empfänger, die in ihren Anmeldeanfragen keinen Gruppennamen nennen, kommen in die Empfängergruppe, die Sie</translation>
     </message>
     <message>
         <source>selected when you invoked the Import command (the group is shown on top of this window).</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Aufruf des Befehls „Importieren“ ausgewählt haben (die Gruppe wird oben in diesem Fenster angezeigt).</translation>
     </message>
     <message>
         <source>You should specify From Address (email address) and From Name above for the newly created recipient groups as you</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie oben die Absenderadresse (E-Mail-Adresse) und den Absendernamen für die neu angelegten Empfängergruppen an, wie Sie es</translation>
     </message>
     <message>
         <source>normally do when adding recipient groups using the Add toolbar command.</source>
-        <translation type="unfinished"></translation>
+        <translation>auch beim Hinzufügen von Empfängergruppen mit dem Befehl „Hinzufügen“ in der Werkzeugleiste tun.</translation>
     </message>
     <message>
         <source>Put all Address Book entries in one recipient group (shown on top of the window)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Adressbucheinträge in eine Empfängergruppe aufnehmen (oben im Fenster angezeigt)</translation>
     </message>
     <message>
         <source>Create recipient groups as they are in Address Book and put recipients in the groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfängergruppen wie im Adressbuch anlegen und die Empfänger in diese Gruppen aufnehmen</translation>
     </message>
     <message>
         <source>If you use this option, all recipients found in Address Book groups you specified on the previous step will be put in one the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Option kommen alle Empfänger aus den im vorigen Schritt angegebenen Adressbuchgruppen in ein und dieselbe</translation>
     </message>
     <message>
         <source>recipient group you selected before invoking the Import command. This recipient group is shown on top of this window at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfängergruppe, die Sie vor dem Aufruf des Befehls „Importieren“ ausgewählt haben. Diese Empfängergruppe wird gerade oben in diesem Fenster angezeigt.</translation>
     </message>
     <message>
         <source>Use the second option below if you need to import Address Book groups along with their recipients to create the same recipient groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzen Sie die zweite Option unten, wenn Sie Adressbuchgruppen mitsamt ihren Empfängern importieren und so die gleichen Empfängergruppen anlegen möchten.</translation>
     </message>
     <message>
         <source>Use this option if you want to import recipient groups from your Address Book along with their members (recipients).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzen Sie diese Option, wenn Sie Empfängergruppen aus Ihrem Adressbuch mitsamt ihren Mitgliedern (Empfängern) importieren möchten.</translation>
     </message>
     <message>
         <source>All recipients that do not belong to any Address Book groups will be put in the recipient group you selected when you invoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Empfänger, die zu keiner Adressbuchgruppe gehören, kommen in die Empfängergruppe, die Sie beim Aufruf</translation>
     </message>
     <message>
         <source>the Import command (shown on top of this window).</source>
-        <translation type="unfinished"></translation>
+        <translation>des Befehls „Importieren“ ausgewählt haben (oben in diesem Fenster angezeigt).</translation>
     </message>
     <message>
         <source>normally do when adding recipient groups using the Add command (the Add toolbar button).</source>
-        <translation type="unfinished"></translation>
+        <translation>auch beim Hinzufügen von Empfängergruppen mit dem Befehl „Hinzufügen“ (Schaltfläche „Hinzufügen“ in der Werkzeugleiste) tun.</translation>
     </message>
     <message>
         <source>This mandatory field can not be left empty!</source>
@@ -1853,63 +1886,63 @@ Options:
     </message>
     <message>
         <source>Invalid email address entered!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige E-Mail-Adresse eingegeben!</translation>
     </message>
     <message>
         <source>Error in field &quot;From Address&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Feld „Absenderadresse“</translation>
     </message>
     <message>
         <source>Group column</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenspalte</translation>
     </message>
     <message>
         <source>&amp;Group column:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gruppenspalte:</translation>
     </message>
     <message>
         <source>Put all rows in one recipient group (shown on top of the window)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zeilen in eine Empfängergruppe aufnehmen (oben im Fenster angezeigt)</translation>
     </message>
     <message>
         <source>Put each row in the recipient group its group column names</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Zeile in die Empfängergruppe aufnehmen, die ihre Gruppenspalte nennt</translation>
     </message>
     <message>
         <source>If you use this option, every row of the file goes to the recipient group you selected before invoking the Import command. This recipient group is shown on top of this window at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Option kommt jede Zeile der Datei in die Empfängergruppe, die Sie vor dem Aufruf des Befehls „Importieren“ ausgewählt haben. Diese Empfängergruppe wird gerade oben in diesem Fenster angezeigt.</translation>
     </message>
     <message>
         <source>Use this option when one column of the file names the recipient group of each row: choose that column above. Rows whose group column is empty go to the recipient group you selected when you invoked the Import command (shown on top of this window).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzen Sie diese Option, wenn eine Spalte der Datei die Empfängergruppe jeder Zeile nennt: Wählen Sie diese Spalte oben. Zeilen mit leerer Gruppenspalte kommen in die Empfängergruppe, die Sie beim Aufruf des Befehls „Importieren“ ausgewählt haben (oben in diesem Fenster angezeigt).</translation>
     </message>
     <message>
         <source>Recipient groups that do not exist yet are created (when importing or subscribing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfängergruppen, die es noch nicht gibt, werden angelegt (beim Importieren oder Anmelden).</translation>
     </message>
     <message>
         <source>You should specify From Address (email address) and From Name above for the newly created recipient groups as you normally do when adding recipient groups using the Add toolbar command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie oben die Absenderadresse (E-Mail-Adresse) und den Absendernamen für die neu angelegten Empfängergruppen an, wie Sie es auch beim Hinzufügen von Empfängergruppen mit dem Befehl „Hinzufügen“ in der Werkzeugleiste tun.</translation>
     </message>
     <message>
         <source>(choose the column)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Spalte wählen)</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <source>Column %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1: %2</translation>
     </message>
     <message>
         <source>Error in field &quot;Group column&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Feld „Gruppenspalte“</translation>
     </message>
     <message>
         <source>Choose the column that names each row&apos;s recipient group!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Spalte, die die Empfängergruppe jeder Zeile nennt!</translation>
     </message>
 </context>
 <context>
@@ -1923,185 +1956,189 @@ Options:
     <name>ImportCommands</name>
     <message>
         <source>the group the recipients go to</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gruppe, in die die Empfänger kommen</translation>
     </message>
     <message>
         <source>create the group NAME and the groups a group column names when the document lacks them (with --op import or subscribe), with this sender</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gruppe NAME und die Gruppen, die eine Gruppenspalte nennt, anlegen, wenn sie im Dokument fehlen (mit --op import oder subscribe), mit diesem Absender</translation>
     </message>
     <message>
         <source>DOC and --group NAME are required</source>
-        <translation type="unfinished"></translation>
+        <translation>DOC und --group NAME sind erforderlich</translation>
     </message>
     <message>
         <source>--op must be import, subscribe, unsubscribe or remove</source>
-        <translation type="unfinished"></translation>
+        <translation>--op muss import, subscribe, unsubscribe oder remove sein</translation>
     </message>
     <message>
         <source>--create-missing-groups needs a valid --from-address</source>
-        <translation type="unfinished"></translation>
+        <translation>--create-missing-groups braucht eine gültige --from-address</translation>
     </message>
     <message>
         <source>the document has no group named “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument hat keine Gruppe namens „%1“</translation>
     </message>
     <message>
         <source>the group column names groups the document does not have: “%1” (--create-missing-groups creates them)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gruppenspalte nennt Gruppen, die das Dokument nicht hat: „%1“ (--create-missing-groups legt sie an)</translation>
     </message>
     <message>
         <source>warning: skipped %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1 übersprungen
+</translation>
     </message>
     <message>
         <source>warning: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1
+</translation>
     </message>
     <message>
         <source>the files</source>
-        <translation type="unfinished"></translation>
+        <translation>die Dateien</translation>
     </message>
     <message>
         <source>the file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei</translation>
     </message>
     <message>
         <source>the delimited text: a local file or an http:// or https:// URL</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text mit Trennzeichen: eine lokale Datei oder eine http://- oder https://-URL</translation>
     </message>
     <message>
         <source>fields are separated by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder sind getrennt durch %1</translation>
     </message>
     <message>
         <source>tabs (the default when no delimiter is given)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulatoren (Standard, wenn kein Trennzeichen angegeben ist)</translation>
     </message>
     <message>
         <source>semicolons</source>
-        <translation type="unfinished"></translation>
+        <translation>Semikolons</translation>
     </message>
     <message>
         <source>commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommas</translation>
     </message>
     <message>
         <source>spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>a run of delimiters ends one field only</source>
-        <translation type="unfinished"></translation>
+        <translation>mehrere Trennzeichen hintereinander beenden nur ein Feld</translation>
     </message>
     <message>
         <source>the text qualifier around fields (default: none); csv reads standard CSV (RFC 4180): quotes optional per field, doubled quotes, delimiters and line breaks inside quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>der Textbegrenzer um die Felder (Standard: keiner); csv liest Standard-CSV (RFC 4180): Anführungszeichen je Feld optional, verdoppelte Anführungszeichen, Trennzeichen und Zeilenumbrüche innerhalb der Anführungszeichen</translation>
     </message>
     <message>
         <source>the text&apos;s encoding: a standard name or alias (UTF-8, ISO-8859-1, latin1, windows-1252; any case) or a display name, as “letterfall-cli encodings” lists them (default: detected, UTF-16 by its byte-order mark, else UTF-8)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeichenkodierung des Texts: ein Standardname oder Alias (UTF-8, ISO-8859-1, latin1, windows-1252; beliebige Schreibung) oder ein Anzeigename, wie „letterfall-cli encodings“ sie auflistet (Standard: erkannt, UTF-16 an seiner Byte-Order-Mark, sonst UTF-8)</translation>
     </message>
     <message>
         <source>which source column feeds &quot;Email address&quot;, &quot;Recipient name&quot; and the custom fields: “5,3,7” or “email=5,name=3,City=7” (1 is the first column, “-” takes nothing); default: in order. “group=4” sends each row to the group its 4th column names (rows with it empty go to --group)</source>
-        <translation type="unfinished"></translation>
+        <translation>welche Spalte der Quelle &quot;Email address&quot;, &quot;Recipient name&quot; und die benutzerdefinierten Felder füllt: „5,3,7“ oder „email=5,name=3,City=7“ (1 ist die erste Spalte, „-“ übernimmt nichts); Standard: der Reihe nach. „group=4“ schickt jede Zeile in die Gruppe, die ihre 4. Spalte nennt (Zeilen, in denen sie leer ist, gehen an --group)</translation>
     </message>
     <message>
         <source>print the parsed rows under their column titles and change nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>die erkannten Zeilen unter ihren Spaltentiteln ausgeben und nichts ändern</translation>
     </message>
     <message>
         <source>Reads a delimited text file (local, or over http:// or https://) and merges its rows into the group NAME of DOC. See docs/cli-import.md.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest eine Textdatei mit Trennzeichen (lokal oder über http:// oder https://) und führt ihre Zeilen mit der Gruppe NAME von DOC zusammen. Siehe docs/cli-import.md.</translation>
     </message>
     <message>
         <source>Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgabewert: 0 Erfolg (auch wenn nichts neu war), 1 das Dokument ist beschädigt, 2 Fehler.</translation>
     </message>
     <message>
         <source>--file PATH|URL is required</source>
-        <translation type="unfinished"></translation>
+        <translation>--file PATH|URL ist erforderlich</translation>
     </message>
     <message>
         <source>unknown encoding “%1”; “letterfall-cli encodings” lists them</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Zeichenkodierung „%1“; „letterfall-cli encodings“ listet sie auf</translation>
     </message>
     <message>
         <source>“%1” is not valid %2 text; choose another with --encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger %2-Text; wählen Sie mit --encoding eine andere Kodierung</translation>
     </message>
     <message>
         <source>Scans files of any format (8-bit text, UTF-16, HTML, binaries), every file below the folders given, and files over http:// or https:// for e-mail addresses, and applies the operation to the group NAME of DOC. Files that cannot be opened are skipped with a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsucht Dateien jedes Formats (8-Bit-Text, UTF-16, HTML, Binärdateien), jede Datei unterhalb der angegebenen Ordner und Dateien über http:// oder https:// nach E-Mail-Adressen und wendet die Operation auf die Gruppe NAME von DOC an. Dateien, die sich nicht öffnen lassen, werden mit einer Warnung übersprungen.</translation>
     </message>
     <message>
         <source>the files, folders and URLs to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>die zu durchsuchenden Dateien, Ordner und URLs</translation>
     </message>
     <message>
         <source>--columns: no target “%1” (use email, name, group or a custom field&apos;s name)</source>
-        <translation type="unfinished"></translation>
+        <translation>--columns: kein Ziel „%1“ (verwenden Sie email, name, group oder den Namen eines benutzerdefinierten Felds)</translation>
     </message>
     <message>
         <source>--columns: more columns than targets (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>--columns: mehr Spalten als Ziele (%1)</translation>
     </message>
     <message>
         <source>--columns: “%1” is not a column number (1 is the first column)</source>
-        <translation type="unfinished"></translation>
+        <translation>--columns: „%1“ ist keine Spaltennummer (1 ist die erste Spalte)</translation>
     </message>
     <message>
         <source>Import recipients from delimited text (CSV, TAB, ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger aus Text mit Trennzeichen importieren (CSV, TAB, …)</translation>
     </message>
     <message>
         <source>Import the e-mail addresses found in any files or folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Die E-Mail-Adressen importieren, die in beliebigen Dateien oder Ordnern stehen</translation>
     </message>
 </context>
 <context>
     <name>ImportGroups</name>
     <message>
         <source>(not belonging to any groups)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keiner Gruppe zugehörig)</translation>
     </message>
 </context>
 <context>
     <name>ImportLocationCheck</name>
     <message>
         <source>HTTP URL is not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine HTTP-URL eingegeben</translation>
     </message>
     <message>
         <source>You must enter a valid HTTP URL in the edit box!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine gültige HTTP-URL in das Eingabefeld eingeben!</translation>
     </message>
     <message>
         <source>Invalid HTTP URL is entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige HTTP-URL eingegeben</translation>
     </message>
     <message>
         <source>You must enter a valid HTTP URL in the edit box!
 
 Valid sample: http://www.example.com/files/addresses.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine gültige HTTP-URL in das Eingabefeld eingeben!
+
+Gültiges Beispiel: http://www.example.com/files/addresses.txt</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht</translation>
     </message>
     <message>
         <source>Select a file that exists in your file system!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Datei, die in Ihrem Dateisystem existiert!</translation>
     </message>
     <message>
         <source>Directory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner existiert nicht</translation>
     </message>
     <message>
         <source>Select a directory that exists in your file system!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Ordner, der in Ihrem Dateisystem existiert!</translation>
     </message>
 </context>
 <context>
@@ -2159,19 +2196,19 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     <name>ImportMerge</name>
     <message>
         <source>Indexing recipient list</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfängerliste wird indiziert</translation>
     </message>
     <message>
         <source>Removing recipients from recipient list</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger werden aus der Empfängerliste entfernt</translation>
     </message>
     <message>
         <source>Sorting recipient list</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfängerliste wird sortiert</translation>
     </message>
     <message>
         <source>Modifying recipient list</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfängerliste wird geändert</translation>
     </message>
 </context>
 <context>
@@ -2186,15 +2223,15 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     </message>
     <message>
         <source>Import addresses on the suppression list too</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch Adressen von der Sperrliste importieren</translation>
     </message>
     <message>
         <source>Import addresses on the suppression list too (1 address that unsubscribed, was removed by request or bounced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch Adressen von der Sperrliste importieren (1 Adresse, die sich abgemeldet hat, auf Wunsch entfernt wurde oder unzustellbar war)</translation>
     </message>
     <message>
         <source>Import addresses on the suppression list too (%1 addresses that unsubscribed, were removed by request or bounced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch Adressen von der Sperrliste importieren (%1 Adressen, die sich abgemeldet haben, auf Wunsch entfernt wurden oder unzustellbar waren)</translation>
     </message>
 </context>
 <context>
@@ -2338,62 +2375,62 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     <name>ImportResult</name>
     <message>
         <source>Importing completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Import erfolgreich abgeschlossen</translation>
     </message>
     <message>
         <source>Nothing to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu importieren</translation>
     </message>
     <message>
         <source>Importing aborted by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Import vom Benutzer abgebrochen</translation>
     </message>
     <message>
         <source>There is no new information in your file%1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Datei enthält keine neuen Informationen%1!</translation>
     </message>
     <message>
         <source>The total number of %1 is: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzahl der %1: %2</translation>
     </message>
     <message>
         <source>processed addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>verarbeiteten Adressen</translation>
     </message>
     <message>
         <source>processed records</source>
-        <translation type="unfinished"></translation>
+        <translation>verarbeiteten Einträge</translation>
     </message>
     <message>
         <source>1 address on the suppression list was skipped (it unsubscribed, was removed by request or bounced).</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Adresse auf der Sperrliste wurde übersprungen (sie hat sich abgemeldet, wurde auf Wunsch entfernt oder war unzustellbar).</translation>
     </message>
     <message>
         <source>%1 addresses on the suppression list were skipped (they unsubscribed, were removed by request or bounced).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Adressen auf der Sperrliste wurden übersprungen (sie haben sich abgemeldet, wurden auf Wunsch entfernt oder waren unzustellbar).</translation>
     </message>
 </context>
 <context>
     <name>ImportRun</name>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Import läuft</translation>
     </message>
     <message>
         <source> from [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation> aus [%1]</translation>
     </message>
     <message>
         <source>“%1” does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ existiert nicht</translation>
     </message>
     <message>
         <source>Cannot create the temporary file “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die temporäre Datei „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>Cannot write the temporary file “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die temporäre Datei „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2494,38 +2531,38 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     <name>LetterBodyCodec</name>
     <message>
         <source>The body is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text ist leer.</translation>
     </message>
     <message>
         <source>The body is not a MIME document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text ist kein MIME-Dokument.</translation>
     </message>
     <message>
         <source>The body does not start with the %1 header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text beginnt nicht mit der Kopfzeile %1.</translation>
     </message>
     <message>
         <source>The body has format version “%1”, which this program cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text hat die Formatversion „%1“, die dieses Programm nicht lesen kann.</translation>
     </message>
     <message>
         <source>The body holds no styled text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text enthält keinen formatierten Text.</translation>
     </message>
     <message>
         <source>The body&apos;s first part is not HTML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Teil des Texts ist kein HTML.</translation>
     </message>
     <message>
         <source>The body&apos;s styled text is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der formatierte Text ist kein gültiges UTF-8.</translation>
     </message>
 </context>
 <context>
     <name>LetterChecks</name>
     <message>
         <source>Error in &quot;Subject&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in „Betreff“</translation>
     </message>
     <message>
         <source>This mandatory field can not be left empty!</source>
@@ -2537,64 +2574,66 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     </message>
     <message>
         <source>Error in &quot;Body&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in „Text“</translation>
     </message>
     <message>
         <source>You must attach at least one .html file used as HTML body for your HTML project!
 
 Click on the Attach File button to attach .html file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine .html-Datei als HTML-Text Ihres HTML-Projekts anhängen!
+
+Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anzuhängen.</translation>
     </message>
     <message>
         <source>The following files of your HTML project must be in unicode format (either UTF-8 or UTF-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die folgenden Dateien Ihres HTML-Projekts müssen in Unicode vorliegen (UTF-8 oder UTF-16)</translation>
     </message>
     <message>
         <source>Legacy text encodings for HTML body, style sheet and javascript files are not longer supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ältere Zeichenkodierungen für HTML-Text, Stylesheets und JavaScript-Dateien werden nicht mehr unterstützt.</translation>
     </message>
     <message>
         <source>In your HTML body &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ihrem HTML-Text „%1“</translation>
     </message>
     <message>
         <source>The following files should be attached (to be embedded to your message)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die folgenden Dateien sollten angehängt werden (um in die Nachricht eingebettet zu werden)</translation>
     </message>
     <message>
         <source>If you do not attach them, the original links set in HTML body will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie sie nicht anhängen, werden die ursprünglichen Links im HTML-Text verwendet.</translation>
     </message>
     <message>
         <source>This may cause many email clients to display your messages incorrectly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das kann dazu führen, dass viele E-Mail-Programme Ihre Nachrichten falsch anzeigen.</translation>
     </message>
 </context>
 <context>
     <name>LetterContentJson</name>
     <message>
         <source>%1: “files” must be an array</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „files“ muss ein Array sein</translation>
     </message>
     <message>
         <source>%1 must be an object with “name” (text), “data” (base64) and optionally “picture” (true or false)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss ein Objekt mit „name“ (Text), „data“ (Base64) und optional „picture“ (true oder false) sein</translation>
     </message>
     <message>
         <source>%1: “data” is not valid base64</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „data“ ist kein gültiges Base64</translation>
     </message>
     <message>
         <source>%1: “text” and “html” must be strings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „text“ und „html“ müssen Zeichenketten sein</translation>
     </message>
     <message>
         <source>%1: give “text” or “html”, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Geben Sie „text“ oder „html“ an, nicht beides</translation>
     </message>
     <message>
         <source>%1 needs “text”, “html” or “files”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht „text“, „html“ oder „files“</translation>
     </message>
 </context>
 <context>
@@ -2620,7 +2659,7 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Address</source>
@@ -2628,34 +2667,34 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>https://example.org or name@example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>https://example.org oder name@example.org</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse:</translation>
     </message>
     <message>
         <source>Error in &quot;Address&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in „Adresse“</translation>
     </message>
     <message>
         <source>This is not a web or mail address. Enter an address such as https://example.org.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Web- oder E-Mail-Adresse. Geben Sie eine Adresse wie https://example.org ein.</translation>
     </message>
 </context>
 <context>
     <name>ListDragDrop</name>
     <message>
         <source>Move not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben nicht möglich</translation>
     </message>
     <message>
         <source>The recipients were not moved, because the group “%1” already has %2. Nothing was changed: remove or edit the recipient there first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Empfänger wurden nicht verschoben, weil die Gruppe „%1“ bereits %2 enthält. Es wurde nichts geändert: Entfernen oder bearbeiten Sie den Empfänger dort zuerst.</translation>
     </message>
 </context>
 <context>
