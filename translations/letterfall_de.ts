@@ -1612,7 +1612,7 @@ Optionen:
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation>&amp;Fett</translation>
+        <translation>F&amp;ett</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
@@ -1648,11 +1648,11 @@ Optionen:
     </message>
     <message>
         <source>&amp;Decrease Indent</source>
-        <translation>Einzug ver&amp;kleinern</translation>
+        <translation>Einzug verklei&amp;nern</translation>
     </message>
     <message>
         <source>Li&amp;st</source>
-        <translation>Auf&amp;zählung</translation>
+        <translation>&amp;Aufzählung</translation>
     </message>
     <message>
         <source>No List</source>
@@ -1688,7 +1688,7 @@ Optionen:
     </message>
     <message>
         <source>S&amp;pacing</source>
-        <translation>A&amp;bstände</translation>
+        <translation>Abst&amp;ände</translation>
     </message>
     <message>
         <source>Single Line Spacing</source>
@@ -1716,7 +1716,7 @@ Optionen:
     </message>
     <message>
         <source>&amp;Link...</source>
-        <translation>&amp;Link …</translation>
+        <translation>L&amp;ink …</translation>
     </message>
     <message>
         <source>&amp;Table...</source>
@@ -1724,11 +1724,11 @@ Optionen:
     </message>
     <message>
         <source>Show &amp;Ruler</source>
-        <translation>&amp;Lineal anzeigen</translation>
+        <translation>Lineal anzei&amp;gen</translation>
     </message>
     <message>
         <source>Check Spelling While &amp;Typing</source>
-        <translation>Rechtschreibung während der &amp;Eingabe prüfen</translation>
+        <translation>Rechtschreibung während der Eingabe &amp;prüfen</translation>
     </message>
     <message>
         <source>Font</source>
@@ -2701,74 +2701,74 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     <name>MacroList</name>
     <message>
         <source>Click a macro to insert it where you were typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf ein Makro, um es an der Schreibstelle einzufügen</translation>
     </message>
 </context>
 <context>
     <name>MailSenderController</name>
     <message>
         <source>Preparing to send:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versand wird vorbereitet:</translation>
     </message>
     <message>
         <source>Initializing ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung …</translation>
     </message>
     <message>
         <source>Connecting ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt …</translation>
     </message>
     <message>
         <source>Sending messages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten werden gesendet:</translation>
     </message>
     <message>
         <source>Gathering information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen werden gesammelt:</translation>
     </message>
     <message>
         <source>Resetting attributes:</source>
-        <translation type="unfinished">Status wird zurückgesetzt:</translation>
+        <translation>Status wird zurückgesetzt:</translation>
     </message>
     <message>
         <source>Delivering message [%1 of %2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht wird zugestellt [%1 von %2]</translation>
     </message>
     <message>
         <source>Paused for throttling [%1%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause zur Drosselung [%1%]</translation>
     </message>
     <message>
         <source>Delivering message [%1 of %2] at the rate limit (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht wird zugestellt [%1 von %2] mit Höchstrate (%3)</translation>
     </message>
     <message>
         <source>Aborting sending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versand wird abgebrochen:</translation>
     </message>
     <message>
         <source>Finalizing ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschluss …</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet</translation>
     </message>
     <message>
         <source>Working ...</source>
-        <translation type="unfinished">In Arbeit …</translation>
+        <translation>In Arbeit …</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -2801,42 +2801,42 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     <name>MessageBodyEdit</name>
     <message>
         <source>The file “%1” could not be read: %2. Check that it exists and that you may read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden: %2. Prüfen Sie, ob sie existiert und ob Sie sie lesen dürfen.</translation>
     </message>
     <message>
         <source>picture.png</source>
-        <translation type="unfinished"></translation>
+        <translation>bild.png</translation>
     </message>
     <message>
         <source>No Guesses Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorschläge gefunden</translation>
     </message>
 </context>
 <context>
     <name>MessageEditorDialog</name>
     <message>
         <source>Message will be sent in plain-text format; all formatting such as colors and styles will be removed on sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht wird als reiner Text gesendet; alle Formatierungen wie Farben und Stile werden beim Senden entfernt</translation>
     </message>
     <message>
         <source>Use the rich-text format or HTML project option if you need to send messages with embedded images and font colors/styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie „Formatierter Text“ oder „HTML-Projekt“, wenn Sie Nachrichten mit eingebetteten Bildern und Schriftfarben/-stilen senden möchten</translation>
     </message>
     <message>
         <source>You can use font colors/styles, insert images and links in the body; message will be sent as you see it in body</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können im Text Schriftfarben/-stile verwenden sowie Bilder und Links einfügen; die Nachricht wird so gesendet, wie Sie sie im Text sehen</translation>
     </message>
     <message>
         <source>If you need to send fully-featured HTML messages based on your HTML code, use the HTML project option for message body</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie vollwertige HTML-Nachrichten aus Ihrem eigenen HTML-Code senden möchten, wählen Sie für den Nachrichtentext „HTML-Projekt“</translation>
     </message>
     <message>
         <source>All files of HTML message project including HTML body and images must be inserted to the body as attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien des HTML-Projekts, auch der HTML-Text und die Bilder, müssen als Anhänge in den Text eingefügt werden</translation>
     </message>
     <message>
         <source>The main HTML body such as index.html must be attached first; text between attachments in the body field will be ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Der HTML-Haupttext, etwa index.html, muss als Erstes angehängt werden; Text zwischen den Anhängen im Textfeld wird ignoriert</translation>
     </message>
     <message>
         <source>Subject:</source>
@@ -2920,15 +2920,15 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>Link</source>
@@ -2996,7 +2996,7 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     </message>
     <message>
         <source>%1 The editor shows an empty body; the stored one is kept unless you write a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Der Editor zeigt einen leeren Text; der gespeicherte bleibt erhalten, solange Sie keinen neuen schreiben.</translation>
     </message>
     <message>
         <source>Add a new message to the list of messages</source>
@@ -3012,7 +3012,7 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     </message>
     <message>
         <source>A plain-text message carries no formatting: switching removes the %1 from the body. The text and the files stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Nachricht in reinem Text enthält keine Formatierung: Beim Wechsel werden %1 aus dem Text entfernt. Der Text und die Dateien bleiben erhalten.</translation>
     </message>
     <message>
         <source>Switch</source>
@@ -3035,15 +3035,15 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     </message>
     <message>
         <source>HTML part</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Teil</translation>
     </message>
     <message>
         <source>Plain-text part</source>
-        <translation type="unfinished"></translation>
+        <translation>Textteil</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Plain text</source>
@@ -3051,11 +3051,11 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe:</translation>
     </message>
     <message>
         <source>Recipient:</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger:</translation>
     </message>
     <message>
         <source>Subject:</source>
@@ -3063,15 +3063,15 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     </message>
     <message>
         <source>Preview: the message as this recipient receives it</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau: die Nachricht, wie dieser Empfänger sie erhält</translation>
     </message>
     <message>
         <source>This message has no HTML part: mail programs show its plain text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Nachricht hat keinen HTML-Teil: E-Mail-Programme zeigen ihren reinen Text.</translation>
     </message>
     <message>
         <source>No field has these macros; they go out as typed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Feld hat diese Makros; sie werden unverändert gesendet: %1</translation>
     </message>
 </context>
 <context>
@@ -3085,171 +3085,175 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     <name>OptionsCommand</name>
     <message>
         <source>0 to 100; the delay between messages is (100 - N) / 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bis 100; die Pause zwischen Nachrichten beträgt (100 - N) / 10 Sekunden</translation>
     </message>
     <message>
         <source>not given: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht angegeben: unverändert</translation>
     </message>
     <message>
         <source>parallel SMTP connections of a run, 1 to 16</source>
-        <translation type="unfinished"></translation>
+        <translation>gleichzeitige SMTP-Verbindungen eines Versands, 1 bis 16</translation>
     </message>
     <message>
         <source>at most N messages per second (s), minute (m) or hour (h) over all connections, e.g. 100/s; &quot;off&quot;: no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens N Nachrichten pro Sekunde (s), Minute (m) oder Stunde (h) über alle Verbindungen, z. B. 100/s; &quot;off&quot;: keine Grenze</translation>
     </message>
     <message>
         <source>keywords of subscribe requests separated by &quot;;&quot;, e.g. &quot;subscribe; add me; opt-in&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichwörter für Anmeldeanfragen, getrennt durch &quot;;&quot;, z. B. &quot;subscribe; add me; opt-in&quot;</translation>
     </message>
     <message>
         <source>the same for unsubscribe requests</source>
-        <translation type="unfinished"></translation>
+        <translation>dasselbe für Abmeldeanfragen</translation>
     </message>
     <message>
         <source>start from the default options before applying the others</source>
-        <translation type="unfinished"></translation>
+        <translation>vor dem Anwenden der übrigen Optionen von den Standardoptionen ausgehen</translation>
     </message>
     <message>
         <source>every message gets &quot;List-Unsubscribe: &lt;mailto:ADDRESS?subject=unsubscribe&gt;&quot; (&quot;&quot; switches it off)</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Nachricht erhält &quot;List-Unsubscribe: &lt;mailto:ADDRESS?subject=unsubscribe&gt;&quot; (&quot;&quot; schaltet es ab)</translation>
     </message>
     <message>
         <source>one-click unsubscribe (RFC 8058): an https URL with macros, e.g. https://example.org/u?a={RECIPIENTADDRESS}&amp;t={UNSUBSCRIBETOKEN} (&quot;&quot; switches it off); a secret for the tokens is made the first time</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmeldung mit einem Klick (RFC 8058): eine https-URL mit Makros, z. B. https://example.org/u?a={RECIPIENTADDRESS}&amp;t={UNSUBSCRIBETOKEN} (&quot;&quot; schaltet sie ab); beim ersten Mal wird ein Geheimnis für die Tokens erzeugt</translation>
     </message>
     <message>
         <source>options show</source>
-        <translation type="unfinished"></translation>
+        <translation>options show</translation>
     </message>
     <message>
         <source>Prints the options of the options window: what a run proposes for speed and throttling (also the defaults of &quot;letterfall-cli send&quot;), the keywords that recognise subscription requests and the unsubscribe headers. &quot;letterfall-cli options&quot; alone does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt die Optionen des Optionsfensters aus: was ein Versand für Tempo und Pausen vorschlägt (auch die Vorgaben von &quot;letterfall-cli send&quot;), die Stichwörter, an denen Anmeldeanfragen erkannt werden, und die Abmelde-Kopfzeilen. &quot;letterfall-cli options&quot; allein tut dasselbe.</translation>
     </message>
     <message>
         <source>options set</source>
-        <translation type="unfinished"></translation>
+        <translation>options set</translation>
     </message>
     <message>
         <source>Changes the options: those not given keep their values. Nothing is stored when a check fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert die Optionen: Nicht angegebene behalten ihre Werte. Schlägt eine Prüfung fehl, wird nichts gespeichert.</translation>
     </message>
     <message>
         <source>options unsubscribe-secret</source>
-        <translation type="unfinished"></translation>
+        <translation>options unsubscribe-secret</translation>
     </message>
     <message>
         <source>Prints the secret of the one-click unsubscribe tokens, which the web end needs to check them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt das Geheimnis der Tokens für die Abmeldung mit einem Klick aus, das die Webseite zu ihrer Prüfung braucht.</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished">Sekunden</translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished">Minuten</translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished">Stunden</translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Speed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo: </translation>
     </message>
     <message>
         <source> (%1 s between messages)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 s zwischen Nachrichten)</translation>
     </message>
     <message>
         <source> (no delay between messages)</source>
-        <translation type="unfinished"></translation>
+        <translation> (keine Pause zwischen Nachrichten)</translation>
     </message>
     <message>
         <source>Throttling: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pausen: </translation>
     </message>
     <message>
         <source>pause %1 %2 after every %3 messages</source>
-        <translation type="unfinished"></translation>
+        <translation>nach jeweils %3 Nachrichten %1 %2 Pause</translation>
     </message>
     <message>
         <source>Connections: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen: </translation>
     </message>
     <message>
         <source>Rate limit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstrate: </translation>
     </message>
     <message>
         <source>Subscribe keywords: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stichwörter für Anmeldungen: </translation>
     </message>
     <message>
         <source>Unsubscribe keywords: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stichwörter für Abmeldungen: </translation>
     </message>
     <message>
         <source>List-Unsubscribe address: </source>
-        <translation type="unfinished"></translation>
+        <translation>List-Unsubscribe-Adresse: </translation>
     </message>
     <message>
         <source>One-click unsubscribe URL: </source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelde-URL mit einem Klick: </translation>
     </message>
     <message>
         <source> (no secret: run “letterfall-cli options set --one-click-url” again)</source>
-        <translation type="unfinished"></translation>
+        <translation> (kein Geheimnis: „letterfall-cli options set --one-click-url“ erneut ausführen)</translation>
     </message>
     <message>
         <source>letterfall-cli options: </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli options: </translation>
     </message>
     <message>
         <source>--speed takes a number from 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>--speed erwartet eine Zahl von 0 bis 100</translation>
     </message>
     <message>
         <source>--throttle takes COUNT:PAUSE with s, m or h (e.g. 100:5m), or off</source>
-        <translation type="unfinished"></translation>
+        <translation>--throttle erwartet ANZAHL:PAUSE mit s, m oder h (z. B. 100:5m) oder off</translation>
     </message>
     <message>
         <source>--connections takes a number from 1 to 16</source>
-        <translation type="unfinished"></translation>
+        <translation>--connections erwartet eine Zahl von 1 bis 16</translation>
     </message>
     <message>
         <source>--rate takes N/s, N/m or N/h (messages per second, minute or hour), e.g. 100/s, or off</source>
-        <translation type="unfinished"></translation>
+        <translation>--rate erwartet N/s, N/m oder N/h (Nachrichten pro Sekunde, Minute oder Stunde), z. B. 100/s, oder off</translation>
     </message>
     <message>
         <source>--list-unsubscribe: “%1” is not a valid e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-unsubscribe: „%1“ ist keine gültige E-Mail-Adresse</translation>
     </message>
     <message>
         <source>Error in field &quot;%1&quot;: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Feld „%1“: %2
+</translation>
     </message>
     <message>
         <source>Options saved.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen gespeichert.
+</translation>
     </message>
     <message>
         <source>show or change the sending and subscription options</source>
-        <translation type="unfinished"></translation>
+        <translation>die Versand- und Anmeldeoptionen anzeigen oder ändern</translation>
     </message>
     <message>
         <source>there is no one-click secret yet: set --one-click-url first</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt noch kein Geheimnis für die Abmeldung mit einem Klick: Setzen Sie zuerst --one-click-url</translation>
     </message>
     <message>
         <source>letterfall-cli options: unknown part “%1”; say show, set or unsubscribe-secret
 Run “letterfall-cli options --help” for their options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli options: unbekannter Teil „%1“; möglich sind show, set oder unsubscribe-secret
+„letterfall-cli options --help“ zeigt ihre Optionen.
+</translation>
     </message>
 </context>
 <context>
@@ -3399,257 +3403,257 @@ Run “letterfall-cli options --help” for their options.
     <name>OutgoingMessageBuilder</name>
     <message>
         <source>holds a space, a line break, an angle bracket or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält ein Leerzeichen, einen Zeilenumbruch, eine spitze Klammer oder ein Steuerzeichen</translation>
     </message>
     <message>
         <source>the one-click unsubscribe URL must start with https://</source>
-        <translation type="unfinished"></translation>
+        <translation>die Abmelde-URL mit einem Klick muss mit https:// beginnen</translation>
     </message>
     <message>
         <source>the one-click unsubscribe URL may hold only printable ASCII without spaces, quotes, commas and angle brackets (percent-encode them)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Abmelde-URL mit einem Klick darf nur druckbares ASCII ohne Leerzeichen, Anführungszeichen, Kommas und spitze Klammern enthalten (kodieren Sie diese mit Prozentzeichen)</translation>
     </message>
     <message>
         <source>the one-click unsubscribe URL is longer than 400 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>die Abmelde-URL mit einem Klick ist länger als 400 Zeichen</translation>
     </message>
     <message>
         <source>The group “%1” has no sender address</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppe „%1“ hat keine Absenderadresse</translation>
     </message>
     <message>
         <source>The sender address “%1” of the group “%2” %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Absenderadresse „%1“ der Gruppe „%2“ %3</translation>
     </message>
     <message>
         <source>The recipient has no e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Empfänger hat keine E-Mail-Adresse</translation>
     </message>
     <message>
         <source>The recipient address “%1” %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Empfängeradresse „%1“ %2</translation>
     </message>
     <message>
         <source>Personal attachment “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönlicher Anhang „%1“: %2</translation>
     </message>
 </context>
 <context>
     <name>PersonalAttachments</name>
     <message>
         <source>The rule gives an empty path for this recipient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regel ergibt für diesen Empfänger einen leeren Pfad.</translation>
     </message>
     <message>
         <source>The rule holds a NUL character, which no path can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regel enthält ein NUL-Zeichen, das in keinem Pfad stehen kann.</translation>
     </message>
     <message>
         <source>The value of %1 holds a NUL character, which no path can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert von %1 enthält ein NUL-Zeichen, das in keinem Pfad stehen kann.</translation>
     </message>
     <message>
         <source>The value “%1” of %2 holds a “/”, which could take the path into another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert „%1“ von %2 enthält ein „/“, das den Pfad in einen anderen Ordner führen könnte.</translation>
     </message>
     <message>
         <source>A value of the rule is empty and leaves a folder or file name of the path empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wert der Regel ist leer und lässt einen Ordner- oder Dateinamen des Pfads leer.</translation>
     </message>
     <message>
         <source>A value of the rule makes the path component “%1”, which could take the path out of its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wert der Regel ergibt den Pfadbestandteil „%1“, der den Pfad aus seinem Ordner herausführen könnte.</translation>
     </message>
     <message>
         <source>The path “%1” is outside the folder “%2” the rule names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad „%1“ liegt außerhalb des Ordners „%2“, den die Regel nennt.</translation>
     </message>
     <message>
         <source>No file in the folder “%1” matches “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei im Ordner „%1“ passt zu „%2“.</translation>
     </message>
     <message>
         <source>There is no file “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Datei „%1“.</translation>
     </message>
     <message>
         <source>The file “%1” cannot be looked up: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gefunden werden: %2.</translation>
     </message>
     <message>
         <source>“%1” is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>“%1” is not an ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine normale Datei.</translation>
     </message>
     <message>
         <source>The file “%1” cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>Pop3Client</name>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte</translation>
     </message>
     <message>
         <source>the greeting</source>
-        <translation type="unfinished"></translation>
+        <translation>die Begrüßung</translation>
     </message>
     <message>
         <source>The request was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage wurde abgebrochen</translation>
     </message>
     <message>
         <source>it is not the certificate trusted for this server</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist nicht das Zertifikat, dem für diesen Server vertraut wird</translation>
     </message>
     <message>
         <source>The reply of %1:%2 to %3 is larger than the limit of %4; the session was ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort von %1:%2 auf %3 ist größer als die Grenze von %4; die Sitzung wurde beendet</translation>
     </message>
     <message>
         <source>The server sent an overlong line</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat eine überlange Zeile gesendet</translation>
     </message>
     <message>
         <source>The server sent something that is not a POP3 reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat etwas gesendet, das keine POP3-Antwort ist</translation>
     </message>
     <message>
         <source>The server refused the session: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Sitzung abgelehnt: %1</translation>
     </message>
     <message>
         <source>The server refused the user name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat den Benutzernamen abgelehnt: %1</translation>
     </message>
     <message>
         <source>The server refused the login: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Anmeldung abgelehnt: %1</translation>
     </message>
     <message>
         <source>The server refused STAT: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat STAT abgelehnt: %1</translation>
     </message>
     <message>
         <source>The server&apos;s STAT reply cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die STAT-Antwort des Servers kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>The server refused STARTTLS (STLS): %1. Choose SSL/TLS or no encryption in the POP3 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat STARTTLS (STLS) abgelehnt: %1. Wählen Sie in den POP3-Einstellungen SSL/TLS oder keine Verschlüsselung</translation>
     </message>
     <message>
         <source>The server cannot identify its messages (UIDL): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server kann seine Nachrichten nicht kennzeichnen (UIDL): %1</translation>
     </message>
     <message>
         <source>The server refused message %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat Nachricht %1 abgelehnt: %2</translation>
     </message>
     <message>
         <source>The server refused to delete message %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat das Löschen von Nachricht %1 abgelehnt: %2</translation>
     </message>
     <message>
         <source>The server sent a reply nobody asked for</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat eine Antwort gesendet, nach der niemand gefragt hat</translation>
     </message>
     <message>
         <source>The server %1 closed the connection</source>
-        <translation type="unfinished">Der Server %1 hat die Verbindung geschlossen</translation>
+        <translation>Der Server %1 hat die Verbindung geschlossen</translation>
     </message>
     <message>
         <source>The reply of %1:%2 to %3 stopped halfway: nothing more came within %4 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort von %1:%2 auf %3 brach mittendrin ab: Innerhalb von %4 Sekunden kam nichts mehr</translation>
     </message>
     <message>
         <source>No answer from %1:%2 within %3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort von %1:%2 innerhalb von %3 Sekunden</translation>
     </message>
     <message>
         <source>The reply of %1:%2 to %3 was not complete within the limit of %4 seconds; the session was ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort von %1:%2 auf %3 war nicht innerhalb der Grenze von %4 Sekunden vollständig; die Sitzung wurde beendet</translation>
     </message>
 </context>
 <context>
     <name>Pop3ConnectionProbe</name>
     <message>
         <source>The test was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test wurde abgebrochen</translation>
     </message>
     <message>
         <source>Connecting to %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit %1 wird hergestellt …</translation>
     </message>
     <message>
         <source>Negotiating encryption ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung wird ausgehandelt …</translation>
     </message>
     <message>
         <source>Logging in as %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung als %1 …</translation>
     </message>
     <message>
         <source>Counting the messages ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten werden gezählt …</translation>
     </message>
     <message>
         <source>Saying goodbye ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verabschiedung …</translation>
     </message>
     <message numerus="yes">
         <source>Connected and logged in to %1: the mailbox holds %n message(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verbunden und bei %1 angemeldet: Das Postfach enthält %n Nachricht.</numerusform>
+            <numerusform>Verbunden und bei %1 angemeldet: Das Postfach enthält %n Nachrichten.</numerusform>
         </translation>
     </message>
     <message>
         <source>The test failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>The test was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test wurde abgebrochen.</translation>
     </message>
     <message>
         <source>TLS could not be started with %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS konnte mit %1:%2 nicht gestartet werden</translation>
     </message>
     <message>
         <source>The connection to %1:%2 ended unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu %1:%2 wurde unerwartet beendet</translation>
     </message>
 </context>
 <context>
     <name>Pop3Reader</name>
     <message>
         <source>The POP3 session was aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Die POP3-Sitzung wurde abgebrochen</translation>
     </message>
     <message>
         <source>TLS could not be started with %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS konnte mit %1:%2 nicht gestartet werden</translation>
     </message>
     <message>
         <source>; nothing was deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>; es wurde nichts gelöscht</translation>
     </message>
 </context>
 <context>
     <name>Pop3RequestsPage</name>
     <message>
         <source>POP3 mailbox</source>
-        <translation type="unfinished"></translation>
+        <translation>POP3-Postfach</translation>
     </message>
     <message>
         <source>Request keywords</source>
@@ -3657,181 +3661,186 @@ Run “letterfall-cli options --help” for their options.
     </message>
     <message>
         <source>Unsubscribe requests disable the recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmeldeanfragen deaktivieren die Empfänger</translation>
     </message>
     <message>
         <source>Unsubscribe requests remove the recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmeldeanfragen entfernen die Empfänger</translation>
     </message>
     <message>
         <source>POP3 mailbox:</source>
-        <translation type="unfinished"></translation>
+        <translation>POP3-Postfach:</translation>
     </message>
     <message>
         <source>Subscribe keywords: %1
 Unsubscribe keywords: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichwörter für Anmeldungen: %1
+Stichwörter für Abmeldungen: %2</translation>
     </message>
     <message>
         <source>Error in field &quot;POP3 Settings&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Feld „POP3-Einstellungen“</translation>
     </message>
     <message>
         <source>&amp;Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern …</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>You must set POP3 settings before you can continue!
 
 Press the Change button to modify POP3 settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen die POP3-Einstellungen festlegen, bevor Sie fortfahren können!
+
+Klicken Sie auf „Ändern“, um die POP3-Einstellungen zu bearbeiten.</translation>
     </message>
 </context>
 <context>
     <name>Pop3Settings</name>
     <message>
         <source>Not set yet. Press the Change button to set POP3 settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht eingerichtet. Klicken Sie auf „Ändern“, um die POP3-Einstellungen festzulegen.</translation>
     </message>
 </context>
 <context>
     <name>Pop3SettingsCheck</name>
     <message>
         <source>Standard SSL port is 995</source>
-        <translation type="unfinished">Der übliche SSL-Port ist 995</translation>
+        <translation>Der übliche SSL-Port ist 995</translation>
     </message>
     <message>
         <source>Standard POP3 port is 110</source>
-        <translation type="unfinished"></translation>
+        <translation>Der übliche POP3-Port ist 110</translation>
     </message>
     <message>
         <source>You selected the standard SSL port 995, where the connection is encrypted from the first byte, but chose STARTTLS, which starts unencrypted and is used on port 110!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den üblichen SSL-Port 995 gewählt, auf dem die Verbindung vom ersten Byte an verschlüsselt ist, aber STARTTLS eingestellt, das unverschlüsselt beginnt und auf Port 110 verwendet wird!</translation>
     </message>
     <message>
         <source>Enable SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL aktivieren</translation>
     </message>
     <message>
         <source>Leave STARTTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>STARTTLS beibehalten</translation>
     </message>
     <message>
         <source>You selected the standard SSL port 995 usually used for an encrypted connection but did not enable SSL encryption!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den üblichen SSL-Port 995 gewählt, der meist für verschlüsselte Verbindungen dient, aber die SSL-Verschlüsselung nicht aktiviert!</translation>
     </message>
     <message>
         <source>Leave NO SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne SSL fortfahren</translation>
     </message>
     <message>
         <source>You selected the standard POP3 port 110 usually used for a non-encrypted connection but enabled SSL encryption!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den üblichen POP3-Port 110 gewählt, der meist für unverschlüsselte Verbindungen dient, aber die SSL-Verschlüsselung aktiviert!</translation>
     </message>
     <message>
         <source>Disable SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL deaktivieren</translation>
     </message>
     <message>
         <source>Leave SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL beibehalten</translation>
     </message>
 </context>
 <context>
     <name>Pop3SettingsCommand</name>
     <message>
         <source>on: TLS from the start; starttls: TLS started with STLS on the plain port; off: none</source>
-        <translation type="unfinished"></translation>
+        <translation>on: TLS von Anfang an; starttls: TLS, mit STLS auf dem unverschlüsselten Port gestartet; off: keine</translation>
     </message>
     <message>
         <source>on: delete the messages that were requests from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>on: die Nachrichten, die Anfragen waren, vom Server löschen</translation>
     </message>
     <message>
         <source>read the password from standard input (one line); it goes to the same place as the SMTP password (the system keyring, or a private file)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Passwort von der Standardeingabe lesen (eine Zeile); es wird am selben Ort aufbewahrt wie das SMTP-Passwort (im Schlüsselbund des Systems oder in einer privaten Datei)</translation>
     </message>
     <message>
         <source>keep port 995 without SSL or port 110 with SSL instead of being warned</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 995 ohne SSL oder Port 110 mit SSL beibehalten, statt gewarnt zu werden</translation>
     </message>
     <message>
         <source>Without options it prints the POP3 mailbox the subscribe command reads (never the password). Options change it: those not given keep their stored values. The settings are checked as in the POP3 settings dialog; nothing is stored when a check fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Optionen gibt der Befehl das POP3-Postfach aus, das der Befehl subscribe liest (nie das Passwort). Optionen ändern es: Nicht angegebene behalten ihre gespeicherten Werte. Die Einstellungen werden wie im Dialog „POP3-Einstellungen“ geprüft; schlägt eine Prüfung fehl, wird nichts gespeichert.</translation>
     </message>
     <message>
         <source>Summary: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung: </translation>
     </message>
     <message>
         <source>Host: </source>
-        <translation type="unfinished"></translation>
+        <translation>Server: </translation>
     </message>
     <message>
         <source>Port: </source>
-        <translation type="unfinished"></translation>
+        <translation>Port: </translation>
     </message>
     <message>
         <source>SSL: </source>
-        <translation type="unfinished"></translation>
+        <translation>SSL: </translation>
     </message>
     <message>
         <source>User: </source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer: </translation>
     </message>
     <message>
         <source>Password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort: </translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesetzt</translation>
     </message>
     <message>
         <source>Delete handled messages: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitete Nachrichten löschen: </translation>
     </message>
     <message>
         <source>Trusted certificate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrauenswürdiges Zertifikat: </translation>
     </message>
     <message>
         <source>none (the system&apos;s trust store decides)</source>
-        <translation type="unfinished"></translation>
+        <translation>keines (der Zertifikatsspeicher des Systems entscheidet)</translation>
     </message>
     <message>
         <source>Give --ssl %1 to %2 it, or --keep-encryption to leave it as it is.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie --ssl %1 an, um SSL zu %2, oder --keep-encryption, um es so zu lassen.
+</translation>
     </message>
     <message>
         <source>enable</source>
-        <translation type="unfinished"></translation>
+        <translation>aktivieren</translation>
     </message>
     <message>
         <source>disable</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktivieren</translation>
     </message>
     <message>
         <source>POP3 settings saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>POP3-Einstellungen gespeichert: </translation>
     </message>
     <message>
         <source> The password is kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Das Passwort wird in %1 aufbewahrt.</translation>
     </message>
     <message>
         <source> No password is stored; --password-stdin keeps one in the system keyring, or without one in a file only you can read.</source>
-        <translation type="unfinished"></translation>
+        <translation> Es ist kein Passwort gespeichert; --password-stdin legt eines im Schlüsselbund des Systems ab oder, ohne Schlüsselbund, in einer Datei, die nur Sie lesen können.</translation>
     </message>
     <message>
         <source>Still to give before the mailbox can be read: %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Noch anzugeben, bevor das Postfach gelesen werden kann: %1.
+</translation>
     </message>
 </context>
 <context>
@@ -3949,160 +3958,165 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
     <name>Pop3SubscriptionResult</name>
     <message>
         <source>POP3 server connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum POP3-Server fehlgeschlagen</translation>
     </message>
     <message>
         <source>The total number of processed records is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzahl der verarbeiteten Einträge: %1</translation>
     </message>
 </context>
 <context>
     <name>Pop3SubscriptionRun</name>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Import läuft</translation>
     </message>
     <message>
         <source> from [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation> aus [%1]</translation>
     </message>
     <message>
         <source>Downloading messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten werden heruntergeladen</translation>
     </message>
     <message>
         <source>The server cannot identify its messages (no UIDL), so the requests were left in the mailbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server kann seine Nachrichten nicht kennzeichnen (kein UIDL), daher blieben die Anfragen im Postfach</translation>
     </message>
     <message>
         <source>The requests could not be deleted from the mailbox: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfragen konnten nicht aus dem Postfach gelöscht werden: %1</translation>
     </message>
     <message>
         <source>Analyzing subscribe requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldeanfragen werden ausgewertet</translation>
     </message>
     <message>
         <source>Analyzing unsubscribe requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmeldeanfragen werden ausgewertet</translation>
     </message>
 </context>
 <context>
     <name>PreviewCommand</name>
     <message>
         <source>one numbered .eml file per message into DIR (group, recipient and subject in the name)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine nummerierte .eml-Datei je Nachricht in DIR (Gruppe, Empfänger und Betreff im Namen)</translation>
     </message>
     <message>
         <source>all messages into one mbox FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Nachrichten in eine mbox-Datei FILE</translation>
     </message>
     <message>
         <source>at most N messages</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens N Nachrichten</translation>
     </message>
     <message>
         <source>add List-Unsubscribe: &lt;mailto:ADDRESS?subject=unsubscribe&gt; (default: the setting listUnsubscribeAddress; &quot;&quot; for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>List-Unsubscribe: &lt;mailto:ADDRESS?subject=unsubscribe&gt; hinzufügen (Standard: die Einstellung listUnsubscribeAddress; &quot;&quot; für keine)</translation>
     </message>
     <message>
         <source>only the enabled group of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>nur die aktive Gruppe dieses Namens</translation>
     </message>
     <message>
         <source>Merges every enabled letter for every enabled recipient of every enabled group, in sending order, and writes each message exactly as it would go to the server: one .eml file each into DIR, or all of them into one mbox FILE. No server is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt jede aktive Nachricht für jeden aktiven Empfänger jeder aktiven Gruppe in Versandreihenfolge zusammen und schreibt jede Nachricht genau so, wie sie an den Server ginge: je eine .eml-Datei in DIR oder alle zusammen in eine mbox-Datei FILE. Es wird kein Server gebraucht.</translation>
     </message>
     <message>
         <source>Exit status: 0 success, 1 the document or a letter body is damaged, 2 error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgabewert: 0 Erfolg, 1 das Dokument oder ein Nachrichtentext ist beschädigt, 2 Fehler.</translation>
     </message>
     <message>
         <source>ddd MMM d hh:mm:ss yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>ddd MMM d hh:mm:ss yyyy</translation>
     </message>
     <message>
         <source>give exactly one of --out DIR and --mbox FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie genau eine der Optionen --out DIR und --mbox FILE an</translation>
     </message>
     <message>
         <source>the document has no enabled group named “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument hat keine aktive Gruppe namens „%1“</translation>
     </message>
     <message>
         <source>letterfall-cli preview: cannot create the folder “%1”
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli preview: Der Ordner „%1“ kann nicht angelegt werden
+</translation>
     </message>
     <message>
         <source>letterfall-cli preview: cannot write “%1”: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli preview: „%1“ kann nicht geschrieben werden: %2
+</translation>
     </message>
     <message>
         <source>warning: not written: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: nicht geschrieben: %1
+</translation>
     </message>
     <message>
         <source>%1 message(s) written to %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nachricht(en) nach %2 geschrieben
+</translation>
     </message>
     <message>
         <source>warning: a letter&apos;s body could not be read; its messages have an empty text
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Der Text einer Nachricht konnte nicht gelesen werden; ihre Nachrichten haben einen leeren Text
+</translation>
     </message>
     <message>
         <source>Write the messages a run would send to .eml files or an mbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachrichten eines Versands in .eml-Dateien oder eine mbox schreiben</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>&amp;Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern …</translation>
     </message>
     <message>
         <source>Change %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ändern</translation>
     </message>
 </context>
 <context>
     <name>RecipientExporter</name>
     <message>
         <source>Exporting completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Export erfolgreich abgeschlossen</translation>
     </message>
     <message>
         <source>Nothing to export</source>
-        <translation type="unfinished">Nichts zu exportieren</translation>
+        <translation>Nichts zu exportieren</translation>
     </message>
     <message>
         <source>Exporting aborted by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Export vom Benutzer abgebrochen</translation>
     </message>
     <message>
         <source>Exporting failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <source>There are no eligible recipients to export!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine passenden Empfänger für den Export!</translation>
     </message>
     <message>
         <source>The total number of exported recipients is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzahl der exportierten Empfänger: %1</translation>
     </message>
     <message>
         <source>Cannot create “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -4167,181 +4181,191 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
     <name>SendCommands</name>
     <message>
         <source>when some recipients were sent already, send only to the others</source>
-        <translation type="unfinished"></translation>
+        <translation>wenn einige Empfänger die Nachricht schon erhalten haben, nur an die übrigen senden</translation>
     </message>
     <message>
         <source>when some recipients were sent already, reset every status and send to all (on a terminal you are asked; otherwise one of the two is required)</source>
-        <translation type="unfinished"></translation>
+        <translation>wenn einige Empfänger die Nachricht schon erhalten haben, jeden Status zurücksetzen und an alle senden (im Terminal wird gefragt; sonst ist eine der beiden Optionen erforderlich)</translation>
     </message>
     <message>
         <source>0 to 100; the delay between messages is (100 - N) / 10 seconds (default: the options&apos; speed, 100 = no delay)</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bis 100; die Pause zwischen Nachrichten beträgt (100 - N) / 10 Sekunden (Standard: das Tempo der Optionen, 100 = keine Pause)</translation>
     </message>
     <message>
         <source>the delay between messages directly (0.1 s steps)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Pause zwischen Nachrichten direkt (in Schritten von 0,1 s)</translation>
     </message>
     <message>
         <source>default: the options</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard: die Optionen</translation>
     </message>
     <message>
         <source>send over N parallel SMTP connections, 1 to 16, sharing one queue in the usual order (default: the options, 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>über N gleichzeitige SMTP-Verbindungen senden, 1 bis 16, die sich eine Warteschlange in der üblichen Reihenfolge teilen (Standard: die Optionen, 1)</translation>
     </message>
     <message>
         <source>at most N messages per second (s), minute (m) or hour (h) over all connections, spread evenly, e.g. 100/s or 500/h; &quot;off&quot;: no limit (default: the options)</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens N Nachrichten pro Sekunde (s), Minute (m) oder Stunde (h) über alle Verbindungen, gleichmäßig verteilt, z. B. 100/s oder 500/h; &quot;off&quot;: keine Grenze (Standard: die Optionen)</translation>
     </message>
     <message>
         <source>save DOC after every N recipients (0: only at the end; default: every 100, less often when saving a large DOC would take more than a tenth of the run); every status is also written ahead to DOC.journal at once, so nothing is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>DOC nach jeweils N Empfängern speichern (0: nur am Ende; Standard: alle 100, seltener, wenn das Speichern eines großen DOC mehr als ein Zehntel des Versands dauern würde); jeder Status wird außerdem sofort vorab in DOC.journal geschrieben, damit nichts verloren geht</translation>
     </message>
     <message>
         <source>do not ask before sending on a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>im Terminal vor dem Versand nicht nachfragen</translation>
     </message>
     <message>
         <source>only check DOC before a run and list what blocks it (exit status 1) and what to look at; nothing is sent or changed</source>
-        <translation type="unfinished"></translation>
+        <translation>DOC nur vor einem Versand prüfen und auflisten, was ihn verhindert (Rückgabewert 1) und was zu beachten ist; es wird nichts gesendet oder geändert</translation>
     </message>
     <message>
         <source>Sends every enabled letter to every enabled recipient of every enabled group of DOC over the stored SMTP account (letterfall-cli settings smtp), and writes each recipient&apos;s status back into DOC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet jede aktive Nachricht an jeden aktiven Empfänger jeder aktiven Gruppe von DOC über das gespeicherte SMTP-Konto (letterfall-cli settings smtp) und schreibt den Status jedes Empfängers zurück in DOC.</translation>
     </message>
     <message>
         <source>Ctrl-C cancels the run like the Cancel button. Exit status: 0 finished (or nothing to send), 1 failed (also when the check before the run finds what blocks it), 130 cancelled, 2 usage or file errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+C bricht den Versand ab wie die Schaltfläche „Abbrechen“. Rückgabewert: 0 beendet (oder nichts zu senden), 1 fehlgeschlagen (auch wenn die Prüfung vor dem Versand etwas findet, das ihn verhindert), 130 abgebrochen, 2 Aufruf- oder Dateifehler.</translation>
     </message>
     <message>
         <source>Resets the delivery status of every enabled recipient of every enabled group to &quot;not sent&quot; and saves DOC when something changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt den Zustellstatus jedes aktiven Empfängers jeder aktiven Gruppe auf &quot;nicht gesendet&quot; zurück und speichert DOC, wenn sich etwas geändert hat.</translation>
     </message>
     <message>
         <source>--continue and --anew exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--continue und --anew schließen einander aus</translation>
     </message>
     <message>
         <source>--speed and --delay exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--speed und --delay schließen einander aus</translation>
     </message>
     <message>
         <source>--speed takes a number from 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>--speed erwartet eine Zahl von 0 bis 100</translation>
     </message>
     <message>
         <source>--delay takes a number of seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--delay erwartet eine Anzahl Sekunden</translation>
     </message>
     <message>
         <source>--save-every takes a number (0: only at the end)</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-every erwartet eine Zahl (0: nur am Ende)</translation>
     </message>
     <message>
         <source>--connections takes a number from 1 to 16</source>
-        <translation type="unfinished"></translation>
+        <translation>--connections erwartet eine Zahl von 1 bis 16</translation>
     </message>
     <message>
         <source>--rate takes N/s, N/m or N/h (messages per second, minute or hour), e.g. 100/s, or off</source>
-        <translation type="unfinished"></translation>
+        <translation>--rate erwartet N/s, N/m oder N/h (Nachrichten pro Sekunde, Minute oder Stunde), z. B. 100/s, oder off</translation>
     </message>
     <message>
         <source>--throttle takes COUNT:PAUSE with s, m or h, e.g. 100:5m, or off</source>
-        <translation type="unfinished"></translation>
+        <translation>--throttle erwartet ANZAHL:PAUSE mit s, m oder h, z. B. 100:5m, oder off</translation>
     </message>
     <message>
         <source>letterfall-cli %1: recovered %2 status(es) of an interrupted run from “%3”
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli %1: %2 Status eines unterbrochenen Versands aus „%3“ wiederhergestellt
+</translation>
     </message>
     <message>
         <source>letterfall-cli %1: %2 journal line(s) did not match the document and were ignored
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli %1: %2 Journalzeile(n) passten nicht zum Dokument und wurden ignoriert
+</translation>
     </message>
     <message>
         <source>blocks the run: </source>
-        <translation type="unfinished"></translation>
+        <translation>verhindert den Versand: </translation>
     </message>
     <message>
         <source>warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: </translation>
     </message>
     <message>
         <source>Nothing found that would stop the run.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts gefunden, was den Versand verhindern würde.
+</translation>
     </message>
     <message>
         <source>the SMTP settings are not complete; give “letterfall-cli settings smtp” %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die SMTP-Einstellungen sind unvollständig; geben Sie „letterfall-cli settings smtp“ %1 an</translation>
     </message>
     <message>
         <source>letterfall-cli send: blocks the run: </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli send: verhindert den Versand: </translation>
     </message>
     <message>
         <source>letterfall-cli send: warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli send: Warnung: </translation>
     </message>
     <message>
         <source>nothing was sent; correct what blocks the run in “%1” and send again</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde nichts gesendet; beheben Sie in „%1“, was den Versand verhindert, und senden Sie erneut</translation>
     </message>
     <message>
         <source>Send “%1” through %2? [y/N] </source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ über %2 senden? [y/N] </translation>
     </message>
     <message>
         <source>Nothing sent.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts gesendet.
+</translation>
     </message>
     <message>
         <source>some recipients were sent already: say --continue or --anew</source>
-        <translation type="unfinished"></translation>
+        <translation>einige Empfänger haben die Nachricht schon erhalten: Geben Sie --continue oder --anew an</translation>
     </message>
     <message>
         <source>Nothing to send
 There are no available recipients and messages!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu senden
+Es gibt keine verfügbaren Empfänger und Nachrichten!
+</translation>
     </message>
     <message>
         <source>the run ended without a result</source>
-        <translation type="unfinished"></translation>
+        <translation>der Versand endete ohne Ergebnis</translation>
     </message>
     <message>
         <source>  of them sent in an earlier run: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  davon in einem früheren Versand gesendet: %1
+</translation>
     </message>
     <message>
         <source>Server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Server: </translation>
     </message>
     <message>
         <source>To trust exactly this certificate for this server: letterfall-cli settings smtp --trust-fingerprint %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Um genau diesem Zertifikat für diesen Server zu vertrauen: letterfall-cli settings smtp --trust-fingerprint %1
+</translation>
     </message>
     <message>
         <source>Failed: %1 (%2): %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen: %1 (%2): %3
+</translation>
     </message>
     <message>
         <source>Reset %1 status(es).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Status zurückgesetzt.
+</translation>
     </message>
     <message>
         <source>send the document&apos;s letters to its recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>die Nachrichten des Dokuments an seine Empfänger senden</translation>
     </message>
     <message>
         <source>reset every recipient&apos;s delivery status</source>
-        <translation type="unfinished"></translation>
+        <translation>den Zustellstatus jedes Empfängers zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -4451,13 +4475,15 @@ There are no available recipients and messages!
     <name>SendingCommands</name>
     <message>
         <source>The statuses of an interrupted run could not be recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Status eines unterbrochenen Versands konnten nicht wiederhergestellt werden</translation>
     </message>
     <message>
         <source>%1
 
 Nothing was sent. Make sure the document&apos;s folder can be written and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Es wurde nichts gesendet. Stellen Sie sicher, dass der Ordner des Dokuments beschreibbar ist, und starten Sie erneut.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -4477,7 +4503,7 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
     <message>
         <source>Quitting stops the run: the message under way is cancelled and the statuses so far are saved. Click Continue later to send the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden hält den Versand an: Die laufende Nachricht wird abgebrochen und die bisherigen Status werden gespeichert. Klicken Sie später auf „Fortsetzen“, um den Rest zu senden.</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
@@ -4501,42 +4527,42 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
     <message>
         <source>The certificate could not be trusted</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Zertifikat konnte nicht vertraut werden</translation>
     </message>
     <message>
         <source>Letterfall could not remember the certificate: %1. Make sure the settings file can be written and start sending again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letterfall konnte sich das Zertifikat nicht merken: %1. Stellen Sie sicher, dass die Einstellungsdatei beschreibbar ist, und starten Sie den Versand erneut.</translation>
     </message>
     <message>
         <source>Nothing to test</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu testen</translation>
     </message>
     <message>
         <source>A test message needs a letter and a recipient to merge it for. Add them first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Testnachricht braucht eine Nachricht und einen Empfänger, für den sie zusammengestellt wird. Legen Sie diese zuerst an.</translation>
     </message>
 </context>
 <context>
     <name>SendingOptionsStore</name>
     <message>
         <source>Subscribe Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichwörter für Anmeldungen</translation>
     </message>
     <message>
         <source>You must have at least one subscribe keyword!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie brauchen mindestens ein Stichwort für Anmeldungen!</translation>
     </message>
     <message>
         <source>Unsubscribe Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichwörter für Abmeldungen</translation>
     </message>
     <message>
         <source>You must have at least one unsubscribe keyword!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie brauchen mindestens ein Stichwort für Abmeldungen!</translation>
     </message>
     <message>
         <source>Not set yet. Press the Change button to set SMTP settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht eingerichtet. Klicken Sie auf „Ändern“, um die SMTP-Einstellungen festzulegen.</translation>
     </message>
 </context>
 <context>
@@ -4547,53 +4573,53 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
     <message>
         <source>The group “%1” has no sender address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppe „%1“ hat keine Absenderadresse.</translation>
     </message>
     <message>
         <source>The sender address “%1” of the group “%2” is not a valid e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Absenderadresse „%1“ der Gruppe „%2“ ist keine gültige E-Mail-Adresse.</translation>
     </message>
     <message numerus="yes">
         <source>%n recipient(s) have an address the server would refuse: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Empfänger hat eine Adresse, die der Server ablehnen würde: %1</numerusform>
+            <numerusform>%n Empfänger haben eine Adresse, die der Server ablehnen würde: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> und %n weiterer</numerusform>
+            <numerusform> und %n weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>(no subject)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Betreff)</translation>
     </message>
     <message>
         <source>A letter has an empty subject.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Nachricht hat einen leeren Betreff.</translation>
     </message>
     <message>
         <source>The letter “%1” has no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht „%1“ hat keinen Text.</translation>
     </message>
     <message>
         <source>The body of the letter “%1” cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text der Nachricht „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>it is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>er fehlt</translation>
     </message>
     <message>
         <source>The letter “%1” uses macros that match no field and go out as typed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht „%1“ verwendet Makros, die zu keinem Feld passen und unverändert gesendet werden: %2</translation>
     </message>
     <message>
         <source>The messages of the letter “%1” are about %2 MB; many servers refuse messages above %3 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die E-Mails der Nachricht „%1“ sind etwa %2 MB groß; viele Server lehnen Nachrichten über %3 MB ab.</translation>
     </message>
 </context>
 <context>
@@ -4608,7 +4634,7 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückfrage</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -4640,7 +4666,7 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
     <message>
         <source>Click the Continue button to continue sending.<byte value="xd"/>Click the Anew button to start sending anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Fortsetzen“, um den Versand fortzusetzen.<byte value="xd"/>Klicken Sie auf „Neu beginnen“, um den Versand von vorn zu beginnen.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -4671,73 +4697,73 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     <name>SendingRateLimit</name>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunde</translation>
     </message>
     <message>
         <source>1 message per %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Nachricht pro %1</translation>
     </message>
     <message>
         <source>%1 messages per %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nachrichten pro %2</translation>
     </message>
 </context>
 <context>
     <name>SendingRun</name>
     <message>
         <source>%1; the run is cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; der Versand wird abgebrochen</translation>
     </message>
 </context>
 <context>
     <name>SendingRunResult</name>
     <message>
         <source>Sending aborted by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Versand vom Benutzer abgebrochen</translation>
     </message>
     <message>
         <source>Sending failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Versand fehlgeschlagen</translation>
     </message>
     <message>
         <source>Sending completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Versand erfolgreich abgeschlossen</translation>
     </message>
     <message>
         <source>Total messages sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendete Nachrichten insgesamt: %1</translation>
     </message>
     <message>
         <source>Number of recipients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Empfänger: %1</translation>
     </message>
     <message>
         <source>Successful recipients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreiche Empfänger: %1</translation>
     </message>
     <message>
         <source>Unprocessed recipients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bearbeitete Empfänger: %1</translation>
     </message>
     <message>
         <source>Faulty recipients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhafte Empfänger: %1</translation>
     </message>
     <message>
         <source>Messages per second: %1 over %2 connection(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten pro Sekunde: %1 über %2 Verbindung(en)</translation>
     </message>
     <message>
         <source>, limit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Grenze %1</translation>
     </message>
 </context>
 <context>
@@ -4985,7 +5011,7 @@ Wählen Sie einen anderen Ordner und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>This mandatory field can not be left empty!</source>
-        <translation type="unfinished">Dieses Pflichtfeld darf nicht leer bleiben!</translation>
+        <translation>Dieses Pflichtfeld darf nicht leer bleiben!</translation>
     </message>
 </context>
 <context>
@@ -5090,157 +5116,163 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     <name>SettingsCommands</name>
     <message>
         <source>the encryption: none, ssl (implicit TLS) or starttls</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verschlüsselung: none (keine), ssl (implizites TLS) oder starttls</translation>
     </message>
     <message>
         <source>the authentication method</source>
-        <translation type="unfinished"></translation>
+        <translation>das Anmeldeverfahren</translation>
     </message>
     <message>
         <source>open a new connection for every message</source>
-        <translation type="unfinished"></translation>
+        <translation>für jede Nachricht eine neue Verbindung öffnen</translation>
     </message>
     <message>
         <source>read the password from standard input (one line); it goes to the system keyring, or where none runs to a file only you can read</source>
-        <translation type="unfinished"></translation>
+        <translation>das Passwort von der Standardeingabe lesen (eine Zeile); es kommt in den Schlüsselbund des Systems oder, wo keiner läuft, in eine Datei, die nur Sie lesen können</translation>
     </message>
     <message>
         <source>keep an unusual pair of port and encryption (465 without SSL, 587 without TLS) instead of being warned about it</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ungewöhnliche Kombination aus Port und Verschlüsselung (465 ohne SSL, 587 ohne TLS) beibehalten, statt davor gewarnt zu werden</translation>
     </message>
     <message>
         <source>confirm that PLAIN or LOGIN may send the password unencrypted to this host (kept for the host from then on)</source>
-        <translation type="unfinished"></translation>
+        <translation>bestätigen, dass PLAIN oder LOGIN das Passwort unverschlüsselt an diesen Server senden darf (gilt danach dauerhaft für diesen Server)</translation>
     </message>
     <message>
         <source>Changes the SMTP account: options not given keep their stored values. The settings are checked as in the settings dialog; nothing is stored when a check fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert das SMTP-Konto: Nicht angegebene Optionen behalten ihre gespeicherten Werte. Die Einstellungen werden wie im Einstellungsdialog geprüft; schlägt eine Prüfung fehl, wird nichts gespeichert.</translation>
     </message>
     <message>
         <source>settings show</source>
-        <translation type="unfinished"></translation>
+        <translation>settings show</translation>
     </message>
     <message>
         <source>Prints the SMTP account (never the password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt das SMTP-Konto aus (nie das Passwort).</translation>
     </message>
     <message>
         <source>Host: </source>
-        <translation type="unfinished"></translation>
+        <translation>Server: </translation>
     </message>
     <message>
         <source>Port: </source>
-        <translation type="unfinished"></translation>
+        <translation>Port: </translation>
     </message>
     <message>
         <source>Encryption: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung: </translation>
     </message>
     <message>
         <source>Authentication: </source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung: </translation>
     </message>
     <message>
         <source>User: </source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer: </translation>
     </message>
     <message>
         <source>Password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort: </translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesetzt</translation>
     </message>
     <message>
         <source>Reconnect for every message: </source>
-        <translation type="unfinished"></translation>
+        <translation>Für jede Nachricht neu verbinden: </translation>
     </message>
     <message>
         <source>Trusted certificate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrauenswürdiges Zertifikat: </translation>
     </message>
     <message>
         <source>none (the system&apos;s trust store decides)</source>
-        <translation type="unfinished"></translation>
+        <translation>keines (der Zertifikatsspeicher des Systems entscheidet)</translation>
     </message>
     <message>
         <source>Configured: </source>
-        <translation type="unfinished"></translation>
+        <translation>Eingerichtet: </translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>--tls must be none, ssl or starttls</source>
-        <translation type="unfinished"></translation>
+        <translation>--tls muss none, ssl oder starttls sein</translation>
     </message>
     <message>
         <source>--auth must be NONE, PLAIN, LOGIN or CRAM-MD5</source>
-        <translation type="unfinished"></translation>
+        <translation>--auth muss NONE, PLAIN, LOGIN oder CRAM-MD5 sein</translation>
     </message>
     <message>
         <source>If the server takes mail without a login, give --auth NONE.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Server E-Mails ohne Anmeldung annimmt, geben Sie --auth NONE an.
+</translation>
     </message>
     <message>
         <source>If the server takes mail without a login, give --auth NONE. </source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Server E-Mails ohne Anmeldung annimmt, geben Sie --auth NONE an. </translation>
     </message>
     <message>
         <source>Give --tls starttls or --tls ssl to encrypt the connection, --auth CRAM-MD5, or --allow-plaintext-auth to send the password unencrypted to this host.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie --tls starttls oder --tls ssl an, um die Verbindung zu verschlüsseln, --auth CRAM-MD5 oder --allow-plaintext-auth, um das Passwort unverschlüsselt an diesen Server zu senden.
+</translation>
     </message>
     <message>
         <source>Give --tls %1 to enable it, or --keep-encryption to leave %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie --tls %1 an, um sie einzuschalten, oder --keep-encryption, um %2 beizubehalten.
+</translation>
     </message>
     <message>
         <source>SMTP settings saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP-Einstellungen gespeichert.</translation>
     </message>
     <message>
         <source> The password is kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Das Passwort wird in %1 aufbewahrt.</translation>
     </message>
     <message>
         <source> No password is stored; --password-stdin keeps one in the system keyring, or without one in a file only you can read.</source>
-        <translation type="unfinished"></translation>
+        <translation> Es ist kein Passwort gespeichert; --password-stdin legt eines im Schlüsselbund des Systems ab oder, ohne Schlüsselbund, in einer Datei, die nur Sie lesen können.</translation>
     </message>
     <message>
         <source>Still to give before sending: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Versand noch anzugeben: %1</translation>
     </message>
     <message>
         <source> (or --auth NONE if the server takes mail without a login)</source>
-        <translation type="unfinished"></translation>
+        <translation> (oder --auth NONE, wenn der Server E-Mails ohne Anmeldung annimmt)</translation>
     </message>
     <message>
         <source>show or change the SMTP account and the POP3 mailbox</source>
-        <translation type="unfinished"></translation>
+        <translation>das SMTP-Konto und das POP3-Postfach anzeigen oder ändern</translation>
     </message>
     <message>
         <source>letterfall-cli settings: say smtp, show or pop3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli settings: möglich sind smtp, show oder pop3
+</translation>
     </message>
     <message>
         <source>letterfall-cli settings: unknown part “%1”; say smtp, show or pop3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli settings: unbekannter Teil „%1“; möglich sind smtp, show oder pop3
+</translation>
     </message>
     <message>
         <source>Run “letterfall-cli settings --help” for their options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>„letterfall-cli settings --help“ zeigt ihre Optionen.
+</translation>
     </message>
 </context>
 <context>
@@ -5278,153 +5310,153 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     <name>SizeIndicator</name>
     <message>
         <source>Message size: %1, above %2: many mail servers refuse messages this large. Send big files as links instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichtengröße: %1, über %2: Viele Mailserver lehnen so große Nachrichten ab. Senden Sie große Dateien besser als Links.</translation>
     </message>
     <message>
         <source>Message size: %1 (many mail servers refuse more than %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichtengröße: %1 (viele Mailserver lehnen mehr als %2 ab)</translation>
     </message>
 </context>
 <context>
     <name>SmtpClient</name>
     <message>
         <source>STARTTLS is not possible on this connection</source>
-        <translation type="unfinished"></translation>
+        <translation>STARTTLS ist auf dieser Verbindung nicht möglich</translation>
     </message>
     <message>
         <source>Authentication is not possible on this connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Anmeldung ist auf dieser Verbindung nicht möglich</translation>
     </message>
     <message>
         <source>The password was not sent: %1 would carry it to %2 unencrypted. Enable TLS, choose CRAM-MD5, or confirm in the SMTP settings that this server may receive it in clear text</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wurde nicht gesendet: %1 würde es unverschlüsselt an %2 übertragen. Aktivieren Sie TLS, wählen Sie CRAM-MD5 oder bestätigen Sie in den SMTP-Einstellungen, dass dieser Server es im Klartext erhalten darf</translation>
     </message>
     <message>
         <source>Unknown authentication mechanism &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Anmeldeverfahren „%1“</translation>
     </message>
     <message>
         <source>The connection is not ready for RSET</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung ist nicht bereit für RSET</translation>
     </message>
     <message>
         <source>The message has no recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht hat keinen Empfänger</translation>
     </message>
     <message>
         <source>Not a usable e-mail address: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine verwendbare E-Mail-Adresse: „%1“</translation>
     </message>
     <message>
         <source>The connection is not ready for a message</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung ist nicht bereit für eine Nachricht</translation>
     </message>
     <message>
         <source>The connection was closed by the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde vom Programm geschlossen</translation>
     </message>
     <message>
         <source>it is not the certificate trusted for this server</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist nicht das Zertifikat, dem für diesen Server vertraut wird</translation>
     </message>
     <message>
         <source>The server sent an overlong line</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat eine überlange Zeile gesendet</translation>
     </message>
     <message>
         <source>The server sent something that is not an SMTP reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat etwas gesendet, das keine SMTP-Antwort ist</translation>
     </message>
     <message>
         <source>The server %1 closed the connection</source>
-        <translation type="unfinished">Der Server %1 hat die Verbindung geschlossen</translation>
+        <translation>Der Server %1 hat die Verbindung geschlossen</translation>
     </message>
     <message>
         <source>No answer from %1:%2 within %3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort von %1:%2 innerhalb von %3 Sekunden</translation>
     </message>
     <message>
         <source>The server %1 ended the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat die Sitzung beendet</translation>
     </message>
     <message>
         <source>The server %1 refused the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat die Sitzung abgelehnt</translation>
     </message>
     <message>
         <source>The server %1 refused STARTTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat STARTTLS abgelehnt</translation>
     </message>
     <message>
         <source>The server %1 refused the greeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat die Begrüßung abgelehnt</translation>
     </message>
     <message>
         <source>The server %1 refused the authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat die Anmeldung abgelehnt</translation>
     </message>
     <message>
         <source>The server %1 refused RSET</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat RSET abgelehnt</translation>
     </message>
     <message>
         <source>The server refused the sender address &lt;%1&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Absenderadresse &lt;%1&gt; abgelehnt</translation>
     </message>
     <message>
         <source>The server refused the recipient address &lt;%1&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Empfängeradresse &lt;%1&gt; abgelehnt</translation>
     </message>
     <message>
         <source>The server refused to take the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Annahme der Nachricht verweigert</translation>
     </message>
     <message>
         <source>The server refused the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Nachricht abgelehnt</translation>
     </message>
     <message>
         <source>%1; connection closed instead of sending the message</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; die Verbindung wurde geschlossen, statt die Nachricht zu senden</translation>
     </message>
     <message>
         <source>%1 bytes received in the clear after the server agreed to STARTTLS were discarded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte, die nach der Zustimmung des Servers zu STARTTLS unverschlüsselt empfangen wurden, wurden verworfen</translation>
     </message>
 </context>
 <context>
     <name>SmtpConnectionProbe</name>
     <message>
         <source>The test was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test wurde abgebrochen</translation>
     </message>
     <message>
         <source>Connecting to %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit %1 wird hergestellt …</translation>
     </message>
     <message>
         <source>Negotiating encryption ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung wird ausgehandelt …</translation>
     </message>
     <message>
         <source>Authenticating as %1 with %2 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung als %1 mit %2 …</translation>
     </message>
     <message>
         <source>Saying goodbye ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verabschiedung …</translation>
     </message>
     <message>
         <source>The SMTP server %1 accepted the settings. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SMTP-Server %1 hat die Einstellungen angenommen. Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>The test failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>The test was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -5470,46 +5502,46 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     <name>SmtpOutcome</name>
     <message>
         <source>Server replied: </source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort des Servers: </translation>
     </message>
     <message>
         <source> (server replied: </source>
-        <translation type="unfinished"></translation>
+        <translation> (Antwort des Servers: </translation>
     </message>
 </context>
 <context>
     <name>SmtpSettingsCheck</name>
     <message>
         <source>This mandatory field can not be left empty if one of the authentication mechanisms is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Pflichtfeld darf nicht leer bleiben, wenn eines der Anmeldeverfahren aktiviert ist!</translation>
     </message>
     <message>
         <source>You selected the standard %1 port %2 for your SMTP server but did not enable %1 encryption option!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben für Ihren SMTP-Server den üblichen %1-Port %2 gewählt, aber die %1-Verschlüsselung nicht aktiviert!</translation>
     </message>
     <message>
         <source>Enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aktivieren</translation>
     </message>
     <message>
         <source>Leave %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beibehalten</translation>
     </message>
     <message>
         <source>With %1 and no encryption the password goes to %2 in clear text, readable by anyone on the way. Enable TLS, choose CRAM-MD5, or confirm that this server may receive the password unencrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1 und ohne Verschlüsselung geht das Passwort im Klartext an %2 und ist für jeden auf dem Weg lesbar. Aktivieren Sie TLS, wählen Sie CRAM-MD5 oder bestätigen Sie, dass dieser Server das Passwort unverschlüsselt erhalten darf.</translation>
     </message>
     <message>
         <source>Enable TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS aktivieren</translation>
     </message>
     <message>
         <source>Send Unencrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverschlüsselt senden</translation>
     </message>
     <message>
         <source>Warning for field &quot;Authentication&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung zum Feld „Anmeldung“</translation>
     </message>
 </context>
 <context>
@@ -5614,47 +5646,47 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     <name>SourceLoader</name>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte</translation>
     </message>
     <message>
         <source>Cannot read “%1”: %2</source>
-        <translation type="unfinished">„%1“ kann nicht gelesen werden: %2</translation>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>“%1” is larger than the limit of %2 for an import source; split it into smaller files</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist größer als die Grenze von %2 für eine Importquelle; teilen Sie sie in kleinere Dateien auf</translation>
     </message>
     <message>
         <source>“%1” is not a valid HTTP or HTTPS address</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige HTTP- oder HTTPS-Adresse</translation>
     </message>
     <message>
         <source>The file at %1 is larger than the limit of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei unter %1 ist größer als die Grenze von %2</translation>
     </message>
     <message>
         <source>The download of %1 was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Herunterladen von %1 wurde abgebrochen</translation>
     </message>
     <message>
         <source>HTTP error %1%2 for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Fehler %1%2 für %3</translation>
     </message>
     <message>
         <source>No data from %1 within %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten von %1 innerhalb von %2 Sekunden</translation>
     </message>
     <message>
         <source>Too many redirects for %1 (at most %2 are followed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Weiterleitungen für %1 (höchstens %2 werden verfolgt)</translation>
     </message>
     <message>
         <source>Cannot download %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht heruntergeladen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -5696,216 +5728,220 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     <name>StatusJournal</name>
     <message>
         <source>cannot write the status journal “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Statusjournal „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>cannot write the status journal “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>das Statusjournal „%1“ kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>cannot write the status journal “%1” to the disk: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Statusjournal „%1“ kann nicht auf den Datenträger geschrieben werden: %2</translation>
     </message>
     <message>
         <source>cannot remove the status journal “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>das Statusjournal „%1“ kann nicht entfernt werden</translation>
     </message>
     <message>
         <source>cannot read the status journal “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Statusjournal „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>“%1” is not a status journal</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Statusjournal</translation>
     </message>
 </context>
 <context>
     <name>StyledText</name>
     <message>
         <source>fonts and styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriften und Stile</translation>
     </message>
     <message>
         <source>colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzählungen</translation>
     </message>
     <message>
         <source>tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen</translation>
     </message>
     <message>
         <source>alignment and spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung und Abstände</translation>
     </message>
 </context>
 <context>
     <name>SubjectLineEdit</name>
     <message>
         <source>No Guesses Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorschläge gefunden</translation>
     </message>
 </context>
 <context>
     <name>SubscriptionCommands</name>
     <message>
         <source>people go to groups named after their address-book groups, created when the document lacks them, with --from-address and --from-name as sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen kommen in Gruppen, die nach ihren Adressbuchgruppen benannt sind und angelegt werden, wenn sie im Dokument fehlen, mit --from-address und --from-name als Absender</translation>
     </message>
     <message>
         <source>requests go to the groups they name, created when the document lacks them, with --from-address and --from-name as sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfragen gehen an die Gruppen, die sie nennen und die angelegt werden, wenn sie im Dokument fehlen, mit --from-address und --from-name als Absender</translation>
     </message>
     <message>
         <source>DOC and --group NAME are required</source>
-        <translation type="unfinished"></translation>
+        <translation>DOC und --group NAME sind erforderlich</translation>
     </message>
     <message>
         <source>--one-group and %1 exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--one-group und %1 schließen einander aus</translation>
     </message>
     <message>
         <source>%1 needs --from-address ADDRESS, the sender of the groups it creates</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht --from-address ADDRESS, den Absender der Gruppen, die es anlegt</translation>
     </message>
     <message>
         <source>--from-address “%1” is not a valid e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>--from-address „%1“ ist keine gültige E-Mail-Adresse</translation>
     </message>
     <message>
         <source>unsubscribe requests disable the addresses (the default) or remove them</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmeldeanfragen deaktivieren die Adressen (Standard) oder entfernen sie</translation>
     </message>
     <message>
         <source>keywords of subscribe requests, separated by &quot;;&quot; (default: the options&apos; list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichwörter für Anmeldeanfragen, getrennt durch &quot;;&quot; (Standard: die Liste der Optionen)</translation>
     </message>
     <message>
         <source>keywords of unsubscribe requests and bounces, separated by &quot;;&quot; (default: the options&apos; list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichwörter für Abmeldeanfragen und Rückläufer, getrennt durch &quot;;&quot; (Standard: die Liste der Optionen)</translation>
     </message>
     <message>
         <source>Reads every message of the POP3 mailbox (see &quot;letterfall-cli settings pop3&quot;) and applies the subscribe and unsubscribe requests and bounces among them to the document DOC: a subscribe request adds or re-enables its sender (or the address it names as {RECIPIENTADDRESS}=...) in the group it names as {GROUPNAME}=..., else in --group; an unsubscribe request disables (or with --unsubscribe remove, removes) every address it mentions in the group it names, else in every group. Every address an unsubscribe request or a bounce disabled or removed goes on the document&apos;s suppression list (&quot;letterfall-cli suppressed&quot;), and later subscribe requests for it are skipped, except one from the address itself, which takes it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest jede Nachricht des POP3-Postfachs (siehe &quot;letterfall-cli settings pop3&quot;) und wendet die darunter befindlichen An- und Abmeldeanfragen und Rückläufer auf das Dokument DOC an: Eine Anmeldeanfrage fügt ihren Absender (oder die Adresse, die sie als {RECIPIENTADDRESS}=... nennt) in der Gruppe hinzu, die sie als {GROUPNAME}=... nennt, sonst in --group, oder aktiviert ihn wieder; eine Abmeldeanfrage deaktiviert (oder mit --unsubscribe remove: entfernt) jede Adresse, die sie erwähnt, in der Gruppe, die sie nennt, sonst in jeder Gruppe. Jede Adresse, die eine Abmeldeanfrage oder ein Rückläufer deaktiviert oder entfernt hat, kommt auf die Sperrliste des Dokuments (&quot;letterfall-cli suppressed&quot;), und spätere Anmeldeanfragen für sie werden übersprungen, außer einer von der Adresse selbst, die sie wieder von der Liste nimmt.</translation>
     </message>
     <message>
         <source>the group that requests naming no group go to</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gruppe, in die Anfragen ohne Gruppennamen gehen</translation>
     </message>
     <message>
         <source>Messages that were requests are deleted from the server when the POP3 settings say so. The document is saved (atomically) when something changed. Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error (also a failed POP3 session).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten, die Anfragen waren, werden vom Server gelöscht, wenn die POP3-Einstellungen es vorsehen. Das Dokument wird (atomar) gespeichert, wenn sich etwas geändert hat. Rückgabewert: 0 Erfolg (auch wenn nichts neu war), 1 das Dokument ist beschädigt, 2 Fehler (auch eine fehlgeschlagene POP3-Sitzung).</translation>
     </message>
     <message>
         <source>the POP3 mailbox is not set up yet; give “letterfall-cli settings pop3” %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das POP3-Postfach ist noch nicht eingerichtet; geben Sie „letterfall-cli settings pop3“ %1 an</translation>
     </message>
     <message>
         <source>the document has no group “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument hat keine Gruppe „%1“</translation>
     </message>
     <message>
         <source>the mailbox</source>
-        <translation type="unfinished"></translation>
+        <translation>das Postfach</translation>
     </message>
     <message>
         <source>The document was not saved, so no request was deleted from the mailbox.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument wurde nicht gespeichert, daher wurde keine Anfrage aus dem Postfach gelöscht.
+</translation>
     </message>
     <message>
         <source>a .vcf file or a folder of them (default: the settings&apos; addressBookPath, else ~/Contacts)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine .vcf-Datei oder ein Ordner mit solchen Dateien (Standard: addressBookPath aus den Einstellungen, sonst ~/Contacts)</translation>
     </message>
     <message>
         <source>only the people of these address-book groups, separated by &quot;;&quot;, by their own names or as --preview shows them (Work/Team or Work_Team); with --groups-from-book they go to these groups only. The name &quot;(not belonging to any groups)&quot; stands for the people without groups</source>
-        <translation type="unfinished"></translation>
+        <translation>nur die Personen dieser Adressbuchgruppen, getrennt durch &quot;;&quot;, mit ihrem eigenen Namen oder wie --preview sie zeigt (Work/Team oder Work_Team); mit --groups-from-book kommen sie nur in diese Gruppen. Der Name &quot;(keiner Gruppe zugehörig)&quot; steht für die Personen ohne Gruppen</translation>
     </message>
     <message>
         <source>print the groups and the rows that would be applied; change nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gruppen und die Zeilen ausgeben, die angewendet würden; nichts ändern</translation>
     </message>
     <message>
         <source>which column of the preview feeds &quot;Email address&quot;, &quot;Recipient name&quot; and the custom fields, as import takes it: “1,2,-,5” or “email=1,name=2,City=5”; default: the e-mail and the full name only, no custom field</source>
-        <translation type="unfinished"></translation>
+        <translation>welche Spalte der Vorschau &quot;Email address&quot;, &quot;Recipient name&quot; und die benutzerdefinierten Felder füllt, wie beim Import: „1,2,-,5“ oder „email=1,name=2,City=5“; Standard: nur die E-Mail-Adresse und der vollständige Name, kein benutzerdefiniertes Feld</translation>
     </message>
     <message>
         <source>Applies the people of the vCard address book that have a valid e-mail address to the document DOC: all into --group (--one-group, the default) or into groups named after their address-book groups (--groups-from-book; missing groups are created for import and subscribe).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet die Personen des vCard-Adressbuchs, die eine gültige E-Mail-Adresse haben, auf das Dokument DOC an: alle in --group (--one-group, Standard) oder in Gruppen, die nach ihren Adressbuchgruppen benannt sind (--groups-from-book; fehlende Gruppen werden beim Importieren und Anmelden angelegt).</translation>
     </message>
     <message>
         <source>the group the people go to (with --groups-from-book: those without address-book groups)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gruppe, in die die Personen kommen (mit --groups-from-book: die ohne Adressbuchgruppen)</translation>
     </message>
     <message>
         <source>Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgabewert: 0 Erfolg (auch wenn nichts neu war), 1 das Dokument ist beschädigt, 2 Fehler.</translation>
     </message>
     <message>
         <source>--only-groups names no group</source>
-        <translation type="unfinished"></translation>
+        <translation>--only-groups nennt keine Gruppe</translation>
     </message>
     <message>
         <source>Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen:</translation>
     </message>
     <message>
         <source> (not chosen)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nicht gewählt)</translation>
     </message>
     <message>
         <source>	Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>	Gruppen</translation>
     </message>
     <message>
         <source>
 Mapping (change it with --columns):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Zuordnung (mit --columns änderbar):
+</translation>
     </message>
     <message>
         <source>column %1 “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1 „%2“</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts</translation>
     </message>
     <message>
         <source>warning: skipped %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1 übersprungen
+</translation>
     </message>
     <message>
         <source>the address book has no group “%1” (it has: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Adressbuch hat keine Gruppe „%1“ (es hat: %2)</translation>
     </message>
     <message>
         <source>no groups</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Gruppen</translation>
     </message>
     <message>
         <source>--columns takes no group column here: --groups-from-book sends people to their address-book groups</source>
-        <translation type="unfinished"></translation>
+        <translation>--columns nimmt hier keine Gruppenspalte an: --groups-from-book schickt die Personen in ihre Adressbuchgruppen</translation>
     </message>
     <message>
         <source>the address book</source>
-        <translation type="unfinished"></translation>
+        <translation>das Adressbuch</translation>
     </message>
     <message>
         <source>apply subscribe/unsubscribe requests and bounces from the POP3 mailbox</source>
-        <translation type="unfinished"></translation>
+        <translation>An- und Abmeldeanfragen sowie Rückläufer aus dem POP3-Postfach anwenden</translation>
     </message>
     <message>
         <source>import people and groups from the vCard address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen und Gruppen aus dem vCard-Adressbuch importieren</translation>
     </message>
 </context>
 <context>
@@ -5923,43 +5959,44 @@ Mapping (change it with --columns):
     <name>SuppressionCommands</name>
     <message>
         <source>take ADDR off the suppression list (may be given several times); imports add it again from then on</source>
-        <translation type="unfinished"></translation>
+        <translation>ADDR von der Sperrliste nehmen (mehrfach möglich); Importe fügen die Adresse danach wieder hinzu</translation>
     </message>
     <message>
         <source>Lists the addresses on the suppression list of DOC, one a line: the address, the date (UTC) and why it is there (unsubscribed by request, removed by request, bounced), separated by tabs. Imports skip these addresses unless given --import-suppressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet die Adressen auf der Sperrliste von DOC auf, je eine Zeile: die Adresse, das Datum (UTC) und der Grund (auf Wunsch abgemeldet, auf Wunsch entfernt, unzustellbar), getrennt durch Tabulatoren. Importe überspringen diese Adressen, außer mit --import-suppressed.</translation>
     </message>
     <message>
         <source>With --remove nothing is listed; the document is saved (atomically) once every address given was taken off. An address that is not on the list changes nothing and is an error. Exit status: 0 success, 1 the document is damaged, 2 error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --remove wird nichts aufgelistet; das Dokument wird (atomar) gespeichert, sobald jede angegebene Adresse entfernt ist. Eine Adresse, die nicht auf der Liste steht, ändert nichts und ist ein Fehler. Rückgabewert: 0 Erfolg, 1 das Dokument ist beschädigt, 2 Fehler.</translation>
     </message>
     <message>
         <source>“%1” is not on the suppression list of “%2”; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ steht nicht auf der Sperrliste von „%2“; es wurde nichts geändert</translation>
     </message>
     <message>
         <source>Removed “%1” from the suppression list
 </source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ von der Sperrliste entfernt
+</translation>
     </message>
     <message>
         <source>List the suppressed addresses (unsubscribed, removed, bounced) or remove some</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gesperrten Adressen auflisten (abgemeldet, entfernt, unzustellbar) oder einige entfernen</translation>
     </message>
 </context>
 <context>
     <name>SuppressionEntry</name>
     <message>
         <source>unsubscribed by request</source>
-        <translation type="unfinished"></translation>
+        <translation>auf Wunsch abgemeldet</translation>
     </message>
     <message>
         <source>removed by request</source>
-        <translation type="unfinished"></translation>
+        <translation>auf Wunsch entfernt</translation>
     </message>
     <message>
         <source>bounced</source>
-        <translation type="unfinished"></translation>
+        <translation>unzustellbar</translation>
     </message>
 </context>
 <context>
@@ -6021,11 +6058,11 @@ Mapping (change it with --columns):
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund</translation>
     </message>
 </context>
 <context>
@@ -6039,189 +6076,189 @@ Mapping (change it with --columns):
     <name>TableDialog</name>
     <message>
         <source>Insert Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle einfügen</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten:</translation>
     </message>
 </context>
 <context>
     <name>TestMessageSender</name>
     <message>
         <source>Enter the address the test message goes to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Adresse ein, an die die Testnachricht geht.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige E-Mail-Adresse.</translation>
     </message>
     <message>
         <source>The body of the letter cannot be read; open the letter and write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text der Nachricht kann nicht gelesen werden; öffnen Sie die Nachricht und schreiben Sie ihn neu.</translation>
     </message>
     <message>
         <source>The test was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
     <name>TextEncodings</name>
     <message>
         <source>Unicode (UTF-8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode (UTF-8)</translation>
     </message>
     <message>
         <source>Unicode (UTF-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode (UTF-16)</translation>
     </message>
     <message>
         <source>Unicode (UTF-16BE)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode (UTF-16BE)</translation>
     </message>
     <message>
         <source>Unicode (UTF-16LE)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode (UTF-16LE)</translation>
     </message>
     <message>
         <source>Unicode (UTF-32)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode (UTF-32)</translation>
     </message>
     <message>
         <source>Western (ASCII)</source>
-        <translation type="unfinished"></translation>
+        <translation>Westeuropäisch (ASCII)</translation>
     </message>
     <message>
         <source>Western (ISO Latin 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Westeuropäisch (ISO Latin 1)</translation>
     </message>
     <message>
         <source>Western (ISO Latin 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Westeuropäisch (ISO Latin 9)</translation>
     </message>
     <message>
         <source>Western (Windows Latin 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Westeuropäisch (Windows Latin 1)</translation>
     </message>
     <message>
         <source>Western (Mac OS Roman)</source>
-        <translation type="unfinished"></translation>
+        <translation>Westeuropäisch (Mac OS Roman)</translation>
     </message>
     <message>
         <source>Central European (ISO Latin 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteleuropäisch (ISO Latin 2)</translation>
     </message>
     <message>
         <source>Central European (Windows Latin 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteleuropäisch (Windows Latin 2)</translation>
     </message>
     <message>
         <source>Cyrillic (ISO 8859-5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyrillisch (ISO 8859-5)</translation>
     </message>
     <message>
         <source>Cyrillic (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyrillisch (Windows)</translation>
     </message>
     <message>
         <source>Cyrillic (KOI8-R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyrillisch (KOI8-R)</translation>
     </message>
     <message>
         <source>Ukrainian (KOI8-U)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukrainisch (KOI8-U)</translation>
     </message>
     <message>
         <source>Greek (ISO 8859-7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Griechisch (ISO 8859-7)</translation>
     </message>
     <message>
         <source>Greek (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Griechisch (Windows)</translation>
     </message>
     <message>
         <source>Turkish (ISO Latin 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkisch (ISO Latin 5)</translation>
     </message>
     <message>
         <source>Turkish (Windows Latin 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkisch (Windows Latin 5)</translation>
     </message>
     <message>
         <source>Hebrew (ISO 8859-8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebräisch (ISO 8859-8)</translation>
     </message>
     <message>
         <source>Hebrew (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebräisch (Windows)</translation>
     </message>
     <message>
         <source>Arabic (ISO 8859-6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabisch (ISO 8859-6)</translation>
     </message>
     <message>
         <source>Arabic (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabisch (Windows)</translation>
     </message>
     <message>
         <source>Baltic (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baltisch (Windows)</translation>
     </message>
     <message>
         <source>Vietnamese (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamesisch (Windows)</translation>
     </message>
     <message>
         <source>Thai (TIS 620)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thailändisch (TIS 620)</translation>
     </message>
     <message>
         <source>Japanese (Shift_JIS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanisch (Shift_JIS)</translation>
     </message>
     <message>
         <source>Japanese (EUC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanisch (EUC)</translation>
     </message>
     <message>
         <source>Japanese (ISO 2022-JP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanisch (ISO 2022-JP)</translation>
     </message>
     <message>
         <source>Chinese Simplified (GB 2312)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch vereinfacht (GB 2312)</translation>
     </message>
     <message>
         <source>Chinese Simplified (GBK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch vereinfacht (GBK)</translation>
     </message>
     <message>
         <source>Chinese Simplified (GB 18030)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch vereinfacht (GB 18030)</translation>
     </message>
     <message>
         <source>Chinese Traditional (Big 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch traditionell (Big 5)</translation>
     </message>
     <message>
         <source>Korean (EUC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreanisch (EUC)</translation>
     </message>
 </context>
 <context>
@@ -6235,22 +6272,22 @@ Mapping (change it with --columns):
     <name>UnsubscribeSettings</name>
     <message>
         <source>the one-click secret could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Geheimnis für die Abmeldung mit einem Klick konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>“%1” is not a valid e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige E-Mail-Adresse</translation>
     </message>
 </context>
 <context>
     <name>VCardReader</name>
     <message>
         <source>“%1” cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>“%1” is too large for an address book</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist zu groß für ein Adressbuch</translation>
     </message>
 </context>
 <context>
