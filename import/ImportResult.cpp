@@ -21,8 +21,8 @@ QString ImportResult::message() const
 {
     QString text;
     if (outcome == Outcome::NothingToImport)
-        text = QCoreApplication::translate("ImportResult", "There is no new information in your file%1!")
-                   .arg(directory ? u"s"_s : QString());
+        text = directory ? QCoreApplication::translate("ImportResult", "There is no new information in your files!")
+                         : QCoreApplication::translate("ImportResult", "There is no new information in your file!");
     else
         text = QCoreApplication::translate("ImportResult", "The total number of %1 is: %2")
                    .arg(anyFiles ? QCoreApplication::translate("ImportResult", "processed addresses")

@@ -2346,10 +2346,6 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no new information in your file%1!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The total number of %1 is: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2367,6 +2363,14 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     </message>
     <message>
         <source>%1 addresses on the suppression list were skipped (they unsubscribed, were removed by request or bounced).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no new information in your files!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no new information in your file!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

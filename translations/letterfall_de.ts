@@ -1826,11 +1826,11 @@ Optionen:
     </message>
     <message>
         <source>Use this option if you want to automatically create new recipient groups for recipients that use non-existent (in the database) group names</source>
-        <translation>Nutzen Sie diese Option, wenn für Empfänger, die Gruppennamen verwenden, die es in der Datenbank nicht gibt, automatisch neue Empfängergruppen angelegt werden sollen</translation>
+        <translation>Nutzen Sie diese Option, wenn automatisch neue Empfängergruppen für Empfänger angelegt werden sollen, die Gruppennamen verwenden, welche es in der Datenbank nicht gibt</translation>
     </message>
     <message>
         <source>in the subscribe requests. All recipients that do not use group names in their subscribe requests will be put in the recipient group you</source>
-        <translation>(in den Anmeldeanfragen). Alle Empfänger, die in ihren Anmeldeanfragen keinen Gruppennamen nennen, kommen in die Empfängergruppe, die Sie</translation>
+        <translation>(in ihren Anmeldeanfragen). Alle Empfänger, die in ihren Anmeldeanfragen keinen Gruppennamen nennen, kommen in die Empfängergruppe, die Sie</translation>
     </message>
     <message>
         <source>selected when you invoked the Import command (the group is shown on top of this window).</source>
@@ -2386,10 +2386,6 @@ Gültiges Beispiel: http://www.example.com/files/addresses.txt</translation>
         <translation>Import vom Benutzer abgebrochen</translation>
     </message>
     <message>
-        <source>There is no new information in your file%1!</source>
-        <translation>Ihre Datei enthält keine neuen Informationen%1!</translation>
-    </message>
-    <message>
         <source>The total number of %1 is: %2</source>
         <translation>Gesamtzahl der %1: %2</translation>
     </message>
@@ -2408,6 +2404,14 @@ Gültiges Beispiel: http://www.example.com/files/addresses.txt</translation>
     <message>
         <source>%1 addresses on the suppression list were skipped (they unsubscribed, were removed by request or bounced).</source>
         <translation>%1 Adressen auf der Sperrliste wurden übersprungen (sie haben sich abgemeldet, wurden auf Wunsch entfernt oder waren unzustellbar).</translation>
+    </message>
+    <message>
+        <source>There is no new information in your files!</source>
+        <translation>Ihre Dateien enthalten keine neuen Informationen!</translation>
+    </message>
+    <message>
+        <source>There is no new information in your file!</source>
+        <translation>Ihre Datei enthält keine neuen Informationen!</translation>
     </message>
 </context>
 <context>
