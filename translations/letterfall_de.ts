@@ -602,7 +602,7 @@ Optionen:
     </message>
     <message>
         <source>what names a group the document lacks goes to --group (the default)</source>
-        <translation>Gruppennamen, die das Dokument nicht hat, gehen an --group (Standard)</translation>
+        <translation>was eine Gruppe nennt, die das Dokument nicht hat, kommt in --group (Standard)</translation>
     </message>
     <message>
         <source>import (the default), subscribe, unsubscribe (disable) or remove the recipients</source>
