@@ -305,6 +305,10 @@
         <source>Attach File</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BXInputStream</name>
@@ -3035,6 +3039,38 @@ Click on the Attach File button to attach .html file.</source>
         <source>No field has these macros; they go out as typed: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Personal attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal attachments:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2, more than many mail servers accept)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unreadable: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsafe path, never opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file: %1 is empty for this recipient</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModalDialog</name>
@@ -3393,6 +3429,116 @@ Run “letterfall-cli options --help” for their options.
     </message>
     <message>
         <source>Personal attachment “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PersonalAttachmentDialog</name>
+    <message>
+        <source>Personal Attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invoices/{MEMBERNO}.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each recipient gets the file this path names once its macros are filled in. A relative path starts in the document&apos;s folder (%1), &quot;~/&quot; in your home folder. A &quot;*&quot; in the file name stands for any text: the first matching file by name is attached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert a macro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in &quot;Path&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the path of each recipient&apos;s file, for example invoices/{MEMBERNO}.pdf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A path with a &quot;..&quot; folder could lead anywhere, so it is not accepted. Choose the folder with Choose Folder… or write its full path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This path names a folder. Add the file name after the last &quot;/&quot;, for example {MEMBERNO}.pdf or *.pdf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PersonalAttachmentList</name>
+    <message>
+        <source>Personal attachments:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paths of files that differ for every recipient, such as an invoice or a ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a personal attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the personal attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the personal attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Personal Attachment</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4013,6 +4159,15 @@ Make sure your configuration folder can be written, and test again.</source>
         <source>Write the messages a run would send to .eml files or an mbox</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>write a message whose personal attachment is missing without it, as send --without-missing-attachments sends it (by default it is not written)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: written without it: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -4298,6 +4453,24 @@ There are no available recipients and messages!
         <source>reset every recipient&apos;s delivery status</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>send a message whose personal attachment is missing (or cannot be read) without it; by default its recipient is not sent and is marked failed with the reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>letterfall-cli send: %n message(s) go without their missing personal attachment (--without-missing-attachments)
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>letterfall-cli send: %n message(s) whose personal attachment is missing will not be sent and their recipients marked failed; --without-missing-attachments sends them without it
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendTestMessageDialog</name>
@@ -4546,6 +4719,32 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
     <message>
         <source>The messages of the letter “%1” are about %2 MB; many servers refuse messages above %3 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more personal attachment(s) like these.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Personal attachment for %1 is %2 MB; many servers refuse messages above %3 MB: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal attachment missing for %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal attachment unreadable for %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal attachment refused for %1: a value would take “%2” out of its folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal attachment rule “%1” names no file for %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5637,6 +5836,20 @@ Make sure the system keyring is unlocked and that your configuration folder can 
     <message>
         <source>Please check before sending:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send &amp;without the missing personal attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send without the missing personal attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Off: the %n message(s) whose personal attachment is missing are not sent, and their recipients are marked failed with the reason. On: they go without it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,10 @@
         <source>Attach File</source>
         <translation>Datei anhängen</translation>
     </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
 </context>
 <context>
     <name>BXInputStream</name>
@@ -3077,6 +3081,38 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
         <source>No field has these macros; they go out as typed: %1</source>
         <translation>Kein Feld hat diese Makros; sie werden unverändert gesendet: %1</translation>
     </message>
+    <message>
+        <source>Personal attachments</source>
+        <translation>Persönliche Anhänge</translation>
+    </message>
+    <message>
+        <source>Personal attachments:</source>
+        <translation>Persönliche Anhänge:</translation>
+    </message>
+    <message>
+        <source>%1 (%2, more than many mail servers accept)</source>
+        <translation>%1 (%2, mehr als viele Mailserver annehmen)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation>Fehlt: %1</translation>
+    </message>
+    <message>
+        <source>Unreadable: %1</source>
+        <translation>Nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>Unsafe path, never opened: %1</source>
+        <translation>Unsicherer Pfad, nie geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>No file: %1 is empty for this recipient</source>
+        <translation>Keine Datei: %1 ist für diesen Empfänger leer</translation>
+    </message>
 </context>
 <context>
     <name>ModalDialog</name>
@@ -3440,6 +3476,116 @@ Run “letterfall-cli options --help” for their options.
     <message>
         <source>Personal attachment “%1”: %2</source>
         <translation>Persönlicher Anhang „%1“: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PersonalAttachmentDialog</name>
+    <message>
+        <source>Personal Attachment</source>
+        <translation>Persönlicher Anhang</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>invoices/{MEMBERNO}.pdf</source>
+        <translation>rechnungen/{MEMBERNO}.pdf</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Ordner wählen …</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Each recipient gets the file this path names once its macros are filled in. A relative path starts in the document&apos;s folder (%1), &quot;~/&quot; in your home folder. A &quot;*&quot; in the file name stands for any text: the first matching file by name is attached.</source>
+        <translation>Jeder Empfänger erhält die Datei, die dieser Pfad nennt, sobald seine Makros ausgefüllt sind. Ein relativer Pfad beginnt im Ordner des Dokuments (%1), „~/“ in Ihrem Persönlichen Ordner. Ein „*“ im Dateinamen steht für beliebigen Text: Die erste passende Datei nach Namen wird angehängt.</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Erläuterung</translation>
+    </message>
+    <message>
+        <source>Insert a macro:</source>
+        <translation>Makro einfügen:</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>Makros</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Error in &quot;Path&quot;</source>
+        <translation>Fehler in „Pfad“</translation>
+    </message>
+    <message>
+        <source>Enter the path of each recipient&apos;s file, for example invoices/{MEMBERNO}.pdf.</source>
+        <translation>Geben Sie den Pfad der Datei jedes Empfängers ein, zum Beispiel rechnungen/{MEMBERNO}.pdf.</translation>
+    </message>
+    <message>
+        <source>A path with a &quot;..&quot; folder could lead anywhere, so it is not accepted. Choose the folder with Choose Folder… or write its full path.</source>
+        <translation>Ein Pfad mit einem Ordner „..“ könnte überallhin führen und wird daher nicht angenommen. Wählen Sie den Ordner mit „Ordner wählen …“ oder schreiben Sie seinen vollständigen Pfad.</translation>
+    </message>
+    <message>
+        <source>This path names a folder. Add the file name after the last &quot;/&quot;, for example {MEMBERNO}.pdf or *.pdf.</source>
+        <translation>Dieser Pfad nennt einen Ordner. Fügen Sie den Dateinamen nach dem letzten „/“ an, zum Beispiel {MEMBERNO}.pdf oder *.pdf.</translation>
+    </message>
+</context>
+<context>
+    <name>PersonalAttachmentList</name>
+    <message>
+        <source>Personal attachments:</source>
+        <translation>Persönliche Anhänge:</translation>
+    </message>
+    <message>
+        <source>Personal attachments</source>
+        <translation>Persönliche Anhänge</translation>
+    </message>
+    <message>
+        <source>Paths of files that differ for every recipient, such as an invoice or a ticket</source>
+        <translation>Pfade von Dateien, die für jeden Empfänger verschieden sind, etwa eine Rechnung oder eine Eintrittskarte</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Add a personal attachment</source>
+        <translation>Einen persönlichen Anhang hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Bearbeiten …</translation>
+    </message>
+    <message>
+        <source>Edit the personal attachment</source>
+        <translation>Den persönlichen Anhang bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the personal attachment</source>
+        <translation>Den persönlichen Anhang entfernen</translation>
+    </message>
+    <message>
+        <source>Edit Personal Attachment</source>
+        <translation>Persönlichen Anhang bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -4076,6 +4222,16 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
         <source>Write the messages a run would send to .eml files or an mbox</source>
         <translation>Die Nachrichten eines Versands in .eml-Dateien oder eine mbox schreiben</translation>
     </message>
+    <message>
+        <source>write a message whose personal attachment is missing without it, as send --without-missing-attachments sends it (by default it is not written)</source>
+        <translation>eine Nachricht, deren persönlicher Anhang fehlt, ohne ihn schreiben, wie send --without-missing-attachments sie sendet (standardmäßig wird sie nicht geschrieben)</translation>
+    </message>
+    <message>
+        <source>warning: written without it: %1
+</source>
+        <translation>Warnung: ohne ihn geschrieben: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -4371,6 +4527,30 @@ Es gibt keine verfügbaren Empfänger und Nachrichten!
         <source>reset every recipient&apos;s delivery status</source>
         <translation>den Zustellstatus jedes Empfängers zurücksetzen</translation>
     </message>
+    <message>
+        <source>send a message whose personal attachment is missing (or cannot be read) without it; by default its recipient is not sent and is marked failed with the reason</source>
+        <translation>eine Nachricht, deren persönlicher Anhang fehlt (oder nicht lesbar ist), ohne ihn senden; standardmäßig wird an ihren Empfänger nicht gesendet und er wird mit dem Grund als fehlgeschlagen markiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>letterfall-cli send: %n message(s) go without their missing personal attachment (--without-missing-attachments)
+</source>
+        <translation>
+            <numerusform>letterfall-cli send: %n Nachricht geht ohne ihren fehlenden persönlichen Anhang (--without-missing-attachments)
+</numerusform>
+            <numerusform>letterfall-cli send: %n Nachrichten gehen ohne ihren fehlenden persönlichen Anhang (--without-missing-attachments)
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>letterfall-cli send: %n message(s) whose personal attachment is missing will not be sent and their recipients marked failed; --without-missing-attachments sends them without it
+</source>
+        <translation>
+            <numerusform>letterfall-cli send: %n Nachricht, deren persönlicher Anhang fehlt, wird nicht gesendet und ihr Empfänger als fehlgeschlagen markiert; --without-missing-attachments sendet sie ohne ihn
+</numerusform>
+            <numerusform>letterfall-cli send: %n Nachrichten, deren persönlicher Anhang fehlt, werden nicht gesendet und ihre Empfänger als fehlgeschlagen markiert; --without-missing-attachments sendet sie ohne ihn
+</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendTestMessageDialog</name>
@@ -4624,6 +4804,33 @@ Es wurde nichts gesendet. Stellen Sie sicher, dass der Ordner des Dokuments besc
     <message>
         <source>The messages of the letter “%1” are about %2 MB; many servers refuse messages above %3 MB.</source>
         <translation>Die E-Mails der Nachricht „%1“ sind etwa %2 MB groß; viele Server lehnen Nachrichten über %3 MB ab.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more personal attachment(s) like these.</source>
+        <translation>
+            <numerusform>… und %n weiterer persönlicher Anhang dieser Art.</numerusform>
+            <numerusform>… und %n weitere persönliche Anhänge dieser Art.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Personal attachment for %1 is %2 MB; many servers refuse messages above %3 MB: %4</source>
+        <translation>Der persönliche Anhang für %1 ist %2 MB groß; viele Server lehnen Nachrichten über %3 MB ab: %4</translation>
+    </message>
+    <message>
+        <source>Personal attachment missing for %1: %2</source>
+        <translation>Persönlicher Anhang fehlt für %1: %2</translation>
+    </message>
+    <message>
+        <source>Personal attachment unreadable for %1: %2</source>
+        <translation>Persönlicher Anhang nicht lesbar für %1: %2</translation>
+    </message>
+    <message>
+        <source>Personal attachment refused for %1: a value would take “%2” out of its folder</source>
+        <translation>Persönlicher Anhang für %1 abgelehnt: Ein Wert würde „%2“ aus seinem Ordner herausführen</translation>
+    </message>
+    <message>
+        <source>Personal attachment rule “%1” names no file for %2</source>
+        <translation>Die Regel „%1“ für persönliche Anhänge nennt keine Datei für %2</translation>
     </message>
 </context>
 <context>
@@ -5726,6 +5933,21 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     <message>
         <source>Please check before sending:</source>
         <translation>Bitte prüfen Sie vor dem Versand:</translation>
+    </message>
+    <message>
+        <source>Send &amp;without the missing personal attachments</source>
+        <translation>&amp;Ohne die fehlenden persönlichen Anhänge senden</translation>
+    </message>
+    <message>
+        <source>Send without the missing personal attachments</source>
+        <translation>Ohne die fehlenden persönlichen Anhänge senden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Off: the %n message(s) whose personal attachment is missing are not sent, and their recipients are marked failed with the reason. On: they go without it.</source>
+        <translation>
+            <numerusform>Aus: Die %n Nachricht, deren persönlicher Anhang fehlt, wird nicht gesendet und ihr Empfänger mit dem Grund als fehlgeschlagen markiert. Ein: Sie geht ohne ihn.</numerusform>
+            <numerusform>Aus: Die %n Nachrichten, deren persönlicher Anhang fehlt, werden nicht gesendet und ihre Empfänger mit dem Grund als fehlgeschlagen markiert. Ein: Sie gehen ohne ihn.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
