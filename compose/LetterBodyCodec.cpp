@@ -271,6 +271,9 @@ QByteArray LetterBodyCodec::withPersonalAttachmentPatterns(const QByteArray& bod
     if (!check || rulesOf(GMIME_MULTIPART(check.get())) != rules ||
         g_mime_multipart_get_count(GMIME_MULTIPART(check.get())) != g_mime_multipart_get_count(related))
         return body;
+    // Nor is a body whose styled text no longer reads after GMime wrote its headers anew.
+    if (!read(written) && read(body))
+        return body;
     return written;
 }
 

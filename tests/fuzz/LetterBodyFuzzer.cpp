@@ -27,15 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap(); // a refusal always says why
         return 0;
     }
-    // Rules put in are the rules read back, and taken out, none are left; a body that cannot
-    // keep them stays as it was.
+    // Rules put in are the rules read back; a body that cannot keep them stays as it was.
     const QStringList replaced = {QStringLiteral("invoices/{MEMBERNO}.pdf")};
     const QByteArray withRules = LetterBodyCodec::withPersonalAttachmentPatterns(body, replaced);
     if (withRules != body) {
         if (LetterBodyCodec::personalAttachmentPatterns(withRules) != replaced || !LetterBodyCodec::read(withRules))
             __builtin_trap();
+        // Taking them out again either leaves none or, when GMime cannot write the body back as
+        // it read it, leaves the body as it was (the editor then writes it anew from its text).
         const QByteArray without = LetterBodyCodec::withPersonalAttachmentPatterns(withRules, {});
-        if (!LetterBodyCodec::personalAttachmentPatterns(without).isEmpty())
+        if (without != withRules && !LetterBodyCodec::personalAttachmentPatterns(without).isEmpty())
             __builtin_trap();
     }
     size_t total = 0;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -157,6 +159,18 @@ TEST(ImportRun, ScansARemoteFileThroughATemporaryCopyThatIsRemoved)
     GroupPtr group = Group::create();
     group->setName(u"Main"_s);
     document.groups().append(group);
+    // A temporary folder of its own: other tests running at the same time write to the system's.
+    QTemporaryDir temporaryFolder;
+    ASSERT_TRUE(temporaryFolder.isValid());
+    const QByteArray systemTemporaryFolder = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporaryFolder.path()));
+    const auto restore = qScopeGuard([&] {
+        if (systemTemporaryFolder.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", systemTemporaryFolder);
+    });
+    ASSERT_EQ(QDir::tempPath(), temporaryFolder.path());
     const QStringList before = QDir::temp().entryList(QDir::Files);
 
     ImportRun run(document);
