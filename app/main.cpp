@@ -4,7 +4,6 @@
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 #include "compose/LetterBodyBuilder.h"
-#include "model/AllocatorTuning.h"
 #include "model/Translations.h"
 
 #include <QApplication>
@@ -19,7 +18,6 @@ int main(int argc, char** argv)
 {
     // A dropped SMTP or POP3 connection must come back as an error, not end the program.
     std::signal(SIGPIPE, SIG_IGN);
-    AllocatorTuning::keepLargeBuffers();
 
     QApplication app(argc, argv);
     QApplication::setOrganizationName(u"Letterfall"_s);

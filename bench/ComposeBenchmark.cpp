@@ -4,7 +4,6 @@
 #include "compose/LetterBodyCodec.h"
 #include "compose/OutgoingMessageBuilder.h"
 #include "compose/PersonalAttachments.h"
-#include "model/AllocatorTuning.h"
 #include "model/BuiltInFields.h"
 
 #include <benchmark/benchmark.h>
@@ -211,9 +210,6 @@ BENCHMARK(BM_PersonalFile1MbMemory)->Iterations(recipientCount);
 
 int main(int argc, char** argv)
 {
-    // As the programs start (see AllocatorTuning); without it (d) runs at a fourteenth of the rate here.
-    if (qEnvironmentVariableIsEmpty("LETTERFALL_BENCH_DEFAULT_MALLOC"))
-        AllocatorTuning::keepLargeBuffers();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -1,7 +1,6 @@
 #include "cli/CliApplication.h"
 
 #include "compose/LetterBodyBuilder.h"
-#include "model/AllocatorTuning.h"
 #include "model/Translations.h"
 
 #include <QGuiApplication>
@@ -27,7 +26,6 @@ void dropRuntimeDirNotice(QtMsgType type, const QMessageLogContext& context, con
 
 int main(int argc, char** argv)
 {
-    AllocatorTuning::keepLargeBuffers();
     qtHandler = qInstallMessageHandler(dropRuntimeDirNotice);
     // Letter bodies are styled text (QTextDocument), which needs a GUI application; the CLI runs
     // without a display on the offscreen platform unless told otherwise.

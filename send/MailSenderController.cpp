@@ -137,7 +137,7 @@ void MailSenderController::startSending1()
     m_lastOutcome = 0ms;
     m_rateHeld = m_ratePaced = false;
     m_modifies = 1000;
-    m_lastUpdate = 0ms;
+    m_lastUpdate = std::chrono::milliseconds::min(); // the first message is always shown
     m_result = SendingRunResult();
     m_lastRefusals.clear();
     m_resetUndo.clear();

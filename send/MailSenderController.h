@@ -205,7 +205,7 @@ private:
     QList<SendingReset::Change> m_resetUndo;
 
     // Earliest time at which the progress status text may change again.
-    std::chrono::milliseconds m_lastUpdate{0};
+    std::chrono::milliseconds m_lastUpdate = std::chrono::milliseconds::min();
     int m_index = 0;
     int m_modifies = 1000;
     int m_errors = 0;
