@@ -123,7 +123,10 @@ TEST_F(SendFaultsTest, aLineDroppedInTheMiddleKeepsEveryStatusTrue)
 TEST_F(SendFaultsTest, ctrlCCancelsLikeTheCancelButton)
 {
     CampaignDocument::write(m_doc, 1, 6, 1, {}, u"t"_s);
-    when(2, [] { std::raise(SIGINT); });
+    // The server holding the third message means the replies to the first two were read: the
+    // third goes only after them. Its own reply may be overtaken by the cancel, which then leaves
+    // that recipient unsent, so it is not checked.
+    when(3, [] { std::raise(SIGINT); });
     const Run r = send({m_doc, u"--delay"_s, u"0.3"_s});
     EXPECT_EQ(r.status, SendCommands::exitCancelled) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(u"Sending aborted by user\n"_s)) << r.out.toStdString();
