@@ -234,9 +234,9 @@ int runPreview(const QStringList& arguments, CliStreams& streams)
                 }
                 ++count;
                 if (!outDir.isEmpty()) {
-                    const QString name = u"%1-%2-%3-%4.eml"_s.arg(count, 5, 10, QChar(u'0'))
-                                             .arg(safePiece(group->name()), safePiece(recipient->address()),
-                                                  safePiece(letter->subject()));
+                    const QString name =
+                        u"%1-%2-%3-%4.eml"_s.arg(count, 5, 10, QChar(u'0'))
+                            .arg(safePiece(group->name()), safePiece(recipient->address()), safePiece(message.subject));
                     QSaveFile file(QDir(outDir).filePath(name));
                     if (!file.open(QIODevice::WriteOnly) || file.write(message.bytes) != message.bytes.size() ||
                         !file.commit()) {

@@ -361,6 +361,7 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
     out += sender.fromLine;
     appendHeader(out, "To", mailbox(recipient.name(), recipient.address()));
     const QString subject = headerText(merged.subject);
+    message.subject = subject;
     if (!subject.trimmed().isEmpty()) {
         QByteArray encoded =
             isPrintableAscii(subject)

@@ -46,6 +46,7 @@ struct OutgoingMessage
     QString envelopeFrom; // the group's sender address (MAIL FROM)
     QString envelopeTo;   // the recipient's address (RCPT TO)
     QString messageId;    // without angle brackets
+    QString subject;      // the subject with its macros filled in, as the recipient reads it
     // False when the letter has no body that could be read; bytes then hold a message with an
     // empty text part, as the letter would go out.
     bool hasBody = true;

@@ -69,8 +69,8 @@ TEST_F(PreviewCommandTest, WritesOneEmlPerMessageInSendingOrder)
     const QStringList files = QDir(path(u"out"_s)).entryList(QDir::Files, QDir::Name);
     // Enabled groups, enabled recipients, enabled letters: 2 recipients × 3 letters.
     ASSERT_EQ(files.size(), 6) << files.join(u' ').toStdString();
-    EXPECT_EQ(files[0], u"00001-Club_Members-ann@example.net-Plain_for__RECIPIENTNAME_.eml"_s);
-    EXPECT_TRUE(files[3].startsWith(u"00004-Club_Members-bob@example.net-Plain"_s));
+    EXPECT_EQ(files[0], u"00001-Club_Members-ann@example.net-Plain_for_Ann.eml"_s);
+    EXPECT_EQ(files[3], u"00004-Club_Members-bob@example.net-Plain_for_Bob.eml"_s);
     const QByteArray first = TestFiles::readAll(QDir(path(u"out"_s)).filePath(files[0]));
     EXPECT_TRUE(first.startsWith("From: \"The Club\" <club@example.org>\r\nTo: \"Ann\" <ann@example.net>\r\n"));
     EXPECT_TRUE(first.contains("Subject: Plain for Ann\r\n"));
