@@ -1,14 +1,13 @@
 #include "import/Pop3ConnectionProbe.h"
 
 #include "import/Pop3Client.h"
-#include "net/TlsPolicy.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 Pop3ConnectionProbe::Pop3ConnectionProbe(const Pop3Settings& settings, QObject* parent)
-    : QObject(parent), m_settings(settings)
+    : ConnectionProbe(parent), m_settings(settings)
 {
 }
 
@@ -17,27 +16,18 @@ Pop3ConnectionProbe::~Pop3ConnectionProbe()
     dropClient();
 }
 
-bool Pop3ConnectionProbe::isRunning() const
-{
-    return m_phase != Phase::Idle && m_phase != Phase::Succeeded && m_phase != Phase::Failed &&
-           m_phase != Phase::Cancelled;
-}
-
 void Pop3ConnectionProbe::start()
 {
     if (isRunning())
         return;
     m_total = 0;
     m_failure.clear();
-    m_refusedCertificate = QSslCertificate();
+    setRefusedCertificate(QSslCertificate());
     auto* client = new Pop3Client(m_settings.host, quint16(std::clamp(m_settings.port, 0, 65535)),
                                   static_cast<Pop3ClientDelegate*>(this), this);
     m_client = client;
-    client->setTimeout(m_timeoutMs);
-    TlsPolicy policy;
-    policy.trustedFingerprint = m_settings.trustedFingerprint().toLatin1();
-    policy.extraCaCertificates = m_extraCa;
-    client->setTlsPolicy(policy);
+    client->setTimeout(timeout());
+    client->setTlsPolicy(tlsPolicy(m_settings));
     setPhase(Phase::Connecting);
     client->connectInBackground();
 }
@@ -153,7 +143,7 @@ void Pop3ConnectionProbe::ended(Pop3Client* client)
     if (client != m_client)
         return;
     // A server that hangs up on QUIT has still accepted everything before.
-    if (m_phase == Phase::Quitting) {
+    if (phase() == Phase::Quitting) {
         dropClient();
         finish(Phase::Succeeded);
         return;
@@ -168,7 +158,7 @@ void Pop3ConnectionProbe::fail(Pop3Client* client, const QString& reason)
     m_failure = reason.isEmpty() ? client->lastError() : reason;
     if (m_failure.isEmpty())
         m_failure = tr("The connection to %1:%2 ended unexpectedly").arg(m_settings.host).arg(m_settings.port);
-    m_refusedCertificate = client->refusedCertificate();
+    setRefusedCertificate(client->refusedCertificate());
     dropClient();
     finish(Phase::Failed);
 }
@@ -181,16 +171,4 @@ void Pop3ConnectionProbe::dropClient()
         client->abandon();
         client->deleteLater();
     }
-}
-
-void Pop3ConnectionProbe::setPhase(Phase phase)
-{
-    m_phase = phase;
-    Q_EMIT phaseChanged(phase);
-}
-
-void Pop3ConnectionProbe::finish(Phase phase)
-{
-    setPhase(phase);
-    Q_EMIT finished(phase == Phase::Succeeded);
 }

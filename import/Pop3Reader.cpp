@@ -56,10 +56,7 @@ int Pop3Reader::runSession(Mode mode)
         m_pop3 = std::make_unique<Pop3Client>(m_settings.host, quint16(std::clamp(m_settings.port, 0, 65535)),
                                               static_cast<Pop3ClientDelegate*>(this));
         m_pop3->setTimeout(m_timeoutMs);
-        TlsPolicy policy;
-        policy.trustedFingerprint = m_settings.trustedFingerprint().toLatin1();
-        policy.extraCaCertificates = m_extraCa;
-        m_pop3->setTlsPolicy(policy);
+        m_pop3->setTlsPolicy(TlsPolicy::forServer(m_settings, m_extraCa));
     }
     m_pop3->connectInBackground();
     QEventLoop loop;

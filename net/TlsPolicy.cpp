@@ -1,9 +1,19 @@
 #include "net/TlsPolicy.h"
 
+#include "net/ServerSettings.h"
+
 #include <QCryptographicHash>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QStringList>
+
+TlsPolicy TlsPolicy::forServer(const ServerSettings& settings, const QList<QSslCertificate>& extraCaCertificates)
+{
+    TlsPolicy policy;
+    policy.trustedFingerprint = settings.trustedFingerprint().toLatin1();
+    policy.extraCaCertificates = extraCaCertificates;
+    return policy;
+}
 
 void TlsPolicy::configure(QSslSocket* socket, const QString& host) const
 {

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QSslSocket;
+struct ServerSettings;
 
 // How the mail clients (SMTP and POP3) judge a server's certificate. By default the system's trust store
 // decides. A pinned SHA-256 fingerprint (the user chose to trust that one certificate, as with
@@ -17,6 +18,10 @@ struct TlsPolicy
     QByteArray trustedFingerprint;
     // Added to the system's authorities (tests use a CA of their own).
     QList<QSslCertificate> extraCaCertificates;
+
+    // The policy for a connection to the account's server: the certificate the user pinned for
+    // its host and port, and authorities added to the system's.
+    static TlsPolicy forServer(const ServerSettings& settings, const QList<QSslCertificate>& extraCaCertificates = {});
 
     // "AB:cd:01 ..." → "abcd01...": the form stored and compared.
     static QByteArray normalizeFingerprint(const QByteArray& text);

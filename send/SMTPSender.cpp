@@ -65,10 +65,7 @@ void SMTPSender::deliver(const SmtpEnvelope& envelope)
         m_client = new SmtpClient(m_settings->host, quint16(m_settings->port), this, this);
         m_client->setTimeout(m_timeoutMs);
         m_client->setTlsNeeded(m_settings->tlsType != SmtpSettings::TlsNone);
-        TlsPolicy policy;
-        policy.trustedFingerprint = m_settings->trustedFingerprint().toLatin1();
-        policy.extraCaCertificates = m_extraCaCertificates;
-        m_client->setTlsPolicy(policy);
+        m_client->setTlsPolicy(TlsPolicy::forServer(*m_settings, m_extraCaCertificates));
         m_client->setPlaintextAuthAllowed(m_settings->allowsPlaintextAuth());
         if (m_transcript)
             m_client->setTranscript(m_transcript);

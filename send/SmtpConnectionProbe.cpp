@@ -1,12 +1,11 @@
 #include "send/SmtpConnectionProbe.h"
 
-#include "net/TlsPolicy.h"
 #include "send/SmtpClient.h"
 
 using namespace Qt::StringLiterals;
 
 SmtpConnectionProbe::SmtpConnectionProbe(const SmtpSettings& settings, QObject* parent)
-    : QObject(parent), m_settings(settings)
+    : ConnectionProbe(parent), m_settings(settings)
 {
 }
 
@@ -21,27 +20,18 @@ SmtpConnectionProbe::~SmtpConnectionProbe()
     }
 }
 
-bool SmtpConnectionProbe::isRunning() const
-{
-    return m_phase != Phase::Idle && m_phase != Phase::Succeeded && m_phase != Phase::Failed &&
-           m_phase != Phase::Cancelled;
-}
-
 void SmtpConnectionProbe::start()
 {
     if (isRunning())
         return;
     m_transcript.clear();
     m_failure = {};
-    m_refusedCertificate = QSslCertificate();
+    setRefusedCertificate(QSslCertificate());
     auto* client = new SmtpClient(m_settings.host, quint16(m_settings.port), this, this);
     m_client = client;
-    client->setTimeout(m_timeoutMs);
+    client->setTimeout(timeout());
     client->setTlsNeeded(m_settings.tlsType != SmtpSettings::TlsNone);
-    TlsPolicy policy;
-    policy.trustedFingerprint = m_settings.trustedFingerprint().toLatin1();
-    policy.extraCaCertificates = m_extraCa;
-    client->setTlsPolicy(policy);
+    client->setTlsPolicy(tlsPolicy(m_settings));
     client->setPlaintextAuthAllowed(m_settings.allowsPlaintextAuth());
     client->setTranscript([this](const QString& line) {
         m_transcript.append(line);
@@ -70,6 +60,7 @@ QString SmtpConnectionProbe::describe(Phase phase) const
     const QString server = u"%1:%2"_s.arg(m_settings.host).arg(m_settings.port);
     switch (phase) {
     case Phase::Idle:
+    case Phase::Counting: // never entered: an SMTP test has no messages to count
         return {};
     case Phase::Connecting:
         return tr("Connecting to %1 ...").arg(server);
@@ -139,7 +130,7 @@ void SmtpConnectionProbe::connectionLost(SmtpClient* client)
     if (client != m_client)
         return;
     // A server that hangs up on QUIT without its goodbye has still accepted everything before.
-    if (m_phase == Phase::Quitting) {
+    if (phase() == Phase::Quitting) {
         m_client = nullptr;
         client->deleteLater();
         finish(Phase::Succeeded);
@@ -172,12 +163,6 @@ void SmtpConnectionProbe::quitCompleted(SmtpClient* client)
     finish(Phase::Succeeded);
 }
 
-void SmtpConnectionProbe::setPhase(Phase phase)
-{
-    m_phase = phase;
-    Q_EMIT phaseChanged(phase);
-}
-
 void SmtpConnectionProbe::quit()
 {
     setPhase(Phase::Quitting);
@@ -189,15 +174,9 @@ void SmtpConnectionProbe::fail(SmtpClient* client)
     if (client != m_client || !client)
         return;
     m_failure = client->lastOutcome();
-    m_refusedCertificate = client->refusedCertificate();
+    setRefusedCertificate(client->refusedCertificate());
     m_client = nullptr;
     client->cancelRequest();
     client->deleteLater();
     finish(Phase::Failed);
-}
-
-void SmtpConnectionProbe::finish(Phase phase)
-{
-    setPhase(phase);
-    Q_EMIT finished(phase == Phase::Succeeded);
 }
