@@ -7,6 +7,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -114,6 +117,160 @@ template <typename T> void applyOrder(QList<T>& list, const QList<qsizetype>& or
     list = std::move(reordered);
 }
 
+// The signals that announce the changes to one of the document's lists, with what names the
+// list in them: nothing for the document's own lists, the group for a group's recipients (Key
+// is then const GroupPtr&). Lists that are not moved by rows have no move signals.
+template <typename... Key> struct ListSignals
+{
+    void (DataProvider::*aboutToBeInserted)(Key..., qsizetype, qsizetype);
+    void (DataProvider::*inserted)(Key..., qsizetype, qsizetype);
+    void (DataProvider::*replaced)(Key..., qsizetype);
+    void (DataProvider::*aboutToBeRemoved)(Key..., qsizetype, qsizetype);
+    void (DataProvider::*removed)(Key..., qsizetype, qsizetype);
+    void (DataProvider::*aboutToBeReordered)(Key...);
+    void (DataProvider::*reordered)(Key..., const QList<qsizetype>&);
+    void (DataProvider::*aboutToBeMoved)(Key..., qsizetype, qsizetype, qsizetype) = nullptr;
+    void (DataProvider::*moved)(Key..., qsizetype, qsizetype, qsizetype) = nullptr;
+};
+
+const ListSignals<> groupSignals{
+    .aboutToBeInserted = &DataProvider::groupsAboutToBeInserted,
+    .inserted = &DataProvider::groupsInserted,
+    .replaced = &DataProvider::groupReplaced,
+    .aboutToBeRemoved = &DataProvider::groupsAboutToBeRemoved,
+    .removed = &DataProvider::groupsRemoved,
+    .aboutToBeReordered = &DataProvider::groupsAboutToBeReordered,
+    .reordered = &DataProvider::groupsReordered,
+    .aboutToBeMoved = &DataProvider::groupsAboutToBeMoved,
+    .moved = &DataProvider::groupsMoved,
+};
+
+const ListSignals<const GroupPtr&> recipientSignals{
+    .aboutToBeInserted = &DataProvider::recipientsAboutToBeInserted,
+    .inserted = &DataProvider::recipientsInserted,
+    .replaced = &DataProvider::recipientReplaced,
+    .aboutToBeRemoved = &DataProvider::recipientsAboutToBeRemoved,
+    .removed = &DataProvider::recipientsRemoved,
+    .aboutToBeReordered = &DataProvider::recipientsAboutToBeReordered,
+    .reordered = &DataProvider::recipientsReordered,
+    .aboutToBeMoved = &DataProvider::recipientsAboutToBeMoved,
+    .moved = &DataProvider::recipientsMoved,
+};
+
+const ListSignals<> letterSignals{
+    .aboutToBeInserted = &DataProvider::lettersAboutToBeInserted,
+    .inserted = &DataProvider::lettersInserted,
+    .replaced = &DataProvider::letterReplaced,
+    .aboutToBeRemoved = &DataProvider::lettersAboutToBeRemoved,
+    .removed = &DataProvider::lettersRemoved,
+    .aboutToBeReordered = &DataProvider::lettersAboutToBeReordered,
+    .reordered = &DataProvider::lettersReordered,
+};
+
+const ListSignals<> fieldSignals{
+    .aboutToBeInserted = &DataProvider::fieldsAboutToBeInserted,
+    .inserted = &DataProvider::fieldsInserted,
+    .replaced = &DataProvider::fieldReplaced,
+    .aboutToBeRemoved = &DataProvider::fieldsAboutToBeRemoved,
+    .removed = &DataProvider::fieldsRemoved,
+    .aboutToBeReordered = &DataProvider::fieldsAboutToBeReordered,
+    .reordered = &DataProvider::fieldsReordered,
+};
+
+// Edits one of the document's lists, announcing each step with the list's signals: one before
+// it, where a view must prepare, and one after it. Marking the document changed is the
+// caller's, once per edit.
+template <typename T, typename... Key> class AnnouncedList
+{
+public:
+    AnnouncedList(DataProvider& store, QList<T>& list, const ListSignals<Key...>& signals, Key... key)
+        : m_store(store), m_list(list), m_signals(signals), m_key(key...)
+    {
+    }
+
+    // Inserts the items at index, index + 1, ...; false when there are none.
+    bool insert(qsizetype index, const QList<T>& items)
+    {
+        if (items.isEmpty())
+            return false;
+        const qsizetype last = index + items.size() - 1;
+        announce(m_signals.aboutToBeInserted, index, last);
+        m_list.insert(index, items.size(), T());
+        std::copy(items.cbegin(), items.cend(), m_list.begin() + index);
+        announce(m_signals.inserted, index, last);
+        return true;
+    }
+
+    void replace(qsizetype index, const T& item)
+    {
+        m_list[index] = item;
+        announce(m_signals.replaced, index);
+    }
+
+    void removeRun(qsizetype first, qsizetype last)
+    {
+        announce(m_signals.aboutToBeRemoved, first, last);
+        m_list.remove(first, last - first + 1);
+        announce(m_signals.removed, first, last);
+    }
+
+    // Removes the rows (any order; rows outside the list are ignored) by adjacent runs, from the
+    // back, so that every row still names the element it named at the start. False when none was
+    // in the list.
+    bool remove(QList<qsizetype> rows)
+    {
+        const QList<qsizetype> valid = validRows(std::move(rows), m_list.size());
+        const auto runs = runsOf(valid);
+        for (auto it = runs.crbegin(); it != runs.crend(); ++it)
+            removeRun(it->first, it->second);
+        return !runs.isEmpty();
+    }
+
+    // moveRows(), announced; false when nothing moved.
+    bool move(QList<qsizetype> rows, qsizetype destination)
+    {
+        bool moved = false;
+        moveRows(m_list, std::move(rows), destination,
+                 [this, &moved](qsizetype first, qsizetype last, qsizetype to, bool before) {
+                     if (before) {
+                         announce(m_signals.aboutToBeMoved, first, last, to);
+                     } else {
+                         announce(m_signals.moved, first, last, to);
+                         moved = true;
+                     }
+                 });
+        return moved;
+    }
+
+    // order[i] is the old row of the element now at row i.
+    void reorder(const QList<qsizetype>& order)
+    {
+        Q_ASSERT(isPermutation(order, m_list));
+        announce(m_signals.aboutToBeReordered);
+        applyOrder(m_list, order);
+        announce(m_signals.reordered, order);
+    }
+
+private:
+    // Emits the signal for this list.
+    template <typename Signal, typename... Args> void announce(Signal signal, const Args&... args)
+    {
+        std::apply([&](const auto&... key) { std::invoke(signal, m_store, key..., args...); }, m_key);
+    }
+
+    DataProvider& m_store;
+    QList<T>& m_list;
+    const ListSignals<Key...>& m_signals;
+    std::tuple<Key...> m_key;
+};
+
+template <typename T, typename... Key>
+AnnouncedList<T, Key...> announced(DataProvider& store, QList<T>& list, const ListSignals<Key...>& signals,
+                                   std::type_identity_t<Key>... key)
+{
+    return AnnouncedList<T, Key...>(store, list, signals, key...);
+}
+
 } // namespace
 
 // Empty until the first loadData(): the built-in definitions made then are the first field
@@ -188,68 +345,37 @@ void DataProvider::insertGroup(const GroupPtr& group, qsizetype index)
 
 void DataProvider::insertGroups(qsizetype index, const QList<GroupPtr>& groups)
 {
-    if (groups.isEmpty())
-        return;
-    const qsizetype last = index + groups.size() - 1;
-    Q_EMIT groupsAboutToBeInserted(index, last);
-    m_contents.groups.insert(index, groups.size(), nullptr);
-    std::copy(groups.cbegin(), groups.cend(), m_contents.groups.begin() + index);
-    Q_EMIT groupsInserted(index, last);
-    finishChange();
+    if (announced(*this, m_contents.groups, groupSignals).insert(index, groups))
+        finishChange();
 }
 
 void DataProvider::modifyGroup(const GroupPtr& group, qsizetype index)
 {
-    m_contents.groups[index] = group;
-    Q_EMIT groupReplaced(index);
+    announced(*this, m_contents.groups, groupSignals).replace(index, group);
     finishChange();
 }
 
 void DataProvider::removeGroupAtIndex(qsizetype index)
 {
-    Q_EMIT groupsAboutToBeRemoved(index, index);
-    m_contents.groups.removeAt(index);
-    Q_EMIT groupsRemoved(index, index);
+    announced(*this, m_contents.groups, groupSignals).removeRun(index, index);
     finishChange();
 }
 
 void DataProvider::removeGroupsAtIndexes(QList<qsizetype> indexes)
 {
-    const QList<qsizetype> rows = validRows(std::move(indexes), m_contents.groups.size());
-    if (rows.isEmpty())
-        return;
-    // From the back, so that every index still names the group it named at the start.
-    const auto runs = runsOf(rows);
-    for (auto it = runs.crbegin(); it != runs.crend(); ++it) {
-        Q_EMIT groupsAboutToBeRemoved(it->first, it->second);
-        m_contents.groups.remove(it->first, it->second - it->first + 1);
-        Q_EMIT groupsRemoved(it->first, it->second);
-    }
-    finishChange();
+    if (announced(*this, m_contents.groups, groupSignals).remove(std::move(indexes)))
+        finishChange();
 }
 
 void DataProvider::moveGroups(QList<qsizetype> rows, qsizetype destination)
 {
-    bool moved = false;
-    moveRows(m_contents.groups, std::move(rows), destination,
-             [this, &moved](qsizetype first, qsizetype last, qsizetype to, bool before) {
-                 if (before) {
-                     Q_EMIT groupsAboutToBeMoved(first, last, to);
-                 } else {
-                     Q_EMIT groupsMoved(first, last, to);
-                     moved = true;
-                 }
-             });
-    if (moved)
+    if (announced(*this, m_contents.groups, groupSignals).move(std::move(rows), destination))
         finishChange();
 }
 
 void DataProvider::reorderGroups(const QList<qsizetype>& order)
 {
-    Q_ASSERT(isPermutation(order, m_contents.groups));
-    Q_EMIT groupsAboutToBeReordered();
-    applyOrder(m_contents.groups, order);
-    Q_EMIT groupsReordered(order);
+    announced(*this, m_contents.groups, groupSignals).reorder(order);
     finishChange();
 }
 
@@ -262,69 +388,37 @@ void DataProvider::insertRecipient(const RecipientPtr& recipient, const GroupPtr
 
 void DataProvider::insertRecipients(const GroupPtr& group, qsizetype index, const QList<RecipientPtr>& recipients)
 {
-    if (recipients.isEmpty())
-        return;
-    const qsizetype last = index + recipients.size() - 1;
-    Q_EMIT recipientsAboutToBeInserted(group, index, last);
-    RecipientList& list = group->recipients();
-    list.insert(index, recipients.size(), nullptr);
-    std::copy(recipients.cbegin(), recipients.cend(), list.begin() + index);
-    Q_EMIT recipientsInserted(group, index, last);
-    finishChange();
+    if (announced(*this, group->recipients(), recipientSignals, group).insert(index, recipients))
+        finishChange();
 }
 
 void DataProvider::modifyRecipient(const RecipientPtr& recipient, const GroupPtr& group, qsizetype index)
 {
-    group->recipients()[index] = recipient;
-    Q_EMIT recipientReplaced(group, index);
+    announced(*this, group->recipients(), recipientSignals, group).replace(index, recipient);
     finishChange();
 }
 
 void DataProvider::removeRecipientInGroup(const GroupPtr& group, qsizetype index)
 {
-    Q_EMIT recipientsAboutToBeRemoved(group, index, index);
-    group->recipients().removeAt(index);
-    Q_EMIT recipientsRemoved(group, index, index);
+    announced(*this, group->recipients(), recipientSignals, group).removeRun(index, index);
     finishChange();
 }
 
 void DataProvider::removeRecipients(const GroupPtr& group, QList<qsizetype> rows)
 {
-    RecipientList& list = group->recipients();
-    const QList<qsizetype> valid = validRows(std::move(rows), list.size());
-    if (valid.isEmpty())
-        return;
-    const auto runs = runsOf(valid);
-    for (auto it = runs.crbegin(); it != runs.crend(); ++it) {
-        Q_EMIT recipientsAboutToBeRemoved(group, it->first, it->second);
-        list.remove(it->first, it->second - it->first + 1);
-        Q_EMIT recipientsRemoved(group, it->first, it->second);
-    }
-    finishChange();
+    if (announced(*this, group->recipients(), recipientSignals, group).remove(std::move(rows)))
+        finishChange();
 }
 
 void DataProvider::moveRecipients(const GroupPtr& group, QList<qsizetype> rows, qsizetype destination)
 {
-    bool moved = false;
-    moveRows(group->recipients(), std::move(rows), destination,
-             [this, &group, &moved](qsizetype first, qsizetype last, qsizetype to, bool before) {
-                 if (before) {
-                     Q_EMIT recipientsAboutToBeMoved(group, first, last, to);
-                 } else {
-                     Q_EMIT recipientsMoved(group, first, last, to);
-                     moved = true;
-                 }
-             });
-    if (moved)
+    if (announced(*this, group->recipients(), recipientSignals, group).move(std::move(rows), destination))
         finishChange();
 }
 
 void DataProvider::reorderRecipients(const GroupPtr& group, const QList<qsizetype>& order)
 {
-    Q_ASSERT(isPermutation(order, group->recipients()));
-    Q_EMIT recipientsAboutToBeReordered(group);
-    applyOrder(group->recipients(), order);
-    Q_EMIT recipientsReordered(group, order);
+    announced(*this, group->recipients(), recipientSignals, group).reorder(order);
     finishChange();
 }
 
@@ -346,33 +440,25 @@ void DataProvider::announceRecipientStatuses(const GroupPtr& group, qsizetype fi
 
 void DataProvider::insertLetter(const LetterPtr& letter, qsizetype index)
 {
-    Q_EMIT lettersAboutToBeInserted(index, index);
-    m_contents.letters.insert(index, letter);
-    Q_EMIT lettersInserted(index, index);
+    announced(*this, m_contents.letters, letterSignals).insert(index, {letter});
     finishChange();
 }
 
 void DataProvider::modifyLetter(const LetterPtr& letter, qsizetype index)
 {
-    m_contents.letters[index] = letter;
-    Q_EMIT letterReplaced(index);
+    announced(*this, m_contents.letters, letterSignals).replace(index, letter);
     finishChange();
 }
 
 void DataProvider::removeLetterAtIndex(qsizetype index)
 {
-    Q_EMIT lettersAboutToBeRemoved(index, index);
-    m_contents.letters.removeAt(index);
-    Q_EMIT lettersRemoved(index, index);
+    announced(*this, m_contents.letters, letterSignals).removeRun(index, index);
     finishChange();
 }
 
 void DataProvider::reorderLetters(const QList<qsizetype>& order)
 {
-    Q_ASSERT(isPermutation(order, m_contents.letters));
-    Q_EMIT lettersAboutToBeReordered();
-    applyOrder(m_contents.letters, order);
-    Q_EMIT lettersReordered(order);
+    announced(*this, m_contents.letters, letterSignals).reorder(order);
     finishChange();
 }
 
@@ -380,35 +466,29 @@ void DataProvider::reorderLetters(const QList<qsizetype>& order)
 
 void DataProvider::insertField(const FieldPtr& field, qsizetype index)
 {
-    Q_EMIT fieldsAboutToBeInserted(index, index);
-    m_contents.fields.insert(index, field);
-    Q_EMIT fieldsInserted(index, index);
+    announced(*this, m_contents.fields, fieldSignals).insert(index, {field});
     finishChange();
 }
 
 void DataProvider::modifyField(const FieldPtr& field, qsizetype index)
 {
-    m_contents.fields[index] = field;
-    Q_EMIT fieldReplaced(index);
+    announced(*this, m_contents.fields, fieldSignals).replace(index, field);
     finishChange();
 }
 
 void DataProvider::removeFieldAtIndex(qsizetype index)
 {
-    Q_EMIT fieldsAboutToBeRemoved(index, index);
-    m_contents.fields.removeAt(index);
-    Q_EMIT fieldsRemoved(index, index);
+    announced(*this, m_contents.fields, fieldSignals).removeRun(index, index);
     finishChange();
 }
 
 void DataProvider::reorderFields(const QList<qsizetype>& order)
 {
-    Q_ASSERT(isPermutation(order, m_contents.fields));
-    Q_EMIT fieldsAboutToBeReordered();
-    applyOrder(m_contents.fields, order);
-    Q_EMIT fieldsReordered(order);
+    announced(*this, m_contents.fields, fieldSignals).reorder(order);
     finishChange();
 }
+
+// --- Suppression list ---
 
 void DataProvider::suppress(const QList<SuppressionEntry>& entries)
 {
