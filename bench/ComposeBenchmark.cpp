@@ -141,13 +141,13 @@ QString personalFiles(const QTemporaryDir& dir, qsizetype size)
     return dir.path();
 }
 
-Campaign personalCampaign()
+Campaign personalCampaign(const QString& pattern = u"invoices/{RECIPIENTADDRESS}.pdf"_s)
 {
     return campaign(Letter::TypeRichText,
                     PersonalAttachments::withPatterns(
                         LetterBodyCodec::fromHtml(
                             richHtml(), {LetterBodyCodec::NamedFile{u"photo.png"_s, randomBytes(50 * 1024), true}}),
-                        {u"invoices/{RECIPIENTADDRESS}.pdf"_s}));
+                        {pattern}));
 }
 
 // (c) with the PDF as each recipient's own file instead of an attachment of the letter.
@@ -156,6 +156,19 @@ void BM_RichLetterWithPictureAndPersonalPdf(benchmark::State& state)
     static const QTemporaryDir dir;
     static const QString folder = personalFiles(dir, 200 * 1024);
     static const Campaign c = personalCampaign();
+    OutgoingMessageOptions options;
+    options.documentFolder = folder;
+    run(state, c, options);
+}
+
+// (d) with a "*" in the rule, so that every message looks its file up among the 10,000 names of
+// the folder: after the recipient's value (argument 0) or before it (argument 1).
+void BM_RichLetterWithPersonalPdfByWildcard(benchmark::State& state)
+{
+    static const QTemporaryDir dir;
+    static const QString folder = personalFiles(dir, 200 * 1024);
+    const Campaign c = personalCampaign(state.range(0) == 0 ? u"invoices/{RECIPIENTADDRESS}*.pdf"_s
+                                                            : u"invoices/*{RECIPIENTADDRESS}.pdf"_s);
     OutgoingMessageOptions options;
     options.documentFolder = folder;
     run(state, c, options);
@@ -206,6 +219,7 @@ BENCHMARK(BM_PlainAsciiLetter)->Iterations(recipientCount)->Repetitions(3);
 BENCHMARK(BM_PlainAscii50KbLetter)->Iterations(recipientCount)->Repetitions(3);
 BENCHMARK(BM_RichLetterWithPictureAndPdf)->Iterations(recipientCount)->Repetitions(3);
 BENCHMARK(BM_RichLetterWithPictureAndPersonalPdf)->Iterations(recipientCount)->Repetitions(3);
+BENCHMARK(BM_RichLetterWithPersonalPdfByWildcard)->Arg(0)->Arg(1)->Iterations(recipientCount)->Repetitions(3);
 BENCHMARK(BM_PersonalFile1MbMemory)->Iterations(recipientCount);
 
 int main(int argc, char** argv)

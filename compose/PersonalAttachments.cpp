@@ -38,7 +38,8 @@ QByteArray PersonalAttachments::withPatterns(const QByteArray& body, const QStri
 }
 
 PersonalAttachments::PersonalAttachments(QList<FieldPtr> fields, QString documentFolder)
-    : m_fields(std::move(fields)), m_documentFolder(std::move(documentFolder))
+    : m_fields(std::move(fields)), m_documentFolder(std::move(documentFolder)),
+      m_folderNames(std::make_shared<FolderNameCache>())
 {
     m_macros.reserve(m_fields.size());
     for (const FieldPtr& field : m_fields)
@@ -96,6 +97,27 @@ QRegularExpression namePattern(const Component& component)
     }
     return QRegularExpression(QRegularExpression::anchoredPattern(expression),
                               QRegularExpression::DotMatchesEverythingOption);
+}
+
+// The text a name must start with (before the first "*") and end with (after the last).
+std::pair<QString, QString> fixedEnds(const Component& component)
+{
+    QString text;
+    qsizetype firstStar = -1;
+    qsizetype lastStar = -1;
+    for (const Piece& piece : component) {
+        if (!piece.isValue()) {
+            for (qsizetype i = piece.text.indexOf(u'*'); i >= 0; i = piece.text.indexOf(u'*', i + 1)) {
+                if (firstStar < 0)
+                    firstStar = text.size() + i;
+                lastStar = text.size() + i;
+            }
+        }
+        text += piece.text;
+    }
+    if (firstStar < 0)
+        return {text, QString()};
+    return {text.left(firstStar), text.mid(lastStar + 1)};
 }
 
 bool hasStar(const Component& component)
@@ -243,17 +265,11 @@ QList<PersonalAttachmentFile> PersonalAttachments::resolve(const Group& group, c
             const QString folder = QDir::cleanPath(joined(base, components.mid(0, components.size() - 1)));
             const QString wanted = textOf(components.last());
             const QRegularExpression expression = namePattern(components.last());
+            const auto [prefix, suffix] = fixedEnds(components.last());
             // As in a shell, "*" passes by hidden files unless the name starts with a dot.
-            const bool hidden = wanted.startsWith(u'.');
-            QString first;
-            const QStringList names =
-                QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
-            for (const QString& name : names) {
-                if ((!hidden && name.startsWith(u'.')) || (!first.isNull() && name >= first))
-                    continue;
-                if (expression.match(name).hasMatch())
-                    first = name;
-            }
+            const QString first = m_folderNames->firstMatch(
+                folder, prefix, suffix, wanted.startsWith(u'.'),
+                [&expression](const QString& name) { return expression.match(name).hasMatch(); });
             if (first.isNull()) {
                 refuse(PersonalAttachmentFile::State::Missing,
                        tr("No file in the folder “%1” matches “%2”.").arg(folder, wanted));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compose/FolderNameCache.h"
 #include "model/Field.h"
 #include "model/Group.h"
 #include "model/Recipient.h"
@@ -71,4 +72,6 @@ private:
     QList<FieldPtr> m_fields;
     QString m_documentFolder;
     QStringList m_macros; // "{ALIAS}" of each definition, in the same order
+    // Shared by copies: the folders that rules with a "*" look in, each listed once.
+    std::shared_ptr<FolderNameCache> m_folderNames;
 };

@@ -23,6 +23,8 @@
 #include <QTextDocument>
 #include <QTimeZone>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -122,6 +124,11 @@ TEST_F(PersonalAttachmentsTest, PatternsResolvePerRecipient)
         {u"tickets/{MEMBERNO}-*.pdf"_s, u"17"_s, State::Found, u"doc/tickets/17-a.pdf"_s},
         {u"tickets/.{MEMBERNO}-*"_s, u"17"_s, State::Found, u"doc/tickets/.17-0.pdf"_s},
         {u"tickets/*"_s, u"17"_s, State::Found, u"doc/tickets/17-a.pdf"_s},
+        {u"tickets/*-b.pdf"_s, u"17"_s, State::Found, u"doc/tickets/17-b.pdf"_s},
+        {u"tickets/*{MEMBERNO}-?.pdf"_s, u"17"_s, State::Missing, {}},
+        {u"tickets/1*{MEMBERNO}*.pdf"_s, u"0"_s, State::Found, u"doc/tickets/170-x.pdf"_s},
+        {u"tickets/*x.pdf"_s, u"17"_s, State::Found, u"doc/tickets/170-x.pdf"_s},
+        {u"tickets/*0.pdf"_s, u"17"_s, State::Missing, {}},
         {u"tickets/{MEMBERNO}-*.pdf"_s, u"9"_s, State::Missing, u"doc/tickets/9-*.pdf"_s},
         {u"nowhere/{MEMBERNO}-*.pdf"_s, u"17"_s, State::Missing, {}},
         // A "*" in a value is no pattern.
@@ -158,6 +165,37 @@ TEST_F(PersonalAttachmentsTest, PatternsResolvePerRecipient)
         else
             EXPECT_EQ(file.size, -1);
     }
+}
+
+// One resolver serves a whole run and lists a folder once; files added, removed or renamed
+// during the run are still seen.
+TEST_F(PersonalAttachmentsTest, AFolderListedOnceSeesFilesAddedAndRemovedLater)
+{
+    const PersonalAttachments resolver(m_fields, path(u"doc"_s));
+    const QString folder = path(u"doc/tickets"_s);
+    const auto first = [&](const QString& number) {
+        const QList<PersonalAttachmentFile> files =
+            resolver.resolve(*m_group, *member(number), {u"tickets/{MEMBERNO}-*.pdf"_s});
+        return files.value(0).found() ? QFileInfo(files.value(0).path).fileName() : QString();
+    };
+    // A folder last changed long ago, so its listing is kept.
+    const auto age = [&] {
+        const timespec old[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), old, 0), 0);
+    };
+    age();
+    EXPECT_EQ(first(u"17"_s), u"17-a.pdf"_s);
+    EXPECT_EQ(first(u"18"_s), QString());
+
+    ASSERT_TRUE(QFile::remove(path(u"doc/tickets/17-a.pdf"_s)));
+    ASSERT_TRUE(TestFiles::writeAll(path(u"doc/tickets/18-z.pdf"_s), "new"));
+    EXPECT_EQ(first(u"17"_s), u"17-b.pdf"_s);
+    EXPECT_EQ(first(u"18"_s), u"18-z.pdf"_s);
+
+    age();
+    EXPECT_EQ(first(u"17"_s), u"17-b.pdf"_s);
+    ASSERT_TRUE(QFile::rename(path(u"doc/tickets/17-b.pdf"_s), path(u"doc/tickets/17-0.pdf"_s)));
+    EXPECT_EQ(first(u"17"_s), u"17-0.pdf"_s);
 }
 
 TEST_F(PersonalAttachmentsTest, ProblemsNameThePathLookedFor)
