@@ -3,6 +3,7 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliOptions.h"
 #include "cli/CliWording.h"
+#include "cli/ServerAccountArguments.h"
 
 #include "import/Pop3SettingsCheck.h"
 #include "import/Pop3SettingsStore.h"
@@ -104,21 +105,11 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
         return show(store, streams);
 
     const Pop3Settings& current = store.current();
+    const ServerAccountArguments account(line, passwordStdinOption());
     Pop3SettingsInput input;
-    input.host = current.host;
-    input.port = QString::number(current.port);
-    input.user = current.user;
-    input.password = current.password;
+    ServerAccountArguments::startFrom(current, input);
     input.tlsType = current.tlsType;
     input.deleteMessages = current.deleteMessages;
-    if (line.isSet(CliOptions::host()))
-        input.host = line.value(CliOptions::host());
-    if (line.isSet(CliOptions::port()))
-        input.port = line.value(CliOptions::port());
-    if (line.isSet(CliOptions::user()))
-        input.user = line.value(CliOptions::user());
-    if (line.isSet(CliOptions::trustFingerprint()))
-        input.trustedFingerprint = line.value(CliOptions::trustFingerprint());
     if (line.isSet(sslOption())) {
         const std::optional<QString> tls = line.choice(sslOption(), {u"on"_s, u"off"_s, u"starttls"_s}, streams);
         if (!tls)
@@ -133,18 +124,11 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
             return CliExit::usageOrIoError;
         input.deleteMessages = *on;
     }
-    if (line.isSet(passwordStdinOption()))
-        input.password = SettingsCommands::readPassword(env);
+    account.apply(input, env);
     const bool keepEncryption = line.isSet(keepEncryptionOption());
-    // As with settings smtp, the mailbox may be set a step at a time: a host, user or password
-    // still missing and not given now is told, not refused; stand-ins fill them for the check.
+    // As with settings smtp, the mailbox may be set a step at a time.
     Pop3SettingsInput checked = input;
-    if (Pop3SettingsCheck::trimmed(input.host).isEmpty() && !line.isSet(CliOptions::host()))
-        checked.host = u"host.invalid"_s;
-    if (Pop3SettingsCheck::trimmed(input.user).isEmpty() && !line.isSet(CliOptions::user()))
-        checked.user = u"user"_s;
-    if (Pop3SettingsCheck::trimmed(input.password).isEmpty() && !line.isSet(passwordStdinOption()))
-        checked.password = u"password"_s;
+    account.fillStandIns(checked, true);
     if (const auto problem = Pop3SettingsCheck::firstProblem(checked, keepEncryption)) {
         streams.err << problem->title << u": "_s << problem->message << u'\n';
         if (problem->isWarning)
@@ -161,17 +145,8 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
     if (!result.ok)
         return line.fail(streams, result.error);
     streams.out << QCoreApplication::translate("Pop3SettingsCommand", "POP3 settings saved: ")
-                << CliWording::pop3Account(store.current()) << u'.';
-    if (!store.current().password.isEmpty())
-        streams.out << QCoreApplication::translate("Pop3SettingsCommand", " The password is kept in %1.")
-                           .arg(result.storeDescription);
-    else
-        // Where an empty password "went" says nothing: tell where one given would be kept.
-        streams.out << QCoreApplication::translate(
-            "Pop3SettingsCommand",
-            " No password is stored; --password-stdin keeps one in the system keyring, or without one "
-            "in a file only you can read.");
-    streams.out << u'\n';
+                << CliWording::pop3Account(store.current()) << u'.'
+                << ServerAccountArguments::passwordNote(store.current().password, result.storeDescription) << u'\n';
     const QStringList missing = CliWording::missingPop3Options(store.current());
     if (!missing.isEmpty())
         streams.out << QCoreApplication::translate("Pop3SettingsCommand",

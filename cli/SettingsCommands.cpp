@@ -4,6 +4,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliWording.h"
 #include "cli/Pop3SettingsCommand.h"
+#include "cli/ServerAccountArguments.h"
 
 #include "model/NotificationCenter.h"
 #include "net/SystemSecretStore.h"
@@ -143,19 +144,13 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
     store.loadPreferences();
     const SmtpSettings& current = store.current();
 
+    const ServerAccountArguments account(line, passwordStdinOption());
     SmtpSettingsInput input;
-    input.host = current.host;
-    input.port = QString::number(current.port);
+    ServerAccountArguments::startFrom(current, input);
     input.authType = current.authType;
-    input.user = current.user;
-    input.password = current.password;
     input.tlsType = current.tlsType;
     input.reconnect = current.reconnect;
 
-    if (line.isSet(CliOptions::host()))
-        input.host = line.value(CliOptions::host());
-    if (line.isSet(CliOptions::port()))
-        input.port = line.value(CliOptions::port());
     if (line.isSet(tlsOption()) && !parseTls(line.value(tlsOption()), &input.tlsType))
         return line.fail(streams,
                          QCoreApplication::translate("SettingsCommands", "--tls must be none, ssl or starttls"));
@@ -166,18 +161,13 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
                                                                   "--auth must be NONE, PLAIN, LOGIN or CRAM-MD5"));
         input.authType = name;
     }
-    if (line.isSet(CliOptions::user()))
-        input.user = line.value(CliOptions::user());
     if (line.isSet(reconnectOption())) {
         const std::optional<bool> reconnect = line.onOff(reconnectOption(), streams);
         if (!reconnect)
             return CliExit::usageOrIoError;
         input.reconnect = *reconnect;
     }
-    if (line.isSet(CliOptions::trustFingerprint()))
-        input.trustedFingerprint = line.value(CliOptions::trustFingerprint());
-    if (line.isSet(passwordStdinOption()))
-        input.password = readPassword(env);
+    account.apply(input, env);
     const bool keepEncryption = line.isSet(keepEncryptionOption());
     input.allowPlaintextAuth =
         line.isSet(allowPlaintextAuthOption()) || current.allowsPlaintextAuthTo(SmtpSettingsCheck::trimmed(input.host));
@@ -186,15 +176,8 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
     // or password still missing is told rather than refused (send refuses the account until
     // then). Stand-ins fill them for the check only.
     SmtpSettingsInput checked = input;
-    const bool logsIn = input.authType != u"NONE";
-    if (SmtpSettingsCheck::trimmed(input.host).isEmpty() && !line.isSet(CliOptions::host())) {
-        checked.host = u"host.invalid"_s;
+    if (account.fillStandIns(checked, input.authType != u"NONE"))
         checked.allowPlaintextAuth = true; // asked once the host is known
-    }
-    if (logsIn && SmtpSettingsCheck::trimmed(input.user).isEmpty() && !line.isSet(CliOptions::user()))
-        checked.user = u"user"_s;
-    if (logsIn && SmtpSettingsCheck::trimmed(input.password).isEmpty() && !line.isSet(passwordStdinOption()))
-        checked.password = u"password"_s;
 
     if (const auto problem = SmtpSettingsCheck::firstProblem(checked, keepEncryption)) {
         streams.err << problem->title << u": "_s << problem->message << u'\n';
@@ -223,17 +206,8 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
     const SmtpSettingsStore::SaveResult result = store.save(input);
     if (!result.ok)
         return line.fail(streams, result.error);
-    streams.out << QCoreApplication::translate("SettingsCommands", "SMTP settings saved.");
-    if (!store.current().password.isEmpty())
-        streams.out << QCoreApplication::translate("SettingsCommands", " The password is kept in %1.")
-                           .arg(result.storeDescription);
-    else
-        // Where an empty password "went" says nothing: tell where one given would be kept.
-        streams.out << QCoreApplication::translate(
-            "SettingsCommands",
-            " No password is stored; --password-stdin keeps one in the system keyring, or without one "
-            "in a file only you can read.");
-    streams.out << u'\n';
+    streams.out << QCoreApplication::translate("SettingsCommands", "SMTP settings saved.")
+                << ServerAccountArguments::passwordNote(store.current().password, result.storeDescription) << u'\n';
     const QStringList missing = CliWording::missingSmtpOptions(store.current());
     if (!missing.isEmpty()) {
         streams.out << QCoreApplication::translate("SettingsCommands", "Still to give before sending: %1")
