@@ -35,18 +35,15 @@ ImportRun::ImportRun(DataProvider& document, QObject* parent)
 
 ImportRun::~ImportRun()
 {
-    if (m_thread) {
-        // The worker waits for nothing from this thread, so it ends at its next cancel check;
-        // what it made is dropped with m_outcome.
-        m_progress.cancel();
-        m_thread->wait();
-    }
+    // The worker waits for nothing from this thread, so it ends at its next cancel check; what
+    // it made is dropped with m_worker.
+    m_progress.cancel();
+    m_worker.wait();
 }
 
 void ImportRun::wait()
 {
-    if (m_thread)
-        m_thread->wait();
+    m_worker.wait();
 }
 
 ImportSnapshot ImportRun::snapshotFor(const DataProvider& document, const ImportRequest& request)
@@ -63,25 +60,21 @@ bool ImportRun::start(ImportRequest request)
 {
     if (isRunning())
         return false;
-    m_thread.reset();
     m_progress.clearCancel();
     m_result = {};
-    m_outcome = {};
     m_phase = Phase::Working;
     ImportSnapshot snapshot = snapshotFor(m_document, request);
-    m_thread.reset(QThread::create([this, request = std::move(request), snapshot = std::move(snapshot)]() mutable {
-        m_outcome = work(request, std::move(snapshot), m_progress);
-    }));
-    connect(m_thread.get(), &QThread::finished, this, &ImportRun::workerEnded);
-    m_thread->start();
+    m_worker.start(
+        [this, request = std::move(request), snapshot = std::move(snapshot)]() mutable {
+            return work(request, std::move(snapshot), m_progress);
+        },
+        [this](Outcome outcome) { finish(std::move(outcome)); });
     return true;
 }
 
-void ImportRun::workerEnded()
+void ImportRun::finish(Outcome outcome)
 {
-    m_thread->wait(); // finished() comes just before the thread's very end
-    m_result = conclude(std::move(m_outcome));
-    m_outcome = {};
+    m_result = conclude(std::move(outcome));
     m_phase = Phase::Finished;
     Q_EMIT finished();
 }
@@ -91,9 +84,7 @@ ImportResult ImportRun::run(ImportRequest request)
     m_progress.clearCancel();
     m_phase = Phase::Working;
     ImportSnapshot snapshot = snapshotFor(m_document, request);
-    m_result = conclude(work(request, std::move(snapshot), m_progress));
-    m_phase = Phase::Finished;
-    Q_EMIT finished();
+    finish(work(request, std::move(snapshot), m_progress));
     return m_result;
 }
 

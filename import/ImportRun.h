@@ -9,12 +9,10 @@
 #include "import/ImportSnapshot.h"
 #include "import/RunProgress.h"
 #include "import/SourceLoader.h"
+#include "import/WorkerHandOver.h"
 #include "model/Group.h"
 
 #include <QObject>
-#include <QThread>
-
-#include <memory>
 
 class DataProvider;
 
@@ -106,13 +104,12 @@ private:
                               ImportResult& result);
     // Applies the outcome unless the run was cancelled; the result is then set.
     ImportResult conclude(Outcome outcome);
-    void workerEnded();
+    // conclude(), then keeps the result and emits finished().
+    void finish(Outcome outcome);
 
     DataProvider& m_document;
     RunProgress m_progress;
     Phase m_phase = Phase::Idle;
-    std::unique_ptr<QThread> m_thread;
-    // Written by the worker, read here only after it has ended.
-    Outcome m_outcome;
+    WorkerHandOver<Outcome> m_worker{this};
     ImportResult m_result;
 };

@@ -32,18 +32,15 @@ Pop3SubscriptionRun::Pop3SubscriptionRun(DataProvider& document, QObject* parent
 
 Pop3SubscriptionRun::~Pop3SubscriptionRun()
 {
-    if (m_thread) {
-        // The worker waits for nothing from this thread: the aborted session or the merge's next
-        // cancel check ends it; what it made is dropped with m_outcome.
-        cancel();
-        m_thread->wait();
-    }
+    // The worker waits for nothing from this thread: the aborted session or the merge's next
+    // cancel check ends it; what it made is dropped with m_worker.
+    cancel();
+    m_worker.wait();
 }
 
 void Pop3SubscriptionRun::wait()
 {
-    if (m_thread)
-        m_thread->wait();
+    m_worker.wait();
 }
 
 void Pop3SubscriptionRun::cancel()
@@ -58,26 +55,20 @@ bool Pop3SubscriptionRun::start(Pop3SubscriptionRequest request)
 {
     if (isRunning())
         return false;
-    m_thread.reset();
     m_progress.clearCancel();
     m_result = {};
-    m_outcome = {};
     m_phase = Phase::Working;
     // Unsubscribe requests may reach every group.
     ImportSnapshot snapshot = ImportSnapshot::take(m_document);
-    m_thread.reset(QThread::create([this, request = std::move(request), snapshot = std::move(snapshot)]() mutable {
-        m_outcome = work(request, std::move(snapshot));
-    }));
-    connect(m_thread.get(), &QThread::finished, this, &Pop3SubscriptionRun::workerEnded);
-    m_thread->start();
+    m_worker.start([this, request = std::move(request),
+                    snapshot = std::move(snapshot)]() mutable { return work(request, std::move(snapshot)); },
+                   [this](Outcome outcome) { finish(std::move(outcome)); });
     return true;
 }
 
-void Pop3SubscriptionRun::workerEnded()
+void Pop3SubscriptionRun::finish(Outcome outcome)
 {
-    m_thread->wait(); // finished() comes just before the thread's very end
-    m_result = conclude(std::move(m_outcome));
-    m_outcome = {};
+    m_result = conclude(std::move(outcome));
     m_phase = Phase::Finished;
     Q_EMIT finished();
 }

@@ -7,6 +7,7 @@
 #include "import/RunProgress.h"
 #include "import/SubscriptionKeywords.h"
 #include "import/SubscriptionRequest.h"
+#include "import/WorkerHandOver.h"
 #include "model/Group.h"
 
 #include <QDateTime>
@@ -15,9 +16,6 @@
 #include <QObject>
 #include <QSet>
 #include <QSslCertificate>
-#include <QThread>
-
-#include <memory>
 
 class DataProvider;
 class Pop3Reader;
@@ -126,18 +124,17 @@ private:
     static Outcome plan(const QList<SubscriptionRequest>& requests, const Pop3SubscriptionRequest& request,
                         ImportSnapshot snapshot, RunProgress& progress);
     Pop3SubscriptionResult conclude(Outcome outcome);
+    // conclude(), then keeps the result and emits finished().
+    void finish(Outcome outcome);
     // The suppression entries for the addresses the unsubscribe requests withdrew (case folded),
     // each once, as the first request naming it gives the reason.
     static QList<SuppressionEntry> withdrawals(const QList<SubscriptionRequest>& requests,
                                                const QSet<QString>& withdrawn, bool removed, const QDateTime& date);
-    void workerEnded();
 
     DataProvider& m_document;
     RunProgress m_progress;
     Phase m_phase = Phase::Idle;
-    std::unique_ptr<QThread> m_thread;
-    // Written by the worker, read here only after it has ended.
-    Outcome m_outcome;
+    WorkerHandOver<Outcome> m_worker{this};
     Pop3SubscriptionResult m_result;
     // Taken by the worker while it sets and clears m_reader, and by cancel() to reach it.
     QMutex m_readerLock;
