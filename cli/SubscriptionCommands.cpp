@@ -124,6 +124,34 @@ std::optional<TargetOptions> targetOf(bool book, const CliCommandLine& line, Cli
     return target;
 }
 
+// Parses the arguments and the target options; the command's own options are the caller's.
+template <typename Options>
+std::optional<Options> parseWithTarget(bool book, CliCommandLine& line, const QStringList& arguments,
+                                       CliStreams& streams)
+{
+    if (!line.parse(arguments, streams))
+        return std::nullopt;
+    const std::optional<TargetOptions> target = targetOf(book, line, streams);
+    if (!target)
+        return std::nullopt;
+    Options options;
+    options.target = *target;
+    return options;
+}
+
+// Opens the target's document and finds its default group; null, with the reason told, when
+// either fails.
+GroupPtr openTargetGroup(CliDocumentSession& session, const TargetOptions& target)
+{
+    if (!session.open(target.document, false))
+        return nullptr;
+    const GroupPtr group = session.group(target.groupName);
+    if (!group)
+        session.fail(QCoreApplication::translate("SubscriptionCommands", "the document has no group “%1”")
+                         .arg(target.groupName));
+    return group;
+}
+
 // --- subscribe ---
 
 QCommandLineOption unsubscribeOption()
@@ -188,23 +216,19 @@ CliCommandLine subscribeLine()
 std::optional<SubscribeOptions> parseSubscribe(const QStringList& arguments, CliStreams& streams)
 {
     CliCommandLine line = subscribeLine();
-    if (!line.parse(arguments, streams))
+    std::optional<SubscribeOptions> options = parseWithTarget<SubscribeOptions>(false, line, arguments, streams);
+    if (!options)
         return std::nullopt;
-    const std::optional<TargetOptions> target = targetOf(false, line, streams);
-    if (!target)
-        return std::nullopt;
-    SubscribeOptions options;
-    options.target = *target;
     if (line.isSet(unsubscribeOption())) {
         const std::optional<QString> action = line.choice(unsubscribeOption(), {u"disable"_s, u"remove"_s}, streams);
         if (!action)
             return std::nullopt;
-        options.remove = *action == u"remove"_s;
+        options->remove = *action == u"remove"_s;
     }
     if (line.isSet(subscribeKeywordsOption()))
-        options.subscribeKeywords = line.value(subscribeKeywordsOption());
+        options->subscribeKeywords = line.value(subscribeKeywordsOption());
     if (line.isSet(unsubscribeKeywordsOption()))
-        options.unsubscribeKeywords = line.value(unsubscribeKeywordsOption());
+        options->unsubscribeKeywords = line.value(unsubscribeKeywordsOption());
     return options;
 }
 
@@ -222,12 +246,9 @@ int runSubscribe(const SubscribeOptions& options, const Environment& env, CliStr
                                         "the POP3 mailbox is not set up yet; give “letterfall-cli settings pop3” %1")
                 .arg(missing.join(u" "_s)));
 
-    if (!session.open(options.target.document, false))
-        return CliExit::usageOrIoError;
-    const GroupPtr group = session.group(options.target.groupName);
+    const GroupPtr group = openTargetGroup(session, options.target);
     if (!group)
-        return session.fail(QCoreApplication::translate("SubscriptionCommands", "the document has no group “%1”")
-                                .arg(options.target.groupName));
+        return CliExit::usageOrIoError;
 
     Pop3SubscriptionRequest request;
     request.defaultGroup = group;
@@ -345,16 +366,12 @@ CliCommandLine addressBookLine()
 std::optional<AddressBookOptions> parseAddressBook(const QStringList& arguments, CliStreams& streams)
 {
     CliCommandLine line = addressBookLine();
-    if (!line.parse(arguments, streams))
+    std::optional<AddressBookOptions> options = parseWithTarget<AddressBookOptions>(true, line, arguments, streams);
+    if (!options)
         return std::nullopt;
-    const std::optional<TargetOptions> target = targetOf(true, line, streams);
-    if (!target)
-        return std::nullopt;
-    AddressBookOptions options;
-    options.target = *target;
-    options.bookPath = line.value(bookOption());
-    options.preview = line.isSet(addressBookPreviewOption());
-    options.columns = line.value(addressBookColumnsOption());
+    options->bookPath = line.value(bookOption());
+    options->preview = line.isSet(addressBookPreviewOption());
+    options->columns = line.value(addressBookColumnsOption());
     if (line.isSet(onlyGroupsOption())) {
         QStringList wanted;
         for (const QString& name : line.value(onlyGroupsOption()).split(u';')) {
@@ -365,17 +382,17 @@ std::optional<AddressBookOptions> parseAddressBook(const QStringList& arguments,
             line.fail(streams, QCoreApplication::translate("SubscriptionCommands", "--only-groups names no group"));
             return std::nullopt;
         }
-        options.onlyGroups = wanted;
+        options->onlyGroups = wanted;
     }
     if (line.isSet(CliOptions::operation())) {
         const std::optional<QString> name =
             line.choice(CliOptions::operation(), {u"import"_s, u"subscribe"_s, u"unsubscribe"_s, u"remove"_s}, streams);
         if (!name)
             return std::nullopt;
-        options.operation = *name == u"subscribe"_s     ? ImportOperation::Subscribe
-                            : *name == u"unsubscribe"_s ? ImportOperation::Unsubscribe
-                            : *name == u"remove"_s      ? ImportOperation::Remove
-                                                        : ImportOperation::Import;
+        options->operation = *name == u"subscribe"_s     ? ImportOperation::Subscribe
+                             : *name == u"unsubscribe"_s ? ImportOperation::Unsubscribe
+                             : *name == u"remove"_s      ? ImportOperation::Remove
+                                                         : ImportOperation::Import;
     }
     return options;
 }
@@ -445,12 +462,9 @@ int runAddressBook(const AddressBookOptions& options, const Environment& env, Cl
                                               : known.join(u", "_s)));
     }
 
-    if (!session.open(options.target.document, false))
-        return CliExit::usageOrIoError;
-    const GroupPtr group = session.group(options.target.groupName);
+    const GroupPtr group = openTargetGroup(session, options.target);
     if (!group)
-        return session.fail(QCoreApplication::translate("SubscriptionCommands", "the document has no group “%1”")
-                                .arg(options.target.groupName));
+        return CliExit::usageOrIoError;
 
     AddressBookImport::Settings settings;
     settings.operation = options.operation;
