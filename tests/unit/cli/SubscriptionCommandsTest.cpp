@@ -125,6 +125,29 @@ TEST_F(SubscriptionCommandsTest, AddressBookPreviewsThenCreatesGroupsAndSaves)
     EXPECT_TRUE(r.err.contains(u"--from-address “me at x.org” is not a valid e-mail address"_s)) << r.err.toStdString();
 }
 
+TEST_F(SubscriptionCommandsTest, AddressBookNeedsTheDocumentAndItsGroup)
+{
+    const QString doc = makeDocument();
+    ASSERT_TRUE(TestFiles::writeAll(path(u"book.vcf"_s), Book));
+    const struct
+    {
+        QString document;
+        QString group;
+        QString error;
+    } cases[] = {
+        {doc, u"Nobody"_s, u"the document has no group “Nobody”"_s},
+        {path(u"missing.lfd"_s), u"Main"_s, u"missing.lfd"_s},
+    };
+    for (const auto& c : cases) {
+        const Run r = addressBook({c.document, u"--group"_s, c.group, u"--book"_s, path(u"book.vcf"_s)});
+        EXPECT_EQ(r.status, 2) << c.error.toStdString();
+        EXPECT_TRUE(r.err.contains(c.error)) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    }
+    EXPECT_TRUE(read(doc).groups.constFirst()->recipients().isEmpty());
+    EXPECT_FALSE(QFile::exists(path(u"missing.lfd"_s)));
+}
+
 TEST_F(SubscriptionCommandsTest, Pop3SettingsAreCheckedStoredAndShown)
 {
     Run r = run(
