@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the main window's screenshots into docs/screenshots under Xvfb.
 # Usage: bash scripts/screenshots.sh [build-dir]
+# The windows follow the environment's language: LANGUAGE=de LANG=de_DE.UTF-8 shows them in German.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"

@@ -8,6 +8,7 @@
 #include "import/ui/ExportDialog.h"
 #include "import/ui/ImportWizard.h"
 #include "import/ui/SuppressionListDialog.h"
+#include "model/Translations.h"
 #include "model/ui/ModalDialog.h"
 
 #include <QAbstractButton>
@@ -48,6 +49,8 @@ template <typename T> T* child(QWidget* parent, const QString& name)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // In the language of the environment (LANGUAGE=de, say), to check translated windows.
+    Translations::install();
     QTemporaryDir settings;
     QTemporaryDir files;
     QSettings::setDefaultFormat(QSettings::IniFormat);

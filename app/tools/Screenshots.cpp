@@ -18,6 +18,7 @@
 #include "compose/ui/NoticeBlinker.h"
 #include "compose/ui/PersonalAttachmentDialog.h"
 #include "compose/ui/PersonalAttachmentList.h"
+#include "model/Translations.h"
 #include "model/ui/FieldEditorController.h"
 #include "model/ui/ModalDialog.h"
 
@@ -165,6 +166,8 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
     QApplication app(argc, argv);
+    // In the language of the environment (LANGUAGE=de, say), to check translated windows.
+    Translations::install();
     QTemporaryDir settings;
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());

@@ -6,6 +6,7 @@
 #include "import/ui/Pop3SettingsDialog.h"
 #include "model/DataProvider.h"
 #include "model/NotificationCenter.h"
+#include "model/Translations.h"
 #include "net/SecretStore.h"
 #include "send/SendingOptions.h"
 #include "send/SendingRunResult.h"
@@ -77,6 +78,8 @@ void save(QWidget* widget, const QString& folder, const QString& name)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // In the language of the environment (LANGUAGE=de, say), to check translated windows.
+    Translations::install();
     AppIcons::initResources();
     const QString folder = app.arguments().value(1, u"."_s);
     QTemporaryDir dir;

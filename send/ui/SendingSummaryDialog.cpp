@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidget* parent)
@@ -87,7 +89,11 @@ SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidg
             if (!path.isEmpty())
                 saveCsv(path);
         });
-        resize(640, 420);
+        // Wide enough that the reply column keeps at least its heading (longer in some languages).
+        const QHeaderView* header = m_table->horizontalHeader();
+        const int wanted = header->sectionSize(0) + header->sectionSize(1) + header->sectionSizeHint(2) +
+                           header->sectionSize(3) + 2 * m_table->frameWidth() + 48;
+        resize(std::clamp(wanted, 640, 900), 420);
     }
     if (result.failed) {
         auto* help = namedWidget(buttons->addButton(tr("SMTP Help"), QDialogButtonBox::HelpRole),
