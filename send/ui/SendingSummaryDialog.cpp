@@ -37,6 +37,8 @@ SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidg
     text.replace(u'\r', u'\n');
     if (result.connectionFailed)
         text += u"\n\n"_s + result.connectionFailure.describe();
+    if (result.resetUndone)
+        text += u"\n\n"_s + tr("No recipient received all their messages, so every status is as it was before Anew.");
     auto* counts = namedWidget(new QLabel(text, this), u"countsLabel"_s, tr("Counts"));
     counts->setWordWrap(true);
     counts->setTextInteractionFlags(Qt::TextSelectableByMouse);

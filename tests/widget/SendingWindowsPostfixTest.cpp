@@ -332,9 +332,11 @@ void SendingWindowsPostfixTest::anewRefusedAtTheLoginChangesNothing()
     pressWhenShown<StartSendingDialog>(u"startPushButton"_s);
     QString summaryTitle;
     QString summaryMessage;
+    QString summaryText;
     pressWhenShown<SendingSummaryDialog>(u"okPushButton"_s, [&](SendingSummaryDialog* summary) {
         summaryTitle = summary->title();
         summaryMessage = summary->message();
+        summaryText = summary->findChild<QLabel*>(u"countsLabel"_s)->text();
     });
     sending->startSending();
     QTRY_VERIFY_WITH_TIMEOUT(!summaryMessage.isEmpty() && !sending->isRunning(), 60'000);
@@ -343,6 +345,7 @@ void SendingWindowsPostfixTest::anewRefusedAtTheLoginChangesNothing()
     QCOMPARE(summaryTitle, u"Sending failed"_s);
     QCOMPARE(summaryMessage, u"Total messages sent: 0\rNumber of recipients: 3\rSuccessful recipients: 1\r"
                              u"Unprocessed recipients: 1\rFaulty recipients: 1"_s);
+    QVERIFY2(summaryText.endsWith(u"every status is as it was before Anew."_s), qPrintable(summaryText));
     QCOMPARE(statuses(), u"SFU"_s);
     QVERIFY(!store.fileIsModified());
     DataProvider reread;
