@@ -109,6 +109,15 @@ public:
         return value.toObject();
     }
 
+    // Calls read(object, where) for each element of the array, each an object named name[i].
+    template <typename Read> void forEachObject(const QJsonArray& array, const QString& name, Read read)
+    {
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const QString where = name + u'[' + QString::number(i) + u']';
+            read(object(array.at(i), where), where);
+        }
+    }
+
     void fail(const QString& message)
     {
         if (error.isEmpty())
@@ -197,6 +206,139 @@ std::optional<SuppressionEntry::Reason> reasonFromName(const QString& name)
             return value;
     }
     return std::nullopt;
+}
+
+// Group names identify groups (moves, imports, requests naming a group), so they are unique, as
+// the record editor keeps them: before are the groups read so far.
+GroupPtr groupFromJson(Reader& reader, const QJsonObject& object, const QString& where, const QList<GroupPtr>& before)
+{
+    GroupPtr group = Group::create();
+    group->setName(reader.string(object, u"name"_s, where));
+    for (qsizetype b = 0; b < before.size(); ++b) {
+        if (!group->name().isEmpty() && before.at(b)->name() == group->name()) {
+            reader.fail(
+                QCoreApplication::translate(
+                    "DocumentJson", "%1: “name” “%2” is the name of groups[%3] already: group names must be unique")
+                    .arg(where, group->name(), QString::number(b)));
+            break;
+        }
+    }
+    group->setFromName(reader.string(object, u"fromName"_s, where));
+    group->setFromAddress(reader.string(object, u"fromAddress"_s, where));
+    checkAddress(reader, group->fromAddress(), u"fromAddress"_s, where, false);
+    group->setEnabled(reader.boolean(object, u"enabled"_s, where, true));
+    const QJsonArray recipients = reader.array(object, u"recipients"_s, where);
+    group->recipients().reserve(recipients.size());
+    reader.forEachObject(recipients, where + u".recipients"_s,
+                         [&](const QJsonObject& recipient, const QString& recipientWhere) {
+                             group->recipients().append(recipientFromJson(reader, recipient, recipientWhere));
+                         });
+    return group;
+}
+
+LetterPtr letterFromJson(Reader& reader, const QJsonObject& object, const QString& where)
+{
+    LetterPtr letter = Letter::create();
+    letter->setType(char(reader.integer(object, u"type"_s, where, Letter::TypeRichText, {0, 1, 2})));
+    letter->setSubject(reader.string(object, u"subject"_s, where));
+    const QString body = reader.string(object, u"body"_s, where);
+    if (!body.isNull()) {
+        const auto decoded = QByteArray::fromBase64Encoding(body.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            reader.fail(QCoreApplication::translate("DocumentJson", "%1: “body” is not valid base64").arg(where));
+        else if (!decoded.decoded.isEmpty())
+            letter->setBody(decoded.decoded);
+    }
+    const QJsonValue content = object.value(u"content"_s);
+    if (!content.isUndefined() && !content.isNull()) {
+        // A body built from text, HTML and files instead of a stored one.
+        char type = letter->type();
+        QByteArray builtBody;
+        QString contentError;
+        if (!body.isNull())
+            reader.fail(
+                QCoreApplication::translate("DocumentJson", "%1: give “body” or “content”, not both").arg(where));
+        else if (!content.isObject())
+            reader.fail(QCoreApplication::translate("DocumentJson", "%1: “content” must be an object").arg(where));
+        else if (!LetterContentJson::bodyFromContent(content.toObject(), where, object.contains(u"type"_s), &type,
+                                                     &builtBody, &contentError))
+            reader.fail(contentError);
+        else {
+            letter->setType(type);
+            letter->setBody(builtBody);
+        }
+    }
+    const QJsonArray rules = reader.array(object, u"personalAttachments"_s, where);
+    if (object.contains(u"personalAttachments"_s) && reader.error.isEmpty()) {
+        QStringList patterns;
+        for (qsizetype r = 0; r < rules.size(); ++r) {
+            const QString rule = rules.at(r).toString();
+            if (!rules.at(r).isString() || rule.trimmed().isEmpty() || rule.contains(u'\n') || rule.contains(u'\r') ||
+                rule.contains(QChar(0)))
+                reader.fail(QCoreApplication::translate("DocumentJson",
+                                                        "%1.personalAttachments[%2] must be a path pattern: a "
+                                                        "string that is not empty and holds no line break or NUL")
+                                .arg(where)
+                                .arg(r));
+            patterns.append(rule);
+        }
+        if (!patterns.isEmpty() && letter->body().isEmpty())
+            reader.fail(QCoreApplication::translate(
+                            "DocumentJson", "%1: “personalAttachments” are kept in the body: give “body” or “content”")
+                            .arg(where));
+        else if (!letter->body().isEmpty()) {
+            const QByteArray withRules = PersonalAttachments::withPatterns(letter->body(), patterns);
+            if (!patterns.isEmpty() && PersonalAttachments::patterns(withRules) != patterns)
+                reader.fail(QCoreApplication::translate("DocumentJson",
+                                                        "%1: the “body” is not a letter body that can keep "
+                                                        "“personalAttachments”")
+                                .arg(where));
+            else if (withRules != letter->body())
+                letter->setBody(withRules);
+        }
+    }
+    letter->setEnabled(reader.boolean(object, u"enabled"_s, where, true));
+    return letter;
+}
+
+FieldPtr fieldFromJson(Reader& reader, const QJsonObject& object, const QString& where)
+{
+    FieldPtr field = Field::create();
+    field->setType(char(reader.integer(object, u"type"_s, where, Field::TypeCustom,
+                                       {Field::TypeCustom, Field::TypeGroup, Field::TypeRecipient})));
+    field->setName(reader.string(object, u"name"_s, where));
+    field->setDefa(reader.string(object, u"defa"_s, where));
+    field->setAlias(reader.string(object, u"alias"_s, where));
+    // A definition without a "uid" key gets a fresh one; an explicit null stays absent.
+    if (object.contains(u"uid"_s))
+        field->setUid(reader.string(object, u"uid"_s, where));
+    field->setEnabled(reader.boolean(object, u"enabled"_s, where, true));
+    return field;
+}
+
+SuppressionEntry suppressionFromJson(Reader& reader, const QJsonObject& object, const QString& where)
+{
+    SuppressionEntry entry;
+    entry.address = reader.string(object, u"address"_s, where);
+    // Taken as it stands: the list must keep what it was given, even an address a later rule refuses.
+    if (entry.address.isEmpty())
+        reader.fail(QCoreApplication::translate("DocumentJson", "%1: “address” is missing").arg(where));
+    const QString date = reader.string(object, u"date"_s, where);
+    if (!date.isNull()) {
+        entry.date = QDateTime::fromString(date, Qt::ISODate);
+        if (!entry.date.isValid())
+            reader.fail(QCoreApplication::translate(
+                            "DocumentJson", "%1: “date” must be an ISO 8601 date and time (2026-12-13T23:01:34Z): “%2”")
+                            .arg(where, date));
+        entry.date = entry.date.toUTC();
+    }
+    const QString reason = reader.string(object, u"reason"_s, where);
+    const std::optional<SuppressionEntry::Reason> known = reasonFromName(reason);
+    if (!known)
+        reader.fail(QCoreApplication::translate("DocumentJson", "%1: “reason” must be unsubscribed, removed or bounced")
+                        .arg(where));
+    entry.reason = known.value_or(SuppressionEntry::Reason::Unsubscribed);
+    return entry;
 }
 
 } // namespace
@@ -314,152 +456,23 @@ bool fromJson(const QJsonObject& json, DocumentContents& contents, QString* erro
 {
     Reader reader;
     DocumentContents built;
-    const QJsonArray groups =
-        reader.array(json, u"groups"_s, QCoreApplication::translate("DocumentJson", "the document"));
-    for (qsizetype g = 0; g < groups.size(); ++g) {
-        const QString where = u"groups[%1]"_s.arg(g);
-        const QJsonObject object = reader.object(groups.at(g), where);
-        GroupPtr group = Group::create();
-        group->setName(reader.string(object, u"name"_s, where));
-        // Group names identify groups (moves, imports, requests naming a group), so they are
-        // unique, as the record editor keeps them.
-        for (qsizetype before = 0; before < built.groups.size(); ++before) {
-            if (!group->name().isEmpty() && built.groups.at(before)->name() == group->name()) {
-                reader.fail(
-                    QCoreApplication::translate(
-                        "DocumentJson", "%1: “name” “%2” is the name of groups[%3] already: group names must be unique")
-                        .arg(where, group->name(), QString::number(before)));
-                break;
-            }
-        }
-        group->setFromName(reader.string(object, u"fromName"_s, where));
-        group->setFromAddress(reader.string(object, u"fromAddress"_s, where));
-        checkAddress(reader, group->fromAddress(), u"fromAddress"_s, where, false);
-        group->setEnabled(reader.boolean(object, u"enabled"_s, where, true));
-        const QJsonArray recipients = reader.array(object, u"recipients"_s, where);
-        group->recipients().reserve(recipients.size());
-        for (qsizetype r = 0; r < recipients.size(); ++r) {
-            const QString recipientWhere = u"%1.recipients[%2]"_s.arg(where).arg(r);
-            group->recipients().append(
-                recipientFromJson(reader, reader.object(recipients.at(r), recipientWhere), recipientWhere));
-        }
-        built.groups.append(group);
-    }
-    const QJsonArray letters =
-        reader.array(json, u"letters"_s, QCoreApplication::translate("DocumentJson", "the document"));
-    for (qsizetype l = 0; l < letters.size(); ++l) {
-        const QString where = u"letters[%1]"_s.arg(l);
-        const QJsonObject object = reader.object(letters.at(l), where);
-        LetterPtr letter = Letter::create();
-        letter->setType(char(reader.integer(object, u"type"_s, where, Letter::TypeRichText, {0, 1, 2})));
-        letter->setSubject(reader.string(object, u"subject"_s, where));
-        const QString body = reader.string(object, u"body"_s, where);
-        if (!body.isNull()) {
-            const auto decoded =
-                QByteArray::fromBase64Encoding(body.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-            if (!decoded)
-                reader.fail(QCoreApplication::translate("DocumentJson", "%1: “body” is not valid base64").arg(where));
-            else if (!decoded.decoded.isEmpty())
-                letter->setBody(decoded.decoded);
-        }
-        const QJsonValue content = object.value(u"content"_s);
-        if (!content.isUndefined() && !content.isNull()) {
-            // A body built from text, HTML and files instead of a stored one.
-            char type = letter->type();
-            QByteArray builtBody;
-            QString contentError;
-            if (!body.isNull())
-                reader.fail(
-                    QCoreApplication::translate("DocumentJson", "%1: give “body” or “content”, not both").arg(where));
-            else if (!content.isObject())
-                reader.fail(QCoreApplication::translate("DocumentJson", "%1: “content” must be an object").arg(where));
-            else if (!LetterContentJson::bodyFromContent(content.toObject(), where, object.contains(u"type"_s), &type,
-                                                         &builtBody, &contentError))
-                reader.fail(contentError);
-            else {
-                letter->setType(type);
-                letter->setBody(builtBody);
-            }
-        }
-        const QJsonArray rules = reader.array(object, u"personalAttachments"_s, where);
-        if (object.contains(u"personalAttachments"_s) && reader.error.isEmpty()) {
-            QStringList patterns;
-            for (qsizetype r = 0; r < rules.size(); ++r) {
-                const QString rule = rules.at(r).toString();
-                if (!rules.at(r).isString() || rule.trimmed().isEmpty() || rule.contains(u'\n') ||
-                    rule.contains(u'\r') || rule.contains(QChar(0)))
-                    reader.fail(QCoreApplication::translate("DocumentJson",
-                                                            "%1.personalAttachments[%2] must be a path pattern: a "
-                                                            "string that is not empty and holds no line break or NUL")
-                                    .arg(where)
-                                    .arg(r));
-                patterns.append(rule);
-            }
-            if (!patterns.isEmpty() && letter->body().isEmpty())
-                reader.fail(
-                    QCoreApplication::translate(
-                        "DocumentJson", "%1: “personalAttachments” are kept in the body: give “body” or “content”")
-                        .arg(where));
-            else if (!letter->body().isEmpty()) {
-                const QByteArray withRules = PersonalAttachments::withPatterns(letter->body(), patterns);
-                if (!patterns.isEmpty() && PersonalAttachments::patterns(withRules) != patterns)
-                    reader.fail(QCoreApplication::translate("DocumentJson",
-                                                            "%1: the “body” is not a letter body that can keep "
-                                                            "“personalAttachments”")
-                                    .arg(where));
-                else if (withRules != letter->body())
-                    letter->setBody(withRules);
-            }
-        }
-        letter->setEnabled(reader.boolean(object, u"enabled"_s, where, true));
-        built.letters.append(letter);
-    }
-    const QJsonArray fields =
-        reader.array(json, u"fields"_s, QCoreApplication::translate("DocumentJson", "the document"));
-    for (qsizetype f = 0; f < fields.size(); ++f) {
-        const QString where = u"fields[%1]"_s.arg(f);
-        const QJsonObject object = reader.object(fields.at(f), where);
-        FieldPtr field = Field::create();
-        field->setType(char(reader.integer(object, u"type"_s, where, Field::TypeCustom,
-                                           {Field::TypeCustom, Field::TypeGroup, Field::TypeRecipient})));
-        field->setName(reader.string(object, u"name"_s, where));
-        field->setDefa(reader.string(object, u"defa"_s, where));
-        field->setAlias(reader.string(object, u"alias"_s, where));
-        // A definition without a "uid" key gets a fresh one; an explicit null stays absent.
-        if (object.contains(u"uid"_s))
-            field->setUid(reader.string(object, u"uid"_s, where));
-        field->setEnabled(reader.boolean(object, u"enabled"_s, where, true));
-        built.fields.append(field);
-    }
-    const QJsonArray suppressed =
-        reader.array(json, u"suppressed"_s, QCoreApplication::translate("DocumentJson", "the document"));
-    for (qsizetype s = 0; s < suppressed.size(); ++s) {
-        const QString where = u"suppressed[%1]"_s.arg(s);
-        const QJsonObject object = reader.object(suppressed.at(s), where);
-        SuppressionEntry entry;
-        entry.address = reader.string(object, u"address"_s, where);
-        // Taken as it stands: the list must keep what it was given, even an address a later rule refuses.
-        if (entry.address.isEmpty())
-            reader.fail(QCoreApplication::translate("DocumentJson", "%1: “address” is missing").arg(where));
-        const QString date = reader.string(object, u"date"_s, where);
-        if (!date.isNull()) {
-            entry.date = QDateTime::fromString(date, Qt::ISODate);
-            if (!entry.date.isValid())
-                reader.fail(
-                    QCoreApplication::translate(
-                        "DocumentJson", "%1: “date” must be an ISO 8601 date and time (2026-12-13T23:01:34Z): “%2”")
-                        .arg(where, date));
-            entry.date = entry.date.toUTC();
-        }
-        const QString reason = reader.string(object, u"reason"_s, where);
-        const std::optional<SuppressionEntry::Reason> known = reasonFromName(reason);
-        if (!known)
-            reader.fail(
-                QCoreApplication::translate("DocumentJson", "%1: “reason” must be unsubscribed, removed or bounced")
-                    .arg(where));
-        entry.reason = known.value_or(SuppressionEntry::Reason::Unsubscribed);
-        built.suppressions.add(std::move(entry));
-    }
+    const QString document = QCoreApplication::translate("DocumentJson", "the document");
+    reader.forEachObject(reader.array(json, u"groups"_s, document), u"groups"_s,
+                         [&](const QJsonObject& object, const QString& where) {
+                             built.groups.append(groupFromJson(reader, object, where, built.groups));
+                         });
+    reader.forEachObject(reader.array(json, u"letters"_s, document), u"letters"_s,
+                         [&](const QJsonObject& object, const QString& where) {
+                             built.letters.append(letterFromJson(reader, object, where));
+                         });
+    reader.forEachObject(reader.array(json, u"fields"_s, document), u"fields"_s,
+                         [&](const QJsonObject& object, const QString& where) {
+                             built.fields.append(fieldFromJson(reader, object, where));
+                         });
+    reader.forEachObject(reader.array(json, u"suppressed"_s, document), u"suppressed"_s,
+                         [&](const QJsonObject& object, const QString& where) {
+                             built.suppressions.add(suppressionFromJson(reader, object, where));
+                         });
     if (!reader.error.isEmpty()) {
         if (error)
             *error = reader.error;
