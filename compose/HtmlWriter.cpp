@@ -230,21 +230,21 @@ QString HtmlWriter::write()
         style += u"font-size:%1px;"_s.arg(font.pixelSize());
     m_fontStyle = style;
     m_out += u"<div style=\""_s + attributeEscaped(style) + u"\">\n"_s;
-    writeFrame(m_document.rootFrame());
+    writeContents(m_document.rootFrame()->begin());
     closeListsDownTo(0);
     m_out += u"</div>\n"_s;
     return m_out;
 }
 
-void HtmlWriter::writeFrame(const QTextFrame* frame)
+void HtmlWriter::writeContents(QTextFrame::iterator it)
 {
-    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+    for (; !it.atEnd(); ++it) {
         if (const QTextFrame* child = it.currentFrame()) {
             closeListsDownTo(0);
             if (const auto* table = qobject_cast<const QTextTable*>(child))
                 writeTable(table);
             else
-                writeFrame(child);
+                writeContents(child->begin());
         } else {
             writeBlock(it.currentBlock());
         }
@@ -286,17 +286,7 @@ void HtmlWriter::writeTable(const QTextTable* table)
             if (cell.columnSpan() > 1)
                 m_out += u" colspan=\"%1\""_s.arg(cell.columnSpan());
             m_out += u" style=\""_s + cellStyle + u"\">"_s;
-            for (auto it = cell.begin(); !it.atEnd(); ++it) {
-                if (const QTextFrame* child = it.currentFrame()) {
-                    closeListsDownTo(0);
-                    if (const auto* inner = qobject_cast<const QTextTable*>(child))
-                        writeTable(inner);
-                    else
-                        writeFrame(child);
-                } else {
-                    writeBlock(it.currentBlock());
-                }
-            }
+            writeContents(cell.begin());
             closeListsDownTo(0);
             m_out += u"</td>"_s;
         }

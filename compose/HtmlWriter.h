@@ -2,10 +2,10 @@
 
 #include <QList>
 #include <QString>
+#include <QTextFrame>
 
 class QTextBlock;
 class QTextDocument;
-class QTextFrame;
 class QTextList;
 class QTextTable;
 
@@ -21,7 +21,8 @@ public:
     QString write();
 
 private:
-    void writeFrame(const QTextFrame* frame);
+    // The blocks, lists, tables and frames from it to the end of its frame or table cell.
+    void writeContents(QTextFrame::iterator it);
     void writeTable(const QTextTable* table);
     void writeBlock(const QTextBlock& block);
     void writeFragments(const QTextBlock& block);
