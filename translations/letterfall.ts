@@ -3928,14 +3928,6 @@ Press the Change button to modify POP3 settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> The password is kept in %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> No password is stored; --password-stdin keeps one in the system keyring, or without one in a file only you can read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Still to give before the mailbox can be read: %1.
 </source>
         <translation type="unfinished"></translation>
@@ -5025,6 +5017,10 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
         <source>%1: %2
 
 Choose another folder and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recipient received all their messages, so every status is as it was before Anew.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

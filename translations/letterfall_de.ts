@@ -3979,14 +3979,6 @@ Klicken Sie auf „Ändern“, um die POP3-Einstellungen zu bearbeiten.</transla
         <translation>POP3-Einstellungen gespeichert: </translation>
     </message>
     <message>
-        <source> The password is kept in %1.</source>
-        <translation> Das Passwort wird in %1 aufbewahrt.</translation>
-    </message>
-    <message>
-        <source> No password is stored; --password-stdin keeps one in the system keyring, or without one in a file only you can read.</source>
-        <translation> Es ist kein Passwort gespeichert; --password-stdin legt eines im Schlüsselbund des Systems ab oder, ohne Schlüsselbund, in einer Datei, die nur Sie lesen können.</translation>
-    </message>
-    <message>
         <source>Still to give before the mailbox can be read: %1.
 </source>
         <translation>Noch anzugeben, bevor das Postfach gelesen werden kann: %1.
@@ -5113,6 +5105,10 @@ Choose another folder and try again.</source>
         <translation>%1: %2
 
 Wählen Sie einen anderen Ordner und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>No recipient received all their messages, so every status is as it was before Anew.</source>
+        <translation>Kein Empfänger hat alle seine Nachrichten erhalten, daher ist jeder Status wieder wie vor „Neu beginnen“.</translation>
     </message>
 </context>
 <context>
