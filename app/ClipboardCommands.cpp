@@ -8,6 +8,7 @@
 #include "app/MainTree.h"
 #include "app/RecipientListModel.h"
 #include "import/ClipboardTypes.h"
+#include "import/PasteArrivals.h"
 #include "import/RecipientClipboard.h"
 
 #include <QApplication>
@@ -166,6 +167,7 @@ bool ClipboardCommands::performCopyGroups(QMimeData* data, const QList<qsizetype
     for (qsizetype row : rows)
         groups.append(m_controller.store().groups().at(row));
     m_groups.write(data, groups);
+    PasteArrivals::markOrigin(data, m_controller.store());
     return true;
 }
 
@@ -211,7 +213,7 @@ bool ClipboardCommands::performPasteGroups(const QMimeData* data, qsizetype inde
         return false;
     const GroupPtr group = store.groups().at(position);
     const qsizetype end = group->recipients().size();
-    const QList<RecipientPtr> added = RecipientClipboard::newRecipientsFor(data, *group);
+    const QList<RecipientPtr> added = admit(data, *group);
     if (added.isEmpty())
         return false;
     store.insertRecipients(group, end, added);
@@ -224,6 +226,15 @@ bool ClipboardCommands::performPasteGroups(const QMimeData* data, qsizetype inde
     return true;
 }
 
+QList<RecipientPtr> ClipboardCommands::admit(const QMimeData* data, const Group& group)
+{
+    PasteArrivals arrivals(m_controller.store(), data);
+    QList<RecipientPtr> added = arrivals.admit(RecipientClipboard::newRecipientsFor(data, group));
+    if (arrivals.passedOver() > 0)
+        m_controller.showStatusMessage(arrivals.message());
+    return added;
+}
+
 bool ClipboardCommands::performCopyRecipients(QMimeData* data, const QList<qsizetype>& rows)
 {
     const GroupPtr group = m_controller.recipientList()->group();
@@ -233,6 +244,7 @@ bool ClipboardCommands::performCopyRecipients(QMimeData* data, const QList<qsize
     for (qsizetype row : rows)
         recipients.append(group->recipients().at(row));
     RecipientClipboard::write(data, recipients);
+    PasteArrivals::markOrigin(data, m_controller.store());
     return true;
 }
 
@@ -290,7 +302,7 @@ bool ClipboardCommands::performPasteRecipients(const QMimeData* data, qsizetype 
     qsizetype position = std::clamp<qsizetype>(list->selectedIndex(), 0, group->recipients().size());
     if (index >= 0)
         position = std::min<qsizetype>(index, group->recipients().size());
-    const QList<RecipientPtr> added = RecipientClipboard::newRecipientsFor(data, *group);
+    const QList<RecipientPtr> added = admit(data, *group);
     if (added.isEmpty())
         return false;
     m_controller.store().insertRecipients(group, position, added);

@@ -11,7 +11,8 @@ class QMimeData;
 // Cut, Copy and Paste of the Edit menu for the focused view: the tree (groups), the group list
 // and the recipient list. The formats on the clipboard are those of GroupClipboard and
 // RecipientClipboard; this class decides which records are copied, what a cut removes, where
-// pasted records go and what is selected and focused afterwards. Every change goes through the
+// pasted records go and what is selected and focused afterwards. Addresses on the suppression list
+// that arrive from elsewhere are passed over (PasteArrivals). Every change goes through the
 // document store, whose signals update the views row by row.
 class ClipboardCommands : public QObject
 {
@@ -50,6 +51,10 @@ public:
 
 private:
     enum class Target { None, Tree, Groups, Recipients };
+    // The recipients of data that a paste into group adds: those it does not hold yet, less the
+    // suppressed ones when data did not come from this document; the status bar tells how many
+    // were passed over.
+    QList<RecipientPtr> admit(const QMimeData* data, const Group& group);
     Target target() const;
     QList<qsizetype> treeSelectedGroups() const;
 

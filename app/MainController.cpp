@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -333,6 +334,11 @@ void MainController::updateStatusBar()
 {
     setStatusBarText(m_tree->selectedObject());
     m_actions->scheduleValidation();
+}
+
+void MainController::showStatusMessage(const QString& text)
+{
+    m_window->statusBar()->showMessage(text, 20'000);
 }
 
 void MainController::changeModifiedStatus(bool modified)

@@ -84,6 +84,9 @@ public:
     // --- Status bar ---
     void setStatusBarText(const MainTree::Item& item);
     void updateStatusBar();
+    // Shows text in the status bar for a while in place of the selection's description (what a
+    // command did on the way, such as the addresses a paste passed over).
+    void showStatusMessage(const QString& text);
     void changeModifiedStatus(bool modified);
 
 Q_SIGNALS:

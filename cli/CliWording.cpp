@@ -106,6 +106,8 @@ QString importResult(const ImportResult& result, const QString& source)
             .arg(source);
     if (result.skippedSuppressed > 0)
         text += u'\n' + result.skippedSuppressedText();
+    if (result.newlySuppressed > 0)
+        text += u'\n' + result.newlySuppressedText();
     return text;
 }
 

@@ -14,6 +14,9 @@ namespace ClipboardTypes {
 
 // Positions in the running program's copied groups, never the groups themselves.
 inline constexpr QLatin1StringView Groups{"application/x-letterfall-groups"};
+// The document records were copied or dragged from (its id as text): a paste into the same
+// document is no new arrival (PasteArrivals). Never read for records.
+inline constexpr QLatin1StringView Origin{"application/x-letterfall-origin"};
 // An archive of whole recipients (custom values and status included).
 inline constexpr QLatin1StringView Recipients{"application/x-letterfall-recipients"};
 // An RFC 5322 address list ("Ann Lee <ann@example.org>, bob <bob@example.org>"), as Thunderbird

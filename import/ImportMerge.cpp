@@ -57,7 +57,8 @@ ImportMerge::ImportMerge(ImportSnapshot snapshot, ImportOperation operation, Run
                                      group.hasValues,
                                      std::move(group.recipients),
                                      std::move(group.values),
-                                     {}});
+                                     {},
+                                     false});
 }
 
 ImportMerge::WorkGroup* ImportMerge::work(const GroupPtr& group)
@@ -132,21 +133,37 @@ bool ImportMerge::liftSuppression(const QString& address)
     return m_suppressions.remove({address}) > 0;
 }
 
-bool ImportMerge::skipsSuppressed(const QString& address)
+bool ImportMerge::skipsSuppressed(const QString& address, WorkGroup& group)
 {
     if (m_importSuppressed || m_suppressions.isEmpty() || !addsRecipients(m_operation) ||
         !m_suppressions.contains(address))
         return false;
     m_skippedSuppressed.insert(SuppressionList::key(address));
+    group.passedOverSuppressed = true;
     return true;
+}
+
+QList<SuppressionEntry> ImportMerge::withdrawals(SuppressionEntry::Reason reason, const QDateTime& date) const
+{
+    QList<SuppressionEntry> entries;
+    entries.reserve(m_withdrawnInOrder.size());
+    for (const QString& address : m_withdrawnInOrder)
+        entries.append({address, date, reason});
+    return entries;
 }
 
 bool ImportMerge::applyOperation(WorkGroup& group, qsizetype position)
 {
     MergeRecipient& recipient = group.recipients[position];
     if ((m_operation == ImportOperation::Unsubscribe || m_operation == ImportOperation::Remove) &&
-        !recipient.addressView().isEmpty())
-        m_withdrawn.insert(SuppressionList::key(recipient.address()));
+        !recipient.addressView().isEmpty()) {
+        const QString address = recipient.address();
+        const QString key = SuppressionList::key(address);
+        if (!m_withdrawn.contains(key)) {
+            m_withdrawn.insert(key);
+            m_withdrawnInOrder.append(address);
+        }
+    }
     switch (m_operation) {
     case ImportOperation::Import:
         return false;
@@ -228,7 +245,7 @@ void ImportMerge::mergeWithRecipientList(const GroupPtr& target, QStringList add
     QString previous = u""_s;
     for (qsizetype i = 0; i < total && !m_progress.needToTerminate(); ++i) {
         const QString& address = addresses.at(i);
-        if (!equalIgnoringCase(address, previous) && !skipsSuppressed(address)) {
+        if (!equalIgnoringCase(address, previous) && !skipsSuppressed(address, *group)) {
             const qsizetype position = m_index.find(address);
             if (position < 0) {
                 if (addsRecipients(m_operation)) {
@@ -283,7 +300,7 @@ void ImportMerge::performImportPreFormatted(const GroupPtr& target, const RowSou
             continue;
         const QString address = mapping.fieldAtColumn(0, rows, row).toLower();
         const QString name = mapping.fieldAtColumn(1, rows, row);
-        if (StringUtilities::isValidAsEmail(address) && !skipsSuppressed(address)) {
+        if (StringUtilities::isValidAsEmail(address) && !skipsSuppressed(address, *group)) {
             bool changed = false;
             qsizetype position = -1;
             if (remembered >= 0 && equalIgnoringCase(group->recipients.at(remembered).addressView(), address)) {
@@ -386,6 +403,8 @@ ImportChanges ImportMerge::takeChanges()
     ImportChanges changes;
     for (WorkGroup& group : m_groups) {
         if (!group.hasValues)
+            continue;
+        if (group.created && group.passedOverSuppressed && group.recipients.isEmpty())
             continue;
         ImportChanges::GroupChange change;
         change.group = group.group;

@@ -7,7 +7,9 @@
 #include "import/ImportSnapshot.h"
 #include "import/RecipientIndex.h"
 #include "model/Group.h"
+#include "model/SuppressionEntry.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -84,10 +86,15 @@ public:
     // The addresses (case folded) an unsubscribe or remove operation found in a group, so far:
     // each recipient with one of them is disabled or removed now.
     const QSet<QString>& withdrawnAddresses() const { return m_withdrawn; }
+    // The suppression entries for withdrawnAddresses(): each address once, as the first recipient
+    // found with it spells it, in the order found.
+    QList<SuppressionEntry> withdrawals(SuppressionEntry::Reason reason, const QDateTime& date) const;
     // Groups the merge created, in creation order.
     const QList<GroupPtr>& createdGroups() const { return m_createdGroups; }
 
-    // What the merges so far change in the document; the merge is spent afterwards.
+    // What the merges so far change in the document; the merge is spent afterwards. A group the
+    // merge created that is still empty while suppressed addresses were passed over for it is
+    // left out: it was made only for them.
     ImportChanges takeChanges();
 
 private:
@@ -100,6 +107,8 @@ private:
         RecipientList before;
         QList<MergeRecipient> recipients;
         QList<RecipientPtr> removed;
+        // Suppressed addresses were passed over for this group.
+        bool passedOverSuppressed = false;
     };
 
     // The rows of one importPreFormatted(): the merge takes them by address (order) and, when
@@ -121,8 +130,9 @@ private:
     // Applies the operation to an existing recipient; true when that is a change.
     bool applyOperation(WorkGroup& group, qsizetype position);
     void removeScheduled(WorkGroup& group);
-    // True when the operation adds recipients and address is suppressed: the row is passed over.
-    bool skipsSuppressed(const QString& address);
+    // True when the operation adds recipients and address is suppressed: the row is passed over
+    // (and group notes it).
+    bool skipsSuppressed(const QString& address, WorkGroup& group);
 
     ImportOperation m_operation;
     RunProgress& m_progress;
@@ -137,4 +147,5 @@ private:
     bool m_importSuppressed = false;
     QSet<QString> m_skippedSuppressed;
     QSet<QString> m_withdrawn;
+    QStringList m_withdrawnInOrder; // m_withdrawn as the recipients spell them
 };

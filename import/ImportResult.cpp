@@ -30,7 +30,21 @@ QString ImportResult::message() const
                    .arg(numberOfImportedEmails);
     if (skippedSuppressed > 0 && outcome != Outcome::Cancelled)
         text += u'\n' + skippedSuppressedText();
+    if (newlySuppressed > 0 && outcome != Outcome::Cancelled)
+        text += u'\n' + newlySuppressedText();
     return text;
+}
+
+QString ImportResult::newlySuppressedText() const
+{
+    if (newlySuppressed == 1)
+        return QCoreApplication::translate("ImportResult",
+                                           "1 address was put on the suppression list: no later import brings it "
+                                           "back.");
+    return QCoreApplication::translate("ImportResult",
+                                       "%1 addresses were put on the suppression list: no later import brings "
+                                       "them back.")
+        .arg(newlySuppressed);
 }
 
 QString ImportResult::skippedSuppressedText() const

@@ -12,6 +12,8 @@ struct ImportResult
     int numberOfImportedEmails = 0;
     // Addresses left out because they are on the document's suppression list.
     int skippedSuppressed = 0;
+    // Addresses an unsubscribe or remove operation put on the suppression list (or listed anew).
+    int newlySuppressed = 0;
     bool anyFiles = false;  // the source was "any files of any type"
     bool directory = false; // a directory was scanned
     // Why the source gave nothing (unreadable file, HTTP error, ...); empty when it was read.
@@ -20,7 +22,9 @@ struct ImportResult
     QStringList warnings;
 
     QString title() const;
-    // Ends with a line about the suppressed addresses left out, when there were any.
+    // Ends with a line about the suppressed addresses left out, and one about those put on the
+    // list, when there were any.
     QString message() const;
     QString skippedSuppressedText() const;
+    QString newlySuppressedText() const;
 };

@@ -205,5 +205,15 @@ ImportRun::Outcome ImportRun::work(ImportRequest& request, ImportSnapshot snapsh
     else
         result.outcome = ImportResult::Outcome::NothingToImport;
     outcome.changes = merge.takeChanges();
+    // The user's own list of addresses to unsubscribe or remove: they must not come back through
+    // a later import either, as after a request by mail.
+    if (!progress.needToTerminate() &&
+        (request.operation == ImportOperation::Unsubscribe || request.operation == ImportOperation::Remove)) {
+        outcome.changes.newSuppressions =
+            merge.withdrawals(request.operation == ImportOperation::Remove ? SuppressionEntry::Reason::Removed
+                                                                           : SuppressionEntry::Reason::Unsubscribed,
+                              QDateTime::currentDateTimeUtc());
+        result.newlySuppressed = int(outcome.changes.newSuppressions.size());
+    }
     return outcome;
 }

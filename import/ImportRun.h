@@ -59,6 +59,11 @@ struct ImportRequest
 // aborted by user" with a count of 0); once applied, cancel changes nothing. The object may be
 // destroyed at any moment: it cancels, waits for the worker (which never waits for this thread)
 // and drops what the worker made.
+//
+// The suppression list: addresses on it are skipped by import and subscribe (unless the request
+// says importSuppressed); every address that unsubscribe or remove disabled or removed in a group
+// goes on it ("unsubscribed by request", "removed by request"), so that no later import brings it
+// back.
 class ImportRun : public QObject
 {
     Q_OBJECT

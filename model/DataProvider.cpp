@@ -299,6 +299,7 @@ DocumentResult DataProvider::loadData(const QString& path)
     for (const GroupPtr& group : std::as_const(m_contents.groups))
         group->recipients().clear();
     m_contents = std::move(loaded);
+    m_documentId = QUuid::createUuid();
     addPermanentFields();
     m_fileIsModified.store(false);
     Q_EMIT documentReset();

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUuid>
 
 #include <atomic>
 #include <functional>
@@ -53,6 +54,10 @@ public:
     void setRecentFilesHook(std::function<void()> hook) { m_recentFilesHook = std::move(hook); }
 
     const QString& nameOfFile() const { return m_nameOfFile; }
+    // Names the document as it is open now: every load (a new document included) gets a new one.
+    // Records copied or dragged carry it, so a paste can tell the document's own records from
+    // new arrivals.
+    const QUuid& documentId() const { return m_documentId; }
     bool fileIsModified() const { return m_fileIsModified.load(); }
     // Marks the document modified without announcing anything.
     void setToModified() { m_fileIsModified.store(true); }
@@ -178,6 +183,7 @@ private:
 
     DocumentContents m_contents;
     QString m_nameOfFile;
+    QUuid m_documentId = QUuid::createUuid();
     std::atomic<bool> m_fileIsModified{false};
     std::function<void()> m_recentFilesHook;
 };

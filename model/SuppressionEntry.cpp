@@ -3,6 +3,7 @@
 #include "model/RecordCodec.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 using namespace RecordCodec;
 
@@ -17,6 +18,15 @@ QString SuppressionEntry::reasonText(Reason reason)
         return QCoreApplication::translate("SuppressionEntry", "bounced");
     }
     return {};
+}
+
+QString SuppressionEntry::describe() const
+{
+    if (!date.isValid())
+        return reasonText(reason);
+    //: %1 is the reason ("unsubscribed by request"), %2 the day ("12 March 2026")
+    return QCoreApplication::translate("SuppressionEntry", "%1 on %2")
+        .arg(reasonText(reason), QLocale().toString(date.toLocalTime().date(), u"d MMMM yyyy"));
 }
 
 quint32 SuppressionEntry::encodeDataToBuffer(unsigned char* buffer) const

@@ -28,6 +28,9 @@ struct SuppressionEntry
 
     // "unsubscribed by request", "removed by request", "bounced".
     static QString reasonText(Reason reason);
+    // The reason and the day in the user's time zone and language: "unsubscribed by request on
+    // 12 March 2026"; the reason alone when the date is unknown.
+    QString describe() const;
 
     quint32 encodeDataToBuffer(unsigned char* buffer) const;
     // nullopt when the block is damaged (the cursor has failed) or names a reason this version

@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -224,6 +225,25 @@ int main(int argc, char** argv)
         [&] {
             save(controller.fieldEditor(), folder, u"record-editor.png"_s);
             controller.fieldEditor()->cancelPressed();
+            // The question when a new recipient's address is on the suppression list; the box
+            // is taken and cancelled from inside its own event loop.
+            controller.store().suppress(
+                {{u"ivan.petrov@example.org"_s, QDateTime(QDate(2026, 3, 12), QTime(9, 30), QTimeZone::UTC),
+                  SuppressionEntry::Reason::Unsubscribed}});
+            const GroupPtr group = controller.store().groups().first();
+            FieldEditorController* editor = controller.fieldEditor();
+            editor->editRecipient(nullptr, group, -1);
+            editor->lineEditForRow(0)->setText(u"ivan.petrov@example.org"_s);
+            QTimer::singleShot(300, &app, [&] {
+                for (QWidget* window : QApplication::topLevelWidgets()) {
+                    if (window->objectName() == u"modalMessageBox" && window->isVisible()) {
+                        save(window, folder, u"record-editor-suppressed.png"_s);
+                        window->close();
+                    }
+                }
+            });
+            editor->okPressed();
+            editor->cancelPressed();
             controller.messageEditor()->editLetter(controller.store().letters().at(0), 0);
         },
         1500);

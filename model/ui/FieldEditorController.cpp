@@ -208,7 +208,11 @@ void FieldEditorController::editRecipient(const RecipientPtr& existing, const Gr
             m_store.insertRecipient(recipient, group, m_index);
         else
             m_store.modifyRecipient(recipient, group, m_index);
+        // The user decided to have the address back.
+        if (!m_liftOnSave.isEmpty())
+            m_store.liftSuppressions({m_liftOnSave});
     };
+    m_binding.confirm = [this, recipient] { return confirmSuppressedAddress(recipient); };
     showForm(u"recipient"_s,
              m_adding ? tr("Add a new recipient to the list") : tr("Edit an existing recipient in the list"),
              tr("You can add more data fields using Fields"));
@@ -349,7 +353,35 @@ bool FieldEditorController::validate()
         ModalDialog::show(this, tr("Error in \"%1\"").arg(row.label), message, tr("Ok"), {}, {}, true);
         return false;
     }
-    return true;
+    return !m_binding.confirm || m_binding.confirm();
+}
+
+bool FieldEditorController::confirmSuppressedAddress(const RecipientPtr& recipient)
+{
+    m_liftOnSave.clear();
+    qsizetype row = 0;
+    while (row < m_rows.size() && m_rows.at(row).fieldName() != u"address")
+        ++row;
+    if (row == m_rows.size())
+        return true;
+    const QString address = normalizedCellString(row);
+    const bool changed = m_adding || QString::compare(address, recipient->address(), Qt::CaseInsensitive) != 0;
+    const SuppressionEntry* entry = changed && !address.isNull() ? m_store.suppressions().find(address) : nullptr;
+    if (!entry)
+        return true;
+    const QString message = m_adding ? tr("This address is on the suppression list (%1). Add it anyway?")
+                                     : tr("This address is on the suppression list (%1). Use it anyway?");
+    const int answer = ModalDialog::show(
+        this, m_adding ? tr("Add a suppressed address?") : tr("Use a suppressed address?"),
+        message.arg(entry->describe()), m_adding ? tr("Add Anyway") : tr("Use Anyway"), {}, tr("Cancel"));
+    if (answer == ModalDialog::Right) {
+        m_liftOnSave = entry->address;
+        return true;
+    }
+    QLineEdit* edit = lineEditForRow(row);
+    edit->setFocus();
+    edit->selectAll();
+    return false;
 }
 
 void FieldEditorController::writeBack()
@@ -401,6 +433,7 @@ void FieldEditorController::reject()
 void FieldEditorController::finish(bool saved)
 {
     m_binding = {};
+    m_liftOnSave.clear();
     m_rows.clear();
     done(saved ? QDialog::Accepted : QDialog::Rejected);
     Q_EMIT formClosed(saved);

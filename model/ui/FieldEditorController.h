@@ -16,7 +16,9 @@ class StackedAlertsCloser;
 // The record editor: one form through which a group, a recipient or a field definition is added
 // or edited. Each kind is described by a list of rows; one routine builds the form from them,
 // checks it on OK and writes the values back by property name. The form is window-modal and
-// returns at once; the store's notifications tell the views what changed.
+// returns at once; the store's notifications tell the views what changed. A recipient whose new
+// address is on the suppression list is saved only when the user answers the question to add it
+// anyway, which takes the address off the list.
 class FieldEditorController : public QDialog
 {
     Q_OBJECT
@@ -61,10 +63,15 @@ private:
         std::function<void(std::optional<FieldValues>)> setFields;
         std::function<bool(const QString& key, const QString& value)> existsInList;
         std::function<void()> complete;
+        // Asked once every row is valid; false keeps the form open (the user said no).
+        std::function<bool()> confirm;
     };
 
     void showForm(const QString& iconName, const QString& title, const QString& note);
     bool validate();
+    // The recipient form's question when its new address is on the suppression list; true when
+    // the address is not listed or the user adds it anyway (its suppression is then lifted on save).
+    bool confirmSuppressedAddress(const RecipientPtr& recipient);
     void writeBack();
     void finish(bool saved);
     QString normalizedCellString(qsizetype row) const;
@@ -76,6 +83,8 @@ private:
     bool m_adding = false;
     qsizetype m_index = 0;
     QList<QLineEdit*> m_lineEdits;
+    // The suppressed address the user chose to add anyway; lifted when the record is saved.
+    QString m_liftOnSave;
 
     QLabel* m_iconLabel = nullptr;
     QLabel* m_titleLabel = nullptr;

@@ -1,27 +1,41 @@
 // The suppression list in the windows: the list window opened from the main window's menu
-// (rows, Remove, following the document, names for screen readers), and the import wizard's
-// choice to import suppressed addresses with its result alert.
+// (rows, Remove, following the document, names for screen readers), the import wizard's
+// choice to import suppressed addresses with its result alert, paste and drop passing over
+// suppressed arrivals, and the record editor's question.
+#include "app/BXTableView.h"
+#include "app/ClipboardCommands.h"
+#include "app/CommandActions.h"
 #include "app/DocumentCommands.h"
+#include "app/GradientOutlineView.h"
+#include "app/ListDragDrop.h"
 #include "app/MainController.h"
 #include "app/MainTree.h"
 #include "app/MainWindow.h"
+#include "app/RecipientListModel.h"
 #include "app/ServiceCommands.h"
+#include "import/ClipboardTypes.h"
 #include "import/ui/ImportWizard.h"
 #include "import/ui/SuppressionListDialog.h"
+#include "model/ui/FieldEditorController.h"
 #include "model/ui/ModalDialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,10 +57,14 @@ private Q_SLOTS:
     void listWindowShowsRemovesAndFollowsTheDocument();
     void wizardSkipsSuppressedAddressesUnlessTheBoxIsChecked_data();
     void wizardSkipsSuppressedAddressesUnlessTheBoxIsChecked();
+    void pastesAndDropsPassOverSuppressedArrivalsButNotTheDocumentsOwnRecords();
+    void recordEditorAsksBeforeTakingASuppressedAddress();
 
 private:
     QStringList column(QTableView* view, int column) const;
-    QStringList addresses() const;
+    QStringList addresses(const GroupPtr& group = nullptr) const;
+    void paste(const GroupPtr& group);
+    QString statusMessage() const { return m_controller->window()->statusBar()->currentMessage(); }
 
     QTemporaryDir m_dir;
     QTemporaryDir m_settingsDir;
@@ -93,12 +111,23 @@ QStringList SuppressionWindowsTest::column(QTableView* view, int column) const
     return texts;
 }
 
-QStringList SuppressionWindowsTest::addresses() const
+QStringList SuppressionWindowsTest::addresses(const GroupPtr& group) const
 {
     QStringList result;
-    for (const RecipientPtr& r : m_group->recipients())
+    for (const RecipientPtr& r : (group ? group : m_group)->recipients())
         result.append(r->address());
     return result;
+}
+
+// Edit > Paste into the group's recipient list.
+void SuppressionWindowsTest::paste(const GroupPtr& group)
+{
+    m_controller->tree()->setSelectedObject({MainTree::GroupItem, group});
+    m_controller->selectView(m_controller->recipientList()->view());
+    m_controller->actions()->validateAll();
+    QAction* paste = m_controller->actions()->action(u"Paste"_s);
+    QVERIFY(paste->isEnabled());
+    paste->trigger();
 }
 
 void SuppressionWindowsTest::listWindowShowsRemovesAndFollowsTheDocument()
@@ -233,6 +262,149 @@ void SuppressionWindowsTest::wizardSkipsSuppressedAddressesUnlessTheBoxIsChecked
     QCOMPARE(ModalDialog::shown().first().message, message);
     QCOMPARE(addresses(), imported);
     QVERIFY(m_controller->store().suppressions().contains(u"zed@example.net"_s));
+}
+
+void SuppressionWindowsTest::pastesAndDropsPassOverSuppressedArrivalsButNotTheDocumentsOwnRecords()
+{
+    DataProvider& document = m_controller->store();
+    // Friends holds ann, disabled after she unsubscribed; Others and Third are empty.
+    auto ann = Recipient::create();
+    ann->setAddress(u"ann@example.org"_s);
+    ann->setEnabled(false);
+    m_group->recipients().append(ann);
+    const GroupPtr others = Group::create();
+    others->setName(u"Others"_s);
+    const GroupPtr third = Group::create();
+    third->setName(u"Third"_s);
+    document.groups() = {m_group, others, third};
+    m_controller->initialize();
+    const QDateTime date = QDateTime::fromString(u"2026-03-12T12:00:00Z"_s, Qt::ISODate);
+    document.suppress(
+        {{u"ann@example.org"_s, date, Reason::Unsubscribed}, {u"bob@example.org"_s, date, Reason::Bounced}});
+
+    // Text from another program: bob (twice, once in capitals) is passed over, and the status
+    // line says so.
+    auto* text = new QMimeData;
+    text->setText(u"Write to bob@example.org, Dan <dan@example.org> or BOB@example.org"_s);
+    QApplication::clipboard()->setMimeData(text);
+    paste(others);
+    QCOMPARE(addresses(others), QStringList{u"dan@example.org"_s});
+    QCOMPARE(statusMessage(), u"1 address was passed over: it is on the suppression list (File > Suppression List "
+                              "shows it)."_s);
+
+    // A drop of vCards from an address book onto Third in the tree: only suppressed addresses,
+    // so nothing comes in.
+    m_controller->window()->statusBar()->clearMessage();
+    ListDragDrop* dnd = m_controller->actions()->clipboard()->dragDrop();
+    QWidget* tree = m_controller->tree()->view();
+    QMimeData cards;
+    cards.setData(ClipboardTypes::VCard, "BEGIN:VCARD\nVERSION:3.0\nFN:Ann\nEMAIL:ann@example.org\nEND:VCARD\n"
+                                         "BEGIN:VCARD\nVERSION:3.0\nFN:Bob\nEMAIL:bob@example.org\nEND:VCARD\n");
+    QVERIFY(!dnd->acceptDrop(tree, nullptr, &cards, {2, true}));
+    QVERIFY(third->recipients().isEmpty());
+    QCOMPARE(statusMessage(), u"2 addresses were passed over: they are on the suppression list (File > Suppression "
+                              "List shows them)."_s);
+
+    // ann copied from Friends is the document's own record: she goes into Others as she is.
+    m_controller->window()->statusBar()->clearMessage();
+    m_controller->tree()->setSelectedObject({MainTree::GroupItem, m_group});
+    RecipientListModel* list = m_controller->recipientList();
+    m_controller->selectView(list->view());
+    list->setSelectedIndex(0);
+    m_controller->actions()->validateAll();
+    m_controller->actions()->action(u"Copy"_s)->trigger();
+    paste(others);
+    QCOMPARE(others->recipients().size(), 2);
+    QVERIFY(addresses(others).contains(u"ann@example.org"_s));
+    QVERIFY(statusMessage().isEmpty());
+
+    // Dragged on from Others onto Third (the paste left her selected), she moves: a move drops
+    // nobody.
+    QCOMPARE(list->group(), others);
+    QMimeData move;
+    QVERIFY(dnd->writeDrag(list->view(), &move));
+    QVERIFY(dnd->acceptDrop(tree, list->view(), &move, {2, true}));
+    QCOMPARE(addresses(third), QStringList{u"ann@example.org"_s});
+    QCOMPARE(addresses(others), QStringList{u"dan@example.org"_s});
+
+    // Once the document was opened again, what was copied before is no longer its own.
+    m_controller->tree()->setSelectedObject({MainTree::GroupItem, third});
+    m_controller->selectView(list->view());
+    list->setSelectedIndex(0);
+    m_controller->actions()->validateAll();
+    m_controller->actions()->action(u"Copy"_s)->trigger();
+    const QString path = m_dir.filePath(u"own.lfd"_s);
+    QVERIFY(document.saveData(path).ok());
+    QVERIFY(document.loadData(path).ok());
+    m_controller->initialize();
+    paste(document.groups().at(1));
+    QCOMPARE(addresses(document.groups().at(1)), QStringList{u"dan@example.org"_s});
+    QCOMPARE(statusMessage(), u"1 address was passed over: it is on the suppression list (File > Suppression List "
+                              "shows it)."_s);
+}
+
+void SuppressionWindowsTest::recordEditorAsksBeforeTakingASuppressedAddress()
+{
+    DataProvider& document = m_controller->store();
+    const QDateTime date = QDateTime::fromString(u"2026-03-12T12:00:00Z"_s, Qt::ISODate);
+    document.suppress(
+        {{u"ann@example.org"_s, date, Reason::Unsubscribed}, {u"bob@example.org"_s, {}, Reason::Bounced}});
+    FieldEditorController* form = m_controller->fieldEditor();
+    const auto type = [&](const QString& address) {
+        QLineEdit* edit = form->lineEditForRow(0);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, address);
+    };
+    QSignalSpy closed(form, &FieldEditorController::formClosed);
+    auto* ok = form->findChild<QPushButton*>(u"okButton"_s);
+
+    // Cancel returns to the form with the address selected; nothing changes.
+    form->editRecipient(nullptr, m_group, -1);
+    type(u"ANN@example.org"_s);
+    ModalDialog::answerNext(ModalDialog::Middle);
+    ok->click();
+    QCOMPARE(ModalDialog::shown().size(), 1);
+    const ModalDialog::Request asked = ModalDialog::shown().last();
+    QCOMPARE(asked.title, u"Add a suppressed address?"_s);
+    QCOMPARE(asked.message, u"This address is on the suppression list (unsubscribed by request on 12 March 2026). "
+                            "Add it anyway?"_s);
+    QCOMPARE(asked.right, u"Add Anyway"_s);
+    QCOMPARE(asked.middle, u"Cancel"_s);
+    QVERIFY(closed.isEmpty());
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->lineEditForRow(0)->selectedText(), u"ann@example.org"_s); // typed in lowercase
+    QVERIFY(m_group->recipients().isEmpty());
+    QVERIFY(document.suppressions().contains(u"ann@example.org"_s));
+
+    // Adding anyway: she is in, and off the list (the user decided).
+    ModalDialog::answerNext(ModalDialog::Right);
+    ok->click();
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(closed.first().first().toBool());
+    QCOMPARE(addresses(), QStringList{u"ann@example.org"_s});
+    QVERIFY(!document.suppressions().contains(u"ann@example.org"_s));
+
+    // Changing her address to a suppressed one asks too (bob's entry has no date); Cancel keeps
+    // her as she was.
+    const RecipientPtr recipient = m_group->recipients().first();
+    form->editRecipient(recipient, m_group, 0);
+    type(u"bob@example.org"_s);
+    ModalDialog::answerNext(ModalDialog::Middle);
+    ok->click();
+    QCOMPARE(ModalDialog::shown().last().title, u"Use a suppressed address?"_s);
+    QCOMPARE(ModalDialog::shown().last().message,
+             u"This address is on the suppression list (bounced). Use it anyway?"_s);
+    QCOMPARE(recipient->address(), u"ann@example.org"_s);
+    form->cancelPressed();
+
+    // A listed recipient edited without a new address is not asked about.
+    document.suppress({{u"ann@example.org"_s, date, Reason::Removed}});
+    const qsizetype questions = ModalDialog::shown().size();
+    form->editRecipient(recipient, m_group, 0);
+    ok->click();
+    QCOMPARE(ModalDialog::shown().size(), questions);
+    QVERIFY(document.suppressions().contains(u"ann@example.org"_s));
 }
 
 QTEST_MAIN(SuppressionWindowsTest)

@@ -69,6 +69,23 @@ TEST_F(SuppressionCommandsTest, ImportSkipsSuppressedAddressesAndSaysSoUnlessAsk
     EXPECT_TRUE(runCli({u"import"_s, u"--help"_s}).out.contains(u"--import-suppressed"_s));
 }
 
+// The command line's unsubscribe by a file of addresses lists them as the window's does.
+TEST_F(SuppressionCommandsTest, UnsubscribeFromAFilePutsTheAddressesOnTheList)
+{
+    ASSERT_EQ(import({u"--import-suppressed"_s}).status, 0);
+    ASSERT_TRUE(TestFiles::writeAll(dir.filePath(u"in.txt"_s), "CY@example.org\nnobody@example.org\n"));
+    CliRun run = import({u"--op"_s, u"unsubscribe"_s});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, u"Importing completed successfully\nThe total number of processed records is: 1\n1 address "
+                       "was put on the suppression list: no later import brings it back.\n"_s);
+    run = runCli({u"suppressed"_s, doc});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines.last().startsWith(u"cy@example.org\t"_s));
+    EXPECT_TRUE(lines.last().endsWith(u"\tunsubscribed by request"_s));
+}
+
 TEST_F(SuppressionCommandsTest, SuppressedListsAndRemovesAllOrNothing)
 {
     CliRun run = runCli({u"suppressed"_s, doc});

@@ -1,6 +1,7 @@
 // The suppression list in imports: what every kind of import skips and reports, what requests and
 // bounces add, and what a subscribe request from the address itself lifts.
 #include "import/AddressBookImport.h"
+#include "import/GroupColumnRouting.h"
 #include "import/ImportRun.h"
 #include "import/Pop3SubscriptionRun.h"
 #include "import/RequestAnalyzer.h"
@@ -292,4 +293,132 @@ TEST(SuppressionImport, BouncesAreToldFromRequests)
         EXPECT_EQ(c.request->bounce, c.bounce);
         EXPECT_EQ(c.request->sender, c.sender);
     }
+}
+
+// The import's own operations on the user's list of addresses (the wizard's subscription choice
+// with a text file, and "letterfall-cli import --op"): subscribe holds suppressed addresses back
+// as every import does; unsubscribe and remove list what they took out, as requests by mail do.
+TEST(SuppressionImport, TextFileOperationsFollowAndFillTheSuppressionList)
+{
+    struct Case
+    {
+        const char* name;
+        ImportOperation operation;
+        bool importSuppressed;
+        QList<ImportRow> rows;
+        QStringList main;
+        QStringList listed;
+        int skipped;
+        QString dated; // the entry this run added or listed anew, if any
+    };
+    const QStringList unchanged{u"ann@x.org U"_s, u"Bob@X.org B"_s};
+    const QList<Case> cases = {
+        {"subscribe holds back bob and ann",
+         ImportOperation::Subscribe,
+         false,
+         {{u"bob@x.org"_s, u"Bob"_s}, {u"ann@x.org"_s, u"Ann"_s}, {u"dan@x.org"_s, u"Dan"_s}},
+         {u"ann@x.org (off)"_s, u"cy@x.org"_s, u"dan@x.org"_s},
+         unchanged,
+         2,
+         {}},
+        {"subscribe with the option lets them in and keeps the list",
+         ImportOperation::Subscribe,
+         true,
+         {{u"bob@x.org"_s, u"Bob"_s}, {u"ann@x.org"_s, u"Ann"_s}},
+         {u"ann@x.org"_s, u"cy@x.org"_s, u"bob@x.org"_s},
+         unchanged,
+         0,
+         {}},
+        // cy twice, once in capitals: listed once, as the group spells it; the stranger no
+        // group holds is not listed.
+        {"unsubscribe lists what it disabled",
+         ImportOperation::Unsubscribe,
+         false,
+         {{u"CY@x.org"_s, QString()}, {u"cy@x.org"_s, QString()}, {u"stranger@x.org"_s, QString()}},
+         {u"ann@x.org (off)"_s, u"cy@x.org (off)"_s},
+         {u"ann@x.org U"_s, u"Bob@X.org B"_s, u"cy@x.org U"_s},
+         0,
+         u"cy@x.org"_s},
+        {"remove lists what it removed",
+         ImportOperation::Remove,
+         false,
+         {{u"cy@x.org"_s, QString()}},
+         {u"ann@x.org (off)"_s},
+         {u"ann@x.org U"_s, u"Bob@X.org B"_s, u"cy@x.org R"_s},
+         0,
+         u"cy@x.org"_s},
+        // ann was disabled already: listed anew with the reason of this operation.
+        {"removing an unsubscribed address lists it as removed",
+         ImportOperation::Remove,
+         false,
+         {{u"ann@x.org"_s, QString()}, {u"bob@x.org"_s, QString()}},
+         {u"cy@x.org"_s},
+         {u"ann@x.org R"_s, u"Bob@X.org B"_s},
+         0,
+         u"ann@x.org"_s},
+        {"plain import lists nothing",
+         ImportOperation::Import,
+         false,
+         {{u"cy@x.org"_s, u"Cy"_s}},
+         {u"ann@x.org (off)"_s, u"cy@x.org"_s},
+         unchanged,
+         0,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        ImportRun run(f.document);
+        ImportRequest request = f.rows(c.rows, c.operation);
+        request.importSuppressed = c.importSuppressed;
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+        const ImportResult result = run.run(request);
+        EXPECT_EQ(f.describe(f.main), c.main);
+        EXPECT_EQ(f.describe(f.other), QStringList{u"cy@x.org"_s}); // another group is not the target
+        EXPECT_EQ(f.suppressed(), c.listed);
+        EXPECT_EQ(result.skippedSuppressed, c.skipped);
+        EXPECT_EQ(result.newlySuppressed, c.dated.isEmpty() ? 0 : 1);
+        if (!c.dated.isEmpty()) {
+            const SuppressionEntry* entry = f.document.suppressions().find(c.dated);
+            ASSERT_TRUE(entry);
+            EXPECT_GE(entry->date, before);
+            EXPECT_TRUE(result.message().endsWith(
+                u"\n1 address was put on the suppression list: no later import brings it back."_s));
+        }
+    }
+}
+
+// A group the group column names only for suppressed rows is not made; one that also gets
+// others is made with those.
+TEST(SuppressionImport, GroupColumnMakesNoGroupForSuppressedRowsAlone)
+{
+    Fixture f;
+    ImportRun run(f.document);
+    ImportRequest request;
+    request.group = f.main;
+    request.operation = ImportOperation::Import;
+    request.rows = {{u"bob@x.org"_s, u"Bob"_s, u"Only Bob"_s},
+                    {u"BOB@x.org"_s, u"Bob"_s, u"Mixed"_s},
+                    {u"dan@x.org"_s, u"Dan"_s, u"Mixed"_s},
+                    {u"ann@x.org"_s, u"Ann"_s, u"Main"_s}};
+    request.mapping.build(3, {});
+    request.mapping.setIdentifier(2, -1); // the group column feeds no field
+    request.mapping.setGroupIdentifier(2);
+    request.routing = GroupColumnRouting::route(request.rows, request.mapping, f.main->name());
+    const auto names = [&] {
+        QStringList list;
+        for (const GroupPtr& group : f.document.groups())
+            list.append(group->name());
+        return list;
+    };
+    ImportResult result = run.run(request);
+    EXPECT_EQ(names(), (QStringList{u"Main"_s, u"Other"_s, u"Mixed"_s}));
+    EXPECT_EQ(f.describe(f.document.groups().last()), QStringList{u"dan@x.org"_s});
+    EXPECT_EQ(result.skippedSuppressed, 2);
+
+    // Asked to import them: bob gets his group.
+    request.importSuppressed = true;
+    result = run.run(request);
+    EXPECT_EQ(names(), (QStringList{u"Main"_s, u"Other"_s, u"Mixed"_s, u"Only Bob"_s}));
+    EXPECT_EQ(f.describe(f.document.groups().last()), QStringList{u"bob@x.org"_s});
 }
