@@ -27,11 +27,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -228,7 +228,7 @@ int main(int argc, char** argv)
             // The question when a new recipient's address is on the suppression list; the box
             // is taken and cancelled from inside its own event loop.
             controller.store().suppress(
-                {{u"ivan.petrov@example.org"_s, QDateTime(QDate(2026, 3, 12), QTime(9, 30), QTimeZone::UTC),
+                {{u"ivan.petrov@example.org"_s, QDateTime(QDate(2026, 3, 12), QTime(9, 30), Qt::UTC),
                   SuppressionEntry::Reason::Unsubscribed}});
             const GroupPtr group = controller.store().groups().first();
             FieldEditorController* editor = controller.fieldEditor();
