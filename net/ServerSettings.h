@@ -3,6 +3,8 @@
 #include <QMap>
 #include <QString>
 
+struct ServerSettingsInput;
+
 // What every mail server account holds (the SMTP account, the POP3 mailbox) as loaded from the
 // settings: where the server is, who logs in, and the certificates the user chose to trust.
 struct ServerSettings
@@ -21,6 +23,9 @@ struct ServerSettings
     bool isConfigured() const { return !host.isEmpty(); }
     // The certificate pinned for this host and port, empty when none.
     QString trustedFingerprint() const;
+    // Host, port, user and password as they would be stored from what the user typed (trimmed,
+    // the port's leading digits): the account a connection test tries.
+    void takeTyped(const ServerSettingsInput& typed);
 
 protected:
     explicit ServerSettings(int defaultPort) : port(defaultPort) {}

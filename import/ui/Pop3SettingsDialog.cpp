@@ -7,6 +7,7 @@
 #include "model/ui/NamedWidget.h"
 #include "net/NumberText.h"
 #include "send/ui/CertificateTrustDialog.h"
+#include "send/ui/DialogParts.h"
 #include "send/ui/ServerAccountForm.h"
 
 #include <QCheckBox>
@@ -66,9 +67,7 @@ Pop3SettingsDialog::Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent
     layout->addWidget(m_keywords);
 
     auto* testRow = new QHBoxLayout;
-    m_testStatus = namedWidget(new QLabel(this), u"testStatusLabel"_s, tr("Connection test"));
-    m_testStatus->setWordWrap(true);
-    m_testStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_testStatus = DialogParts::statusLabel(this, u"testStatusLabel"_s, tr("Connection test"));
     m_cancelTestButton =
         namedWidget(new QPushButton(tr("Cancel &Test"), this), u"cancelTestPushButton"_s, tr("Cancel Test"));
     m_cancelTestButton->hide();
@@ -120,10 +119,7 @@ void Pop3SettingsDialog::load()
     const Pop3Settings& current = m_store.current();
     m_isLoading = true;
     m_forceAcceptPort = false;
-    m_host->setText(current.host);
-    m_port->setText(QString::number(current.port));
-    m_user->setText(current.user);
-    m_password->setText(current.password);
+    m_form->showAccount(current);
     m_delete->setChecked(current.deleteMessages);
     setTlsType(current.tlsType);
     updateSummary();
@@ -145,10 +141,7 @@ void Pop3SettingsDialog::setTlsType(int type)
 Pop3SettingsInput Pop3SettingsDialog::input() const
 {
     Pop3SettingsInput input;
-    input.host = m_host->text();
-    input.port = m_port->text();
-    input.user = m_user->text();
-    input.password = m_password->text();
+    m_form->readAccount(input);
     input.tlsType = tlsType();
     input.deleteMessages = m_delete->isChecked();
     return input;
@@ -171,18 +164,12 @@ void Pop3SettingsDialog::tlsPressed()
     m_form->showPortHint(Pop3SettingsCheck::portWarning(m_port->text(), tlsType()));
 }
 
-void Pop3SettingsDialog::showProblem(const ServerSettingsProblem& problem)
-{
-    m_form->focusProblemField(problem);
-    ModalDialog::show(this, problem.title, problem.message, problem.defaultButton, {}, {}, true);
-}
-
 void Pop3SettingsDialog::okPressed()
 {
     const Pop3SettingsInput typed = input();
     const std::optional<ServerSettingsProblem> problem = Pop3SettingsCheck::firstProblem(typed, m_forceAcceptPort);
     if (problem && !problem->isWarning) {
-        showProblem(*problem);
+        m_form->showProblem(*problem);
         return;
     }
     if (problem) {
@@ -233,14 +220,11 @@ void Pop3SettingsDialog::testConnection()
     // The test tries what would be stored, so the same checks come first; an unusual port and
     // encryption pair is worth trying as it is.
     if (const auto problem = Pop3SettingsCheck::firstProblem(typed, true)) {
-        showProblem(*problem);
+        m_form->showProblem(*problem);
         return;
     }
     Pop3Settings settings;
-    settings.host = Pop3SettingsCheck::trimmed(typed.host);
-    settings.port = NumberText::leadingInt(Pop3SettingsCheck::trimmed(typed.port), 0);
-    settings.user = Pop3SettingsCheck::trimmed(typed.user);
-    settings.password = Pop3SettingsCheck::trimmed(typed.password);
+    settings.takeTyped(typed);
     settings.tlsType = typed.tlsType;
     settings.trustedFingerprints = m_store.current().trustedFingerprints;
     delete m_probe;

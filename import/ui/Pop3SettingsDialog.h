@@ -68,7 +68,6 @@ Q_SIGNALS:
 private:
     void load();
     void tlsPressed();
-    void showProblem(const ServerSettingsProblem& problem);
     void updateSummary();
     void probePhaseChanged();
     void probeFinished(bool ok);

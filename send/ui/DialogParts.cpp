@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +32,23 @@ QLayout* heading(QWidget* owner, const QString& image, const QString& title)
     row->addWidget(icon);
     row->addWidget(text, 1);
     return row;
+}
+
+QLabel* statusLabel(QWidget* owner, const QString& objectName, const QString& accessibleName)
+{
+    auto* label = namedWidget(new QLabel(owner), objectName, accessibleName);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QPlainTextEdit* transcriptView(QWidget* owner, const QString& accessibleName)
+{
+    auto* view = namedWidget(new QPlainTextEdit(owner), u"transcriptPlainTextEdit"_s, accessibleName);
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setFont(QFont(u"monospace"_s));
+    return view;
 }
 
 } // namespace DialogParts

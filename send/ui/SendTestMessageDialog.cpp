@@ -51,14 +51,9 @@ SendTestMessageDialog::SendTestMessageDialog(const DataProvider& document, Group
     form->addRow(tr("&Send to:"), m_address);
     layout->addLayout(form);
 
-    m_status = namedWidget(new QLabel(this), u"statusLabel"_s, tr("Status"));
-    m_status->setWordWrap(true);
-    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_status = DialogParts::statusLabel(this, u"statusLabel"_s, tr("Status"));
     layout->addWidget(m_status);
-    m_transcript = namedWidget(new QPlainTextEdit(this), u"transcriptPlainTextEdit"_s, tr("Server replies"));
-    m_transcript->setReadOnly(true);
-    m_transcript->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_transcript->setFont(QFont(u"monospace"_s));
+    m_transcript = DialogParts::transcriptView(this, tr("Server replies"));
     layout->addWidget(m_transcript, 1);
 
     auto* buttons = new QDialogButtonBox(this);

@@ -2,7 +2,10 @@
 
 #include "model/TextFormatter.h"
 #include "model/ui/FormatterValidator.h"
+#include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
+#include "net/ServerSettings.h"
+#include "net/ServerSettingsInput.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -164,6 +167,28 @@ void ServerAccountForm::focusProblemField(const ServerSettingsProblem& problem) 
     QLineEdit* field = fieldOf(problem.field);
     field->selectAll();
     field->setFocus(Qt::OtherFocusReason);
+}
+
+void ServerAccountForm::showProblem(const ServerSettingsProblem& problem) const
+{
+    focusProblemField(problem);
+    ModalDialog::show(m_owner, problem.title, problem.message, problem.defaultButton, {}, {}, true);
+}
+
+void ServerAccountForm::showAccount(const ServerSettings& stored)
+{
+    m_host->setText(stored.host);
+    m_port->setText(QString::number(stored.port));
+    m_user->setText(stored.user);
+    m_password->setText(stored.password);
+}
+
+void ServerAccountForm::readAccount(ServerSettingsInput& typed) const
+{
+    typed.host = m_host->text();
+    typed.port = m_port->text();
+    typed.user = m_user->text();
+    typed.password = m_password->text();
 }
 
 void ServerAccountForm::setLabelColour(QLabel* label, const QColor& colour)

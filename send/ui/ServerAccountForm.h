@@ -13,6 +13,8 @@ class QLineEdit;
 class QRadioButton;
 class QTimer;
 class QWidget;
+struct ServerSettings;
+struct ServerSettingsInput;
 
 // What the SMTP and POP3 account windows share: host and port (with the hint beside the port
 // that blinks ten times when the encryption does not fit it), the encryption choice (none,
@@ -41,6 +43,11 @@ public:
     // the window's.
     QGridLayout* serverGrid() const { return m_grid; }
 
+    // Fills host, port, user and password with the stored account.
+    void showAccount(const ServerSettings& stored);
+    // Host, port, user and password as typed.
+    void readAccount(ServerSettingsInput& typed) const;
+
     // 0 none, 1 SSL/TLS, 2 STARTTLS (ServerSettings' numbers).
     int tlsType() const;
     // Checks the button without announcing a click; other values are ignored.
@@ -60,6 +67,8 @@ public:
     QLineEdit* fieldOf(ServerSettingsProblem::Field field) const;
     // Selects and focuses the field of the problem.
     void focusProblemField(const ServerSettingsProblem& problem) const;
+    // Puts the field of a refused value in front of the user and tells why, window-modal.
+    void showProblem(const ServerSettingsProblem& problem) const;
 
     static void setLabelColour(QLabel* label, const QColor& colour);
 

@@ -25,14 +25,9 @@ SmtpConnectionTestDialog::SmtpConnectionTestDialog(const SmtpSettings& settings,
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(DialogParts::heading(
         this, u"send"_s, tr("Testing the SMTP account %1:%2").arg(m_settings.host).arg(m_settings.port)));
-    m_status = namedWidget(new QLabel(this), u"statusLabel"_s, tr("Status"));
-    m_status->setWordWrap(true);
-    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_status = DialogParts::statusLabel(this, u"statusLabel"_s, tr("Status"));
     layout->addWidget(m_status);
-    m_transcript = namedWidget(new QPlainTextEdit(this), u"transcriptPlainTextEdit"_s, tr("Server replies"));
-    m_transcript->setReadOnly(true);
-    m_transcript->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_transcript->setFont(QFont(u"monospace"_s));
+    m_transcript = DialogParts::transcriptView(this, tr("Server replies"));
     layout->addWidget(m_transcript, 1);
 
     auto* buttons = new QDialogButtonBox(this);

@@ -2,7 +2,6 @@
 
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
-#include "net/NumberText.h"
 #include "send/SmtpSettingsCheck.h"
 #include "send/SmtpSettingsStore.h"
 #include "send/ui/DialogParts.h"
@@ -109,10 +108,7 @@ void SmtpSettingsDialog::load()
     m_allowPlaintextAuth = false;
     m_okWasPressed = false;
     m_isLoading = true;
-    m_host->setText(current.host);
-    m_port->setText(QString::number(current.port));
-    m_user->setText(current.user);
-    m_password->setText(current.password);
+    m_form->showAccount(current);
     m_reconnect->setChecked(current.reconnect);
     setAuthType(current.authType);
     setTlsType(current.tlsType);
@@ -151,11 +147,8 @@ void SmtpSettingsDialog::setTlsType(int type)
 SmtpSettingsInput SmtpSettingsDialog::input() const
 {
     SmtpSettingsInput input;
-    input.host = m_host->text();
-    input.port = m_port->text();
+    m_form->readAccount(input);
     input.authType = authType();
-    input.user = m_user->text();
-    input.password = m_password->text();
     input.tlsType = tlsType();
     input.reconnect = m_reconnect->isChecked();
     input.allowPlaintextAuth =
@@ -206,18 +199,12 @@ void SmtpSettingsDialog::tlsPressed(QRadioButton* button)
     m_form->showPortHint(hint);
 }
 
-void SmtpSettingsDialog::showProblem(const ServerSettingsProblem& problem)
-{
-    m_form->focusProblemField(problem);
-    ModalDialog::show(this, problem.title, problem.message, problem.defaultButton, {}, {}, true);
-}
-
 void SmtpSettingsDialog::okPressed()
 {
     const SmtpSettingsInput typed = input();
     const std::optional<ServerSettingsProblem> problem = SmtpSettingsCheck::firstProblem(typed, m_forceAcceptPort);
     if (problem && !problem->isWarning) {
-        showProblem(*problem);
+        m_form->showProblem(*problem);
         return;
     }
     if (problem) {
@@ -270,7 +257,7 @@ void SmtpSettingsDialog::testConnection()
     // encryption pair is worth trying as it is, a password in clear text only once confirmed.
     if (const auto problem = SmtpSettingsCheck::firstProblem(typed, true)) {
         if (!problem->isWarning) {
-            showProblem(*problem);
+            m_form->showProblem(*problem);
             return;
         }
         if (askAbout(*problem) != WarningAnswer::GoBack)
@@ -278,11 +265,8 @@ void SmtpSettingsDialog::testConnection()
         return;
     }
     SmtpSettings settings;
-    settings.host = SmtpSettingsCheck::trimmed(typed.host);
-    settings.port = NumberText::leadingInt(SmtpSettingsCheck::trimmed(typed.port), 0);
+    settings.takeTyped(typed);
     settings.authType = typed.authType;
-    settings.user = SmtpSettingsCheck::trimmed(typed.user);
-    settings.password = SmtpSettingsCheck::trimmed(typed.password);
     settings.tlsType = typed.tlsType;
     settings.reconnect = typed.reconnect;
     settings.trustedFingerprints = m_store.current().trustedFingerprints;

@@ -63,7 +63,6 @@ private:
     void tlsPressed(QRadioButton* button);
     enum class WarningAnswer { Switched, Kept, GoBack };
 
-    void showProblem(const ServerSettingsProblem& problem);
     // Shows a warning with its three buttons and does what the answer says: switch the
     // encryption, or keep the settings (which confirms what the warning was about).
     WarningAnswer askAbout(const ServerSettingsProblem& problem);
