@@ -9,6 +9,7 @@
 #include "send/ui/SmtpSettingsDialog.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,32 @@ struct Typed
     QString user;
     QString password;
     QString tls; // object name of the encryption's radio button
+};
+
+// Counts the flashes of a field: each time its style sheet goes from none to one. Counted as the
+// style changes, so a busy machine that delays the window's timer cannot hide one.
+class FlashCounter : public QObject
+{
+public:
+    explicit FlashCounter(QWidget* field) : QObject(field), m_field(field) { field->installEventFilter(this); }
+    int flashes() const { return m_flashes; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_field && event->type() == QEvent::StyleChange) {
+            const bool flashing = !m_field->styleSheet().isEmpty();
+            if (flashing && !m_flashing)
+                ++m_flashes;
+            m_flashing = flashing;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_field;
+    bool m_flashing = false;
+    int m_flashes = 0;
 };
 
 } // namespace
@@ -309,23 +336,14 @@ void SmtpSettingsDialogTest::portHintBlinksTenTimesAndHides()
     dialog.show();
     auto* port = child<QLineEdit>(dialog, u"portLineEdit"_s);
 
+    const FlashCounter counter(port);
     child<QRadioButton>(dialog, u"sslRadioButton"_s)->click();
     QCOMPARE(dialog.portHint(), u"Standard SSL port is 465"_s);
     QVERIFY(dialog.isBlinking());
-    int flashes = 0;
-    bool wasFlashing = false;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            const bool flashing = !port->styleSheet().isEmpty();
-            if (flashing && !wasFlashing)
-                ++flashes;
-            wasFlashing = flashing;
-            return !dialog.isBlinking();
-        }(),
-        10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBlinking(), 30'000);
     QCOMPARE(dialog.portHint(), QString());
-    // The check above samples every few milliseconds, so it sees every flash of 0.2 s.
-    QCOMPARE(flashes, 10);
+    QCOMPARE(counter.flashes(), 10);
+    QVERIFY(port->styleSheet().isEmpty());
 
     // The standard port of the chosen encryption shows no hint.
     port->setText(u"465"_s);
