@@ -1510,6 +1510,34 @@ Options:
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This address is on the suppression list (%1). Add it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This address is on the suppression list (%1). Use it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a suppressed address?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use a suppressed address?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FieldList</name>
@@ -2375,6 +2403,14 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     </message>
     <message>
         <source>There is no new information in your file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 address was put on the suppression list: no later import brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 addresses were put on the suppression list: no later import brings them back.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3429,6 +3465,17 @@ Run “letterfall-cli options --help” for their options.
     </message>
     <message>
         <source>Personal attachment “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasteArrivals</name>
+    <message>
+        <source>1 address was passed over: it is on the suppression list (File &gt; Suppression List shows it).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 addresses were passed over: they are on the suppression list (File &gt; Suppression List shows them).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6115,6 +6162,11 @@ Mapping (change it with --columns):
     </message>
     <message>
         <source>bounced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>%1 is the reason (&quot;unsubscribed by request&quot;), %2 the day (&quot;12 March 2026&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1542,6 +1542,34 @@ Optionen:
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>This address is on the suppression list (%1). Add it anyway?</source>
+        <translation>Diese Adresse steht auf der Sperrliste (%1). Trotzdem hinzufügen?</translation>
+    </message>
+    <message>
+        <source>This address is on the suppression list (%1). Use it anyway?</source>
+        <translation>Diese Adresse steht auf der Sperrliste (%1). Trotzdem verwenden?</translation>
+    </message>
+    <message>
+        <source>Add a suppressed address?</source>
+        <translation>Eine gesperrte Adresse hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Use a suppressed address?</source>
+        <translation>Eine gesperrte Adresse verwenden?</translation>
+    </message>
+    <message>
+        <source>Add Anyway</source>
+        <translation>Trotzdem hinzufügen</translation>
+    </message>
+    <message>
+        <source>Use Anyway</source>
+        <translation>Trotzdem verwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>FieldList</name>
@@ -2416,6 +2444,14 @@ Gültiges Beispiel: http://www.example.com/files/addresses.txt</translation>
     <message>
         <source>There is no new information in your file!</source>
         <translation>Ihre Datei enthält keine neuen Informationen!</translation>
+    </message>
+    <message>
+        <source>1 address was put on the suppression list: no later import brings it back.</source>
+        <translation>1 Adresse wurde auf die Sperrliste gesetzt: Kein späterer Import bringt sie zurück.</translation>
+    </message>
+    <message>
+        <source>%1 addresses were put on the suppression list: no later import brings them back.</source>
+        <translation>%1 Adressen wurden auf die Sperrliste gesetzt: Kein späterer Import bringt sie zurück.</translation>
     </message>
 </context>
 <context>
@@ -3476,6 +3512,17 @@ Run “letterfall-cli options --help” for their options.
     <message>
         <source>Personal attachment “%1”: %2</source>
         <translation>Persönlicher Anhang „%1“: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PasteArrivals</name>
+    <message>
+        <source>1 address was passed over: it is on the suppression list (File &gt; Suppression List shows it).</source>
+        <translation>1 Adresse wurde übersprungen: Sie steht auf der Sperrliste (Datei &gt; Sperrliste zeigt sie).</translation>
+    </message>
+    <message>
+        <source>%1 addresses were passed over: they are on the suppression list (File &gt; Suppression List shows them).</source>
+        <translation>%1 Adressen wurden übersprungen: Sie stehen auf der Sperrliste (Datei &gt; Sperrliste zeigt sie).</translation>
     </message>
 </context>
 <context>
@@ -6219,6 +6266,11 @@ Zuordnung (mit --columns änderbar):
     <message>
         <source>bounced</source>
         <translation>unzustellbar</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>%1 is the reason (&quot;unsubscribed by request&quot;), %2 the day (&quot;12 March 2026&quot;)</extracomment>
+        <translation>%1 am %2</translation>
     </message>
 </context>
 <context>
