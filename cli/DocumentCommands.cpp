@@ -5,9 +5,11 @@
 #include "cli/CliOptions.h"
 #include "compose/DocumentJson.h"
 #include "model/DataProvider.h"
+#include "send/StatusJournal.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
@@ -105,11 +107,29 @@ int runInfo(const QStringList& arguments, CliStreams& streams)
     CliDocumentSession session(line.command(), streams);
     if (!session.openToRead(line.argumentValue(CliOptions::Document)))
         return CliExit::usageOrIoError;
+    // A run that was interrupted left its statuses in a journal beside the document: the counts
+    // below include them (in memory only: info changes nothing), and the output says so.
+    const QString journalPath = StatusJournal::pathFor(line.argumentValue(CliOptions::Document));
+    const bool journalWaiting = QFileInfo::exists(journalPath);
+    StatusJournal::Replay replay;
+    if (journalWaiting)
+        replay = StatusJournal::replay(session.document(), journalPath);
     const DocumentContents& contents = session.document().contents();
 
     QTextStream& out = streams.out;
     out << QCoreApplication::translate("DocumentCommands", "Document: %1\n")
                .arg(line.argumentValue(CliOptions::Document));
+    if (journalWaiting && replay.ok)
+        out << QCoreApplication::translate("DocumentCommands",
+                                           "Interrupted run: %n status(es) from its journal “%1” are counted below but "
+                                           "not yet saved in the document; the next send or reset saves them\n",
+                                           nullptr, replay.applied)
+                   .arg(journalPath);
+    else if (journalWaiting)
+        out << QCoreApplication::translate("DocumentCommands",
+                                           "Interrupted run: its journal “%1” could not be read (%2); the counts "
+                                           "below are from before that run\n")
+                   .arg(journalPath, replay.error);
     out << QCoreApplication::translate("DocumentCommands", "Groups: %1\n").arg(contents.groups.size());
     for (const GroupPtr& group : std::as_const(contents.groups)) {
         qsizetype enabled = 0, sent = 0, failed = 0;

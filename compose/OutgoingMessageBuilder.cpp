@@ -45,7 +45,7 @@ QString OutgoingMessageBuilder::addressProblem(const QString& address)
             return QCoreApplication::translate("OutgoingMessageBuilder",
                                                "holds a space, a line break, an angle bracket or a control character");
     }
-    return {};
+    return StringUtilities::addressLengthProblem(address);
 }
 
 namespace {
@@ -321,7 +321,7 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
     if (const QString problem = addressProblem(group.fromAddress()); !problem.isNull()) {
         message.problem =
             QCoreApplication::translate("OutgoingMessageBuilder", "The sender address “%1” of the group “%2” %3")
-                .arg(headerText(group.fromAddress()), headerText(group.name()), problem);
+                .arg(StringUtilities::excerpt(headerText(group.fromAddress())), headerText(group.name()), problem);
         return message;
     }
     if (recipient.address().isEmpty()) {
@@ -330,7 +330,7 @@ OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipien
     }
     if (const QString problem = addressProblem(recipient.address()); !problem.isNull()) {
         message.problem = QCoreApplication::translate("OutgoingMessageBuilder", "The recipient address “%1” %2")
-                              .arg(headerText(recipient.address()), problem);
+                              .arg(StringUtilities::excerpt(headerText(recipient.address())), problem);
         return message;
     }
 

@@ -1,5 +1,6 @@
 #include "model/StringUtilities.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QUuid>
 
@@ -130,11 +131,27 @@ QString emailPattern()
 
 bool isValidAsEmail(const QString& text)
 {
+    if (!addressLengthProblem(text).isNull())
+        return false;
     // No label may be longer than 63 characters; the pattern bounds only the all-letter ending.
     const qsizetype lastDot = text.lastIndexOf(u'.');
     if (lastDot >= 0 && text.size() - lastDot - 1 > 63)
         return false;
     return matchesWhole(s_singleEmail, emailPattern(), text);
+}
+
+QString addressLengthProblem(const QString& address)
+{
+    // The pattern takes ASCII only, but a value may hold anything: count octets as they would go out.
+    const qsizetype at = address.lastIndexOf(u'@');
+    if (address.toUtf8().size() > MaxAddressLength)
+        return QCoreApplication::translate("StringUtilities", "is longer than an e-mail address may be (%1 characters)")
+            .arg(MaxAddressLength);
+    if (at > 0 && address.left(at).toUtf8().size() > MaxLocalPartLength)
+        return QCoreApplication::translate("StringUtilities",
+                                           "has more than %1 characters before the “@”, more than an address may have")
+            .arg(MaxLocalPartLength);
+    return {};
 }
 
 bool isValidAsEmailPartial(const QString& text)
@@ -164,6 +181,16 @@ bool validemailchar(unsigned char byte)
 QString stringAsMacroID(const QString& alias)
 {
     return u'{' + alias + u'}';
+}
+
+QString excerpt(const QString& text, qsizetype maxLength)
+{
+    if (text.size() <= maxLength || maxLength < 2)
+        return text;
+    qsizetype keep = maxLength - 1;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return text.left(keep) + u'…';
 }
 
 QString stringWithCapitalizedFirstLetter(const QString& text)

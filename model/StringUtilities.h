@@ -15,7 +15,12 @@ namespace StringUtilities {
 
 // --- Validation (POSIX extended regular expressions, case-insensitive, over UTF-8 bytes) ---
 QString emailPattern();
+// RFC 5321's limits: 64 octets before the "@", 254 in all (a path holds 256 with its brackets).
+inline constexpr qsizetype MaxLocalPartLength = 64;
+inline constexpr qsizetype MaxAddressLength = 254;
 bool isValidAsEmail(const QString& text);
+// Why an address is longer than RFC 5321 allows; a null string when it is not.
+QString addressLengthProblem(const QString& address);
 bool isValidAsEmailPartial(const QString& text);
 bool isValidHost(const QString& text);
 bool isValidHostPartial(const QString& text);
@@ -23,6 +28,9 @@ bool validemailchar(unsigned char byte);
 
 // --- Macros, setters, identifiers ---
 QString stringAsMacroID(const QString& alias);
+// The first characters of a value for a message about it: at most maxLength characters, cut
+// with "…" (a surrogate pair is never split). A message quotes what it is about, not all of it.
+QString excerpt(const QString& text, qsizetype maxLength = 48);
 // The first code point in title case, the rest unchanged.
 QString stringWithCapitalizedFirstLetter(const QString& text);
 QString stringAsSetter(const QString& key); // null for an empty key

@@ -144,7 +144,7 @@ SendingPreflight SendingPreflight::check(const DataProvider& document)
                 !StringUtilities::isValidAsEmail(address)) {
                 ++refused;
                 if (named.size() < NamedAddresses)
-                    named.append(address.isEmpty() ? tr("(empty)") : u"“%1”"_s.arg(address));
+                    named.append(address.isEmpty() ? tr("(empty)") : u"“%1”"_s.arg(StringUtilities::excerpt(address)));
             }
         }
         if (!groupSends)
@@ -154,7 +154,7 @@ SendingPreflight SendingPreflight::check(const DataProvider& document)
             result.add(true, tr("The group “%1” has no sender address.").arg(group->name()));
         else if (!OutgoingMessageBuilder::addressProblem(from).isNull() || !StringUtilities::isValidAsEmail(from))
             result.add(true, tr("The sender address “%1” of the group “%2” is not a valid e-mail address.")
-                                 .arg(from, group->name()));
+                                 .arg(StringUtilities::excerpt(from), group->name()));
     }
     if (refused > 0) {
         QString text = tr("%n recipient(s) have an address the server would refuse: %1", nullptr, refused)

@@ -2,6 +2,7 @@
 #include "cli/CliApplication.h"
 #include "compose/PersonalAttachments.h"
 #include "model/DocumentFile.h"
+#include "send/StatusJournal.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/TestFiles.h"
 #include "tests/unit/cli/CliRunner.h"
@@ -147,6 +148,31 @@ TEST_F(DocumentCommandsTest, InfoCountsRecipientsPerGroup)
     EXPECT_TRUE(info.out.contains(u"[plain text] \"Hello {RECIPIENTNAME}"_s));
     EXPECT_TRUE(info.out.contains(u"Fields: 7"_s));
     EXPECT_TRUE(info.err.isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, InfoCountsWhatAnInterruptedRunLeftInItsJournalAndChangesNothing)
+{
+    const QString doc = path(u"doc.lfd"_s);
+    ASSERT_TRUE(DocumentFile::write(doc, DocumentBuilder::sample()).ok());
+    const QByteArray before = TestFiles::readAll(doc);
+    {
+        StatusJournal journal(doc);
+        ASSERT_TRUE(journal.append(0, 1, u"eve@example.net"_s, 'S'));
+    }
+    const CliRun info = runCli({u"info"_s, doc});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_TRUE(info.out.contains(u"Interrupted run: 1 status(es) from its journal “"_s + StatusJournal::pathFor(doc)))
+        << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(u"recipients: 2 (enabled 1, sent 2, failed 0)"_s)) << info.out.toStdString();
+    // info only reads: the document and the journal stay for the command that saves them.
+    EXPECT_EQ(TestFiles::readAll(doc), before);
+    EXPECT_TRUE(QFile::exists(StatusJournal::pathFor(doc)));
+
+    // A journal that is not one is named, and the counts are the document's.
+    ASSERT_TRUE(TestFiles::writeAll(StatusJournal::pathFor(doc), QByteArray("not a journal\n")));
+    const CliRun damaged = runCli({u"info"_s, doc});
+    EXPECT_TRUE(damaged.out.contains(u"could not be read"_s)) << damaged.out.toStdString();
+    EXPECT_TRUE(damaged.out.contains(u"recipients: 2 (enabled 1, sent 1, failed 1)"_s));
 }
 
 TEST_F(DocumentCommandsTest, ExitStatusesAndErrors)

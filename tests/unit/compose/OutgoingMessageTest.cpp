@@ -315,8 +315,8 @@ TEST_F(OutgoingMessageTest, AddressHeadersQuoteNamesAndNothingStartsANewHeaderLi
 
 TEST_F(OutgoingMessageTest, NoLineOfAnyPartKindIsLongerThan998Octets)
 {
-    // Runs without a space that wrapping cannot cut: a long link, minified HTML, a data: URI,
-    // a Japanese paragraph without a line break.
+    // Runs without a space that wrapping cannot cut: a long link, a line of one octet over the
+    // limit, minified HTML, a data: URI, a Japanese paragraph without a line break.
     const QString link = u"https://example.org/track?"_s + QString(1500, u'a');
     const QString minified = u"<div>"_s + u"<span>x</span>"_s.repeated(150) + u"</div>"_s;
     const QByteArray dataUri = "data:image/png;base64," + QByteArray(3000, 'A');
@@ -332,6 +332,9 @@ TEST_F(OutgoingMessageTest, NoLineOfAnyPartKindIsLongerThan998Octets)
     const Case cases[] = {
         {"plain", letter(Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"See "_s + link)), u"text/plain"_s,
          u"us-ascii"_s, u"See "_s + link},
+        // Just over the limit: 999 octets, one more than a line may hold.
+        {"plain, 999 octets", letter(Letter::TypePlainText, LetterBodyCodec::fromPlainText(QString(999, u'b'))),
+         u"text/plain"_s, u"us-ascii"_s, QString(999, u'b')},
         {"html", letter(Letter::TypeRichText, LetterBodyCodec::fromHtml(minified + link, {})), u"text/plain"_s,
          u"us-ascii"_s, QString()},
         {"html project",
@@ -408,6 +411,13 @@ TEST_F(OutgoingMessageTest, AddressesAreRefusedAsTheyStandNeverMended)
          u"The sender address “sender@example.org  Bcc: evil@x.com” of the group “Friends” holds"_s},
         {"no sender address", QString(), u"ann@example.net"_s, u"The group “Friends” has no sender address"_s},
         {"empty sender address", u""_s, u"ann@example.net"_s, u"has no sender address"_s},
+        // RFC 5321's limits, and a message that quotes the start of the value, not all of it.
+        {"local part of 65", u"sender@example.org"_s, QString(65, u'a') + u"@example.net"_s,
+         u"has more than 64 characters before the “@”"_s},
+        {"a megabyte", u"sender@example.org"_s, QString(1 << 20, u'a') + u"@example.net"_s,
+         u"“"_s + QString(47, u'a') + u"…” is longer than an e-mail address may be (254 characters)"_s},
+        {"sender of 255", QString(60, u'a') + u'@' + QString(190, u'b') + u".org"_s, u"ann@example.net"_s,
+         u"is longer than an e-mail address may be"_s},
     };
     const LetterPtr plain = letter(Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"Body"_s));
     const OutgoingMessageBuilder builder(m_fields, m_options);
@@ -421,7 +431,8 @@ TEST_F(OutgoingMessageTest, AddressesAreRefusedAsTheyStandNeverMended)
             EXPECT_TRUE(message.bytes.contains("To: \"Ann Smith\" <ann@example.net>\r\n"));
             continue;
         }
-        EXPECT_TRUE(message.problem.contains(c.problem)) << message.problem.toStdString();
+        EXPECT_TRUE(message.problem.contains(c.problem)) << message.problem.left(200).toStdString();
+        EXPECT_LT(message.problem.size(), 200);
         EXPECT_TRUE(message.bytes.isEmpty());
         // Nothing anywhere names an address other than the one given.
         EXPECT_EQ(message.envelopeTo, c.recipientAddress);

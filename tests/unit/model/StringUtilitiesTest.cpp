@@ -54,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{u" ab@example.com"_s, false}, TextCase{u"ab@cd@example.com"_s, false},
         TextCase{u"example.com"_s, false}, TextCase{u""_s, false}, TextCase{u"jos\u00e9@example.com"_s, false},
         TextCase{u"\u0131@example.com"_s, false}, // dotless i, upper case is "I"
-        TextCase{u"ab@example.com\u0000x@y"_s, false}));
+        TextCase{u"ab@example.com\u0000x@y"_s, false},
+        // RFC 5321: 64 octets before the "@", 254 in all.
+        TextCase{QString(64, u'a') + u"@example.com"_s, true}, TextCase{QString(65, u'a') + u"@example.com"_s, false},
+        TextCase{QString(64, u'a') + u'@' + QString(185, u'b') + u".com"_s, true}, // 254
+        TextCase{QString(64, u'a') + u'@' + QString(186, u'b') + u".com"_s, false}));
 
 class EmailPartialValidation : public testing::TestWithParam<TextCase>
 {
@@ -101,6 +105,15 @@ TEST(StringUtilities, validEmailCharIsExactlyLettersDigitsAndFourMarks)
             accepted += static_cast<char>(byte);
     }
     EXPECT_EQ(accepted, QByteArray("-.0123456789@ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz"));
+}
+
+TEST(StringUtilities, excerptsKeepTheStartAndNeverSplitACharacter)
+{
+    EXPECT_EQ(excerpt(u"short"_s, 48), u"short"_s);
+    EXPECT_EQ(excerpt(QString(48, u'a'), 48), QString(48, u'a'));
+    EXPECT_EQ(excerpt(QString(49, u'a'), 48), QString(47, u'a') + u'…');
+    // An emoji (two code units) where the cut would fall goes whole.
+    EXPECT_EQ(excerpt(u"abc\U0001F600def"_s, 5), u"abc…"_s);
 }
 
 TEST(StringUtilities, macrosAndSetters)
