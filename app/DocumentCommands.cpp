@@ -251,11 +251,12 @@ void DocumentCommands::updateMRUList()
     MainWindow* window = m_controller.window();
     if (path.isEmpty()) {
         window->setWindowFilePath(QString());
-        window->setWindowTitle(tr("(Untitled)"));
+        // "[*]" is where the title bar marks unsaved changes.
+        window->setWindowTitle(tr("(Untitled)") + u"[*]"_s);
         return;
     }
     window->setWindowFilePath(path);
-    window->setWindowTitle(QFileInfo(path).fileName());
+    window->setWindowTitle(QFileInfo(path).fileName() + u"[*]"_s);
     AppSettings& settings = m_controller.settings();
     settings.setRecentFiles(AppSettings::withRecentFile(settings.recentFiles(), path));
     settings.setNameOfFile(path);

@@ -19,9 +19,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 
@@ -78,6 +80,11 @@ MainController::MainController(NotificationCenter& center, QObject* parent) : QO
     });
     connect(&m_store, &DataProvider::changed, this, &MainController::updateStatusBar);
 
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isCommandView(now))
+            m_lastView = now;
+    });
+
     m_window->setCloseGuard([this] { return m_services->sending()->mayQuit() && m_documents->windowShouldClose(); });
     changeModifiedStatus(false);
 }
@@ -107,6 +114,7 @@ void MainController::initialize()
 
 void MainController::selectView(QWidget* view)
 {
+    m_lastView = view;
     if (view)
         view->setFocus(Qt::OtherFocusReason);
     else
@@ -115,7 +123,27 @@ void MainController::selectView(QWidget* view)
 
 QWidget* MainController::firstResponder() const
 {
-    return m_window->focusWidget();
+    QWidget* focus = m_window->focusWidget();
+    // The menu bar and the toolbar are where commands are chosen, not what they act on. A text
+    // field (find, an editor) keeps its own focus: Delete there deletes text, not a record.
+    const bool commandBar = !focus || qobject_cast<QMenuBar*>(focus) || qobject_cast<QToolBar*>(focus) ||
+                            (focus->parentWidget() && qobject_cast<QToolBar*>(focus->parentWidget()));
+    if (commandBar && m_lastView && m_lastView->isVisible())
+        return m_lastView;
+    return focus;
+}
+
+bool MainController::isCommandView(const QWidget* widget) const
+{
+    if (widget == m_tree->view())
+        return true;
+    for (const RecordList* list :
+         {static_cast<const RecordList*>(m_groupList), static_cast<const RecordList*>(m_recipientList),
+          static_cast<const RecordList*>(m_letterList), static_cast<const RecordList*>(m_fieldList)}) {
+        if (widget == list->view())
+            return true;
+    }
+    return false;
 }
 
 bool MainController::isMainWindowKey() const
@@ -348,4 +376,5 @@ void MainController::changeModifiedStatus(bool modified)
     if (label->styleSheet() != style)
         label->setStyleSheet(style);
     label->setProperty("modified", modified);
+    m_window->setWindowModified(modified);
 }

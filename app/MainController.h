@@ -63,6 +63,8 @@ public:
 
     // --- Focus and context ---
     void selectView(QWidget* view);
+    // The view the commands act on: the focused one, or, while the menu bar or a toolbar has
+    // the focus (a menu closed with Escape leaves it there), the tree or list last worked in.
     QWidget* firstResponder() const;
     // The main window is in front: no dialog or other window of ours is active.
     bool isMainWindowKey() const;
@@ -98,6 +100,7 @@ private:
     // After groups were inserted, replaced or removed through the store.
     void groupsChanged(const GroupPtr& inserted);
     void setTabLoop(QWidget* list);
+    bool isCommandView(const QWidget* widget) const;
 
     NotificationCenter& m_center;
     DataProvider m_store;
@@ -115,4 +118,6 @@ private:
     FindController* m_find = nullptr;
     ServiceCommands* m_services = nullptr;
     CommandActions* m_actions = nullptr;
+    // The tree or list that last had the focus.
+    QPointer<QWidget> m_lastView;
 };

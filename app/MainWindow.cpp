@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(u"mainWindow"_s);
-    setWindowTitle(tr("(Untitled)"));
+    setWindowTitle(tr("(Untitled)") + u"[*]"_s);
     resize(910, 660);
     setMinimumSize(820, 570);
 

@@ -7,23 +7,70 @@
 #include "model/Translations.h"
 
 #include <QApplication>
+#include <QByteArrayView>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QIcon>
 
 #include <csignal>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+void describeApplication()
+{
+    QCoreApplication::setOrganizationName(u"Letterfall"_s);
+    QCoreApplication::setApplicationName(u"Letterfall"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(LETTERFALL_VERSION));
+}
+
+void addOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Personalised bulk e-mail from your desktop."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QCoreApplication::translate("main", "document"),
+                                 QCoreApplication::translate("main", "The document to open (.lfd)."),
+                                 QCoreApplication::translate("main", "[document]"));
+}
+
+// --help and --version only print: they need no display, so they are answered before the
+// window system is asked for one (QApplication gives up without it).
+bool onlyPrints(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView argument(argv[i]);
+        if (argument == "--") // what follows is a document's name
+            return false;
+        if (argument == "-h" || argument == "--help" || argument == "--help-all" || argument == "-v" ||
+            argument == "--version" || argument == "-?")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // A dropped SMTP or POP3 connection must come back as an error, not end the program.
     std::signal(SIGPIPE, SIG_IGN);
 
+    if (onlyPrints(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        describeApplication();
+        Translations::install();
+        QCommandLineParser parser;
+        addOptions(parser);
+        parser.process(core); // prints and exits
+        return 0;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(u"Letterfall"_s);
-    QApplication::setApplicationName(u"Letterfall"_s);
+    describeApplication();
     QApplication::setApplicationDisplayName(u"Letterfall"_s);
-    QApplication::setApplicationVersion(QStringLiteral(LETTERFALL_VERSION));
     QApplication::setDesktopFileName(u"org.letterfall.Letterfall"_s);
     // Before the first window: texts are translated when they are set.
     Translations::install();
@@ -34,12 +81,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(u":/icons/letterfall.svg"_s));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QApplication::translate("main", "Personalised bulk e-mail from your desktop."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QApplication::translate("main", "document"),
-                                 QApplication::translate("main", "The document to open (.lfd)."),
-                                 QApplication::translate("main", "[document]"));
+    addOptions(parser);
     parser.process(app);
     const QStringList positional = parser.positionalArguments();
     const QString document = positional.isEmpty() ? QString() : positional.first();

@@ -44,7 +44,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LETTERFALL_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Spell checking finds its dictionaries at run time; certificates are checked against the
-# system's store.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-en-us | hunspell-dictionary, ca-certificates")
+# system's store; Qt's own texts (buttons such as Cancel and Help) come translated from Qt's
+# translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-en-us | hunspell-dictionary, ca-certificates, qt6-translations-l10n")
 
 include(CPack)

@@ -59,7 +59,6 @@ SendTestMessageDialog::SendTestMessageDialog(const DataProvider& document, Group
     auto* buttons = new QDialogButtonBox(this);
     m_trust = namedWidget(buttons->addButton(tr("&Trust Certificate..."), QDialogButtonBox::ActionRole),
                           u"trustCertificatePushButton"_s, tr("Trust Certificate"));
-    m_trust->hide();
     connect(m_trust, &QPushButton::clicked, this, &SendTestMessageDialog::trustCertificate);
     auto* close = namedWidget(buttons->addButton(QDialogButtonBox::Close), u"closePushButton"_s, tr("Close"));
     m_send =
@@ -68,6 +67,9 @@ SendTestMessageDialog::SendTestMessageDialog(const DataProvider& document, Group
     connect(m_send, &QPushButton::clicked, this, &SendTestMessageDialog::sendTest);
     connect(close, &QPushButton::clicked, this, &SendTestMessageDialog::reject);
     layout->addWidget(buttons);
+    // Only a certificate refused by the last attempt is offered for trust. Hidden after the last
+    // button was added: the button box shows every button again as it lays them out.
+    m_trust->hide();
 
     connect(m_sender, &TestMessageSender::transcriptLine, this,
             [this](const QString& line) { m_transcript->appendPlainText(line); });

@@ -101,7 +101,7 @@ void MainWindowDocumentTest::autoOpenOfVanishedFileGivesUntitledDocument()
 {
     AppSettings().setNameOfFile(m_dir->filePath(u"gone.lfd"_s));
     startWith();
-    QCOMPARE(m_controller->window()->windowTitle(), u"(Untitled)"_s);
+    QCOMPARE(m_controller->window()->windowTitle(), u"(Untitled)[*]"_s);
     QVERIFY(m_controller->store().nameOfFile().isEmpty());
     QVERIFY(m_controller->store().groups().isEmpty());
     QVERIFY(ModalDialog::shown().isEmpty());
@@ -123,7 +123,7 @@ void MainWindowDocumentTest::fileFromCommandLineWinsOverAutoOpen()
 
     startWith(wanted);
     QCOMPARE(m_controller->store().nameOfFile(), wanted);
-    QCOMPARE(m_controller->window()->windowTitle(), u"wanted.lfd"_s);
+    QCOMPARE(m_controller->window()->windowTitle(), u"wanted.lfd[*]"_s);
     QCOMPARE(m_controller->store().groups().size(), 1);
     QCOMPARE(AppSettings().recentFiles().value(0), wanted);
 }
@@ -177,7 +177,7 @@ void MainWindowDocumentTest::newAndRevertEnabling()
     const QString path = m_dir->filePath(u"doc.lfd"_s);
     DocumentFileDialog::answerNext(path);
     action(u"Save"_s)->trigger(); // untitled: Save asks for a name
-    QTRY_COMPARE(m_controller->window()->windowTitle(), u"doc.lfd"_s);
+    QTRY_COMPARE(m_controller->window()->windowTitle(), u"doc.lfd[*]"_s);
     QVERIFY(!action(u"Revert"_s)->isEnabled());
     QVERIFY(action(u"New"_s)->isEnabled());
 
@@ -233,7 +233,7 @@ void MainWindowDocumentTest::quitCancelledInSavePanelKeepsEverything()
     QCoreApplication::processEvents();
     QCOMPARE(quit.count(), 0);
     QVERIFY(m_controller->store().fileIsModified());
-    QCOMPARE(m_controller->window()->windowTitle(), u"(Untitled)"_s);
+    QCOMPARE(m_controller->window()->windowTitle(), u"(Untitled)[*]"_s);
 
     ModalDialog::answerNext(ModalDialog::Middle); // and Cancel in the question keeps it too
     QVERIFY(!m_controller->documents()->applicationShouldTerminate());
@@ -268,7 +268,7 @@ void MainWindowDocumentTest::failedOpenShowsReasonAndChangesNothing()
     QVERIFY(!ModalDialog::shown().last().message.isEmpty());
     QCOMPARE(m_controller->store().groups().size(), 1);
     QVERIFY(m_controller->store().fileIsModified());
-    QCOMPARE(m_controller->window()->windowTitle(), u"(Untitled)"_s);
+    QCOMPARE(m_controller->window()->windowTitle(), u"(Untitled)[*]"_s);
 }
 
 void MainWindowDocumentTest::failedSaveShowsReasonAndKeepsModified()

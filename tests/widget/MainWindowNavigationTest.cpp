@@ -27,6 +27,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -61,6 +63,7 @@ private Q_SLOTS:
     void findNextStopsAfterTheLastMatch();
     void returnAndBackspaceNavigate();
     void deleteRemovesSelectedRecordAndKeepsASelection();
+    void aMenuClosedWithEscapeKeepsTheListsCommands();
     void importAndExportChecks();
     void allCommandsDisabledWhileADialogIsOpen();
     void treeSelectionColoursFollowTheFocus();
@@ -320,9 +323,13 @@ void MainWindowNavigationTest::headerClickSortsAndMarksModified()
     GroupList* groups = m_controller->groupList();
     QHeaderView* header = groups->view()->horizontalHeader();
     QVERIFY(!m_controller->store().fileIsModified());
+    QVERIFY(!m_controller->window()->isWindowModified());
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 5, 5));
     QCOMPARE(m_controller->store().groups().first()->name(), u"Colleagues"_s);
     QVERIFY(m_controller->store().fileIsModified());
+    // The title bar marks the unsaved change ("[*]" is where).
+    QTRY_VERIFY(m_controller->window()->isWindowModified());
+    QVERIFY(m_controller->window()->windowTitle().endsWith(u"[*]"_s));
     MainTree* tree = m_controller->tree();
     QCOMPARE(tree->data(tree->index(0, 0, tree->index(0, 0)), Qt::DisplayRole).toString(), u"Colleagues"_s);
     // Clicking again sorts again, it does not reverse.
@@ -419,6 +426,38 @@ void MainWindowNavigationTest::returnAndBackspaceNavigate()
     QCOMPARE(editor->lineEditForRow(0)->text(), u"alice@example.org"_s);
     editor->cancelPressed();
     QVERIFY(!editor->isVisible());
+}
+
+void MainWindowNavigationTest::aMenuClosedWithEscapeKeepsTheListsCommands()
+{
+    startWithDocument();
+    m_controller->tree()->setSelectedObject({MainTree::MessagesRoot, nullptr});
+    LetterList* letters = m_controller->letterList();
+    focus(letters->view());
+    letters->setSelectedIndex(1);
+    QVERIFY(action(u"Delete Item"_s)->isEnabled());
+
+    // A menu opened with the pointer and closed with Escape leaves the focus on the menu bar.
+    QMenuBar* bar = m_controller->window()->menuBar();
+    QAction* first = bar->actions().first();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(first).center());
+    QTRY_VERIFY(first->menu()->isVisible());
+    QTest::keyClick(first->menu(), Qt::Key_Escape);
+    QTRY_VERIFY(!first->menu()->isVisible());
+
+    // The commands still act on the list the user worked in.
+    for (const QString& command : {u"Add Item"_s, u"Delete Item"_s, u"Edit Item"_s, u"Find"_s})
+        QVERIFY2(action(command)->isEnabled(), qPrintable(command));
+    QCOMPARE(action(u"Edit Item"_s)->text(), u"Edit Message"_s);
+    action(u"Delete Item"_s)->trigger();
+    QCOMPARE(m_controller->store().letters().size(), 1);
+
+    // A text field keeps its own focus: Delete there is for its text.
+    QLineEdit field(m_controller->window());
+    field.show();
+    field.setFocus();
+    QTRY_COMPARE(m_controller->window()->focusWidget(), &field);
+    QVERIFY(!action(u"Delete Item"_s)->isEnabled());
 }
 
 void MainWindowNavigationTest::deleteRemovesSelectedRecordAndKeepsASelection()

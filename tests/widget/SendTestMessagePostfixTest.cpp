@@ -92,6 +92,7 @@ void SendTestMessagePostfixTest::sendsTheMergedLetterToTheTypedAddressOnly()
 {
     const QString address = m_env->value(u"ADDRESS"_s);
     bool shown = false;
+    bool trustBeforeAttempt = true;
     bool refusedAddressSent = true;
     QString merged;
     QString status;
@@ -103,6 +104,8 @@ void SendTestMessagePostfixTest::sendsTheMergedLetterToTheTypedAddressOnly()
         QVERIFY(dialog);
         shown = true;
         merged = dialog->findChild<QLabel*>(u"recipientLabel"_s)->text();
+        // Nothing to trust before an attempt has met a certificate.
+        trustBeforeAttempt = dialog->findChild<QPushButton*>(u"trustCertificatePushButton"_s)->isVisibleTo(dialog);
 
         ModalDialog::answerNext(ModalDialog::Right);
         dialog->setAddress(u"not an address"_s);
@@ -121,6 +124,7 @@ void SendTestMessagePostfixTest::sendsTheMergedLetterToTheTypedAddressOnly()
     m_controller->window()->findChild<QAction*>(u"SendTestAction"_s)->trigger();
 
     QVERIFY(shown);
+    QVERIFY(!trustBeforeAttempt);
     QVERIFY2(merged.startsWith(u"Ann <ann@elsewhere.test>"_s), qPrintable(merged));
     QVERIFY(!refusedAddressSent);
     QCOMPARE(ModalDialog::shown().size(), 1);
