@@ -6,6 +6,7 @@
 #include "compose/ui/AttachmentObject.h"
 #include "compose/ui/SpellChecker.h"
 #include "compose/ui/SpellHighlighter.h"
+#include "compose/ui/SpellingMenu.h"
 #include "model/StringUtilities.h"
 
 #include <QBuffer>
@@ -37,7 +38,7 @@ QList<QUrl> localFiles(const QMimeData* source)
 
 } // namespace
 
-MessageBodyEdit::MessageBodyEdit(const SpellChecker& checker, QWidget* parent) : QTextEdit(parent), m_checker(checker)
+MessageBodyEdit::MessageBodyEdit(SpellChecker& checker, QWidget* parent) : QTextEdit(parent), m_checker(checker)
 {
     m_objects = new AttachmentObject(this);
     m_highlighter = new SpellHighlighter(checker, this);
@@ -148,26 +149,20 @@ void MessageBodyEdit::contextMenuEvent(QContextMenuEvent* event)
     const SpellChecker::Range word = SpellChecker::wordAt(block.text(), at.positionInBlock());
     const QString spelling = block.text().mid(word.start, word.length);
     if (m_highlighter->spellingEnabled() && word.length > 0 && !m_checker.isCorrect(spelling)) {
-        QAction* first = menu->actions().value(0);
-        const QStringList suggestions = m_checker.suggestions(spelling).mid(0, 8);
-        if (suggestions.isEmpty()) {
-            auto* none = new QAction(tr("No Guesses Found"), menu);
-            none->setEnabled(false);
-            menu->insertAction(first, none);
-        }
         const int start = block.position() + int(word.start);
         const int end = start + int(word.length);
-        for (const QString& suggestion : suggestions) {
-            auto* replace = new QAction(suggestion, menu);
-            connect(replace, &QAction::triggered, this, [this, start, end, suggestion] {
+        SpellingMenu::insert(
+            menu, m_checker, spelling, this,
+            [this, start, end](const QString& suggestion) {
                 QTextCursor cursor(document());
                 cursor.setPosition(start);
                 cursor.setPosition(end, QTextCursor::KeepAnchor);
                 cursor.insertText(suggestion);
+            },
+            [this] {
+                m_highlighter->rehighlight();
+                Q_EMIT spellingLearned();
             });
-            menu->insertAction(first, replace);
-        }
-        menu->insertSeparator(first);
     }
     menu->popup(event->globalPos());
 }

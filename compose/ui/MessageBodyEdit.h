@@ -18,7 +18,7 @@ public:
     // The clipboard type of a piece of body, files included (the stored body format).
     static constexpr const char* FragmentMimeType = "application/x-letterfall-body";
 
-    MessageBodyEdit(const SpellChecker& checker, QWidget* parent = nullptr);
+    MessageBodyEdit(SpellChecker& checker, QWidget* parent = nullptr);
 
     // Shows this document (taking it over) and makes its files drawable.
     void setBodyDocument(QTextDocument* document);
@@ -32,6 +32,9 @@ public:
 Q_SIGNALS:
     // A file could not be read; the text says which and why.
     void fileRefused(const QString& message);
+    // A word was ignored or added to the dictionary from this field's menu: every field that
+    // checks spelling should look at its text again.
+    void spellingLearned();
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -40,7 +43,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    const SpellChecker& m_checker;
+    SpellChecker& m_checker;
     AttachmentObject* m_objects = nullptr;
     SpellHighlighter* m_highlighter = nullptr;
 };

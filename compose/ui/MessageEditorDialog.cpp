@@ -98,6 +98,7 @@ MessageEditorDialog::MessageEditorDialog(DataProvider& store, QWidget* parent,
 {
     setObjectName(u"messageEditorDialog"_s);
     setWindowModality(Qt::WindowModal);
+    m_checker->setPersonalDictionary(SpellChecker::defaultPersonalDictionary());
     setSizeGripEnabled(true);
     m_blinker = new NoticeBlinker(std::move(blinkTimer), this);
     m_refreshTimer = new QTimer(this);
@@ -205,6 +206,9 @@ void MessageEditorDialog::buildLayout()
     m_body->setAccessibleName(tr("Body"));
     connect(m_body, &MessageBodyEdit::fileRefused, this,
             [this](const QString& message) { ModalDialog::inform(this, tr("File not attached"), message, true); });
+    // A word learned in one field is no longer marked in the other.
+    connect(m_body, &MessageBodyEdit::spellingLearned, m_subject, &SubjectLineEdit::updateMarks);
+    connect(m_subject, &SubjectLineEdit::spellingLearned, m_body->highlighter(), &QSyntaxHighlighter::rehighlight);
 
     m_format = new FormatCommands(m_body, this);
     auto commandButton = [this](const QString& objectName, const QString& name, const QString& text) {

@@ -11,7 +11,9 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +42,20 @@ QString shownPath(const QString& path)
     if (home.size() > 1 && path.startsWith(home + u'/'))
         return u"~"_s + path.mid(home.size());
     return path;
+}
+
+// A mail program draws "<div><br></div>" as one blank line and ignores a line break that ends
+// a block; the text document draws both a line taller. The preview follows the mail programs.
+void dropBlockEndingLineBreaks(QTextDocument* document)
+{
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (text.endsWith(QChar::LineSeparator)) {
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + int(text.size()) - 1);
+            cursor.deleteChar();
+        }
+    }
 }
 
 // Shows "cid:" pictures and style sheets from the letter's files, nothing from the network or
@@ -116,6 +132,13 @@ MessagePreview::MessagePreview(DataProvider& store, QWidget* parent) : QWidget(p
     m_personal->setTextFormat(Qt::RichText);
     m_personal->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_personal->setVisible(false);
+    m_attached = new QLabel(this);
+    m_attached->setObjectName(u"previewAttachedFilesLabel"_s);
+    m_attached->setAccessibleName(tr("Attached files"));
+    m_attached->setWordWrap(true);
+    m_attached->setTextFormat(Qt::PlainText);
+    m_attached->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_attached->setVisible(false);
 
     auto* pickers = new QFormLayout;
     pickers->addRow(tr("Group:"), m_groups);
@@ -127,6 +150,7 @@ MessagePreview::MessagePreview(DataProvider& store, QWidget* parent) : QWidget(p
     layout->addWidget(title);
     layout->addLayout(pickers);
     layout->addWidget(m_tabs, 1);
+    layout->addWidget(m_attached);
     layout->addWidget(m_personal);
     layout->addWidget(m_unknown);
 
@@ -200,6 +224,7 @@ MergedTexts MessagePreview::showLetter(const QString& subject, const ComposedLet
             m_html->setPlainText(tr("This message has no HTML part: mail programs show its plain text."));
         else
             m_html->setHtml(merged.html);
+        dropBlockEndingLineBreaks(m_html->document());
         m_html->verticalScrollBar()->setValue(scroll);
     }
     if (m_text->toPlainText() != merged.text) {
@@ -207,6 +232,7 @@ MergedTexts MessagePreview::showLetter(const QString& subject, const ComposedLet
         m_text->setPlainText(merged.text);
         m_text->verticalScrollBar()->setValue(scroll);
     }
+    showAttachedFiles(letter.attachments());
     const QStringList unknown = LetterChecks::unknownMacros(
         QStringList{subject, letter.plainText(), letter.html()} + m_patterns, m_store.customFields());
     m_unknown->setText(unknown.isEmpty()
@@ -262,6 +288,26 @@ QString MessagePreview::describe(const PersonalAttachmentFile& file)
         return tr("No file: %1 is empty for this recipient").arg(file.pattern);
     }
     return {};
+}
+
+void MessagePreview::showAttachedFiles(const QList<AttachPtr>& attachments)
+{
+    // Pictures show in the HTML part; the other files go along as attachments.
+    QStringList files;
+    for (const AttachPtr& file : attachments) {
+        if (file->isEmbedded())
+            continue;
+        const qint64 size = file->attachment().contents.size();
+        files.append(tr("%1 (%2)").arg(file->attachment().fileName(),
+                                       QLocale().formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat)));
+    }
+    m_attached->setText(files.isEmpty() ? QString() : tr("Attached files: %1").arg(files.join(u", "_s)));
+    m_attached->setVisible(!files.isEmpty());
+}
+
+QString MessagePreview::attachedFilesText() const
+{
+    return m_attached->text();
 }
 
 QString MessagePreview::personalAttachmentsText() const

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "compose/ComposedLetter.h"
 #include "compose/MailMerge.h"
 #include "compose/PersonalAttachments.h"
 #include "model/DataProvider.h"
 
 #include <QWidget>
 
-class ComposedLetter;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -15,9 +15,9 @@ class QTextBrowser;
 
 // The message as one recipient will receive it, beside the editor: the merged subject, the
 // HTML part as a mail program shows it (embedded pictures included) and the plain-text
-// alternative, with pickers for the group and the recipient. Below, the file each personal
-// attachment rule gives this recipient, or why there is none. Macros that match no field
-// definition are listed, since they go out as typed.
+// alternative, with pickers for the group and the recipient. Below, the files attached to every
+// message and the file each personal attachment rule gives this recipient, or why there is
+// none. Macros that match no field definition are listed, since they go out as typed.
 class MessagePreview : public QWidget
 {
     Q_OBJECT
@@ -40,6 +40,8 @@ public:
     QString plainText() const;
     QString unknownMacrosText() const;
     QString personalAttachmentsText() const;
+    // The files attached to every message, as listed below the preview; empty without any.
+    QString attachedFilesText() const;
     QComboBox* groupPicker() const { return m_groups; }
     QComboBox* recipientPicker() const { return m_recipients; }
 
@@ -52,6 +54,7 @@ private:
     GroupPtr currentGroup() const;
     RecipientPtr currentRecipient() const;
     static QString describe(const PersonalAttachmentFile& file);
+    void showAttachedFiles(const QList<AttachPtr>& attachments);
 
     DataProvider& m_store;
     QComboBox* m_groups = nullptr;
@@ -61,6 +64,7 @@ private:
     QTextBrowser* m_html = nullptr;
     QPlainTextEdit* m_text = nullptr;
     QLabel* m_personal = nullptr;
+    QLabel* m_attached = nullptr;
     QLabel* m_unknown = nullptr;
     QString m_htmlSource;
     QStringList m_patterns;

@@ -3,9 +3,11 @@
 #include <hunspell/hunspell.hxx>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +64,54 @@ void SpellChecker::load() const
         m_utf8 = QString::fromStdString(m_hunspell->get_dict_encoding()).compare(u"UTF-8"_s, Qt::CaseInsensitive) == 0;
         break;
     }
+    if (!m_hunspell || m_personalPath.isEmpty())
+        return;
+    QFile personal(m_personalPath);
+    if (!personal.open(QIODevice::ReadOnly))
+        return;
+    // A word list, not a document: a bounded read keeps a damaged file from costing much.
+    constexpr qint64 MaxPersonalDictionary = 4 * 1024 * 1024;
+    for (const QByteArray& line : personal.read(MaxPersonalDictionary).split('\n')) {
+        const QString word = QString::fromUtf8(line).trimmed();
+        if (!word.isEmpty())
+            m_hunspell->add(encode(word));
+    }
+}
+
+void SpellChecker::setPersonalDictionary(const QString& path)
+{
+    m_personalPath = path;
+    m_known.clear();
+    if (m_loaded && m_hunspell) {
+        // Read again with the new list.
+        m_loaded = false;
+        m_hunspell.reset();
+    }
+}
+
+QString SpellChecker::defaultPersonalDictionary()
+{
+    return QFileInfo(QSettings().fileName()).absoluteDir().filePath(u"words.txt"_s);
+}
+
+bool SpellChecker::addToDictionary(const QString& word, QString* error)
+{
+    const QString clean = word.trimmed();
+    if (clean.isEmpty())
+        return true;
+    if (isReady())
+        m_hunspell->add(encode(clean));
+    m_known.insert(word, true);
+    if (m_personalPath.isEmpty())
+        return true;
+    QDir().mkpath(QFileInfo(m_personalPath).absolutePath());
+    QFile file(m_personalPath);
+    if (!file.open(QIODevice::Append) || file.write(clean.toUtf8() + '\n') < 0 || !file.flush()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool SpellChecker::isReady() const

@@ -40,6 +40,15 @@ public:
     QStringList suggestions(const QString& word) const;
     // Accepts the word for the rest of this run.
     void ignoreWord(const QString& word);
+    // The user's own words (one per line, UTF-8), accepted in every language; read with the
+    // dictionary. Empty: none.
+    void setPersonalDictionary(const QString& path);
+    const QString& personalDictionary() const { return m_personalPath; }
+    // Accepts the word from now on and adds it to the personal word list; false with *error
+    // when the list could not be written (the word is still accepted for this run).
+    bool addToDictionary(const QString& word, QString* error = nullptr);
+    // Where the personal word list lives: beside the user's settings.
+    static QString defaultPersonalDictionary();
 
     // The words of the text that are checked, in order.
     static QList<Range> wordRanges(const QString& text);
@@ -56,6 +65,7 @@ private:
     QString decode(const std::string& bytes) const;
 
     QString m_wanted;
+    QString m_personalPath;
     mutable bool m_loaded = false;
     mutable std::unique_ptr<Hunspell> m_hunspell;
     mutable QString m_language;

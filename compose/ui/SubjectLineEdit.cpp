@@ -2,6 +2,7 @@
 
 #include "compose/ui/SpellChecker.h"
 #include "compose/ui/SpellHighlighter.h"
+#include "compose/ui/SpellingMenu.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -11,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-SubjectLineEdit::SubjectLineEdit(const SpellChecker& checker, QWidget* parent) : QLineEdit(parent), m_checker(checker)
+SubjectLineEdit::SubjectLineEdit(SpellChecker& checker, QWidget* parent) : QLineEdit(parent), m_checker(checker)
 {
     connect(this, &QLineEdit::textChanged, this, &SubjectLineEdit::updateMarks);
 }
@@ -71,22 +72,16 @@ void SubjectLineEdit::contextMenuEvent(QContextMenuEvent* event)
     const SpellChecker::Range word = SpellChecker::wordAt(current, cursorPositionAt(event->pos()));
     const QString spelling = current.mid(word.start, word.length);
     if (m_spelling && word.length > 0 && !m_checker.isCorrect(spelling)) {
-        QAction* first = menu->actions().value(0);
-        const QStringList suggestions = m_checker.suggestions(spelling).mid(0, 8);
-        if (suggestions.isEmpty()) {
-            QAction* none = new QAction(tr("No Guesses Found"), menu);
-            none->setEnabled(false);
-            menu->insertAction(first, none);
-        }
-        for (const QString& suggestion : suggestions) {
-            QAction* replace = new QAction(suggestion, menu);
-            connect(replace, &QAction::triggered, this, [this, word, suggestion] {
+        SpellingMenu::insert(
+            menu, m_checker, spelling, this,
+            [this, word](const QString& suggestion) {
                 setSelection(int(word.start), int(word.length));
                 insert(suggestion);
+            },
+            [this] {
+                updateMarks();
+                Q_EMIT spellingLearned();
             });
-            menu->insertAction(first, replace);
-        }
-        menu->insertSeparator(first);
     }
     menu->popup(event->globalPos());
 }

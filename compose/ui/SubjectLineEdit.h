@@ -14,7 +14,7 @@ class SubjectLineEdit : public QLineEdit
     Q_OBJECT
 
 public:
-    explicit SubjectLineEdit(const SpellChecker& checker, QWidget* parent = nullptr);
+    explicit SubjectLineEdit(SpellChecker& checker, QWidget* parent = nullptr);
 
     void setSpellingEnabled(bool enabled);
     void setKnownAliases(const QStringList& aliases);
@@ -26,15 +26,19 @@ public:
         bool misspelt = false;
     };
     const QList<Mark>& marks() const { return m_marks; }
+    // Checks the text again (the dictionary changed).
+    void updateMarks();
+
+Q_SIGNALS:
+    // A word was ignored or added to the dictionary from this field's menu.
+    void spellingLearned();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    void updateMarks();
-
-    const SpellChecker& m_checker;
+    SpellChecker& m_checker;
     bool m_spelling = true;
     QSet<QString> m_aliases;
     QList<Mark> m_marks;

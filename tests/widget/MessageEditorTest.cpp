@@ -22,10 +22,14 @@
 #include "model/DataProvider.h"
 #include "model/ui/ModalDialog.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,11 +38,13 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextLayout>
 #include <QTextList>
 #include <QTimer>
@@ -102,6 +108,8 @@ private Q_SLOTS:
     void formatCommandsReachTheMessage();
     void previewShowsTheChosenRecipientsMessage();
     void spellingMarksMisspeltWordsButNoMacros();
+    void misspeltWordsAreIgnoredOrAddedToTheDictionary();
+    void previewListsAttachedFilesAndBlankLinesAsMailProgramsDo();
     void minimisingClosesTheWarningAndStoresNothing();
 
 private:
@@ -112,6 +120,7 @@ private:
     QPushButton* button(const QString& name) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    QTemporaryDir m_settingsDir;
     std::unique_ptr<DataProvider> m_store;
     std::unique_ptr<QWidget> m_window;
     MessageEditorDialog* m_editor = nullptr;
@@ -121,6 +130,11 @@ private:
 
 void MessageEditorTest::initTestCase()
 {
+    // The personal word list lives beside the settings: in a folder of the test's own.
+    QCoreApplication::setOrganizationName(u"Letterfall"_s);
+    QCoreApplication::setApplicationName(u"Letterfall"_s);
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
     AppIcons::initResources();
     installLetterBodies();
 }
@@ -744,6 +758,91 @@ void MessageEditorTest::spellingMarksMisspeltWordsButNoMacros()
     QVERIFY(m_editor->subjectEdit()->marks().isEmpty());
     m_editor->findChild<QAbstractButton*>(u"spellingButton"_s)->click();
     QCOMPARE(underlined(), QStringList{u"Welcom"_s});
+    m_editor->cancelPressed();
+}
+
+void MessageEditorTest::misspeltWordsAreIgnoredOrAddedToTheDictionary()
+{
+    if (!m_editor->spellChecker().language().startsWith(u"en"_s))
+        QSKIP("The system locale's dictionary is not English (or hunspell-en-us is missing).");
+    const QString words = SpellChecker::defaultPersonalDictionary();
+    QVERIFY(words.startsWith(m_settingsDir.path()));
+    m_editor->editLetter(nullptr, -1);
+    QTRY_VERIFY(m_editor->isVisible());
+    m_editor->subjectEdit()->setText(u"Zorbly news"_s);
+    MessageBodyEdit* body = m_editor->bodyEdit();
+    body->setPlainText(u"Zorbly and Quuxish"_s);
+    auto underlined = [body] {
+        QStringList found;
+        const QTextBlock block = body->document()->firstBlock();
+        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+                found.append(block.text().mid(range.start, range.length));
+        }
+        return found;
+    };
+    QCOMPARE(underlined(), (QStringList{u"Zorbly"_s, u"Quuxish"_s}));
+    QCOMPARE(m_editor->subjectEdit()->marks().size(), 1);
+    // The body's context menu over a word, as a right click opens it.
+    auto chooseFromMenu = [body](int position, const QString& action) {
+        QTextCursor cursor(body->document());
+        cursor.setPosition(position);
+        const QPoint at = body->cursorRect(cursor).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, body->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(body->viewport(), &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        auto* command = menu->findChild<QAction*>(action);
+        QVERIFY2(command, qPrintable(action));
+        command->trigger();
+        menu->close();
+    };
+
+    chooseFromMenu(2, u"addToDictionaryAction"_s);
+    QCOMPARE(underlined(), QStringList{u"Quuxish"_s});
+    QVERIFY(m_editor->subjectEdit()->marks().isEmpty()); // the other field checks again too
+    chooseFromMenu(13, u"ignoreSpellingAction"_s);
+    QVERIFY(underlined().isEmpty());
+
+    // Added words are kept for the next session; ignored ones are not.
+    QFile list(words);
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QCOMPARE(list.readAll(), QByteArray("Zorbly\n"));
+    SpellChecker next(m_editor->spellChecker().language());
+    next.setPersonalDictionary(words);
+    QVERIFY(next.isCorrect(u"Zorbly"_s));
+    QVERIFY(!next.isCorrect(u"Quuxish"_s));
+    m_editor->cancelPressed();
+}
+
+void MessageEditorTest::previewListsAttachedFilesAndBlankLinesAsMailProgramsDo()
+{
+    m_editor->editLetter(nullptr, -1);
+    MessageBodyEdit* body = m_editor->bodyEdit();
+    body->setPlainText(u"First\n\nThird"_s);
+    m_editor->refreshPreview();
+    MessagePreview* preview = m_editor->preview();
+    QVERIFY(preview->attachedFilesText().isEmpty());
+    QVERIFY(!preview->findChild<QLabel*>(u"previewAttachedFilesLabel"_s)->isVisibleTo(preview));
+
+    // The blank line is as tall as a line of text, not twice as tall.
+    auto* browser = preview->findChild<QTextBrowser*>(u"previewHtmlBrowser"_s);
+    QTextDocument* html = browser->document();
+    QCOMPARE(html->blockCount(), 3);
+    QAbstractTextDocumentLayout* layout = html->documentLayout();
+    const QTextBlock first = html->firstBlock();
+    QCOMPARE(first.next().text(), QString());
+    QCOMPARE(layout->blockBoundingRect(first.next()).height(), layout->blockBoundingRect(first).height());
+
+    body->moveCursor(QTextCursor::End);
+    body->insertFile(u"minutes.pdf"_s, QByteArray(2048, 'x'), false);
+    body->insertFile(u"dot.png"_s, pngBytes(Qt::red), true);
+    m_editor->refreshPreview();
+    // Pictures show in the message; files are listed.
+    const QString files = preview->attachedFilesText();
+    QVERIFY2(files.startsWith(u"Attached files: minutes.pdf (2.0 "_s), qPrintable(files));
+    QVERIFY2(!files.contains(u"dot.png"_s), qPrintable(files));
+    QVERIFY(preview->findChild<QLabel*>(u"previewAttachedFilesLabel"_s)->isVisibleTo(preview));
     m_editor->cancelPressed();
 }
 
