@@ -191,7 +191,7 @@ TEST(VCardReaderTest, CorpusCardsKeepEveryAddress)
         for (const QString& address : expected.value(file))
             EXPECT_TRUE(found.contains(address)) << address.toStdString();
     }
-    // The primary addresses the design's edge cases name.
+    // Cards with several addresses: the primary one is the preferred (PREF or TYPE=pref), else the first.
     const auto primaryOf = [&](const QString& file) {
         return VCardReader::read(TestFiles::readAll(dir.filePath(file))).value(0).primaryEmail();
     };
