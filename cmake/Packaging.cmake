@@ -5,6 +5,11 @@ set(LETTERFALL_PACKAGE_MAINTAINER "The Letterfall developers <letterfall@example
     "The Maintainer field of the Debian package")
 
 set(package_doc ${CMAKE_INSTALL_DATADIR}/doc/letterfall)
+# The copyright file's Source field is optional: it is written only when there is a home page.
+set(LETTERFALL_COPYRIGHT_SOURCE "")
+if(LETTERFALL_HOMEPAGE_URL)
+    set(LETTERFALL_COPYRIGHT_SOURCE "\nSource: ${LETTERFALL_HOMEPAGE_URL}")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/debian-copyright ${PROJECT_BINARY_DIR}/copyright @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${package_doc})
 # The package's changelog names the release; Debian keeps it compressed.
@@ -41,7 +46,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION mail)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LETTERFALL_HOMEPAGE_URL})
+if(LETTERFALL_HOMEPAGE_URL)
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LETTERFALL_HOMEPAGE_URL})
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Spell checking finds its dictionaries at run time; certificates are checked against the
 # system's store; Qt's own texts (buttons such as Cancel and Help) come translated from Qt's

@@ -13,7 +13,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     openssl ca-certificates
     postfix dovecot-core dovecot-pop3d
-    xvfb xauth
+    xvfb xauth x11-utils
     python3
     dpkg-dev file librsvg2-bin desktop-file-utils appstream shared-mime-info man-db
 )
@@ -49,4 +49,5 @@ trap cleanup EXIT
 export DEBIAN_FRONTEND=noninteractive
 echo "postfix postfix/main_mailer_type select No configuration" | debconf-set-selections
 apt-get update -q
-apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Another apt (an unattended upgrade, a second build) may hold the lock: wait for it.
+apt-get install -y -q -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}"

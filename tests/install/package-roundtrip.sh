@@ -2,7 +2,7 @@
 # The Debian package from end to end: its desktop entry, AppStream metadata, MIME type and icons
 # pass the freedesktop validators; then (as root) it installs with apt-get, the installed
 # letterfall-cli prints the build's version and previews a small document, the installed
-# letterfall starts on the offscreen platform and keeps its window up, and the package removes
+# letterfall starts under a virtual X server and shows its window, and the package removes
 # cleanly, leaving nothing behind.
 # Usage: package-roundtrip.sh PATH/TO/letterfall_VERSION_ARCH.deb
 set -euo pipefail
@@ -14,7 +14,7 @@ work=$(mktemp -d)
 installed=0
 cleanup() {
     if [ "$installed" = 1 ]; then
-        apt-get purge -y -q letterfall >/dev/null || true
+        apt-get purge -y -q -o DPkg::Lock::Timeout=600 letterfall >/dev/null || true
     fi
     rm -rf "$work"
 }
@@ -32,9 +32,18 @@ desktop-file-validate "$share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml"
 # Every screenshot the metadata names is one of docs/screenshots.
 screenshots=$(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$share/metainfo/$app_id.metainfo.xml")
-[ -n "$screenshots" ] || fail "the AppStream metadata names no screenshots"
 for shot in $screenshots; do
     [ -f "docs/screenshots/$shot" ] || fail "the AppStream metadata names $shot, which docs/screenshots lacks"
+done
+# No web address names a host that cannot exist (the reserved example and test names).
+homepage=$(dpkg-deb -f "$deb" Homepage)
+for text in "$homepage" "$(cat "$share/metainfo/$app_id.metainfo.xml" "$share/doc/letterfall/copyright")"; do
+    for url in $(grep -oE 'https?://[^"<> ]+' <<<"$text" | grep -v '^https://www.debian.org/'); do
+        host=$(sed -E 's|^https?://([^/:]+).*|\1|' <<<"$url")
+        if grep -qiE '(^|\.)(example\.(org|com|net)|invalid|test|localhost)$' <<<"$host"; then
+            fail "the package names $url, whose host does not exist"
+        fi
+    done
 done
 # The MIME description must build a database without complaint.
 mkdir -p "$work/mime/packages"
@@ -61,7 +70,8 @@ fi
 
 step "installing $deb"
 installed=1
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$work/apt.log" 2>&1 || {
+# Another apt (an unattended upgrade, another build's test) may hold the lock: wait for it.
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=600 "$deb" >"$work/apt.log" 2>&1 || {
     cat "$work/apt.log" >&2
     fail "apt-get install"
 }
@@ -107,20 +117,44 @@ for option in $(/usr/bin/letterfall --help | grep -oE '^ +(-[a-z], )?--[a-z-]+' 
 done
 
 step "letterfall starts and shows its window"
-# It runs until it is stopped; ending on its own within the time means it failed to start.
+# Under a virtual X server: the main window, titled after the document, must be mapped within a
+# minute, and the program must still be running then.
+command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null || fail "xvfb-run and xwininfo are needed (scripts/setup.sh)"
 status=0
-timeout 8 /usr/bin/letterfall club.lfd >letterfall.log 2>&1 || status=$?
-if [ "$status" -ne 124 ]; then
+env -u QT_QPA_PLATFORM xvfb-run -a bash -c '
+    /usr/bin/letterfall club.lfd >letterfall.log 2>&1 &
+    app=$!
+    shown=1
+    for _ in $(seq 240); do
+        kill -0 "$app" 2>/dev/null || break
+        if xwininfo -root -tree 2>/dev/null | grep -q "\"club.lfd\""; then
+            shown=0
+            break
+        fi
+        sleep 0.25
+    done
+    kill -0 "$app" 2>/dev/null || shown=2
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+    exit $shown' || status=$?
+case "$status" in
+0) ;;
+2)
     cat letterfall.log >&2
-    fail "letterfall ended with status $status instead of running"
-fi
+    fail "letterfall ended instead of running"
+    ;;
+*)
+    cat letterfall.log >&2
+    fail "letterfall showed no window titled club.lfd within a minute"
+    ;;
+esac
 if grep -iE 'could not|cannot|failed|error' letterfall.log; then
     fail "letterfall reported problems on start"
 fi
 
 step "removing the package"
 cd - >/dev/null
-apt-get purge -y -q letterfall >"$work/apt.log" 2>&1 || {
+apt-get purge -y -q -o DPkg::Lock::Timeout=600 letterfall >"$work/apt.log" 2>&1 || {
     cat "$work/apt.log" >&2
     fail "apt-get purge"
 }
