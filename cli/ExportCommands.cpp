@@ -45,6 +45,12 @@ QCommandLineOption byteOrderMarkOption()
         QCoreApplication::translate("ExportCommands", "with --rfc4180: start the file with the UTF-8 byte-order mark"));
 }
 
+QCommandLineOption headerOption()
+{
+    return QCommandLineOption(
+        u"header"_s, QCoreApplication::translate("ExportCommands", "start with a header row naming the columns"));
+}
+
 QCommandLineOption enabledOption()
 {
     return QCommandLineOption(u"enabled"_s,
@@ -64,14 +70,16 @@ CliCommandLine exportLine()
         QCoreApplication::translate("ExportCommands",
                                     "Writes the recipients of group NAME to OUT in UTF-16 (big-endian, with "
                                     "byte-order mark), or in UTF-8 with --rfc4180: address, name and the custom "
-                                    "field values, one line each. "
+                                    "field values, one line each (--header: after a line naming the columns). "
+                                    "CSV doubles quotes inside values; TAB writes a tab or line break inside a value "
+                                    "as a space and says how many values it changed. "
                                     "--enabled and --disabled choose which recipients go out (both when neither is "
                                     "given). OUT is replaced only once complete."));
     line.argument(CliOptions::Document, CliOptions::documentDescription());
     line.argument(u"OUT"_s, QCoreApplication::translate("ExportCommands", "the text file to write"));
-    line.add({groupOption(), csvOption(), tabOption(), standardCsvOption(), byteOrderMarkOption(), enabledOption(),
-              disabledOption()});
-    line.synopsis(u"DOC --group NAME (--csv | --tab | --rfc4180 [--bom]) OUT [--enabled] [--disabled]"_s);
+    line.add({groupOption(), csvOption(), tabOption(), standardCsvOption(), byteOrderMarkOption(), headerOption(),
+              enabledOption(), disabledOption()});
+    line.synopsis(u"DOC --group NAME (--csv | --tab | --rfc4180 [--bom]) [--header] OUT [--enabled] [--disabled]"_s);
     line.epilogue(
         QCoreApplication::translate("ExportCommands", "Exit status: 0 success, 1 the document is damaged, 2 error."));
     return line;
@@ -111,6 +119,7 @@ int runExport(const QStringList& arguments, CliStreams& streams)
     options.tab = tab;
     options.standardCsv = standardCsv;
     options.byteOrderMark = line.isSet(byteOrderMarkOption());
+    options.headerRow = line.isSet(headerOption());
     options.enabled = enabled || !disabled;
     options.disabled = disabled || !enabled;
     ExportRun run;

@@ -1,5 +1,6 @@
 #include "import/RecipientExporter.h"
 
+#include "import/ColumnMapping.h"
 #include "import/RunProgress.h"
 #include "model/BXOutputStream.h"
 
@@ -36,25 +37,64 @@ QString ExportResult::message() const
     case Outcome::Cancelled:
         break;
     }
-    return QCoreApplication::translate("RecipientExporter", "The total number of exported recipients is: %1")
-        .arg(numberOfExportedEmails);
+    QString text = QCoreApplication::translate("RecipientExporter", "The total number of exported recipients is: %1")
+                       .arg(numberOfExportedEmails);
+    if (changedValues > 0)
+        text += u'\n' + QCoreApplication::translate("RecipientExporter",
+                                                    "Values whose tabs or line breaks were written as spaces: %1")
+                            .arg(changedValues);
+    return text;
+}
+
+QStringList RecipientExporter::valuesOf(const Recipient& recipient, const QList<FieldPtr>& fields)
+{
+    QStringList values{recipient.address(), recipient.name()};
+    for (const FieldPtr& field : fields) {
+        if (field && field->type() == Field::TypeCustom)
+            values.append(recipient.fields() ? recipient.fields()->value(field->uid()) : QString());
+    }
+    return values;
+}
+
+QStringList RecipientExporter::headerValues(const QList<FieldPtr>& fields)
+{
+    QStringList values{ColumnMapping::emailTitle(), ColumnMapping::nameTitle()};
+    for (const FieldPtr& field : fields) {
+        if (field && field->type() == Field::TypeCustom)
+            values.append(field->name());
+    }
+    return values;
+}
+
+QString RecipientExporter::exportLine(const QStringList& values, QChar separator, QChar qualifier, int* changed)
+{
+    QStringList written;
+    written.reserve(values.size());
+    for (QString value : values) {
+        if (qualifier.isNull()) {
+            // No quoting in TAB text: a tab or line break inside a value would split the line.
+            bool touched = false;
+            for (QChar& c : value) {
+                if (c == u'\t' || c == u'\n' || c == u'\r') {
+                    c = u' ';
+                    touched = true;
+                }
+            }
+            if (touched && changed)
+                ++*changed;
+        } else {
+            value.replace(qualifier, QString(2, qualifier));
+            value = qualifier + value + qualifier;
+        }
+        written.append(value);
+    }
+    return written.join(separator) + u'\n';
 }
 
 QString RecipientExporter::exportStringForRecipient(const Recipient& recipient, QChar separator, QChar qualifier,
-                                                    const QList<FieldPtr>& fields)
+                                                    const QList<FieldPtr>& fields, int* changed)
 {
-    const QString s = qualifier.isNull() ? QString(separator) : QString(qualifier) + separator + qualifier;
-    const QString e = qualifier.isNull() ? QString() : QString(qualifier);
-    QStringList values;
-    bool hasUserFields = false;
-    for (const FieldPtr& field : fields) {
-        if (!field || field->type() != Field::TypeCustom)
-            continue;
-        hasUserFields = true;
-        values.append(recipient.fields() ? recipient.fields()->value(field->uid()) : QString());
-    }
-    const QString fieldPart = hasUserFields ? s + values.join(s) : QString();
-    return e + recipient.address() + s + recipient.name() + fieldPart + e + u'\n';
+    return exportLine(valuesOf(recipient, fields), separator, qualifier, changed);
 }
 
 QString RecipientExporter::standardCsvValue(const QString& value)
@@ -68,14 +108,18 @@ QString RecipientExporter::standardCsvValue(const QString& value)
     return u'"' + quoted + u'"';
 }
 
+QString RecipientExporter::standardCsvLine(const QStringList& values)
+{
+    QStringList written;
+    written.reserve(values.size());
+    for (const QString& value : values)
+        written.append(standardCsvValue(value));
+    return written.join(u',') + u"\r\n"_s;
+}
+
 QString RecipientExporter::standardCsvLine(const Recipient& recipient, const QList<FieldPtr>& fields)
 {
-    QStringList values{standardCsvValue(recipient.address()), standardCsvValue(recipient.name())};
-    for (const FieldPtr& field : fields) {
-        if (field && field->type() == Field::TypeCustom)
-            values.append(standardCsvValue(recipient.fields() ? recipient.fields()->value(field->uid()) : QString()));
-    }
-    return values.join(u',') + u"\r\n"_s;
+    return standardCsvLine(valuesOf(recipient, fields));
 }
 
 ExportResult RecipientExporter::exportGroup(const Group& group, const QList<FieldPtr>& fields,
@@ -104,6 +148,24 @@ ExportResult RecipientExporter::exportGroup(const Group& group, const QList<Fiel
 
     const QChar separator = options.tab ? QChar(u'\t') : QChar(u',');
     const QChar qualifier = options.tab ? QChar() : QChar(u'"');
+    const auto write = [&](const QStringList& values) {
+        if (options.standardCsv) {
+            const QByteArray line = standardCsvLine(values).toUtf8();
+            std::memcpy(stream.allocateWriteBlock(size_t(line.size())), line.constData(), size_t(line.size()));
+            return;
+        }
+        const QString line = exportLine(values, separator, qualifier, &result.changedValues);
+        unsigned char* block = stream.allocateWriteBlock(size_t(line.size()) * 2);
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const char16_t unit = line.at(i).unicode();
+            block[2 * i] = static_cast<unsigned char>(unit >> 8);
+            block[2 * i + 1] = static_cast<unsigned char>(unit & 0xFF);
+        }
+    };
+    if (options.headerRow) {
+        write(headerValues(fields));
+        result.changedValues = 0; // only recipients' values count
+    }
     const RecipientList& recipients = group.recipients();
     const qsizetype total = recipients.size();
     bool cancelled = false;
@@ -115,18 +177,7 @@ ExportResult RecipientExporter::exportGroup(const Group& group, const QList<Fiel
         const bool eligible = recipient->enabled() ? options.enabled : options.disabled;
         if (!eligible)
             continue;
-        if (options.standardCsv) {
-            const QByteArray line = standardCsvLine(*recipient, fields).toUtf8();
-            std::memcpy(stream.allocateWriteBlock(size_t(line.size())), line.constData(), size_t(line.size()));
-        } else {
-            const QString line = exportStringForRecipient(*recipient, separator, qualifier, fields);
-            unsigned char* block = stream.allocateWriteBlock(size_t(line.size()) * 2);
-            for (qsizetype i = 0; i < line.size(); ++i) {
-                const char16_t unit = line.at(i).unicode();
-                block[2 * i] = static_cast<unsigned char>(unit >> 8);
-                block[2 * i + 1] = static_cast<unsigned char>(unit & 0xFF);
-            }
-        }
+        write(valuesOf(*recipient, fields));
         if (progress)
             progress->setProgress(double(result.numberOfExportedEmails), double(total), 10);
         ++result.numberOfExportedEmails;

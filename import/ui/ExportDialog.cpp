@@ -49,6 +49,8 @@ ExportDialog::ExportDialog(GroupPtr group, QList<FieldPtr> fields, QWidget* pare
     m_byteOrderMarkCheck =
         namedWidget(new QCheckBox(tr("Start with a byte-order mark (some spreadsheet programs need it)")),
                     u"byteOrderMarkCheckBox"_s, tr("Start with a byte-order mark"));
+    m_headerRowCheck = namedWidget(new QCheckBox(tr("Start with a header row naming the columns")),
+                                   u"headerRowCheckBox"_s, tr("Start with a header row naming the columns"));
     m_enabledCheck =
         namedWidget(new QCheckBox(tr("Enabled recipients")), u"enabledCheckBox"_s, tr("Enabled recipients"));
     m_disabledCheck =
@@ -69,6 +71,7 @@ ExportDialog::ExportDialog(GroupPtr group, QList<FieldPtr> fields, QWidget* pare
     markRow->addSpacing(24);
     markRow->addWidget(m_byteOrderMarkCheck);
     optionsLayout->addLayout(markRow);
+    optionsLayout->addWidget(m_headerRowCheck);
     optionsLayout->addSpacing(8);
     optionsLayout->addWidget(new QLabel(tr("Export:")));
     optionsLayout->addWidget(m_enabledCheck);
@@ -125,6 +128,7 @@ ExportOptions ExportDialog::options() const
     options.csv = m_csvRadio->isChecked();
     options.standardCsv = m_standardCsvRadio->isChecked();
     options.byteOrderMark = options.standardCsv && m_byteOrderMarkCheck->isChecked();
+    options.headerRow = m_headerRowCheck->isChecked();
     options.enabled = m_enabledCheck->isChecked();
     options.disabled = m_disabledCheck->isChecked();
     return options;

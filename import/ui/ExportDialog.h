@@ -54,6 +54,7 @@ private:
     QRadioButton* m_csvRadio = nullptr;
     QRadioButton* m_standardCsvRadio = nullptr;
     QCheckBox* m_byteOrderMarkCheck = nullptr;
+    QCheckBox* m_headerRowCheck = nullptr;
     QCheckBox* m_enabledCheck = nullptr;
     QCheckBox* m_disabledCheck = nullptr;
     QLabel* m_captionLabel = nullptr;

@@ -68,13 +68,13 @@ TEST(RecipientExporter, WritesTheFileFormat)
         {"CSV both",
          true,
          {true, false, true, true},
-         u"\"ann@x.com\",\"Ann, \"A\"\",\"Paris\"\n\"bob@x.com\",\"\",\"\"\n"_s,
+         u"\"ann@x.com\",\"Ann, \"\"A\"\"\",\"Paris\"\n\"bob@x.com\",\"\",\"\"\n"_s,
          2},
         {"TAB enabled only", true, {false, true, true, false}, u"ann@x.com\tAnn, \"A\"\tParis\n"_s, 1},
         {"CSV without user fields",
          false,
          {true, false, true, true},
-         u"\"ann@x.com\",\"Ann, \"A\"\"\n\"bob@x.com\",\"\"\n"_s,
+         u"\"ann@x.com\",\"Ann, \"\"A\"\"\"\n\"bob@x.com\",\"\"\n"_s,
          2},
     };
     for (const Case& c : cases) {
@@ -145,4 +145,51 @@ TEST(ExportRun, RunsOnAWorkerAndReportsTheResult)
     EXPECT_TRUE(finished);
     EXPECT_EQ(run.result().outcome, ExportResult::Outcome::Success);
     EXPECT_EQ(run.result().message(), u"The total number of exported recipients is: 2"_s);
+}
+
+// Values that hold the format's own characters read back whole: CSV doubles the quotes, TAB turns
+// a tab or line break into a space and counts the values it changed. A header row names the
+// columns in every format.
+TEST(RecipientExporter, WritesValuesOtherProgramsReadBack)
+{
+    ExportFixture f;
+    f.group->recipients().at(0)->setName(u"Jürgen \"Jo\" Schmidt"_s);
+    f.group->recipients().at(1)->setName(u"Doris\tDe\nVries"_s);
+    FieldValues values;
+    values.insert(u"C1"_s, u"Köln\r\nSüd"_s);
+    f.group->recipients().at(1)->setFields(values);
+
+    ExportOptions csv{true, false, true, true};
+    csv.headerRow = true;
+    ExportResult result = RecipientExporter::exportGroup(*f.group, f.fields, csv, f.path());
+    EXPECT_EQ(result.numberOfExportedEmails, 2);
+    EXPECT_EQ(result.changedValues, 0);
+    EXPECT_EQ(TestFiles::readAll(f.path()), utf16be(u"\"Email address\",\"Recipient name\",\"City\"\n"
+                                                    "\"ann@x.com\",\"Jürgen \"\"Jo\"\" Schmidt\",\"Paris\"\n"
+                                                    "\"bob@x.com\",\"Doris\tDe\nVries\",\"Köln\r\nSüd\"\n"_s));
+    DelimitedTextOptions read;
+    read.tab = false;
+    read.comma = true;
+    read.qualifier = DelimitedTextOptions::Qualifier::Csv;
+    read.detectEncoding = true; // UTF-16 by its byte-order mark
+    const ParsedText parsed = DelimitedTextParser::parseBytes(TestFiles::readAll(f.path()), read);
+    ASSERT_EQ(parsed.rows.size(), 3);
+    EXPECT_EQ(parsed.rows.at(1).value(1), u"Jürgen \"Jo\" Schmidt"_s);
+    EXPECT_EQ(parsed.rows.at(2).value(0), u"bob@x.com"_s);
+
+    ExportOptions tab{false, true, true, true};
+    tab.headerRow = true;
+    result = RecipientExporter::exportGroup(*f.group, f.fields, tab, f.path());
+    EXPECT_EQ(result.changedValues, 2);
+    EXPECT_EQ(TestFiles::readAll(f.path()), utf16be(u"Email address\tRecipient name\tCity\n"
+                                                    "ann@x.com\tJürgen \"Jo\" Schmidt\tParis\n"
+                                                    "bob@x.com\tDoris De Vries\tKöln  Süd\n"_s));
+    EXPECT_EQ(result.message(), u"The total number of exported recipients is: 2\n"
+                                "Values whose tabs or line breaks were written as spaces: 2"_s);
+
+    ExportOptions standard;
+    standard.standardCsv = true;
+    standard.headerRow = true;
+    result = RecipientExporter::exportGroup(*f.group, f.fields, standard, f.path());
+    EXPECT_TRUE(TestFiles::readAll(f.path()).startsWith("Email address,Recipient name,City\r\nann@x.com,"));
 }
