@@ -127,7 +127,8 @@ env -u QT_QPA_PLATFORM xvfb-run -a bash -c '
     shown=1
     for _ in $(seq 240); do
         kill -0 "$app" 2>/dev/null || break
-        if xwininfo -root -tree 2>/dev/null | grep -q "\"club.lfd\""; then
+        # "club.lfd — Letterfall": the main window with the document open.
+        if xwininfo -root -tree 2>/dev/null | grep -q "\"club\.lfd"; then
             shown=0
             break
         fi
