@@ -2,6 +2,7 @@
 
 #include "compose/LetterContentJson.h"
 #include "compose/PersonalAttachments.h"
+#include "model/GroupNameRule.h"
 #include "model/TextFormatter.h"
 
 #include <QCoreApplication>
@@ -208,14 +209,18 @@ std::optional<SuppressionEntry::Reason> reasonFromName(const QString& name)
     return std::nullopt;
 }
 
-// Group names identify groups (moves, imports, requests naming a group), so they are unique, as
-// the record editor keeps them: before are the groups read so far.
+// Group names identify groups (moves, imports, requests naming a group), so they follow the record
+// editor's rule and are unique regardless of letter case: before are the groups read so far.
 GroupPtr groupFromJson(Reader& reader, const QJsonObject& object, const QString& where, const QList<GroupPtr>& before)
 {
     GroupPtr group = Group::create();
     group->setName(reader.string(object, u"name"_s, where));
+    if (!group->name().isEmpty() && !GroupNameRule::isValid(group->name()))
+        reader.fail(QCoreApplication::translate("DocumentJson", "%1: “name” “%2” %3 (a group name takes letters, "
+                                                                "digits, spaces, “-” and “_”)")
+                        .arg(where, group->name(), GroupNameRule::description()));
     for (qsizetype b = 0; b < before.size(); ++b) {
-        if (!group->name().isEmpty() && before.at(b)->name() == group->name()) {
+        if (!group->name().isEmpty() && GroupNameRule::sameName(before.at(b)->name(), group->name())) {
             reader.fail(
                 QCoreApplication::translate(
                     "DocumentJson", "%1: “name” “%2” is the name of groups[%3] already: group names must be unique")

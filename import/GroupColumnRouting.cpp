@@ -1,14 +1,13 @@
 #include "import/GroupColumnRouting.h"
 
+#include "model/GroupNameRule.h"
 #include "model/StringUtilities.h"
-#include "model/TextFormatter.h"
 
 #include <QSet>
 
 QString GroupColumnRouting::groupName(const QString& text)
 {
-    static const auto formatter = TextFormatter::groupNameFormatter();
-    return formatter->formatString(text);
+    return GroupNameRule::fromText(text);
 }
 
 ImportRouting GroupColumnRouting::route(const ImportRowList& rows, const ColumnMapping& mapping,
@@ -16,7 +15,9 @@ ImportRouting GroupColumnRouting::route(const ImportRowList& rows, const ColumnM
 {
     ImportRouting routing;
     routing.groupAllInOne = false;
-    QSet<QString> named;
+    // A group's name by GroupNameRule::key: "friends" and "Friends" go to one group, under the
+    // spelling met first.
+    QHash<QString, QString> named;
     QHash<QString, QString> names; // the column's text → its group name: most rows repeat a few
     for (qsizetype row = 0; row < rows.size(); ++row) {
         // A row the merge passes over (a heading line, a broken address) must not make a group.
@@ -26,12 +27,15 @@ ImportRouting GroupColumnRouting::route(const ImportRowList& rows, const ColumnM
         auto known = names.constFind(text);
         if (known == names.cend()) {
             QString name = groupName(text);
-            known = names.insert(text, name.isEmpty() ? defaultGroupName : name);
+            if (name.isEmpty())
+                name = defaultGroupName;
+            name = named.value(GroupNameRule::key(name), name);
+            known = names.insert(text, name);
         }
         const QString& name = known.value();
         routing.groupDict[row].insert(name);
-        if (!named.contains(name)) {
-            named.insert(name);
+        if (!named.contains(GroupNameRule::key(name))) {
+            named.insert(GroupNameRule::key(name), name);
             routing.groups.append(name);
         }
     }
@@ -40,10 +44,12 @@ ImportRouting GroupColumnRouting::route(const ImportRowList& rows, const ColumnM
 
 QStringList GroupColumnRouting::missingGroups(const ImportRouting& routing, const QStringList& existing)
 {
-    const QSet<QString> present(existing.cbegin(), existing.cend());
+    QSet<QString> present;
+    for (const QString& name : existing)
+        present.insert(GroupNameRule::key(name));
     QStringList missing;
     for (const QString& name : routing.groups) {
-        if (!present.contains(name))
+        if (!present.contains(GroupNameRule::key(name)))
             missing.append(name);
     }
     return missing;

@@ -1,6 +1,6 @@
 #include "import/ImportGroups.h"
 
-#include "model/TextFormatter.h"
+#include "model/GroupNameRule.h"
 
 #include <QCoreApplication>
 
@@ -15,11 +15,10 @@ void ImportGroups::refresh(const AddressBook& book)
 {
     m_groups.clear();
     m_d.clear();
-    const auto formatter = TextFormatter::groupNameFormatter();
     for (const QString& group : book.groupNames()) {
         ImportGroup entry;
         entry.group = group;
-        entry.name = formatter->formatString(group);
+        entry.name = GroupNameRule::fromText(group);
         m_d.insert(group, entry.name);
         m_groups.append(entry);
     }

@@ -5,6 +5,7 @@
 #include "compose/HtmlStrings.h"
 #include "import/CharsetDecoder.h"
 #include "import/MailText.h"
+#include "model/GroupNameRule.h"
 #include "model/StringUtilities.h"
 #include "model/TextFormatter.h"
 
@@ -236,7 +237,10 @@ void RequestAnalyzer::setDictionary(QMap<QString, QString>& map, QString& value,
             cleanKey.append(c);
     }
     static const auto safeText = TextFormatter::safeTextFormatter();
-    const QString cleanValue = safeText->removeIllegalCharacters(value.trimmed());
+    // A group name follows the rule of every group name, so a request can make no group the record
+    // editor would refuse.
+    const QString cleanValue = cleanKey == u"GROUPNAME"_s ? GroupNameRule::fromText(value)
+                                                          : safeText->removeIllegalCharacters(value.trimmed());
     if (!cleanKey.isEmpty() && !cleanValue.isEmpty() && !map.contains(cleanKey))
         map.insert(cleanKey, cleanValue);
     key.clear();

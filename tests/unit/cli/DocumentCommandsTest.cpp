@@ -99,6 +99,11 @@ TEST_F(DocumentCommandsTest, CreateRefusesInvalidJsonAndAddressesTheRecordEditor
          u"groups[0]: “fromAddress” contains an invalid email address"_s},
         {R"({"groups": [{"name": "G"}, {"name": "H"}, {"name": "G"}]})",
          u"groups[2]: “name” “G” is the name of groups[0] already: group names must be unique"_s},
+        // Group names follow the record editor's rule, and letter case makes no other name.
+        {R"({"groups": [{"name": "Friends/Family!"}]})",
+         u"groups[0]: “name” “Friends/Family!” contains illegal characters or length is more than 42"_s},
+        {R"({"groups": [{"name": "Club"}, {"name": "CLUB"}]})",
+         u"groups[1]: “name” “CLUB” is the name of groups[0] already"_s},
     };
     for (const auto& [json, message] : cases) {
         SCOPED_TRACE(json.toStdString());
@@ -109,8 +114,8 @@ TEST_F(DocumentCommandsTest, CreateRefusesInvalidJsonAndAddressesTheRecordEditor
         EXPECT_FALSE(QFile::exists(path(u"out.lfd"_s)));
     }
     // Escaped, the same characters are JSON; valid addresses in capitals and long endings pass.
-    ASSERT_TRUE(
-        TestFiles::writeAll(path(u"in.json"_s), R"({"groups": [{"name": "Bo\u0000b", "fromAddress": "Me@X.museum",
+    ASSERT_TRUE(TestFiles::writeAll(
+        path(u"in.json"_s), R"({"groups": [{"name": "Bob", "fromName": "Bo\u0000b", "fromAddress": "Me@X.museum",
         "recipients": [{"address": "Ann@Example.photography"}]}]})"));
     const CliRun create = runCli({u"create"_s, path(u"out.lfd"_s), u"--from-json"_s, path(u"in.json"_s)});
     ASSERT_EQ(create.status, 0) << create.err.toStdString();

@@ -28,7 +28,7 @@ const bool testPaths = (QStandardPaths::setTestModeEnabled(true), true);
 
 const char* documentJson = R"json({
   "groups": [
-    {"name": "Club/Members", "fromName": "The Club", "fromAddress": "club@example.org", "recipients": [
+    {"name": "Club Members", "fromName": "The Club", "fromAddress": "club@example.org", "recipients": [
       {"name": "Ann", "address": "ann@example.net"},
       {"name": "Off", "address": "off@example.net", "enabled": false},
       {"name": "Bob", "address": "bob@example.net"}]},
@@ -150,7 +150,7 @@ TEST_F(PreviewCommandTest, EveryPreviewParsesCleanlyWithinTheLineLimit)
 TEST_F(PreviewCommandTest, WritesAnMboxWithGroupLimitAndListUnsubscribe)
 {
     const CliRun run = runCli({u"preview"_s, path(u"doc.lfd"_s), u"--mbox"_s, path(u"all.mbox"_s), u"--group"_s,
-                               u"Club/Members"_s, u"--limit"_s, u"2"_s, u"--list-unsubscribe"_s, u"off@example.org"_s});
+                               u"Club Members"_s, u"--limit"_s, u"2"_s, u"--list-unsubscribe"_s, u"off@example.org"_s});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QByteArray mbox = TestFiles::readAll(path(u"all.mbox"_s));
     EXPECT_EQ(mbox.count("\nFrom club@example.org "), 1); // the second entry; the first starts the file

@@ -42,6 +42,8 @@ TEST(RequestAnalyzer, FieldExtraction)
         {u"{A}=first {A}=second"_s, {{u"A"_s, u"first"_s}}},
         {u"subject\n=\n{CITY}=Paris\n=\nAnn\n=\nann@x.org"_s, {{u"CITY"_s, u"Paris"_s}}},
         {u"no braces=here"_s, {}},
+        // A group name follows the rule of every group name.
+        {u"{GROUPNAME}=Friends/Family!"_s, {{u"GROUPNAME"_s, u"Friends_Family_"_s}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RequestAnalyzer::extractFieldsFromString(c.text), c.expected) << c.text.toStdString();
