@@ -98,12 +98,14 @@ QStringList missingPop3Options(const Pop3Settings& settings)
 
 QString importResult(const ImportResult& result, const QString& source)
 {
-    if (result.outcome != ImportResult::Outcome::NothingToImport)
+    if (result.outcome != ImportResult::Outcome::NothingToImport || result.hasRefusals())
         return result.title() + u'\n' + result.message();
     QString text =
         result.title() + u'\n' +
         QCoreApplication::translate("CliWording", "Nothing new: %1 held nothing that is not in the document already.")
             .arg(source);
+    if (result.rows)
+        text += u'\n' + result.rowCountsText();
     if (result.skippedSuppressed > 0)
         text += u'\n' + result.skippedSuppressedText();
     if (result.newlySuppressed > 0)

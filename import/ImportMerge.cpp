@@ -1,6 +1,7 @@
 #include "import/ImportMerge.h"
 
 #include "import/RunProgress.h"
+#include "model/GroupNameRule.h"
 #include "model/RecordComparison.h"
 #include "model/StringUtilities.h"
 
@@ -73,10 +74,19 @@ ImportMerge::WorkGroup* ImportMerge::work(const GroupPtr& group)
 GroupPtr ImportMerge::findGroup(const QString& name) const
 {
     for (const WorkGroup& candidate : m_groups) {
-        if (!candidate.name.isNull() && candidate.name == name)
+        if (!candidate.name.isNull() && GroupNameRule::sameName(candidate.name, name))
             return candidate.group;
     }
     return nullptr;
+}
+
+QString ImportMerge::ownName(const GroupPtr& group) const
+{
+    for (const WorkGroup& candidate : m_groups) {
+        if (candidate.group == group)
+            return candidate.name;
+    }
+    return {};
 }
 
 QStringList ImportMerge::groupNames() const
@@ -263,6 +273,73 @@ void ImportMerge::mergeWithRecipientList(const GroupPtr& target, QStringList add
     removeScheduled(*group);
 }
 
+void ImportMerge::classifyRows(const ImportRowList& rows, const ColumnMapping& mapping)
+{
+    constexpr int shownRefusals = 5;
+    m_rowOutcomes = QList<RowOutcome>(rows.size(), RowOutcome::None);
+    m_firstRefusals.clear();
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const QString cell = mapping.fieldAtColumn(0, rows, row);
+        if (StringUtilities::isValidAsEmail(cell.toLower()))
+            continue;
+        const QString address = cell.trimmed();
+        // A first row without any address names the columns.
+        if (row == 0) {
+            const ImportRow first = rows.at(0);
+            if (std::none_of(first.cbegin(), first.cend(), [](const QString& field) { return field.contains(u'@'); })) {
+                m_rowOutcomes[row] = RowOutcome::Header;
+                continue;
+            }
+        }
+        m_rowOutcomes[row] = RowOutcome::Refused;
+        if (m_firstRefusals.size() < shownRefusals)
+            m_firstRefusals.append(
+                address.isEmpty()
+                    ? QCoreApplication::translate("ImportMerge", "Row %1: the “Email address” column is empty")
+                          .arg(row + 1)
+                    : QCoreApplication::translate("ImportMerge", "Row %1: “%2” is not a valid e-mail address")
+                          .arg(row + 1)
+                          .arg(address.left(80)));
+    }
+}
+
+void ImportMerge::noteRow(qsizetype row, RowOutcome outcome)
+{
+    if (row >= 0 && row < m_rowOutcomes.size() && m_rowOutcomes.at(row) < outcome)
+        m_rowOutcomes[row] = outcome;
+}
+
+ImportRowCounts ImportMerge::rowCounts() const
+{
+    ImportRowCounts counts;
+    counts.read = int(m_rowOutcomes.size());
+    for (const RowOutcome outcome : m_rowOutcomes) {
+        switch (outcome) {
+        case RowOutcome::None: // routed to no group that takes it
+        case RowOutcome::Unchanged:
+            ++counts.unchanged;
+            break;
+        case RowOutcome::Suppressed:
+            ++counts.suppressed;
+            break;
+        case RowOutcome::Updated:
+            ++counts.updated;
+            break;
+        case RowOutcome::Added:
+            ++counts.added;
+            break;
+        case RowOutcome::Refused:
+            ++counts.refused;
+            break;
+        case RowOutcome::Header:
+            ++counts.header;
+            break;
+        }
+    }
+    counts.firstRefusals = m_firstRefusals;
+    return counts;
+}
+
 QList<quint32> ImportMerge::rowOrder(const ImportRowList& rows, int emailCell)
 {
     QList<quint32> order(rows.size());
@@ -300,7 +377,12 @@ void ImportMerge::performImportPreFormatted(const GroupPtr& target, const RowSou
             continue;
         const QString address = mapping.fieldAtColumn(0, rows, row).toLower();
         const QString name = mapping.fieldAtColumn(1, rows, row);
-        if (StringUtilities::isValidAsEmail(address) && !skipsSuppressed(address, *group)) {
+        if (!StringUtilities::isValidAsEmail(address)) {
+            // Counted by classifyRows().
+        } else if (skipsSuppressed(address, *group)) {
+            noteRow(row, RowOutcome::Suppressed);
+        } else {
+            bool added = false;
             bool changed = false;
             qsizetype position = -1;
             if (remembered >= 0 && equalIgnoringCase(group->recipients.at(remembered).addressView(), address)) {
@@ -314,6 +396,7 @@ void ImportMerge::performImportPreFormatted(const GroupPtr& target, const RowSou
                     position = appendNewRecipient(*group, address, name.isEmpty() ? QString() : name);
                     remembered = position;
                     changed = true;
+                    added = true;
                 }
             }
             if (position >= 0) {
@@ -350,6 +433,7 @@ void ImportMerge::performImportPreFormatted(const GroupPtr& target, const RowSou
                 if (changed)
                     ++m_numberOfImportedEmails;
             }
+            noteRow(row, added ? RowOutcome::Added : changed ? RowOutcome::Updated : RowOutcome::Unchanged);
         }
         m_progress.setProgress(double(i + 1), double(total), 10);
     }
@@ -360,6 +444,7 @@ void ImportMerge::performImportPreFormatted(const GroupPtr& target, const RowSou
 void ImportMerge::importPreFormatted(const GroupPtr& defaultGroup, ImportRowList rows, const ColumnMapping& mapping,
                                      ImportRouting routing)
 {
+    classifyRows(rows, mapping);
     m_progress.resetProgress(QCoreApplication::translate("ImportMerge", "Sorting recipient list"), m_fileName);
     RowSource source{rows, rowOrder(rows, mapping.emailCell()), {}};
     m_progress.completeProgress();
@@ -383,6 +468,14 @@ void ImportMerge::importPreFormatted(const GroupPtr& defaultGroup, ImportRowList
         if (m_progress.needToTerminate())
             break;
         GroupPtr group = findGroup(name);
+        const QString own = ownName(group);
+        if (group && own != name) {
+            // The same group in another letter case: its rows go to the group under its own name.
+            for (auto it = routing.groupDict.begin(); it != routing.groupDict.end(); ++it) {
+                if (it.value().remove(name))
+                    it.value().insert(own);
+            }
+        }
         if (!group && routing.pop3NonExistentToDefa && defaultWork) {
             group = defaultGroup;
             const QSet<QString> defaultOnly{defaultWork->name};

@@ -3,6 +3,7 @@
 #include "import/ColumnMapping.h"
 #include "import/ImportChanges.h"
 #include "import/ImportOperation.h"
+#include "import/ImportResult.h"
 #include "import/ImportRows.h"
 #include "import/ImportSnapshot.h"
 #include "import/RecipientIndex.h"
@@ -63,8 +64,11 @@ public:
     // The source's name shown in the progress captions.
     void setFileName(const QString& name) { m_fileName = name; }
 
-    // The group named exactly name (the document's, then those this merge created), or null.
+    // The group of that name regardless of letter case (GroupNameRule): the document's, then those
+    // this merge created; or null.
     GroupPtr findGroup(const QString& name) const;
+    // The name the merge knows the group by; empty for a group it does not know.
+    QString ownName(const GroupPtr& group) const;
     // Every group's name: the document's in order, then the created ones.
     QStringList groupNames() const;
     // A new group, added at the end of the document's groups when the changes are applied.
@@ -81,6 +85,8 @@ public:
     static QList<quint32> rowOrder(const ImportRowList& rows, int emailCell);
 
     int numberOfImportedEmails() const { return m_numberOfImportedEmails; }
+    // What became of each row of the last importPreFormatted(), counted once each.
+    ImportRowCounts rowCounts() const;
     // Suppressed addresses passed over so far.
     int skippedSuppressed() const { return int(m_skippedSuppressed.size()); }
     // The addresses (case folded) an unsubscribe or remove operation found in a group, so far:
@@ -120,6 +126,12 @@ private:
         QList<const QSet<QString>*> groups;
     };
 
+    // What a row did, in the order a row taken by several groups counts by the most it did.
+    enum class RowOutcome : quint8 { None, Suppressed, Unchanged, Updated, Added, Refused, Header };
+    // Marks the rows without a valid address (refused, or the header row) before the merge.
+    void classifyRows(const ImportRowList& rows, const ColumnMapping& mapping);
+    void noteRow(qsizetype row, RowOutcome outcome);
+
     // Merges the rows that belong to group into it.
     void performImportPreFormatted(const GroupPtr& group, const RowSource& source, const ColumnMapping& mapping,
                                    const ImportRouting& routing);
@@ -148,4 +160,6 @@ private:
     QSet<QString> m_skippedSuppressed;
     QSet<QString> m_withdrawn;
     QStringList m_withdrawnInOrder; // m_withdrawn as the recipients spell them
+    QList<RowOutcome> m_rowOutcomes;
+    QStringList m_firstRefusals;
 };

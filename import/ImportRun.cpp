@@ -198,6 +198,8 @@ ImportRun::Outcome ImportRun::work(ImportRequest& request, ImportSnapshot snapsh
     }
     result.numberOfImportedEmails = merge.numberOfImportedEmails();
     result.skippedSuppressed = merge.skippedSuppressed();
+    if (request.source == ImportRequest::Source::Rows)
+        result.rows = merge.rowCounts();
     if (progress.needToTerminate())
         result.outcome = ImportResult::Outcome::Cancelled;
     else if (result.numberOfImportedEmails > 0)

@@ -42,7 +42,11 @@ TEST_F(ImportCommandsTest, ImportsCreatesTheGroupSavesAndExports)
         runCli({u"import"_s, doc, u"--group"_s, u"Friends"_s, u"--file"_s, path(u"in.csv"_s), u"--semicolon"_s,
                 u"--columns"_s, u"email=2,name=1"_s, u"--create-groups"_s, u"--from-address"_s, u"me@example.com"_s});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, u"Importing completed successfully\nThe total number of processed records is: 2\n"_s);
+    // Every row is counted: the header row is said, and the row without an address refused.
+    const QString counts =
+        u"Rows read: 4\nAdded: %1\nUpdated: 0\nUnchanged: %2\nRefused: 1\nSkipped: 1 (header row: 1, "
+        "on the suppression list: 0)\n\nRefused rows:\nRow 4: “bad” is not a valid e-mail address\n"_s;
+    EXPECT_EQ(run.out, u"Importing completed, but rows were refused\n"_s + counts.arg(2).arg(0));
     DocumentContents contents = read(u"doc.lfd"_s);
     ASSERT_EQ(contents.groups.size(), 1);
     EXPECT_EQ(contents.groups.first()->fromAddress(), u"me@example.com"_s);
@@ -52,8 +56,7 @@ TEST_F(ImportCommandsTest, ImportsCreatesTheGroupSavesAndExports)
     // The same again changes nothing and says so.
     run = runCli({u"import"_s, doc, u"--group"_s, u"Friends"_s, u"--file"_s, path(u"in.csv"_s), u"--semicolon"_s,
                   u"--columns"_s, u"2,1"_s});
-    EXPECT_EQ(run.out,
-              u"Nothing to import\nNothing new: the file held nothing that is not in the document already.\n"_s);
+    EXPECT_EQ(run.out, u"Nothing was imported: rows were refused\n"_s + counts.arg(0).arg(2));
 
     run = runCli({u"export"_s, doc, u"--group"_s, u"Friends"_s, u"--tab"_s, path(u"out.txt"_s)});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
@@ -77,7 +80,8 @@ TEST_F(ImportCommandsTest, StandardCsvImportAndExport)
                          u"--qualifier"_s, u"csv"_s, u"--columns"_s, u"2,1"_s, u"--create-missing-groups"_s,
                          u"--from-address"_s, u"me@example.com"_s});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, u"Importing completed successfully\nThe total number of processed records is: 3\n"_s);
+    EXPECT_EQ(run.out, u"Importing completed successfully\nRows read: 3\nAdded: 3\nUpdated: 0\nUnchanged: 0\nRefused: "
+                       "0\nSkipped: 0 (header row: 0, on the suppression list: 0)\n"_s);
 
     run = runCli({u"export"_s, doc, u"--group"_s, u"G"_s, u"--rfc4180"_s, u"--bom"_s, path(u"out.csv"_s)});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();

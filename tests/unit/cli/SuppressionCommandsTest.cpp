@@ -58,13 +58,17 @@ TEST_F(SuppressionCommandsTest, ImportSkipsSuppressedAddressesAndSaysSoUnlessAsk
     CliRun run = import();
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out,
-              u"Importing completed successfully\nThe total number of processed records is: 1\n2 addresses "
+              u"Importing completed successfully\nRows read: 3\nAdded: 1\nUpdated: 0\nUnchanged: 0\nRefused: "
+              u"0\nSkipped: 2 (header row: 0, on the "
+              "suppression list: 2)\n2 addresses "
               "on the suppression list were skipped (they unsubscribed, were removed by request or bounced).\n"_s);
     EXPECT_EQ(members(), QStringList{u"cy@example.org"_s});
 
     run = import({u"--import-suppressed"_s});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, u"Importing completed successfully\nThe total number of processed records is: 2\n"_s);
+    EXPECT_EQ(run.out, u"Importing completed successfully\nRows read: 3\nAdded: 2\nUpdated: 0\nUnchanged: 1\nRefused: "
+                       u"0\nSkipped: 0 (header row: 0, on the "
+                       "suppression list: 0)\n"_s);
     EXPECT_EQ(members(), (QStringList{u"cy@example.org"_s, u"ann@example.org"_s, u"bob@example.org"_s}));
     EXPECT_TRUE(runCli({u"import"_s, u"--help"_s}).out.contains(u"--import-suppressed"_s));
 }
@@ -76,7 +80,9 @@ TEST_F(SuppressionCommandsTest, UnsubscribeFromAFilePutsTheAddressesOnTheList)
     ASSERT_TRUE(TestFiles::writeAll(dir.filePath(u"in.txt"_s), "CY@example.org\nnobody@example.org\n"));
     CliRun run = import({u"--op"_s, u"unsubscribe"_s});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, u"Importing completed successfully\nThe total number of processed records is: 1\n1 address "
+    EXPECT_EQ(run.out, u"Importing completed successfully\nRows read: 2\nAdded: 0\nUpdated: 1\nUnchanged: 1\nRefused: "
+                       u"0\nSkipped: 0 (header row: 0, on the "
+                       "suppression list: 0)\n1 address "
                        "was put on the suppression list: no later import brings it back.\n"_s);
     run = runCli({u"suppressed"_s, doc});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();

@@ -174,14 +174,15 @@ TEST(ImportMerge, RoutesRowsAndCreatesGroupsThroughTheStore)
     ImportMerge merge(ImportSnapshot::take(f.document), ImportOperation::Import, f.progress);
     merge.importPreFormatted(f.group, {ann, bob, cy}, mappingFor(2), routing);
     f.apply(merge);
-    ASSERT_EQ(f.document.groups().size(), 4); // "New" and "other" (names match exactly)
-    EXPECT_EQ(inserted.size(), 2);
+    // "New" only: "other" is "Other" (group names do not differ by letter case alone).
+    ASSERT_EQ(f.document.groups().size(), 3);
+    EXPECT_EQ(inserted.size(), 1);
     const GroupPtr created = f.document.groups().at(2);
     EXPECT_EQ(created->name(), u"New"_s);
     EXPECT_EQ(created->fromAddress(), u"from@x.com"_s);
     EXPECT_EQ(created->fromName(), u"Sender"_s);
     EXPECT_EQ(created->recipients().size(), 1);
-    EXPECT_EQ(other->recipients().size(), 1);
+    EXPECT_EQ(other->recipients().size(), 2);
     EXPECT_EQ(f.addresses(), (QStringList{u"cy@x.com"_s}));
     EXPECT_EQ(merge.numberOfImportedEmails(), 4);
 
@@ -191,14 +192,14 @@ TEST(ImportMerge, RoutesRowsAndCreatesGroupsThroughTheStore)
     routing.groupDict = {{0, {u"Nowhere"_s}}};
     unsubscribe.importPreFormatted(f.group, {ann}, mappingFor(2), routing);
     f.apply(unsubscribe);
-    EXPECT_EQ(f.document.groups().size(), 4);
+    EXPECT_EQ(f.document.groups().size(), 3);
 
     // Unknown names sent to the default group instead.
     ImportMerge toDefault(ImportSnapshot::take(f.document), ImportOperation::Import, f.progress);
     routing.pop3NonExistentToDefa = true;
     toDefault.importPreFormatted(f.group, {ann}, mappingFor(2), routing);
     f.apply(toDefault);
-    EXPECT_EQ(f.document.groups().size(), 4);
+    EXPECT_EQ(f.document.groups().size(), 3);
     EXPECT_TRUE(f.addresses().contains(u"ann@x.com"_s));
 }
 

@@ -44,7 +44,8 @@ TEST(ImportRun, CreatesGroupsFromTheWorkerWithObserversOnTheMainThread)
 
     EXPECT_EQ(run.result().outcome, ImportResult::Outcome::Success);
     EXPECT_EQ(run.result().title(), u"Importing completed successfully"_s);
-    EXPECT_EQ(run.result().message(), u"The total number of processed records is: 1"_s);
+    EXPECT_EQ(run.result().message(), u"Rows read: 1\nAdded: 1\nUpdated: 0\nUnchanged: 0\nRefused: 0\nSkipped: 0 "
+                                      "(header row: 0, on the suppression list: 0)"_s);
     ASSERT_EQ(document.groups().size(), 2);
     EXPECT_EQ(document.groups().at(1)->name(), u"Friends"_s);
     EXPECT_EQ(document.groups().at(1)->recipients().size(), 1);

@@ -109,14 +109,17 @@ TEST(SuppressionImport, DelimitedTextSkipsSuppressedAddressesUnlessAskedAndRepor
     EXPECT_EQ(f.main->recipients().first()->name(), QString());
     EXPECT_EQ(result.numberOfImportedEmails, 1);
     EXPECT_EQ(result.skippedSuppressed, 2);
-    EXPECT_EQ(result.message(), u"The total number of processed records is: 1\n2 addresses on the suppression list "
-                                "were skipped (they unsubscribed, were removed by request or bounced)."_s);
+    EXPECT_EQ(result.message(), u"Rows read: 4\nAdded: 1\nUpdated: 0\nUnchanged: 0\nRefused: 0\nSkipped: 3 (header "
+                                "row: 0, on the suppression list: 3)\n2 addresses on the suppression list were "
+                                "skipped (they unsubscribed, were removed by request or bounced)."_s);
 
     // Only suppressed addresses: nothing to import, and the reason why.
     result = run.run(f.rows({{u"bob@x.org"_s, u"Bob"_s}}));
     EXPECT_EQ(result.outcome, ImportResult::Outcome::NothingToImport);
-    EXPECT_EQ(result.message(), u"There is no new information in your file!\n1 address on the suppression list was "
-                                "skipped (it unsubscribed, was removed by request or bounced)."_s);
+    EXPECT_EQ(result.message(), u"There is no new information in your file!\n\nRows read: 1\nAdded: 0\nUpdated: "
+                                "0\nUnchanged: 0\nRefused: 0\nSkipped: 1 (header row: 0, on the suppression list: "
+                                "1)\n1 address on the suppression list was skipped (it unsubscribed, was removed by "
+                                "request or bounced)."_s);
 
     // Asked to: they come in, and stay on the list.
     ImportRequest anyway = f.rows({{u"bob@x.org"_s, u"Bob"_s}, {u"ann@x.org"_s, u"Ann"_s}}, ImportOperation::Subscribe);
