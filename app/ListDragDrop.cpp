@@ -201,7 +201,9 @@ QList<qsizetype> validRows(QList<qsizetype> rows, qsizetype count)
 } // namespace
 
 // Recipients dropped on another group: all of them move, or, when one of their addresses is there
-// already, none (the recipient there may hold other values; the user decides which to keep).
+// already or is among them twice (older documents hold such pairs), none: the paste would keep one
+// of a pair while the move removed both, and the recipient there may hold other values. The user
+// decides which to keep.
 bool ListDragDrop::moveRecipientsToGroup(const QMimeData* data, qsizetype groupIndex)
 {
     MainController& c = m_controller;
@@ -218,10 +220,21 @@ bool ListDragDrop::moveRecipientsToGroup(const QMimeData* data, qsizetype groupI
     for (const RecipientPtr& recipient : target->recipients())
         present.insert(recipient->address().toLower());
     QStringList clashes;
+    QStringList repeated;
+    QSet<QString> dragged;
     for (qsizetype row : rows) {
         const QString address = source->recipients().at(row)->address();
         if (present.contains(address.toLower()))
             clashes.append(address);
+        else if (dragged.contains(address.toLower()) && !repeated.contains(address, Qt::CaseInsensitive))
+            repeated.append(address);
+        dragged.insert(address.toLower());
+    }
+    if (!repeated.isEmpty()) {
+        Q_EMIT moveRefused(tr("The recipients were not moved, because %1 is among them more than once. Nothing was "
+                              "changed: remove or edit the repeated recipient first.")
+                               .arg(repeated.join(u", "_s)));
+        return false;
     }
     if (!clashes.isEmpty()) {
         Q_EMIT moveRefused(tr("The recipients were not moved, because the group “%1” already has %2. Nothing was "

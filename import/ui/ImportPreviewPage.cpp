@@ -143,6 +143,8 @@ void ImportPreviewPage::reloadPreview(bool detectEncoding)
         problem = source.error;
     else if (!parsed.decoded)
         problem = tr("The file is not valid %1 text: choose its encoding above.").arg(text.encoding);
+    else
+        problem = parsed.droppedText(); // said before the import runs, not lost in silence
     m_problemLabel->setText(problem);
     m_problemLabel->setVisible(!problem.isEmpty());
     wizard->preview().setParsedText(std::move(parsed), wizard->document().customFields());
@@ -182,6 +184,10 @@ void ImportPreviewPage::move(bool left)
     if (column < 0 || !(left ? preview.moveLeft(column) : preview.moveRight(column)))
         return;
     const int target = left ? column - 1 : column + 1;
+    // The two columns swapped their data: each takes the width of what it now holds, or values
+    // would be cut off.
+    m_table->resizeColumnToContents(column);
+    m_table->resizeColumnToContents(target);
     m_table->selectionModel()->setCurrentIndex(preview.index(0, target),
                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Columns);
     m_table->scrollTo(preview.index(0, target));

@@ -419,6 +419,23 @@ void MainWindowClipboardTest::recipientsDroppedOnAGroupMoveThere()
     QCOMPARE(addressesOf(1), (QStringList{u"carol@example.org"_s, u"bob@example.org"_s}));
     QCOMPARE(m_controller->recipientList()->group(), m_controller->store().groups().at(1));
     QVERIFY(m_controller->store().fileIsModified());
+
+    // Two recipients with one address (older documents hold such pairs) dragged together: the
+    // paste would keep one and the move remove both, so nothing moves and the user is told why.
+    auto twin = Recipient::create();
+    twin->setAddress(u"ANN.LEE@example.org"_s);
+    twin->setName(u"Ann (old entry)"_s);
+    m_controller->store().groups().at(0)->recipients().append(twin);
+    showGroup(1);
+    showGroup(0);
+    selectRows(m_controller->recipientList(), {0, 2});
+    QMimeData twins;
+    QVERIFY(dnd->writeDrag(recipients, &twins));
+    QVERIFY(!dnd->acceptDrop(tree, recipients, &twins, {1, true}));
+    QCOMPARE(refused.size(), 2);
+    QVERIFY(refused.last().first().toString().contains(u"more than once"_s));
+    QCOMPARE(addressesOf(0), (QStringList{u"ann.lee@example.org"_s, u"carol@example.org"_s, u"ANN.LEE@example.org"_s}));
+    QCOMPARE(addressesOf(1), (QStringList{u"carol@example.org"_s, u"bob@example.org"_s}));
 }
 
 void MainWindowClipboardTest::dragsInsideAListReorder()
