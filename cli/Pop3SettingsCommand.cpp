@@ -49,6 +49,14 @@ QCommandLineOption keepEncryptionOption()
         "Pop3SettingsCommand", "keep port 995 without SSL or port 110 with SSL instead of being warned"));
 }
 
+QCommandLineOption allowPlaintextAuthOption()
+{
+    return QCommandLineOption(u"allow-plaintext-auth"_s,
+                              QCoreApplication::translate("Pop3SettingsCommand",
+                                                          "confirm that the password may go unencrypted to this host "
+                                                          "(kept for the host from then on)"));
+}
+
 CliCommandLine pop3Line()
 {
     CliCommandLine line(u"settings pop3"_s,
@@ -58,7 +66,7 @@ CliCommandLine pop3Line()
                             "password). Options change it: those not given keep their stored values. The settings are "
                             "checked as in the POP3 settings dialog; nothing is stored when a check fails."));
     line.add({CliOptions::host(), CliOptions::port(), sslOption(), CliOptions::user(), passwordStdinOption(),
-              deleteOption(), CliOptions::trustFingerprint(), keepEncryptionOption()});
+              deleteOption(), CliOptions::trustFingerprint(), keepEncryptionOption(), allowPlaintextAuthOption()});
     return line;
 }
 
@@ -126,12 +134,20 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
     }
     account.apply(input, env);
     const bool keepEncryption = line.isSet(keepEncryptionOption());
+    input.allowPlaintextAuth =
+        line.isSet(allowPlaintextAuthOption()) || current.allowsPlaintextAuthTo(Pop3SettingsCheck::trimmed(input.host));
     // As with settings smtp, the mailbox may be set a step at a time.
     Pop3SettingsInput checked = input;
-    account.fillStandIns(checked, true);
+    if (account.fillStandIns(checked, true))
+        checked.allowPlaintextAuth = true; // asked once the host is known
     if (const auto problem = Pop3SettingsCheck::firstProblem(checked, keepEncryption)) {
         streams.err << problem->title << u": "_s << problem->message << u'\n';
-        if (problem->isWarning)
+        if (problem->field == ServerSettingsProblem::Field::Authentication)
+            streams.err << QCoreApplication::translate("Pop3SettingsCommand",
+                                                       "Give --ssl on or --ssl starttls to encrypt the connection, or "
+                                                       "--allow-plaintext-auth to send the password unencrypted to "
+                                                       "this host.\n");
+        else if (problem->isWarning)
             streams.err << QCoreApplication::translate(
                                "Pop3SettingsCommand",
                                "Give --ssl %1 to %2 it, or --keep-encryption to leave it as it is.\n")

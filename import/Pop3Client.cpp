@@ -103,6 +103,13 @@ bool Pop3Client::startTls()
 
 void Pop3Client::authenticate(const QString& user, const QString& password)
 {
+    if (!m_encrypted && !m_plaintextAuthAllowed) {
+        m_lastError = tr("The password would go to %1 unencrypted. Choose SSL or STARTTLS in the POP3 settings, or "
+                         "confirm there that this server may receive the password in clear text.")
+                          .arg(m_host);
+        post([this] { m_delegate->authenticationFailed(this); });
+        return;
+    }
     m_password = password;
     send("USER " + user.toUtf8(), Step::User);
 }

@@ -50,6 +50,9 @@ public:
     void setMaxMessageBytes(qsizetype bytes) { m_maxMessageBytes = bytes; }
     void setMaxReplyBytes(qsizetype bytes) { m_maxReplyBytes = bytes; }
     void setCommandDeadline(int milliseconds) { m_commandDeadlineMs = milliseconds; }
+    // Whether USER and PASS may go over an unencrypted connection (the user confirmed it for the
+    // host); otherwise authenticate() refuses there and sends nothing.
+    void setPlaintextAuthAllowed(bool allowed) { m_plaintextAuthAllowed = allowed; }
 
     // Returns at once; connectionEstablished when the TCP connection stands, then
     // serviceInitialized after the greeting.
@@ -151,6 +154,7 @@ private:
     QByteArray m_buffer;
     qsizetype m_readPos = 0;
     bool m_encrypted = false;
+    bool m_plaintextAuthAllowed = false;
     bool m_tlsFailureReported = false;
     QString m_lastError;
     QSslCertificate m_refusedCertificate;

@@ -28,6 +28,7 @@ void Pop3ConnectionProbe::start()
     m_client = client;
     client->setTimeout(timeout());
     client->setTlsPolicy(tlsPolicy(m_settings));
+    client->setPlaintextAuthAllowed(m_settings.allowsPlaintextAuth());
     setPhase(Phase::Connecting);
     client->connectInBackground();
 }

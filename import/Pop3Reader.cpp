@@ -57,6 +57,7 @@ int Pop3Reader::runSession(Mode mode)
                                               static_cast<Pop3ClientDelegate*>(this));
         m_pop3->setTimeout(m_timeoutMs);
         m_pop3->setTlsPolicy(TlsPolicy::forServer(m_settings, m_extraCa));
+        m_pop3->setPlaintextAuthAllowed(m_settings.allowsPlaintextAuth());
     }
     m_pop3->connectInBackground();
     QEventLoop loop;

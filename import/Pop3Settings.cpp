@@ -4,6 +4,11 @@
 
 using namespace Qt::StringLiterals;
 
+bool Pop3Settings::allowsPlaintextAuthTo(const QString& host) const
+{
+    return plaintextAuthHosts.contains(host.trimmed().toLower());
+}
+
 QString Pop3Settings::pop3Info() const
 {
     if (!isConfigured())

@@ -52,5 +52,19 @@ std::optional<ServerSettingsProblem> Pop3SettingsCheck::firstProblem(const Pop3S
                 QCoreApplication::translate("Pop3SettingsCheck", "Disable SSL"),
                 QCoreApplication::translate("Pop3SettingsCheck", "Leave SSL"), ServerSettings::TlsNone);
     }
+    // USER and PASS carry the password as it is: without encryption only once the user said so.
+    if (input.tlsType == ServerSettings::TlsNone && !input.allowPlaintextAuth) {
+        ServerSettingsProblem problem = encryptionWarning(
+            QCoreApplication::translate("Pop3SettingsCheck",
+                                        "With no encryption the password goes to %1 in clear text, readable by "
+                                        "anyone on the way. Enable SSL, or confirm that this server may receive the "
+                                        "password unencrypted.")
+                .arg(trimmed(input.host)),
+            QCoreApplication::translate("Pop3SettingsCheck", "Enable SSL"),
+            QCoreApplication::translate("Pop3SettingsCheck", "Send Unencrypted"), ServerSettings::TlsSsl);
+        problem.field = ServerSettingsProblem::Field::Authentication;
+        problem.title = QCoreApplication::translate("Pop3SettingsCheck", "Warning for field \"Authentication\"");
+        return problem;
+    }
     return std::nullopt;
 }

@@ -8,4 +8,6 @@ struct Pop3SettingsInput : ServerSettingsInput
 {
     int tlsType = ServerSettings::TlsNone; // TlsNone, TlsSsl or TlsStartTls
     bool deleteMessages = false;
+    // The user confirmed that the password may go unencrypted to this host.
+    bool allowPlaintextAuth = false;
 };

@@ -13,6 +13,7 @@ namespace {
 
 const QString SslKey = u"pop3SSL"_s;
 const QString DeleteKey = u"pop3Delete"_s;
+const QString PlaintextAuthHostsKey = u"pop3PlaintextAuthHosts"_s;
 
 } // namespace
 
@@ -31,6 +32,7 @@ void Pop3SettingsStore::load()
     loaded.tlsType = std::clamp(NumberText::leadingInt(m_settings->value(SslKey, u"0"_s).toString(), 0), 0,
                                 int(Pop3Settings::TlsStartTls));
     loaded.deleteMessages = NumberText::leadingInt(m_settings->value(DeleteKey, u"0"_s).toString(), 0) != 0;
+    loaded.plaintextAuthHosts = m_settings->value(PlaintextAuthHostsKey).toStringList();
     m_current = loaded;
     announce(this);
 }
@@ -40,6 +42,13 @@ Pop3SettingsStore::SaveResult Pop3SettingsStore::save(const Pop3SettingsInput& i
     return saveCommon(input, [this, &input] {
         m_settings->setValue(SslKey, input.tlsType);
         m_settings->setValue(DeleteKey, input.deleteMessages ? 1 : 0);
+        QStringList hosts = m_settings->value(PlaintextAuthHostsKey).toStringList();
+        const QString host = input.host.trimmed().toLower();
+        if (input.allowPlaintextAuth && input.tlsType == ServerSettings::TlsNone && !host.isEmpty() &&
+            !hosts.contains(host)) {
+            hosts.append(host);
+            m_settings->setValue(PlaintextAuthHostsKey, hosts);
+        }
     });
 }
 

@@ -119,6 +119,7 @@ void Pop3SettingsDialog::load()
     const Pop3Settings& current = m_store.current();
     m_isLoading = true;
     m_forceAcceptPort = false;
+    m_allowPlaintextAuth = false;
     m_form->showAccount(current);
     m_delete->setChecked(current.deleteMessages);
     setTlsType(current.tlsType);
@@ -144,6 +145,8 @@ Pop3SettingsInput Pop3SettingsDialog::input() const
     m_form->readAccount(input);
     input.tlsType = tlsType();
     input.deleteMessages = m_delete->isChecked();
+    input.allowPlaintextAuth =
+        m_allowPlaintextAuth || m_store.current().allowsPlaintextAuthTo(Pop3SettingsCheck::trimmed(input.host));
     return input;
 }
 
@@ -181,7 +184,11 @@ void Pop3SettingsDialog::okPressed()
             setTlsType(problem->suggestedTlsType);
             okPressed();
         } else if (answer == ModalDialog::Left) {
-            m_forceAcceptPort = true;
+            // Keeping the settings confirms what the warning was about.
+            if (problem->field == ServerSettingsProblem::Field::Authentication)
+                m_allowPlaintextAuth = true;
+            else
+                m_forceAcceptPort = true;
             okPressed();
         }
         return;
@@ -218,15 +225,29 @@ void Pop3SettingsDialog::testConnection()
         return;
     const Pop3SettingsInput typed = input();
     // The test tries what would be stored, so the same checks come first; an unusual port and
-    // encryption pair is worth trying as it is.
+    // encryption pair is worth trying as it is, a password in clear text only once confirmed.
     if (const auto problem = Pop3SettingsCheck::firstProblem(typed, true)) {
-        m_form->showProblem(*problem);
+        if (problem->field != ServerSettingsProblem::Field::Authentication || !problem->isWarning) {
+            m_form->showProblem(*problem);
+            return;
+        }
+        const int answer = ModalDialog::show(this, problem->title, problem->message, problem->defaultButton,
+                                             problem->otherButton, problem->cancelButton, true);
+        if (answer == ModalDialog::Right)
+            setTlsType(problem->suggestedTlsType);
+        else if (answer == ModalDialog::Left)
+            m_allowPlaintextAuth = true;
+        if (answer == ModalDialog::Right || answer == ModalDialog::Left)
+            testConnection();
         return;
     }
     Pop3Settings settings;
     settings.takeTyped(typed);
     settings.tlsType = typed.tlsType;
     settings.trustedFingerprints = m_store.current().trustedFingerprints;
+    settings.plaintextAuthHosts = m_store.current().plaintextAuthHosts;
+    if (typed.allowPlaintextAuth)
+        settings.plaintextAuthHosts.append(settings.host.toLower());
     delete m_probe;
     m_probe = new Pop3ConnectionProbe(settings, this);
     m_probe->setExtraCaCertificates(m_extraCa);

@@ -90,6 +90,7 @@ private:
 
     bool m_isLoading = false;
     bool m_forceAcceptPort = false;
+    bool m_allowPlaintextAuth = false; // confirmed for the host typed, until the dialog is loaded again
     bool m_okWasPressed = false;
     QString m_lastTestResult;
     std::function<void(const QString&)> m_openHelp;

@@ -117,6 +117,7 @@ protected:
         r.groupAllInOne = false;
         r.newGroupAddress = u"list@example.test"_s;
         r.settings.host = u"127.0.0.1"_s;
+        r.settings.plaintextAuthHosts = {u"127.0.0.1"_s}; // a test server without TLS
         r.settings.port = m_env->port(tls ? u"POP3S_PORT"_s : u"POP3_PORT"_s);
         r.settings.tlsType = tls ? ServerSettings::TlsSsl : ServerSettings::TlsNone;
         r.settings.user = m_env->value(u"REQUESTS_USER"_s);
@@ -366,6 +367,7 @@ TEST(Pop3SubscriptionFaults, ServerGoneMidRunChangesNothing)
     Pop3SubscriptionRequest r;
     r.defaultGroup = main;
     r.settings.host = u"127.0.0.1"_s;
+    r.settings.plaintextAuthHosts = {u"127.0.0.1"_s}; // a test server without TLS
     r.settings.port = server.serverPort();
     r.settings.user = u"u"_s;
     r.settings.password = u"p"_s;

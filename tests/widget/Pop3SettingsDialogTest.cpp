@@ -56,6 +56,7 @@ private Q_SLOTS:
     void okStoresStartTlsAndTheSummaryFollows();
     void summaryFollowsWhatIsTypedAndNamesTheKeywords();
     void testConnectionRunsBesideTheWindowAndCancels();
+    void aPasswordInClearTextIsConfirmedPerHost();
 
 private:
     template <typename T> T* child(QWidget& dialog, const QString& name)
@@ -259,7 +260,11 @@ void Pop3SettingsDialogTest::testConnectionRunsBesideTheWindowAndCancels()
     QSignalSpy finished(&dialog, &Pop3SettingsDialog::testFinished);
     auto* test = child<QPushButton>(dialog, u"testConnectionPushButton"_s);
     auto* cancel = child<QPushButton>(dialog, u"cancelTestPushButton"_s);
+    ModalDialog::answerNext(ModalDialog::Left); // the password may go unencrypted to this test server
     test->click();
+    QCOMPARE(ModalDialog::shown().size(), 1);
+    QCOMPARE(ModalDialog::shown().first().title, u"Warning for field \"Authentication\""_s);
+    ModalDialog::clearShown();
     QVERIFY(dialog.probe() && dialog.probe()->isRunning());
     QVERIFY(!test->isEnabled());
     QVERIFY(cancel->isVisibleTo(&dialog));
@@ -275,6 +280,46 @@ void Pop3SettingsDialogTest::testConnectionRunsBesideTheWindowAndCancels()
     QVERIFY(!cancel->isVisibleTo(&dialog));
     QVERIFY(!child<QPushButton>(dialog, u"trustCertificatePushButton"_s)->isVisibleTo(&dialog));
     QVERIFY(ModalDialog::shown().isEmpty());
+}
+
+// Without encryption the password goes as it is: OK asks first, "Send Unencrypted" keeps the
+// settings and the confirmation for that host, "Enable SSL" switches instead; a host confirmed
+// before is not asked about again.
+void Pop3SettingsDialogTest::aPasswordInClearTextIsConfirmedPerHost()
+{
+    const Typed plain{u"pop.example.org"_s, u"110"_s, u"ann"_s, u"secret"_s, u"noEncryptionRadioButton"_s};
+    {
+        Pop3SettingsDialog dialog(*m_store);
+        type(dialog, plain);
+        ModalDialog::answerNext(ModalDialog::Middle);
+        child<QPushButton>(dialog, u"okPushButton"_s)->click();
+        QCOMPARE(ModalDialog::shown().size(), 1);
+        QCOMPARE(ModalDialog::shown().first().title, u"Warning for field \"Authentication\""_s);
+        QCOMPARE(ModalDialog::shown().first().left, u"Send Unencrypted"_s);
+        QVERIFY(!dialog.okWasPressed());
+        QVERIFY(!m_settings->contains(u"pop3Host"_s));
+        ModalDialog::answerNext(ModalDialog::Left);
+        child<QPushButton>(dialog, u"okPushButton"_s)->click();
+        QVERIFY(dialog.okWasPressed());
+    }
+    QVERIFY(m_store->current().allowsPlaintextAuth());
+    ModalDialog::clearShown();
+    {
+        Pop3SettingsDialog dialog(*m_store);
+        child<QPushButton>(dialog, u"okPushButton"_s)->click();
+        QVERIFY(ModalDialog::shown().isEmpty());
+        QVERIFY(dialog.okWasPressed());
+    }
+    {
+        Pop3SettingsDialog dialog(*m_store);
+        type(dialog, {u"other.example.org"_s, u"110"_s, u"ann"_s, u"secret"_s, u"noEncryptionRadioButton"_s});
+        ModalDialog::answerNext(ModalDialog::Right);
+        ModalDialog::answerNext(ModalDialog::Left); // then port 110 with SSL: keep it
+        child<QPushButton>(dialog, u"okPushButton"_s)->click();
+        QVERIFY(dialog.okWasPressed());
+        QCOMPARE(m_store->current().tlsType, int(ServerSettings::TlsSsl));
+        QVERIFY(!m_store->current().allowsPlaintextAuth());
+    }
 }
 
 QTEST_MAIN(Pop3SettingsDialogTest)

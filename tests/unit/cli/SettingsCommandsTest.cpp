@@ -196,8 +196,9 @@ TEST_F(SettingsCommandsTest, aSettingsFileThatCannotBeWrittenIsAnErrorNotSaved)
     EXPECT_EQ(smtp.err, u"letterfall-cli settings smtp: "_s + reason);
     EXPECT_FALSE(smtp.out.contains(u"saved"_s));
 
-    const Run pop3 =
-        run({u"pop3"_s, u"--host"_s, u"mail.example.org"_s, u"--user"_s, u"me"_s, u"--password-stdin"_s}, "secret\n");
+    const Run pop3 = run({u"pop3"_s, u"--host"_s, u"mail.example.org"_s, u"--user"_s, u"me"_s, u"--password-stdin"_s,
+                          u"--allow-plaintext-auth"_s},
+                         "secret\n");
     EXPECT_EQ(pop3.status, 2);
     EXPECT_EQ(pop3.err, u"letterfall-cli settings pop3: "_s + reason);
     EXPECT_FALSE(pop3.out.contains(u"saved"_s));

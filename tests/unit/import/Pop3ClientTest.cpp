@@ -143,6 +143,7 @@ TEST(Pop3Client, FetchesUnstuffsTruncatesDeletesAndQuits)
     });
     Recorder recorder;
     Pop3Client client(u"127.0.0.1"_s, server.port(), &recorder);
+    client.setPlaintextAuthAllowed(true);
     client.setMaxMessageBytes(1024 * 1024);
     client.connectInBackground();
     runUntilDone(recorder);
@@ -175,6 +176,7 @@ TEST(Pop3Client, OverlongLineTailIsNotTheEnd)
     });
     Recorder recorder;
     Pop3Client client(u"127.0.0.1"_s, server.port(), &recorder);
+    client.setPlaintextAuthAllowed(true);
     client.connectInBackground();
     runUntilDone(recorder);
     EXPECT_EQ(recorder.events, (QList<QByteArray>{"connected", "terminated"}));
@@ -210,6 +212,7 @@ TEST(Pop3Client, FailuresEndTheSession)
         ScriptedServer server(c.script);
         Recorder recorder;
         Pop3Client client(u"127.0.0.1"_s, server.port(), &recorder);
+        client.setPlaintextAuthAllowed(true);
         client.connectInBackground();
         runUntilDone(recorder);
         ASSERT_EQ(recorder.events.size(), 2);
@@ -249,6 +252,7 @@ TEST(Pop3Client, EndlessOrStalledRepliesAreCutOff)
         });
         Recorder recorder;
         Pop3Client client(u"127.0.0.1"_s, server.port(), &recorder);
+        client.setPlaintextAuthAllowed(true);
         client.setTimeout(300);
         client.setCommandDeadline(600);
         client.setMaxReplyBytes(c.maxReplyBytes);
@@ -259,11 +263,25 @@ TEST(Pop3Client, EndlessOrStalledRepliesAreCutOff)
     }
 }
 
+// Without encryption the login sends the password as it is: only where the user confirmed it.
+TEST(Pop3Client, NoPasswordInClearTextWithoutConsent)
+{
+    ScriptedServer server([](const QByteArray& c) -> QByteArray { return c == "QUIT" ? "+OK bye\r\n" : "+OK\r\n"; });
+    Recorder recorder;
+    Pop3Client client(u"127.0.0.1"_s, server.port(), &recorder);
+    client.connectInBackground();
+    runUntilDone(recorder);
+    EXPECT_EQ(recorder.events, (QList<QByteArray>{"connected", "auth failed"}));
+    EXPECT_TRUE(client.lastError().contains(u"unencrypted"_s)) << client.lastError().toStdString();
+    EXPECT_TRUE(server.commands.isEmpty());
+}
+
 TEST(Pop3Client, SilentServerTimesOut)
 {
     ScriptedServer server([](const QByteArray&) -> QByteArray { return {}; });
     Recorder recorder;
     Pop3Client client(u"127.0.0.1"_s, server.port(), &recorder);
+    client.setPlaintextAuthAllowed(true);
     client.setTimeout(300);
     client.connectInBackground();
     runUntilDone(recorder);

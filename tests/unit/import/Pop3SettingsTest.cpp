@@ -29,6 +29,7 @@ Pop3SettingsInput valid()
     input.port = u"110"_s;
     input.user = u"ann"_s;
     input.password = u"secret"_s;
+    input.allowPlaintextAuth = true; // confirmed for this host
     return input;
 }
 
@@ -93,6 +94,11 @@ TEST(Pop3Settings, ChecksInOrderWithTheirWords)
          u"Warning for field \"Encryption\""_s,
          u"You selected the standard SSL port 995, where the connection is encrypted from the first byte, but chose "
          u"STARTTLS, which starts unencrypted and is used on port 110!"_s},
+        // USER and PASS carry the password as it is: not unencrypted without the user's word.
+        {"password in clear text", [](auto& i) { i.allowPlaintextAuth = false; },
+         u"Warning for field \"Authentication\""_s,
+         u"With no encryption the password goes to mail.example.org in clear text, readable by anyone on the way. "
+         u"Enable SSL, or confirm that this server may receive the password unencrypted."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,4 +155,24 @@ TEST(Pop3Settings, SavedTrimmedWithThePasswordOutOfTheSettingsFile)
     EXPECT_TRUE(again.current().deleteMessages);
     EXPECT_EQ(again.current().trustedFingerprint(), QString(64, u'a'));
     EXPECT_EQ(again.pop3Info(), u"mail.example.org:995 {SSL,REMOVE}"_s);
+}
+
+// The confirmation for a password in clear text is kept per host, only for a connection without
+// encryption, and a host without it keeps being asked about.
+TEST(Pop3Settings, PlaintextPasswordConfirmedPerHost)
+{
+    Fixture f;
+    Pop3SettingsInput input = valid();
+    input.host = u" Mail.Example.org "_s;
+    ASSERT_TRUE(f.store.save(input).ok);
+    EXPECT_TRUE(f.store.current().allowsPlaintextAuth());
+    EXPECT_TRUE(f.store.current().allowsPlaintextAuthTo(u"mail.example.org"_s));
+    EXPECT_FALSE(f.store.current().allowsPlaintextAuthTo(u"other.example.org"_s));
+    input.host = u"secure.example.org"_s;
+    input.tlsType = ServerSettings::TlsSsl;
+    ASSERT_TRUE(f.store.save(input).ok);
+    EXPECT_FALSE(f.store.current().allowsPlaintextAuth());
+    input.allowPlaintextAuth = false;
+    input.tlsType = ServerSettings::TlsNone;
+    EXPECT_EQ(Pop3SettingsCheck::firstProblem(input, false)->field, ServerSettingsProblem::Field::Authentication);
 }

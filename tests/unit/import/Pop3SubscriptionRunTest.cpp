@@ -144,6 +144,7 @@ TEST(Pop3SubscriptionRun, CancelAbortsAWaitingSession)
     Fixture f;
     Pop3SubscriptionRequest request = f.request();
     request.settings.host = u"127.0.0.1"_s;
+    request.settings.plaintextAuthHosts = {u"127.0.0.1"_s}; // a test server without TLS
     request.settings.port = server.serverPort();
     request.timeoutMs = 60'000;
     Pop3SubscriptionRun run(f.document);
@@ -232,6 +233,7 @@ TEST(Pop3SubscriptionRun, CancelledOrDestroyedAtAnyStepAppliesNothing)
             const RecipientList before = f.main->recipients();
             Pop3SubscriptionRequest request = f.request();
             request.settings.host = u"127.0.0.1"_s;
+            request.settings.plaintextAuthHosts = {u"127.0.0.1"_s}; // a test server without TLS
             request.settings.port = mailbox.port();
             request.groupAllInOne = false;
             request.newGroupAddress = u"list@x.org"_s;
@@ -267,6 +269,7 @@ TEST(Pop3SubscriptionRun, CancelledOrDestroyedAtAnyStepAppliesNothing)
     Fixture f;
     Pop3SubscriptionRequest request = f.request();
     request.settings.host = u"127.0.0.1"_s;
+    request.settings.plaintextAuthHosts = {u"127.0.0.1"_s}; // a test server without TLS
     request.settings.port = mailbox.port();
     request.groupAllInOne = false;
     request.newGroupAddress = u"list@x.org"_s;
@@ -284,6 +287,7 @@ TEST(Pop3SubscriptionRun, DeletesOnlyWhenAskedAfterTheRunByUniqueId)
     Fixture f;
     Pop3SubscriptionRequest request = f.request();
     request.settings.host = u"127.0.0.1"_s;
+    request.settings.plaintextAuthHosts = {u"127.0.0.1"_s}; // a test server without TLS
     request.settings.port = mailbox.port();
     request.settings.deleteMessages = true;
     Pop3SubscriptionRun run(f.document);
