@@ -138,7 +138,7 @@ void SendingCommands::startSending()
         return;
     ensureLoaded();
     StartSendingDialog sheet(m_startValues, m_controller.window());
-    const SendingPreflight preflight = SendingPreflight::check(m_controller.store());
+    const SendingPreflight preflight = SendingPreflight::check(m_controller.store(), m_settings.get(), m_secrets.get());
     sheet.setProblems(preflight.blocking(), preflight.warnings());
     sheet.setMissingPersonalAttachments(preflight.missingPersonalAttachments());
     if (sheet.exec() != QDialog::Accepted)

@@ -122,6 +122,15 @@ QCommandLineOption withoutMissingAttachmentsOption()
                                     "it; by default its recipient is not sent and is marked failed with the reason"));
 }
 
+QCommandLineOption withoutOneClickUnsubscribeOption()
+{
+    return QCommandLineOption(
+        u"without-one-click-unsubscribe"_s,
+        QCoreApplication::translate("SendCommands",
+                                    "send although the one-click unsubscribe secret cannot be read: the messages go "
+                                    "without the one-click List-Unsubscribe header; by default nothing is sent then"));
+}
+
 CliCommandLine sendLine()
 {
     CliCommandLine line(
@@ -132,9 +141,11 @@ CliCommandLine sendLine()
                                     "recipient's status back into DOC."));
     line.argument(CliOptions::Document, CliOptions::documentDescription());
     line.add({continueOption(), anewOption(), speedOption(), delayOption(), throttleOption(), connectionsOption(),
-              rateOption(), saveEveryOption(), withoutMissingAttachmentsOption(), yesOption(), checkOption()});
+              rateOption(), saveEveryOption(), withoutMissingAttachmentsOption(), withoutOneClickUnsubscribeOption(),
+              yesOption(), checkOption()});
     line.synopsis(u"DOC [--continue | --anew] [--speed N | --delay SECONDS] [--throttle COUNT:PAUSE{s|m|h}|off] "
-                  "[--connections N] [--rate N/{s|m|h}] [--save-every N] [--without-missing-attachments] [--yes] "
+                  "[--connections N] [--rate N/{s|m|h}] [--save-every N] [--without-missing-attachments] "
+                  "[--without-one-click-unsubscribe] [--yes] "
                   "| DOC --check"_s);
     line.epilogue(QCoreApplication::translate(
         "SendCommands",
@@ -166,6 +177,7 @@ struct SendOptions
     bool yes = false;
     bool check = false;
     bool withoutMissingAttachments = false;
+    bool withoutOneClickUnsubscribe = false;
 };
 
 bool parseThrottle(const QString& text, SendingStartValues* values)
@@ -199,6 +211,7 @@ std::optional<SendOptions> parseSend(const QStringList& arguments, CliStreams& s
     o.yes = line.isSet(yesOption());
     o.check = line.isSet(checkOption());
     o.withoutMissingAttachments = line.isSet(withoutMissingAttachmentsOption());
+    o.withoutOneClickUnsubscribe = line.isSet(withoutOneClickUnsubscribeOption());
     if (line.isSet(speedOption()) && line.isSet(delayOption())) {
         line.usageError(streams, QCoreApplication::translate("SendCommands", "--speed and --delay exclude each other"));
         return std::nullopt;
@@ -314,10 +327,10 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     CliDocumentSession session(u"send"_s, streams);
     if (!session.open(o->document, false))
         return CliExit::usageOrIoError;
-    if (o->check)
-        return printPreflight(SendingPreflight::check(session.document()), streams);
     const std::unique_ptr<QSettings> settings = env.settings.settings();
     const std::unique_ptr<SecretStore> secrets = env.settings.secrets();
+    if (o->check)
+        return printPreflight(SendingPreflight::check(session.document(), settings.get(), secrets.get()), streams);
     CliSendListener listener(streams);
     SendingRun run(session.document(), o->document, listener, {settings.get(), secrets.get(), env.transport, nullptr});
     if (!reportRecovery(session, run.recover(), o->document, u"send"_s))
@@ -332,7 +345,7 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
 
     // The check the start sheet makes: what blocks stops the run before anything is sent; the
     // warnings are shown and taken as accepted (on a terminal the question below follows them).
-    const SendingPreflight preflight = SendingPreflight::check(session.document());
+    const SendingPreflight preflight = SendingPreflight::check(session.document(), settings.get(), secrets.get());
     for (const QString& text : preflight.blocking())
         streams.err << QCoreApplication::translate("SendCommands", "letterfall-cli send: blocks the run: ") << text
                     << u'\n';
@@ -355,6 +368,13 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
         return session.fail(QCoreApplication::translate(
                                 "SendCommands", "nothing was sent; correct what blocks the run in “%1” and send again")
                                 .arg(o->document),
+                            exitFailed);
+    // Messages without the one-click header the user set up go out only on the user's word.
+    if (preflight.oneClickUnsubscribeUnavailable() && !o->withoutOneClickUnsubscribe)
+        return session.fail(QCoreApplication::translate("SendCommands",
+                                                        "nothing was sent; make the one-click unsubscribe secret "
+                                                        "readable, or give --without-one-click-unsubscribe to send "
+                                                        "without the one-click header"),
                             exitFailed);
 
     // Start values: the options' defaults, then the flags.

@@ -7,10 +7,13 @@
 #include "model/BuiltInFields.h"
 #include "model/DataProvider.h"
 #include "model/StringUtilities.h"
+#include "net/SecretStore.h"
+#include "send/UnsubscribeSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <QSettings>
 
 #include <algorithm>
 
@@ -68,7 +71,8 @@ QString SendingPreflight::personalAttachmentLine(const Recipient& recipient, con
     case PersonalAttachmentFile::State::Found:
         if (!file.oversize())
             return {};
-        return tr("Personal attachment for %1 is %2 MB; many servers refuse messages above %3 MB: %4")
+        return tr("Personal attachment for %1 is %2 MB, more than the %3 MB a message may carry; it is not "
+                  "read, so the message goes as if it were missing: %4")
             .arg(who)
             .arg(double(file.size) / (1024 * 1024), 0, 'f', 1)
             .arg(LetterChecks::MessageSizeLimit / (1024 * 1024))
@@ -112,7 +116,7 @@ void SendingPreflight::checkPersonalAttachments(const DataProvider& document, co
             for (const QStringList& patterns : std::as_const(rules)) {
                 bool missing = false;
                 for (const PersonalAttachmentFile& file : resolver.resolve(*group, *recipient, patterns)) {
-                    missing = missing || !file.found();
+                    missing = missing || !file.found() || file.oversize();
                     const QString line = personalAttachmentLine(*recipient, file);
                     if (!line.isEmpty() && !seen.contains(line)) {
                         seen.insert(line);
@@ -125,9 +129,24 @@ void SendingPreflight::checkPersonalAttachments(const DataProvider& document, co
     }
 }
 
-SendingPreflight SendingPreflight::check(const DataProvider& document)
+void SendingPreflight::checkUnsubscribe(QSettings& settings, SecretStore* secrets)
+{
+    const QString url = settings.value(UnsubscribeSettings::UrlKey).toString().trimmed();
+    if (url.isEmpty() || (secrets && UnsubscribeSettings::secret(*secrets)))
+        return;
+    m_oneClickUnsubscribeUnavailable = true;
+    add(false, tr("One-click unsubscribe is set up (%1), but its secret cannot be read from the system keyring or "
+                  "the private file: the messages would go out without the one-click List-Unsubscribe header. "
+                  "Unlock the keyring this secret was stored in (or send from the session that has it), or switch "
+                  "one-click unsubscribe off in the options.")
+                   .arg(url));
+}
+
+SendingPreflight SendingPreflight::check(const DataProvider& document, QSettings* settings, SecretStore* secrets)
 {
     SendingPreflight result;
+    if (settings)
+        result.checkUnsubscribe(*settings, secrets);
 
     int refused = 0;
     QStringList named;

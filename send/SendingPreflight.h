@@ -8,7 +8,9 @@
 #include <QStringList>
 
 class DataProvider;
+class QSettings;
 class Recipient;
+class SecretStore;
 struct PersonalAttachmentFile;
 
 // The check before every run (start sheet, letterfall-cli send --check): what would make the
@@ -20,7 +22,8 @@ struct PersonalAttachmentFile;
 // read, or that a value would take out of its rule's folder is a warning, one per recipient
 // and rule with the path looked for; without the choice to send without it
 // (OutgoingMessageOptions::sendWithoutMissingPersonalAttachments) such a recipient fails with
-// that reason. A file over LetterChecks::MessageSizeLimit is a warning too.
+// that reason. A file over LetterChecks::MessageSizeLimit is not read by the run (it would take
+// memory without bound) and counts as missing.
 class SendingPreflight
 {
     Q_DECLARE_TR_FUNCTIONS(SendingPreflight)
@@ -36,7 +39,12 @@ public:
     // warnings() names this many personal attachment lines, then counts the rest.
     static constexpr int NamedPersonalAttachments = 20;
 
-    static SendingPreflight check(const DataProvider& document);
+    // With the settings and secrets the run will read, the options are checked too: one-click
+    // unsubscribe set up while its secret cannot be read (another keyring, a session without
+    // one) is a warning the run must not pass over unasked, since the messages would go without
+    // their one-click List-Unsubscribe header.
+    static SendingPreflight check(const DataProvider& document, QSettings* settings = nullptr,
+                                  SecretStore* secrets = nullptr);
     // The line for one personal attachment of a recipient ("Personal attachment missing for
     // Ann <ann@x.org>: /home/ann/club/invoices/1042.pdf"); empty for a found file within the
     // size limit.
@@ -58,12 +66,17 @@ public:
     // Messages that would go without one of their personal attachments (none found for a
     // rule): they fail unless the user chooses to send them without it.
     int missingPersonalAttachments() const { return m_missingPersonalAttachments; }
+    // One-click unsubscribe is set up but its secret cannot be read: the run would send without
+    // it, so it starts only once the user agrees.
+    bool oneClickUnsubscribeUnavailable() const { return m_oneClickUnsubscribeUnavailable; }
 
 private:
     void add(bool blocking, const QString& text) { m_problems.append({blocking, text}); }
     void checkPersonalAttachments(const DataProvider& document, const QList<FieldPtr>& fields);
+    void checkUnsubscribe(QSettings& settings, SecretStore* secrets);
 
     QList<Problem> m_problems;
     QStringList m_personalAttachments;
     int m_missingPersonalAttachments = 0;
+    bool m_oneClickUnsubscribeUnavailable = false;
 };

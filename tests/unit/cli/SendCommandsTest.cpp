@@ -349,6 +349,47 @@ TEST_F(SendCommandsTest, theCheckBeforeARunStopsItOnWhatBlocksAndShowsTheWarning
     }
 }
 
+// One-click unsubscribe set up while its secret cannot be read (another keyring, a session
+// without one): the check says so, and the run sends nothing unless told to go without it.
+TEST_F(SendCommandsTest, anUnreadableOneClickSecretStopsTheRunUnlessAccepted)
+{
+    writeDocument({u"UUU"_s}, 1);
+    int messages = 0;
+    SendCommands::Environment env = fakeServerEnvironment([&](int, const Recipient&) {
+        ++messages;
+        return FakeTransport::Accept;
+    });
+    {
+        QSettings settings(m_dir.filePath(u"settings.ini"_s), QSettings::IniFormat);
+        settings.setValue(u"listUnsubscribeUrl"_s, u"https://lists.example.org/u?t={TOKEN}"_s);
+    }
+    const QString warning = u"One-click unsubscribe is set up (https://lists.example.org/u?t={TOKEN}), but its "
+                            "secret cannot be read"_s;
+
+    Run r = run(SendCommands::send(env), {m_doc, u"--check"_s});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.contains(u"warning: "_s + warning)) << r.out.toStdString();
+
+    r = run(SendCommands::send(env), {m_doc});
+    EXPECT_EQ(r.status, SendCommands::exitFailed);
+    EXPECT_TRUE(r.err.contains(warning)) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(u"--without-one-click-unsubscribe"_s)) << r.err.toStdString();
+    EXPECT_EQ(messages, 0);
+    EXPECT_EQ(statuses(), u"UUU"_s);
+
+    r = run(SendCommands::send(env), {m_doc, u"--without-one-click-unsubscribe"_s});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(messages, 3);
+
+    // With the secret readable there is nothing to say.
+    QMap<QString, QString> secrets{{u"listUnsubscribeSecret"_s, QString(64, u'a')}};
+    env.settings.secrets = [&secrets]() -> std::unique_ptr<SecretStore> {
+        return std::make_unique<MemorySecretStore>(&secrets);
+    };
+    r = run(SendCommands::send(env), {m_doc, u"--check"_s});
+    EXPECT_FALSE(r.out.contains(warning)) << r.out.toStdString();
+}
+
 TEST_F(SendCommandsTest, severalConnectionsAndARateLimitFromTheCommandLine)
 {
     // Two letters each over three connections, saved after every second recipient: whatever the
