@@ -371,6 +371,9 @@ int runImportText(const ImportTextOptions& options, CliStreams& streams)
         return session.fail(
             QCoreApplication::translate("ImportCommands", "“%1” is not valid %2 text; choose another with --encoding")
                 .arg(options.file, text.encoding));
+    // What the fields cannot hold is left out: said before anything is imported.
+    if (const QString dropped = parsed.droppedText(); !dropped.isEmpty())
+        streams.err << QCoreApplication::translate("ImportCommands", "warning: %1\n").arg(dropped);
 
     ImportRequest request;
     request.source = ImportRequest::Source::Rows;

@@ -94,13 +94,18 @@ private:
         for (qsizetype i = 0; i < m_field.size(); ++i) {
             const QChar c = m_field.at(i);
             if (c.isHighSurrogate() && i + 1 < m_field.size() && m_field.at(i + 1).isLowSurrogate()) {
-                if (DelimitedTextParser::isAllowedCharacter(QChar::surrogateToUcs4(c, m_field.at(i + 1)))) {
+                const char32_t codePoint = QChar::surrogateToUcs4(c, m_field.at(i + 1));
+                if (DelimitedTextParser::isAllowedCharacter(codePoint)) {
                     value.append(c);
                     value.append(m_field.at(i + 1));
+                } else {
+                    m_result.noteDropped(m_result.rows.size(), codePoint);
                 }
                 ++i;
             } else if (DelimitedTextParser::isAllowedCharacter(c.unicode())) {
                 value.append(c);
+            } else {
+                m_result.noteDropped(m_result.rows.size(), c.unicode());
             }
         }
         value = value.trimmed();

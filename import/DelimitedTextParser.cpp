@@ -4,6 +4,7 @@
 #include "import/TextEncodings.h"
 #include "model/TextFormatter.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <bitset>
@@ -112,7 +113,7 @@ public:
                         m_field.append(data[i + 1]);
                     }
                 } else {
-                    dropCharacterAt(i);
+                    dropCharacterAt(i, codePoint);
                     ++i;
                     m_copying = true;
                     continue;
@@ -124,7 +125,7 @@ public:
                 if (m_copying)
                     m_field.append(QChar(c));
             } else {
-                dropCharacterAt(i);
+                dropCharacterAt(i, c);
             }
         }
     }
@@ -157,8 +158,9 @@ private:
         m_field.resize(0);
     }
 
-    void dropCharacterAt(qsizetype position)
+    void dropCharacterAt(qsizetype position, char32_t codePoint)
     {
+        m_result.noteDropped(m_result.rows.size(), codePoint);
         if (!m_copying) {
             m_field.append(m_text.sliced(m_fieldStart, position - m_fieldStart));
             m_copying = true;
@@ -257,6 +259,44 @@ ParsedText parseUtf8(const QByteArray& bytes, const DelimitedTextOptions& option
 }
 
 } // namespace
+
+void ParsedText::noteDropped(qsizetype row, char32_t codePoint)
+{
+    ++droppedCount;
+    const QString character = QString::fromUcs4(&codePoint, 1);
+    if (!dropped.isEmpty() && dropped.last().row == row) {
+        QString& characters = dropped.last().characters;
+        if (!characters.contains(character) && characters.size() < 40)
+            characters += character;
+        return;
+    }
+    if (dropped.size() < maxDroppedRows)
+        dropped.append({row, character});
+}
+
+QString ParsedText::droppedText() const
+{
+    if (droppedCount == 0)
+        return {};
+    QStringList lines{QCoreApplication::translate(
+                          "DelimitedTextParser",
+                          "Characters the recipient fields cannot hold are left out (%1 in all); change them in the "
+                          "file first to keep them:")
+                          .arg(droppedCount)};
+    for (const Dropped& d : dropped) {
+        QStringList shown;
+        for (const char32_t c : d.characters.toUcs4()) {
+            // Invisible ones by their code, so the line says what goes.
+            shown.append(QChar::isPrint(c) && !QChar::isSpace(c)
+                             ? QString::fromUcs4(&c, 1)
+                             : u"U+%1"_s.arg(QString::number(uint(c), 16).toUpper().rightJustified(4, u'0')));
+        }
+        lines.append(QCoreApplication::translate("DelimitedTextParser", "Row %1 loses: %2")
+                         .arg(d.row + 1)
+                         .arg(shown.join(u' ')));
+    }
+    return lines.join(u'\n');
+}
 
 ParsedText DelimitedTextParser::parseBytes(QByteArray bytes, DelimitedTextOptions& options)
 {

@@ -4,14 +4,32 @@
 #include "import/ImportRows.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QString>
 #include <QStringView>
 
 // The result of one parse: the rows, the widest row's size and whether the bytes decoded at all.
 struct ParsedText
 {
+    // Characters of one row that a field cannot hold and were left out.
+    struct Dropped
+    {
+        qsizetype row = 0; // from 0
+        QString characters;
+    };
+    static constexpr qsizetype maxDroppedRows = 10;
+
     ImportRowList rows;
     int widestRow = 0;
     bool decoded = true;
+    // Every character left out, and the first maxDroppedRows rows that lost some with what they
+    // lost (each character once): the user is told before the import runs.
+    qsizetype droppedCount = 0;
+    QList<Dropped> dropped;
+
+    void noteDropped(qsizetype row, char32_t codePoint);
+    // "Row 3 loses: € „ “" lines and how many more; empty when nothing was left out.
+    QString droppedText() const;
 };
 
 // Splits delimited text into rows of fields. Line ends are CR and LF (blank lines give no row);

@@ -6,7 +6,9 @@
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
+#include <unicode/ucsdet.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -242,6 +244,44 @@ QString detect(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE"))
         return utf16DisplayName();
+    // The start of the file decides; a character cut at the sample's end is no error.
+    constexpr qsizetype sampleSize = 256 * 1024;
+    QByteArrayView sample(bytes.constData(), std::min(bytes.size(), sampleSize));
+    if (sample.startsWith("\xEF\xBB\xBF"))
+        return utf8DisplayName();
+    if (bytes.size() > sampleSize) {
+        // Back to the start of a UTF-8 sequence, so a cut one does not count against UTF-8.
+        qsizetype end = sample.size();
+        for (int back = 0; back < 3 && end > 0 && (uchar(sample.at(end - 1)) & 0xC0) == 0x80; ++back)
+            --end;
+        if (end > 0 && uchar(sample.at(end - 1)) >= 0xC0)
+            --end;
+        sample = sample.first(end);
+    }
+    if (decodeWithQt(sample, QStringConverter::Utf8))
+        return utf8DisplayName();
+
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UCharsetDetector, void (*)(UCharsetDetector*)> detector(ucsdet_open(&status), ucsdet_close);
+    if (U_FAILURE(status))
+        return utf8DisplayName();
+    ucsdet_setText(detector.get(), sample.constData(), int32_t(sample.size()), &status);
+    int32_t count = 0;
+    const UCharsetMatch** matches = ucsdet_detectAll(detector.get(), &count, &status);
+    if (U_FAILURE(status))
+        return utf8DisplayName();
+    for (int32_t i = 0; i < count; ++i) {
+        const char* name = ucsdet_getName(matches[i], &status);
+        if (U_FAILURE(status) || !name)
+            break;
+        QString found = QString::fromLatin1(name);
+        // ICU names ISO-8859-1 for Western text without bytes 80 to 9F; Windows-1252 reads the
+        // same bytes alike and also the quotes and the euro sign such files usually hold.
+        if (found.compare(u"ISO-8859-1"_s, Qt::CaseInsensitive) == 0)
+            found = u"windows-1252"_s;
+        if (const std::optional<QString> display = resolve(found))
+            return *display;
+    }
     return utf8DisplayName();
 }
 

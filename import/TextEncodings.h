@@ -23,7 +23,9 @@ QString standardNameOf(const QString& displayName);
 QString utf8DisplayName();
 QString utf16DisplayName();
 
-// FE FF or FF FE at the start selects UTF-16, anything else UTF-8.
+// The likely encoding of bytes: UTF-16 by its byte-order mark, UTF-8 when the start of the text
+// is valid UTF-8, otherwise what ICU's charset detector finds most likely among the encodings of
+// the list (a Windows-1252 file: "Western (Windows Latin 1)"); UTF-8 when it finds nothing.
 QString detect(const QByteArray& bytes);
 
 // Decodes all of bytes in the encoding shown as displayName; nullopt when a byte sequence is not

@@ -69,7 +69,7 @@ TEST(CorpusCsv, RealExportsGiveTheRightRows)
     }
 }
 
-TEST(CorpusCsv, EncodingsAreDetectedByMarkOnly)
+TEST(CorpusCsv, EncodingsAreDetected)
 {
     const QString dir = TestFiles::corpusDir();
     if (dir.isEmpty())
@@ -77,12 +77,12 @@ TEST(CorpusCsv, EncodingsAreDetectedByMarkOnly)
     QString used;
     parseCorpus(dir, {"thunderbird-utf16le-bom.csv", false, false, true, Q::None, {}, 0, 0, 0, {}}, &used);
     EXPECT_EQ(used, TextEncodings::utf16DisplayName());
-    // Shift_JIS has no mark: read as UTF-8 it does not decode, so it gives no rows.
+    // Shift_JIS has no mark and is no UTF-8: ICU's charset detector recognises it.
     const ParsedText sjis =
         parseCorpus(dir, {"thunderbird-shiftjis.csv", false, false, true, Q::None, {}, 0, 0, 0, {}}, &used);
-    EXPECT_EQ(used, TextEncodings::utf8DisplayName());
-    EXPECT_FALSE(sjis.decoded);
-    EXPECT_TRUE(sjis.rows.isEmpty());
+    EXPECT_EQ(used, u"Japanese (Shift_JIS)"_s);
+    EXPECT_TRUE(sjis.decoded);
+    EXPECT_FALSE(sjis.rows.isEmpty());
 }
 
 TEST(CorpusCsv, GoogleExportMergesWithTheAddressColumnMoved)

@@ -109,10 +109,45 @@ TEST(DelimitedTextParser, DetectsAndDecodesEncodings)
     EXPECT_FALSE(parsed.decoded);
     EXPECT_TRUE(parsed.rows.isEmpty());
 
+    // A file that is not UTF-8 is recognised by ICU's charset detector: a spreadsheet's Windows-1252
+    // export (umlauts, the euro sign, low and high quotes) is preselected as such, not left to the
+    // user to find in the list.
+    const QByteArray cp1252 = "email;name;note\r\n"
+                              "j.mueller@example.de;J\xFCrgen M\xFCller;\x84Vorstand\x93, 5 \x80\r\n"
+                              "d.schaefer@example.de;Doris Sch\xE4"
+                              "fer;Gr\xFC\xDF"
+                              "e aus K\xF6ln\r\n"
+                              "f.lefevre@example.fr;Fran\xE7oise Lef\xE8vre;d\xE9j\xE0 vu\r\n";
+    DelimitedTextOptions semicolons = options(false, true, false);
+    semicolons.detectEncoding = true;
+    parsed = DelimitedTextParser::parseBytes(cp1252, semicolons);
+    EXPECT_EQ(semicolons.encoding, u"Western (Windows Latin 1)"_s);
+    ASSERT_EQ(parsed.rows.size(), 4);
+    EXPECT_EQ(parsed.rows.at(1).value(1), u"Jürgen Müller"_s);
+    EXPECT_EQ(TextEncodings::detect("plain ASCII, nothing else"), TextEncodings::utf8DisplayName());
+
     // The same bytes in an 8-bit encoding picked by the user.
     o.encoding = u"Western (ISO Latin 1)"_s;
     ASSERT_TRUE(TextEncodings::contains(o.encoding));
     EXPECT_EQ(DelimitedTextParser::parseBytes(QByteArray("Zo\xEB,b"), o).rows, (ImportRowList{{u"Zoë"_s, u"b"_s}}));
+}
+
+// Characters a field cannot hold (the euro sign, low and high quotes) are left out, and the parse
+// says which rows lose what, for the preview and the command line to tell before the import.
+TEST(DelimitedTextParser, SaysWhichRowsLoseWhichCharacters)
+{
+    const QString text = u"a@x.de,Jürgen „Jo“ Müller,5 €\nb@x.de,Bob,ok\nc@x.de,Cy,10 € or 12 €\n"_s;
+    for (const auto qualifier : {DelimitedTextOptions::Qualifier::None, DelimitedTextOptions::Qualifier::Csv}) {
+        SCOPED_TRACE(int(qualifier));
+        const ParsedText parsed = DelimitedTextParser::parseText(text, options(false, false, true, false, qualifier));
+        ASSERT_EQ(parsed.rows.size(), 3);
+        EXPECT_EQ(parsed.rows.at(0).value(1), u"Jürgen Jo Müller"_s);
+        EXPECT_EQ(parsed.droppedCount, 5);
+        EXPECT_EQ(parsed.droppedText(), u"Characters the recipient fields cannot hold are left out (5 in all); "
+                                        "change them in the file first to keep them:\n"
+                                        "Row 1 loses: „ “ €\nRow 3 loses: €"_s);
+    }
+    EXPECT_TRUE(DelimitedTextParser::parseText(u"a@x.de,Ann\n"_s, options(false, false, true)).droppedText().isEmpty());
 }
 
 // Large UTF-8 input is decoded in pieces: rows, non-ASCII letters, repeated values, a line
