@@ -338,6 +338,22 @@ QByteArray PersonalAttachments::readContents(PersonalAttachmentFile& file)
         file.size = -1;
         return {};
     }
+    // A file over the size a message may carry is not read: the whole message is built in memory,
+    // so such a file (or one that grows while it is read) would take memory without bound.
+    const auto tooLarge = [&file](qint64 size) {
+        file.state = PersonalAttachmentFile::State::Unreadable;
+        file.problem = tr("“%1” is %2 MB, more than the %3 MB a message may carry; it is not read.")
+                           .arg(file.path)
+                           .arg(double(size) / (1024 * 1024), 0, 'f', 1)
+                           .arg(LetterChecks::MessageSizeLimit / (1024 * 1024));
+        file.size = size;
+        return QByteArray();
+    };
+    const auto over = [](qint64 size) { return Attach::base64LinesSize(size, true) > LetterChecks::MessageSizeLimit; };
+    if (over(qint64(status.st_size))) {
+        ::close(fd);
+        return tooLarge(qint64(status.st_size));
+    }
     // Read at its size in one go; a file that has grown since is read to its end. The bytes go
     // into a buffer this thread keeps while no one holds what it returned last, so that a run
     // does not take fresh memory (and its page faults) for every message's file.
@@ -365,6 +381,11 @@ QByteArray PersonalAttachments::readContents(PersonalAttachmentFile& file)
         if (full)
             contents.append(more, got);
         filled += got;
+        if (full && over(filled)) {
+            ::close(fd);
+            contents.clear();
+            return tooLarge(filled);
+        }
     }
     ::close(fd);
     contents.truncate(filled);

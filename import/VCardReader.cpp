@@ -1,9 +1,11 @@
 #include "import/VCardReader.h"
 
 #include "import/CharsetDecoder.h"
+#include "import/SourceLoader.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
@@ -300,17 +302,19 @@ QList<VCardContact> VCardReader::read(const QByteArray& data)
 
 QList<VCardContact> VCardReader::readFile(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // As the address scan: opening a named pipe waits for a writer and a device may never end,
+    // so only regular files are read, and those in blocks up to the limit.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
         if (error)
-            *error =
-                QCoreApplication::translate("VCardReader", "“%1” cannot be read: %2").arg(path, file.errorString());
+            *error = QCoreApplication::translate("VCardReader", "“%1” is not a regular file or a folder").arg(path);
         return {};
     }
-    if (file.size() > MaxFileSize) {
+    SourceData data = SourceLoader::readLocalFile(path, MaxFileSize);
+    if (!data.ok()) {
         if (error)
-            *error = QCoreApplication::translate("VCardReader", "“%1” is too large for an address book").arg(path);
+            *error = data.error;
         return {};
     }
-    return read(file.readAll());
+    return read(data.bytes);
 }

@@ -17,6 +17,8 @@ namespace {
 
 // A server that never ends a line must not make us buffer without bound.
 constexpr qsizetype MaxReplyLineLength = 64 * 1024;
+// Nor a reply of endless continuation lines ("250-..."): real ones have a few dozen.
+constexpr qsizetype MaxReplyLines = 1000;
 // How long a polite QUIT may take before the socket is dropped.
 constexpr int QuitGraceMs = 5'000;
 
@@ -443,9 +445,10 @@ void SmtpClient::onReadyRead()
 {
     if (!m_socket || m_step == Step::Closed)
         return;
+    // The deadline runs from the command (or the last bytes of it written) to its whole reply, and
+    // starts anew with each whole reply only: a server that trickles a byte now and then must not
+    // keep the session waiting without end.
     m_buffer += m_socket->readAll();
-    if (m_timing)
-        armTimeout();
     for (;;) {
         const qsizetype end = m_buffer.indexOf('\n');
         if (end < 0) {
@@ -470,10 +473,17 @@ void SmtpClient::onReadyRead()
         }
         m_partialReply.code = code;
         m_partialReply.lines.append(text.mid(4));
-        if (separator == '-')
+        if (separator == '-') {
+            if (m_partialReply.lines.size() > MaxReplyLines) {
+                fail(&SmtpClientDelegate::connectionTerminated, tr("The server sent an overlong reply"));
+                return;
+            }
             continue;
+        }
         const SmtpReply reply = m_partialReply;
         m_partialReply = {};
+        if (m_timing)
+            armTimeout();
         handleReply(reply);
         if (!m_socket || m_step == Step::Closed)
             return;

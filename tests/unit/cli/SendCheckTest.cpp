@@ -156,8 +156,8 @@ TEST(SendCheckTest, ListsEveryPersonalAttachmentThatCannotGoWithThePathLookedFor
         {u"2"_s, true, u"Personal attachment missing for M2 <m2@x.test>: %1/invoices/2.pdf"_s},
         {u"3"_s, true, u"Personal attachment unreadable for M3 <m3@x.test>: %1/invoices/3.pdf"_s},
         {u"4"_s, true,
-         u"Personal attachment for M4 <m4@x.test> is 11.0 MB; many servers refuse messages above 10 MB: "
-         "%1/invoices/4.pdf"_s},
+         u"Personal attachment for M4 <m4@x.test> is 11.0 MB, more than the 10 MB a message may carry; it is not "
+         "read, so the message goes as if it were missing: %1/invoices/4.pdf"_s},
         {u"../1"_s, true,
          u"Personal attachment refused for M5 <m5@x.test>: a value would take “invoices/{MEMBERNO}.pdf” out of its "
          "folder"_s},

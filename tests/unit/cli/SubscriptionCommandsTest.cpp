@@ -17,6 +17,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -104,7 +106,9 @@ TEST_F(SubscriptionCommandsTest, AddressBookPreviewsThenCreatesGroupsAndSaves)
     r = addressBook({doc, u"--group"_s, u"Main"_s, u"--book"_s, path(u"book.vcf"_s), u"--groups-from-book"_s,
                      u"--from-address"_s, u"me@x.org"_s});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, u"Importing completed successfully\nThe total number of processed records is: 3\n"_s);
+    EXPECT_EQ(r.out, u"Importing completed successfully\nRows read: 2\nAdded: 2\nUpdated: 0\nUnchanged: 0\nRefused: "
+                     u"0\nSkipped: 0 (header row: 0, on the "
+                     "suppression list: 0)\n"_s);
     const DocumentContents contents = read(doc);
     ASSERT_EQ(contents.groups.size(), 3);
     EXPECT_EQ(contents.groups.at(0)->recipients().first()->address(), u"bob@x.org"_s);
@@ -123,6 +127,21 @@ TEST_F(SubscriptionCommandsTest, AddressBookPreviewsThenCreatesGroupsAndSaves)
     r = addressBook({doc, u"--group"_s, u"Main"_s, u"--book"_s, path(u"book.vcf"_s), u"--groups-from-book"_s,
                      u"--from-address"_s, u"me at x.org"_s});
     EXPECT_TRUE(r.err.contains(u"--from-address “me at x.org” is not a valid e-mail address"_s)) << r.err.toStdString();
+}
+
+// A device or a named pipe as the book is refused at once (it could grow without end or wait for a
+// writer), as the address scan skips them.
+TEST_F(SubscriptionCommandsTest, AddressBookReadsOnlyRegularFiles)
+{
+    const QString doc = makeDocument();
+    const QString pipe = path(u"book-pipe.vcf"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& book : {u"/dev/zero"_s, pipe}) {
+        const Run r = addressBook({doc, u"--group"_s, u"Main"_s, u"--book"_s, book});
+        EXPECT_EQ(r.status, 2) << book.toStdString();
+        EXPECT_TRUE(r.err.contains(u"“%1” is not a regular file or a folder"_s.arg(book))) << r.err.toStdString();
+    }
+    EXPECT_TRUE(read(doc).groups.constFirst()->recipients().isEmpty());
 }
 
 TEST_F(SubscriptionCommandsTest, AddressBookNeedsTheDocumentAndItsGroup)
@@ -169,6 +188,19 @@ TEST_F(SubscriptionCommandsTest, Pop3SettingsAreCheckedStoredAndShown)
     EXPECT_FALSE(r.out.contains(u"secret"_s));
     r = run(SettingsCommands::settings(environment()), {u"pop3"_s, u"--port"_s, u"65536"_s});
     EXPECT_EQ(r.err, u"Error in field \"Port\": Port number can not be more than 65535\n"_s);
+
+    // Without encryption the password goes as it is: only once confirmed, then for that host.
+    const QStringList plain{u"pop3"_s, u"--host"_s, u"plain.x.org"_s, u"--port"_s, u"110"_s, u"--ssl"_s, u"off"_s};
+    r = run(SettingsCommands::settings(environment()), plain);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.startsWith(u"Warning for field \"Authentication\": With no encryption the password goes to "
+                                 "plain.x.org in clear text"_s))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(u"--allow-plaintext-auth"_s));
+    r = run(SettingsCommands::settings(environment()), plain + QStringList{u"--allow-plaintext-auth"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    r = run(SettingsCommands::settings(environment()), {u"pop3"_s, u"--delete"_s, u"off"_s});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
 }
 
 TEST_F(SubscriptionCommandsTest, SubscribeNeedsThePop3Settings)
@@ -189,7 +221,7 @@ TEST_F(SubscriptionCommandsTest, SubscribeNeedsThePop3Settings)
         QString out;
     };
     const QList<Step> steps = {
-        {{u"--host"_s, u"mail.x.org"_s},
+        {{u"--host"_s, u"mail.x.org"_s, u"--allow-plaintext-auth"_s},
          u"POP3 settings saved: mail.x.org:110, unencrypted. No password is stored; --password-stdin keeps one "
          u"in the system keyring, or without one in a file only you can read.\nStill to give before the mailbox can be read: --user USER, --password-stdin.\n"_s},
         {{u"--user"_s, u"ann"_s},
@@ -266,7 +298,7 @@ TEST_F(SubscriptionCommandsTest, SubscribeDeletesRequestsOnlyAfterTheSave)
     OneRequestMailbox mailbox;
     Run r = run(SettingsCommands::settings(environment("secret\n")),
                 {u"pop3"_s, u"--host"_s, u"127.0.0.1"_s, u"--port"_s, QString::number(mailbox.port()), u"--user"_s,
-                 u"ann"_s, u"--password-stdin"_s, u"--delete"_s, u"on"_s});
+                 u"ann"_s, u"--password-stdin"_s, u"--delete"_s, u"on"_s, u"--allow-plaintext-auth"_s});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QString doc = makeDocument();
     SubscriptionCommands::Environment env;

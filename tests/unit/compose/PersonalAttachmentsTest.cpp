@@ -221,6 +221,16 @@ TEST_F(PersonalAttachmentsTest, ContentIsReadWhenAskedAndAFileGoneSinceIsMissing
     EXPECT_TRUE(PersonalAttachments::readContents(file).isEmpty());
     EXPECT_STREQ(stateName(file.state), "Missing");
     EXPECT_FALSE(file.problem.isEmpty());
+
+    // Over the size a message may carry (sparse: nothing is written), the file is not read.
+    ASSERT_TRUE(TestFiles::writeAll(path(u"doc/invoices/17.pdf"_s), "x"));
+    ASSERT_TRUE(QFile::resize(path(u"doc/invoices/17.pdf"_s), 64 * 1024 * 1024));
+    file = resolve(u"invoices/{MEMBERNO}.pdf"_s, u"17"_s);
+    ASSERT_TRUE(file.found());
+    EXPECT_TRUE(PersonalAttachments::readContents(file).isEmpty());
+    EXPECT_STREQ(stateName(file.state), "Unreadable");
+    EXPECT_TRUE(file.problem.contains(u"64.0 MB, more than the 10 MB a message may carry"_s))
+        << file.problem.toStdString();
 }
 
 TEST(PersonalAttachmentRulesTest, RulesTravelInTheBodyAndEarlierReadersPassThemBy)

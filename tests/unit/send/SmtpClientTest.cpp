@@ -1,10 +1,16 @@
 #include "send/SmtpClient.h"
+#include "send/SmtpClientDelegate.h"
 #include "send/SmtpOutcome.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -75,4 +81,73 @@ TEST(SmtpOutcome, describesTheReasonWithTheServersReply)
     EXPECT_EQ(noReply.describe(), u"Gone"_s);
     SmtpReply multi{250, {u"first"_s, u"second"_s}};
     EXPECT_EQ(multi.toString(), u"250 first / second"_s);
+}
+
+namespace {
+
+// A server on 127.0.0.1 that greets with what write() sends, by the test's clock.
+struct GreetingServer
+{
+    QTcpServer server;
+    QTcpSocket* socket = nullptr;
+    GreetingServer()
+    {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] { socket = server.nextPendingConnection(); });
+    }
+};
+
+struct Ending : SmtpClientDelegate
+{
+    QString how;
+    void connectionTimedOut(SmtpClient*) override { how = u"timed out"_s; }
+    void connectionTerminated(SmtpClient*) override { how = u"terminated"_s; }
+    void connectionLost(SmtpClient*) override { how = u"lost"_s; }
+    void serviceInitialized(SmtpClient*) override { how = u"greeted"_s; }
+};
+
+} // namespace
+
+// The idle deadline covers a whole reply: a greeting trickled a line at a time, each within the
+// deadline but never ending, times out; and a reply of endless continuation lines is cut off.
+TEST(SmtpClient, aReplyMustEndWithinTheDeadlineAndItsLines)
+{
+    {
+        GreetingServer server;
+        Ending ending;
+        SmtpClient client(u"127.0.0.1"_s, server.server.serverPort(), &ending);
+        client.setTimeout(600);
+        client.connectInBackground();
+        QTimer trickle;
+        QObject::connect(&trickle, &QTimer::timeout, [&] {
+            if (server.socket)
+                server.socket->write("220-still greeting\r\n");
+        });
+        trickle.start(100);
+        QDeadlineTimer guard(10'000);
+        while (ending.how.isEmpty() && !guard.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        EXPECT_EQ(ending.how, u"timed out"_s);
+        EXPECT_TRUE(client.lastOutcome().reason.contains(u"No answer"_s)) << client.lastOutcome().reason.toStdString();
+    }
+    {
+        GreetingServer server;
+        Ending ending;
+        SmtpClient client(u"127.0.0.1"_s, server.server.serverPort(), &ending);
+        client.setTimeout(10'000);
+        client.connectInBackground();
+        QDeadlineTimer guard(10'000);
+        while (!server.socket && !guard.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        ASSERT_TRUE(server.socket);
+        QByteArray lines;
+        for (int i = 0; i < 5000; ++i)
+            lines += "220-line " + QByteArray::number(i) + "\r\n";
+        server.socket->write(lines);
+        while (ending.how.isEmpty() && !guard.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        EXPECT_EQ(ending.how, u"terminated"_s);
+        EXPECT_TRUE(client.lastOutcome().reason.contains(u"overlong reply"_s))
+            << client.lastOutcome().reason.toStdString();
+    }
 }
