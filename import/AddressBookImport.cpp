@@ -28,6 +28,15 @@ ImportRequest request(const AddressBook& book, const ImportGroups& importGroups,
             userFields.append(field);
     }
     request.mapping.build(int(result.columnTitles.size()), userFields);
+    for (int p = 2; p < request.mapping.columnCount(); ++p) {
+        const qsizetype field = p - 2;
+        // Only the columns someone fills are in the rows: the title finds the column.
+        const qsizetype column =
+            field < userFields.size()
+                ? result.columnTitles.indexOf(settings.fieldColumns.value(userFields.at(field)->uid()))
+                : -1;
+        request.mapping.setIdentifier(p, column > 0 ? int(column) : -1);
+    }
     request.routing = result.routing;
     request.routing.newGroupAddress = settings.newGroupAddress;
     request.routing.newGroupName = settings.newGroupName;

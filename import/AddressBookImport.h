@@ -3,11 +3,14 @@
 #include "import/AddressBookPreview.h"
 #include "import/ImportRun.h"
 
+#include <QHash>
+
 class DataProvider;
 
-// Turns the address book's preview rows into an import request for the run: the identity
-// column mapping (e-mail, full name, then the remaining columns onto the custom fields in the
-// document's order), the routing by address-book groups, and the operation.
+// Turns the address book's preview rows into an import request for the run: the e-mail and the
+// full name for the recipient, the custom fields only from the columns the user chose for them
+// (none by default: a first name is no city), the routing by address-book groups, and the
+// operation.
 namespace AddressBookImport {
 
 struct Settings
@@ -19,6 +22,9 @@ struct Settings
     // Sender of groups created after address-book groups (import and subscribe).
     QString newGroupAddress;
     QString newGroupName;
+    // Custom field uid → the title of the preview column it is filled from (one of
+    // AddressBookPreview::allColumnTitles()); a field not named here is left as it is.
+    QHash<QString, QString> fieldColumns;
 };
 
 ImportRequest request(const AddressBook& book, const ImportGroups& importGroups, const DataProvider& document,

@@ -95,13 +95,20 @@ void ImportWizard::writeStoredChoices() const
 {
     QSettings settings;
     settings.setValue(u"subscribeMode"_s, subscribeMode() ? 1 : 0);
-    if (const std::optional<Source> chosen = source())
-        settings.setValue(u"importSource"_s, int(*chosen));
-    if (source() == Source::AddressBook)
-        settings.setValue(AddressBook::PathKey, m_bookLocationPage->path());
-    // The group placement page was passed: for a text file always, for an address book with groups.
-    if (source() == Source::Text || (source() == Source::AddressBook && importGroups().count() > 0)) {
-        settings.setValue(u"putAllABInOneGroupImport"_s, m_groupOptionsPage->allInOne() ? 1 : 0);
+    // The mailbox path passes the group placement page always, and its choice has a key of its own:
+    // it must not take the place of the file sources' choice.
+    const bool mailbox = subscribeMode() && pop3Source();
+    if (!mailbox) {
+        if (const std::optional<Source> chosen = source())
+            settings.setValue(u"importSource"_s, int(*chosen));
+        if (source() == Source::AddressBook)
+            settings.setValue(AddressBook::PathKey, m_bookLocationPage->path());
+    }
+    // The group placement page was passed: on the mailbox path and for a text file always, for an
+    // address book with groups.
+    if (mailbox || source() == Source::Text || (source() == Source::AddressBook && importGroups().count() > 0)) {
+        settings.setValue(mailbox ? u"putAllABInOneGroupSubscribe"_s : u"putAllABInOneGroupImport"_s,
+                          m_groupOptionsPage->allInOne() ? 1 : 0);
         if (!m_groupOptionsPage->allInOne()) {
             settings.setValue(u"newGroupAddress"_s, m_groupOptionsPage->fromAddress());
             settings.setValue(u"newGroupName"_s, m_groupOptionsPage->fromName());
@@ -167,6 +174,7 @@ AddressBookImport::Settings ImportWizard::addressBookSettings() const
         settings.newGroupAddress = m_groupOptionsPage->fromAddress();
         settings.newGroupName = m_groupOptionsPage->fromName();
     }
+    settings.fieldColumns = m_bookPreviewPage->fieldColumns();
     return settings;
 }
 
@@ -329,7 +337,8 @@ void ImportWizard::runFinished()
     // Why the source gave nothing (a download that failed, a file that could not be read).
     if (!result.error.isEmpty())
         message += u"\n\n"_s + result.error;
-    ModalDialog::inform(this, result.title(), message);
+    // Refused rows are no plain success: the alert is a warning.
+    ModalDialog::inform(this, result.title(), message, result.hasRefusals());
     done(QDialog::Accepted);
 }
 

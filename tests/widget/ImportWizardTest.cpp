@@ -47,6 +47,7 @@ private Q_SLOTS:
 
     void csvFileImportsThroughThePreview();
     void textRowsGoToTheGroupTheirColumnNames();
+    void rowCountsAddUpAndRefusalsAreNamed();
     void locationRefusals_data();
     void locationRefusals();
     void backKeepsWhatWasEnteredAndCancelChangesNothing();
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void cancelAndCloseMidRunApplyNothing();
     void pop3PathChangesSettingsAndFailureOffersHelp();
     void addressBookGroupsAndSenderChecks();
+    void addressBookFillsCustomFieldsOnlyAsChosen();
     void unreadableAddressBookIsRefused();
     void remoteTextFileOverHttp();
 
@@ -192,6 +194,11 @@ void ImportWizardTest::csvFileImportsThroughThePreview()
     QCOMPARE(preview->index(0, 0).data().toString(), u"ann@example.com"_s);
     QCOMPARE(preview->index(0, 1).data().toString(), u"Smith, Ann"_s);
     QCOMPARE(preview->headerData(0, Qt::Horizontal).toString(), u"Email address"_s);
+    // Both columns are as wide as what they now hold: no address is cut off.
+    auto* table = child<QTableView>(u"previewTableView"_s);
+    const QAbstractItemView* view = table; // the size hint is public there
+    for (int column : {0, 1})
+        QVERIFY2(table->columnWidth(column) >= view->sizeHintForColumn(column), qPrintable(QString::number(column)));
 
     next();
     // No column is headed "group": all rows go to the wizard's group.
@@ -206,7 +213,9 @@ void ImportWizardTest::csvFileImportsThroughThePreview()
     QTRY_VERIFY(m_wizard.isNull());
     QCOMPARE(ModalDialog::shown().size(), 1);
     QCOMPARE(ModalDialog::shown().first().title, u"Importing completed successfully"_s);
-    QCOMPARE(ModalDialog::shown().first().message, u"The total number of processed records is: 2"_s);
+    QCOMPARE(ModalDialog::shown().first().message,
+             u"Rows read: 2\nAdded: 2\nUpdated: 0\nUnchanged: 0\nRefused: 0\nSkipped: 0 (header row: 0, on the "
+             "suppression list: 0)"_s);
     QCOMPARE(addresses(), (QStringList{u"carol@example.org"_s, u"ann@example.com"_s, u"bob@example.org"_s}));
     QCOMPARE(m_group->recipients().at(1)->name(), u"Smith, Ann"_s);
     QVERIFY(m_controller->store().fileIsModified());
@@ -246,7 +255,10 @@ void ImportWizardTest::textRowsGoToTheGroupTheirColumnNames()
     ModalDialog::answerNext(ModalDialog::Right);
     next();
     QTRY_VERIFY(m_wizard.isNull());
-    QCOMPARE(ModalDialog::shown().last().message, u"The total number of processed records is: 3"_s);
+    // The heading line is counted as the header row.
+    QCOMPARE(ModalDialog::shown().last().message,
+             u"Rows read: 4\nAdded: 3\nUpdated: 0\nUnchanged: 0\nRefused: 0\nSkipped: 1 (header row: 1, on the "
+             "suppression list: 0)"_s);
     const QList<GroupPtr>& groups = m_controller->store().groups();
     QCOMPARE(groups.size(), 3);
     QCOMPARE(addresses(), (QStringList{u"carol@example.org"_s, u"cy@example.com"_s}));
@@ -255,6 +267,55 @@ void ImportWizardTest::textRowsGoToTheGroupTheirColumnNames()
     QCOMPARE(groups.at(2)->fromAddress(), u"band@example.com"_s);
     QCOMPARE(groups.at(2)->recipients().first()->address(), u"bob@example.com"_s);
     QCOMPARE(QSettings().value(u"putAllABInOneGroupImport"_s).toInt(), 0);
+}
+
+// Every row is counted once: the header row and a row without an address are said, and a result
+// with refused rows is a warning, not a plain success, also when nothing came in.
+void ImportWizardTest::rowCountsAddUpAndRefusalsAreNamed()
+{
+    QByteArray text = "email\tname\n";
+    for (int i = 1; i <= 7; ++i)
+        text += "a" + QByteArray::number(i) + "@example.com\tA" + QByteArray::number(i) + "\n";
+    text += "a1@example.com\tA1\nnot-an-address\tBroken\n";
+    write(u"ten.txt"_s, text);
+    write(u"shifted.txt"_s, "Ann\tann@example.com\nBob\tbob@example.com\n");
+    const auto importFile = [&](const QString& name) {
+        QVERIFY(openWizard());
+        toLocation(u"textFilesRadioButton"_s, m_dir.filePath(name));
+        next();
+        QCOMPARE(m_wizard->currentId(), int(ImportWizard::PreviewPage));
+        next();
+        next();
+        QCOMPARE(m_wizard->currentId(), int(ImportWizard::OperationPage));
+        ModalDialog::answerNext(ModalDialog::Right);
+        next();
+        QTRY_VERIFY(m_wizard.isNull());
+    };
+    const QString counts = u"Rows read: 10\nAdded: %1\nUpdated: 0\nUnchanged: %2\nRefused: 1\n"
+                           "Skipped: 1 (header row: 1, on the suppression list: 0)\n\nRefused rows:\n"
+                           "Row 10: “not-an-address” is not a valid e-mail address"_s;
+
+    importFile(u"ten.txt"_s);
+    QCOMPARE(ModalDialog::shown().last().title, u"Importing completed, but rows were refused"_s);
+    QCOMPARE(ModalDialog::shown().last().message, counts.arg(7).arg(1));
+    QVERIFY(ModalDialog::shown().last().critical);
+    QCOMPARE(m_group->recipients().size(), 8);
+
+    // Again: nothing changes, and the rows say so.
+    importFile(u"ten.txt"_s);
+    QCOMPARE(ModalDialog::shown().last().title, u"Nothing was imported: rows were refused"_s);
+    QCOMPARE(ModalDialog::shown().last().message, counts.arg(0).arg(8));
+
+    // The columns not lined up: every row is refused, and the alert says what to do.
+    importFile(u"shifted.txt"_s);
+    QCOMPARE(ModalDialog::shown().last().title, u"Nothing was imported: rows were refused"_s);
+    const QString message = ModalDialog::shown().last().message;
+    QVERIFY2(message.startsWith(u"Rows read: 2\nAdded: 0\nUpdated: 0\nUnchanged: 0\nRefused: 2\n"_s),
+             qPrintable(message));
+    QVERIFY(
+        message.contains(u"Row 1: “Ann” is not a valid e-mail address\nRow 2: “Bob” is not a valid e-mail address"_s));
+    QVERIFY(message.contains(u"line the columns up with “Move data” in the preview"_s));
+    QCOMPARE(m_group->recipients().size(), 8);
 }
 
 void ImportWizardTest::locationRefusals_data()
@@ -458,6 +519,7 @@ void ImportWizardTest::pop3PathChangesSettingsAndFailureOffersHelp()
         dialog->findChild<QLineEdit*>(u"portLineEdit"_s)->setText(QString::number(port));
         dialog->findChild<QLineEdit*>(u"userLineEdit"_s)->setText(u"someone"_s);
         dialog->findChild<QLineEdit*>(u"passwordLineEdit"_s)->setText(u"secret"_s);
+        ModalDialog::answerNext(ModalDialog::Left); // the password may go unencrypted to this host
         dialog->findChild<QPushButton*>(u"okPushButton"_s)->click();
         filled = true;
     });
@@ -474,6 +536,73 @@ void ImportWizardTest::pop3PathChangesSettingsAndFailureOffersHelp()
     QCOMPARE(helpOpened, QStringList{u"PAGE_POP3_SETTINGS"_s});
     QCOMPARE(QSettings().value(u"unsubscribeRemove"_s).toInt(), 1);
     QVERIFY(!m_controller->store().fileIsModified());
+    // The placement is stored under the mailbox's own key, not the file sources', and preselected
+    // on the next visit.
+    QCOMPARE(QSettings().value(u"putAllABInOneGroupSubscribe"_s).toInt(), 1);
+    QVERIFY(!QSettings().contains(u"putAllABInOneGroupImport"_s));
+    QVERIFY(openWizard());
+    QVERIFY(child<QRadioButton>(u"subscribeModeRadioButton"_s)->isChecked());
+    next();
+    next();
+    QCOMPARE(m_wizard->currentId(), int(ImportWizard::GroupPlacement));
+    QVERIFY(child<QRadioButton>(u"allInOneRadioButton"_s)->isChecked());
+}
+
+// The preview shows each custom field with the column it is filled from: none until the user
+// picks one, so an address book's first names never land in (and overwrite) a "City".
+void ImportWizardTest::addressBookFillsCustomFieldsOnlyAsChosen()
+{
+    auto city = Field::create();
+    city->setName(u"City"_s);
+    city->setUid(u"CITY1"_s);
+    m_controller->store().customFields().append(city);
+    FieldValues berlin;
+    berlin.insert(u"CITY1"_s, u"Berlin"_s);
+    m_group->recipients().first()->setFields(berlin); // carol
+    write(u"people.vcf"_s, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Carol Ito\r\nN:Ito;Carol;;;\r\n"
+                           "EMAIL:carol@example.org\r\nNOTE:Hamburg\r\nEND:VCARD\r\n"
+                           "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Doris Day\r\nN:Day;Doris;;;\r\n"
+                           "EMAIL:doris@example.org\r\nNOTE:Bremen\r\nEND:VCARD\r\n");
+    const auto cityOf = [this](const QString& address) {
+        for (const RecipientPtr& r : m_group->recipients()) {
+            if (r->address() == address)
+                return r->fields() ? r->fields()->value(u"CITY1"_s) : QString();
+        }
+        return u"(missing)"_s;
+    };
+    const auto toPreview = [this] {
+        QVERIFY(openWizard());
+        next();
+        child<QRadioButton>(u"addressBookRadioButton"_s)->click();
+        next();
+        child<QLineEdit>(u"addressBookPathLineEdit"_s)->setText(m_dir.filePath(u"people.vcf"_s));
+        for (int step = 0; step < 3 && m_wizard->currentId() != int(ImportWizard::BookPreview); ++step)
+            next();
+        QCOMPARE(m_wizard->currentId(), int(ImportWizard::BookPreview));
+    };
+    const auto finish = [this] {
+        next();
+        QCOMPARE(m_wizard->currentId(), int(ImportWizard::OperationPage));
+        ModalDialog::answerNext(ModalDialog::Right);
+        next();
+        QTRY_VERIFY(m_wizard.isNull());
+    };
+
+    toPreview();
+    auto* mapping = child<QComboBox>(u"fieldColumn0ComboBox"_s);
+    QCOMPARE(mapping->accessibleName(), u"City"_s);
+    QCOMPARE(mapping->currentText(), u"(not imported)"_s);
+    QVERIFY(mapping->findText(u"First name"_s) >= 0);
+    finish();
+    QCOMPARE(cityOf(u"carol@example.org"_s), u"Berlin"_s);
+    QCOMPARE(cityOf(u"doris@example.org"_s), QString());
+
+    toPreview();
+    mapping = child<QComboBox>(u"fieldColumn0ComboBox"_s);
+    mapping->setCurrentIndex(mapping->findText(u"Note"_s));
+    finish();
+    QCOMPARE(cityOf(u"carol@example.org"_s), u"Hamburg"_s);
+    QCOMPARE(cityOf(u"doris@example.org"_s), u"Bremen"_s);
 }
 
 // Ann is in Choir, Bob in Band, Cy in no group.
@@ -598,7 +727,9 @@ void ImportWizardTest::remoteTextFileOverHttp()
     ModalDialog::answerNext(ModalDialog::Right);
     next();
     QTRY_VERIFY(m_wizard.isNull());
-    QCOMPARE(ModalDialog::shown().last().message, u"The total number of processed records is: 2"_s);
+    QCOMPARE(ModalDialog::shown().last().message,
+             u"Rows read: 2\nAdded: 2\nUpdated: 0\nUnchanged: 0\nRefused: 0\nSkipped: 0 (header row: 0, on the "
+             "suppression list: 0)"_s);
     QVERIFY(addresses().contains(u"hal@example.com"_s));
 }
 
