@@ -8,6 +8,7 @@
 #include "app/SendingCommands.h"
 #include "app/ServiceCommands.h"
 #include "model/ui/ModalDialog.h"
+#include "send/DocumentRecovery.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,7 +51,18 @@ void DocumentCommands::loadDocument(const QString& path)
         // At start-up there is no document yet: begin with an empty one.
         m_controller.store().loadData(QString());
     }
+    // An interrupted run's statuses go into the document before anything can change it: a sort
+    // or an edit first would leave them behind, and Continue would send to those recipients again.
+    DocumentRecovery::Result recovery;
+    if (!result.failed() && !result.damaged())
+        recovery = DocumentRecovery::recover(m_controller.store(), m_controller.store().nameOfFile());
     m_controller.initialize();
+    if (recovery.found) {
+        ModalDialog::inform(m_controller.window(),
+                            recovery.ok ? tr("The statuses of an interrupted run were recovered")
+                                        : tr("The statuses of an interrupted run could not be recovered"),
+                            recovery.describe(), !recovery.ok || !recovery.keptAs.isEmpty());
+    }
     if (result.damaged()) {
         ModalDialog::inform(
             m_controller.window(), tr("The document is damaged"),

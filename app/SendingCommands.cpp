@@ -26,6 +26,7 @@
 #include "send/ui/SmtpSettingsDialog.h"
 #include "send/ui/StartSendingDialog.h"
 
+#include <QApplication>
 #include <QSettings>
 #include <QTimer>
 
@@ -65,9 +66,6 @@ void SendingCommands::ensureLoaded()
     m_pop3->load();
     m_options = std::make_unique<SendingOptionsStore>(m_settings.get(), &m_center);
     m_options->load();
-    const SendingOptions& o = m_options->current();
-    m_startValues = {double(o.speedValue), o.throttleEnable, o.throttleUnits, o.throttleCount,
-                     o.throttleDelay,      o.connections,    o.rateCount,     o.rateUnit};
 }
 
 SmtpSettingsStore& SendingCommands::smtp()
@@ -132,36 +130,8 @@ void SendingCommands::setStepDelays(std::chrono::milliseconds firstMessage, std:
     m_stepDelays = std::pair{firstMessage, summary};
 }
 
-void SendingCommands::startSending()
+std::unique_ptr<SendingRun> SendingCommands::makeRun()
 {
-    if (m_run)
-        return;
-    ensureLoaded();
-    StartSendingDialog sheet(m_startValues, m_controller.window());
-    const SendingPreflight preflight = SendingPreflight::check(m_controller.store(), m_settings.get(), m_secrets.get());
-    sheet.setProblems(preflight.blocking(), preflight.warnings());
-    sheet.setMissingPersonalAttachments(preflight.missingPersonalAttachments());
-    if (sheet.exec() != QDialog::Accepted)
-        return;
-    // The sheet's values are the next sheet's; the options keep their own. Sending without
-    // missing personal attachments is chosen for one run at a time.
-    m_startValues = sheet.values();
-    m_withoutMissingPersonalAttachments = sheet.sendWithoutMissingPersonalAttachments();
-    // Connections and the rate limit are the options' own: the sheet does not show them.
-    const SendingOptions& options = m_options->current();
-    m_startValues.connections = options.connections;
-    m_startValues.rateCount = options.rateCount;
-    m_startValues.rateUnit = options.rateUnit;
-    startRun();
-}
-
-void SendingCommands::startRun(std::optional<SendingListener::Operation> answer)
-{
-    QWidget* window = m_controller.window();
-    m_progress = new SendingProgressDialog(window);
-    m_progress->setHelpOpener(m_openHelp);
-    if (answer)
-        m_progress->answerOperationWith(*answer);
     SendingRun::Services services;
     services.settings = m_settings.get();
     services.secrets = m_secrets.get();
@@ -176,64 +146,115 @@ void SendingCommands::startRun(std::optional<SendingListener::Operation> answer)
             return transport;
         };
     }
-    m_run = std::make_unique<SendingRun>(m_controller.store(), m_controller.store().nameOfFile(), *m_progress,
-                                         std::move(services));
+    auto run =
+        std::make_unique<SendingRun>(m_controller.store(), m_controller.store().nameOfFile(), std::move(services));
     if (m_stepDelays)
-        m_run->setStepDelays(m_stepDelays->first, m_stepDelays->second);
-    m_run->setSendWithoutMissingPersonalAttachments(m_withoutMissingPersonalAttachments);
-    const StatusJournal::Recovery recovery = m_run->recover();
-    if (!recovery.ok) {
-        ModalDialog::show(window, tr("The statuses of an interrupted run could not be recovered"),
-                          tr("%1\n\nNothing was sent. Make sure the document's folder can be written and start "
-                             "again.")
-                              .arg(recovery.error),
-                          tr("Ok"), {}, {}, true);
+        run->setStepDelays(m_stepDelays->first, m_stepDelays->second);
+    return run;
+}
+
+void SendingCommands::startSending()
+{
+    if (m_run)
+        return;
+    ensureLoaded();
+    m_run = makeRun();
+    // The secrets are read while the sheet is up; the run waits for them if need be.
+    const bool configured = m_run->prepare();
+    // The sheet shows what the options hold now, whatever the last run was started with.
+    StartSendingDialog sheet(m_run->startValues(), m_controller.window());
+    const SendingPreflight preflight = m_run->check();
+    sheet.setProblems(preflight.blocking(), preflight.warnings());
+    sheet.setMissingPersonalAttachments(preflight.missingPersonalAttachments());
+    if (sheet.exec() != QDialog::Accepted) {
         m_run.reset();
-        delete m_progress;
         return;
     }
-    if (recovery.found)
-        refreshRecipients();
-    if (!m_run->prepare()) {
+    if (!configured) {
         m_run.reset();
-        delete m_progress;
-        ModalDialog::show(window, tr("SMTP account setup have to be configured"),
+        ModalDialog::show(m_controller.window(), tr("SMTP account setup have to be configured"),
                           tr("The SMTP settings are not complete. Enter them in the SMTP settings window."), tr("Ok"),
                           {}, {}, true);
         return;
     }
-    connect(m_progress, &SendingProgressDialog::cancelRequested, this, [this] {
-        if (m_run)
-            m_run->cancel();
-    });
+    // Sending without missing personal attachments is chosen for one run at a time.
+    SendingStartValues values = sheet.values();
+    m_withoutMissingPersonalAttachments = sheet.sendWithoutMissingPersonalAttachments();
+    // Connections and the rate limit are the options' own: the sheet does not show them.
+    const SendingStartValues stored = m_run->startValues();
+    values.connections = stored.connections;
+    values.rateCount = stored.rateCount;
+    values.rateUnit = stored.rateUnit;
+    m_pace = values.pace();
+    startRun();
+}
+
+void SendingCommands::startRun(std::optional<SendingListener::Operation> answer)
+{
+    QWidget* window = m_controller.window();
+    if (!m_run) {
+        m_run = makeRun();
+        m_run->prepare();
+    }
+    m_run->setSendWithoutMissingPersonalAttachments(m_withoutMissingPersonalAttachments);
+    // The window replays a journal when it opens the document; one left since (a save at the
+    // end of a run that failed) goes in now.
+    const DocumentRecovery::Result recovery = m_run->recover();
+    if (recovery.found) {
+        refreshRecipients();
+        if (!recovery.ok) {
+            m_run.reset();
+            ModalDialog::show(window, tr("The statuses of an interrupted run could not be recovered"),
+                              tr("%1\n\nNothing was sent.").arg(recovery.describe()), tr("Ok"), {}, {}, true);
+            return;
+        }
+    }
+    m_progress = new SendingProgressDialog(window);
+    m_progress->setHelpOpener(m_openHelp);
+    if (answer)
+        m_progress->answerOperationWith(*answer);
+    m_progress->follow(*m_run);
     connect(m_progress, &SendingProgressDialog::recipientsRedrawNeeded, this, &SendingCommands::refreshRecipients);
-    connect(m_progress, &SendingProgressDialog::ended, this, &SendingCommands::runEnded);
-    m_run->start(m_startValues);
+    // Heard from inside the run: what follows waits until its call has returned.
+    connect(m_run.get(), &SendingRun::finished, this, &SendingCommands::runEnded, Qt::QueuedConnection);
+    m_run->start(m_pace);
 }
 
 void SendingCommands::runEnded()
 {
-    // Heard from inside the run: it goes once its call has returned.
-    QTimer::singleShot(0, this, [this] {
-        std::optional<SendingRunResult> untrusted;
-        std::optional<SendingListener::Operation> answer;
-        QString host;
-        int port = 0;
-        if (m_run && m_run->result() && m_run->result()->connectionFailed &&
-            !m_run->result()->connectionFailure.untrustedCertificate.isNull()) {
-            untrusted = m_run->result();
-            answer = m_run->answer();
-            host = m_run->smtpSettings().host;
-            port = m_run->smtpSettings().port;
-        }
-        m_run.reset();
-        if (m_progress)
-            m_progress->deleteLater();
-        refreshRecipients();
-        m_controller.window()->raise();
-        if (untrusted)
-            offerCertificateTrust(*untrusted, answer, host, port);
+    if (!m_run || m_run->isRunning())
+        return;
+    std::unique_ptr<SendingRun> run = std::move(m_run);
+    QStringList problems;
+    if (m_progress) {
+        problems = m_progress->problems();
+        m_progress->deleteLater();
+    }
+    refreshRecipients();
+    QWidget* window = m_controller.window();
+    window->raise();
+    const std::optional<SendingRunResult>& result = run->result();
+    if (!problems.isEmpty())
+        ModalDialog::ask(window, tr("Sending had problems"), problems.join(u'\n'), tr("Ok"), {}, {}, true, {});
+    if (result && result->connectionFailed && !result->connectionFailure.untrustedCertificate.isNull()) {
+        offerCertificateTrust(*result, run->chosenOperation(), run->smtpSettings().host, run->smtpSettings().port);
+        return;
+    }
+    if (result)
+        showSummary(*result);
+}
+
+void SendingCommands::showSummary(const SendingRunResult& result)
+{
+    // The document is saved and the journal closed: the summary stands for what is on the disk.
+    QApplication::beep();
+    auto* summary = new SendingSummaryDialog(result, m_controller.window());
+    summary->setAttribute(Qt::WA_DeleteOnClose);
+    connect(summary, &QDialog::finished, this, [this, summary] {
+        if (summary->helpWanted() && m_openHelp)
+            m_openHelp(u"PAGE_SMTP_SETTINGS"_s);
     });
+    summary->open();
 }
 
 void SendingCommands::offerCertificateTrust(const SendingRunResult& result,
@@ -263,10 +284,8 @@ void SendingCommands::offerCertificateTrust(const SendingRunResult& result,
     }
     // Refused: the run stays cancelled (a reset before it that had not taken effect is undone
     // already). A run that got messages out before the certificate changed tells what it did.
-    if (result.index > 0) {
-        SendingSummaryDialog summary(result, m_controller.window());
-        summary.exec();
-    }
+    if (result.index > 0)
+        showSummary(result);
 }
 
 void SendingCommands::refreshRecipients()
@@ -329,21 +348,12 @@ void SendingCommands::resetAttributes()
 {
     if (m_run)
         return;
-    SendingProgressDialog progress(m_controller.window());
-    progress.setObjectName(u"resetProgressDialog"_s);
-    progress.runStarted(true);
-    progress.busyChanged(true);
-    progress.statusChanged(tr("Working ..."));
-    progress.promptChanged(tr("Resetting attributes:"));
-    SendingReset::resetStatuses(m_controller.store(), [&progress](int done, int total) {
-        if (total > 0)
-            progress.progressChanged(done * 100 / total);
-    });
-    progress.progressChanged(100);
-    progress.busyChanged(false);
-    progress.statusChanged(tr("Done"));
-    refreshRecipients();
-    // The window stays a moment so that "Done" can be read.
-    QTimer::singleShot(1000, &progress, [&progress] { progress.done(QDialog::Accepted); });
-    progress.exec();
+    m_run = makeRun();
+    m_progress = new SendingProgressDialog(m_controller.window());
+    m_progress->setObjectName(u"resetProgressDialog"_s);
+    m_progress->follow(*m_run);
+    connect(m_progress, &SendingProgressDialog::recipientsRedrawNeeded, this, &SendingCommands::refreshRecipients);
+    connect(m_run.get(), &SendingRun::finished, this, &SendingCommands::runEnded, Qt::QueuedConnection);
+    // The window stays a moment after "Done" (the run's summary delay) and closes by itself.
+    m_run->reset();
 }

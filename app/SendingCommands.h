@@ -1,6 +1,8 @@
 #pragma once
 
-#include "send/MailSenderController.h"
+#include "send/SendingListener.h"
+#include "send/SendingPace.h"
+#include "send/SendingRunResult.h"
 #include "send/ui/SendingProgressDialog.h"
 
 #include <QList>
@@ -48,21 +50,24 @@ public:
     bool openPop3Settings(QWidget* owner = nullptr);
     // Opens the options window with the page of this identifier in front (empty: the first).
     void openOptions(const QString& page = {});
-    // The start of a run once the SMTP account is complete.
+    // The start sheet (with the stored options' values), then the run once the SMTP account is
+    // complete. The sheet waits for the person; the run does not: this returns once it started.
     void startSending();
+    // The Reset command through a run: returns at once, the progress window closes by itself.
     void resetAttributes();
     // Send a Test Message: the selected letter (or the first) merged for the selected recipient
     // (or the first of the selected group, or of the document) to an address the user types.
     void sendTestMessage();
     // The address the last test message went to (the next one is offered it).
     const QString& testAddress() const { return m_testAddress; }
+    // A run or reset is under way (from the start sheet's Start until its summary is up).
     bool isRunning() const { return bool(m_run); }
     // Asked before the application quits: during a run the user decides whether to stop it;
     // stopping cancels the run cleanly and saves the statuses so far.
     bool mayQuit();
-    // The values the next start sheet shows: the options', then what the last start confirmed.
-    const SendingStartValues& startValues() const { return m_startValues; }
     SendingProgressDialog* progressDialog() const { return m_progress; }
+    // The run under way, if any.
+    SendingRun* run() const { return m_run.get(); }
 
     // For tests: authorities trusted besides the system's, and shorter waits of the engine.
     void setExtraCaCertificates(const QList<QSslCertificate>& certificates) { m_extraCa = certificates; }
@@ -85,7 +90,9 @@ private:
     std::function<void(const QString&)> m_openHelp;
     std::unique_ptr<SendingRun> m_run;
     QPointer<SendingProgressDialog> m_progress;
-    SendingStartValues m_startValues;
+    // The pace the start sheet confirmed (kept when the run starts again after a certificate was
+    // trusted).
+    SendingPace m_pace;
     // The start sheet's choice for the run (kept when it starts again after a certificate was trusted).
     bool m_withoutMissingPersonalAttachments = false;
     QList<QSslCertificate> m_extraCa;
@@ -94,10 +101,16 @@ private:
     QString m_testAddress;
     std::optional<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> m_stepDelays;
 
-    // Opens the progress window and starts a run with the current start values; answer, when
-    // given, answers the Continue/Anew question without asking.
+    // A run over the open document with the application's stores.
+    std::unique_ptr<SendingRun> makeRun();
+    // Opens the progress window and starts the run (made already, or a new one) at m_pace;
+    // answer, when given, answers the Continue/Anew question without asking.
     void startRun(std::optional<SendingListener::Operation> answer = std::nullopt);
+    // After the run's finished(), from the event loop: the summary, the problems, the question
+    // about an untrusted certificate.
     void runEnded();
+    // The summary of a run, window-modal without waiting.
+    void showSummary(const SendingRunResult& result);
     // The run failed on a certificate the system does not trust: asks whether to trust it for
     // this server and, if so, pins it and starts the run again.
     // answer: the first run's answer to the Continue/Anew question, if it was asked.

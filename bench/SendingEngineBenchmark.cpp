@@ -15,6 +15,7 @@
 #include "send/QtSendingClock.h"
 #include "send/SendingListener.h"
 #include "send/SendingRateLimit.h"
+#include "send/SendingStartValues.h"
 #include "send/SmtpMessageTransport.h"
 #include "send/SmtpSettings.h"
 
@@ -127,11 +128,11 @@ int main(int argc, char** argv)
     MailSenderController engine(data, list, clock, listener);
     engine.setStepDelays(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
     const long rssBefore = peakRssKb();
-    SendingStartValues values{double(MailSenderController::SpeedMaximum), false, 0, 1, 1};
+    SendingStartValues values{double(SendingStartValues::SpeedMaximum), false, 0, 1, 1};
     values.connections = connections;
     values.rateCount = rate.count();
     values.rateUnit = int(rate.unit());
-    engine.startSending(values);
+    engine.startSending(values.pace());
     listener.loop.exec();
     const SendingRunResult& result = engine.result();
     if (result.failed || result.counts.sent != count) {

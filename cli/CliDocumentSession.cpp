@@ -1,6 +1,7 @@
 #include "cli/CliDocumentSession.h"
 
 #include "import/RunProgress.h"
+#include "send/DocumentRecovery.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -102,6 +103,40 @@ bool CliDocumentSession::open(const QString& path, bool allowMissing)
     if (result.keptBlocks > 0)
         m_streams.err
             << QCoreApplication::translate("CliDocumentSession", "warning: %1\n").arg(result.keptBlocksNotice);
+    return recoverInterruptedRun();
+}
+
+bool CliDocumentSession::recoverInterruptedRun()
+{
+    // Before the command changes anything: an interrupted run's statuses would otherwise be left
+    // behind by an edit and its recipients sent to again.
+    const DocumentRecovery::Result recovery = DocumentRecovery::recover(m_document, m_path);
+    if (!recovery.found)
+        return true;
+    if (recovery.replay.ok)
+        m_streams.err << QCoreApplication::translate(
+                             "CliDocumentSession",
+                             "letterfall-cli %1: recovered %2 status(es) of %n recipient(s) of an interrupted run "
+                             "from “%3”\n",
+                             nullptr, recovery.replay.recipients)
+                             .arg(m_command, QString::number(recovery.replay.applied), StatusJournal::pathFor(m_path));
+    if (recovery.replay.skipped > 0)
+        m_streams.err << QCoreApplication::translate(
+                             "CliDocumentSession",
+                             "letterfall-cli %1: %2 journal line(s) matched no recipient and were not applied\n")
+                             .arg(m_command, QString::number(recovery.replay.skipped));
+    if (!recovery.keptAs.isEmpty())
+        m_streams.err << QCoreApplication::translate("CliDocumentSession",
+                                                     "letterfall-cli %1: the journal was kept as “%2”; check the "
+                                                     "statuses of the recipients it names\n")
+                             .arg(m_command, recovery.keptAs);
+    if (!recovery.ok) {
+        fail(QCoreApplication::translate("CliDocumentSession",
+                                         "the statuses of an interrupted run could not be recovered: %1; nothing "
+                                         "was changed")
+                 .arg(recovery.error));
+        return false;
+    }
     return true;
 }
 

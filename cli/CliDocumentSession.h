@@ -16,7 +16,10 @@ public:
     CliDocumentSession(QString command, CliStreams& streams);
 
     // Opens path; a missing file is an error unless allowMissing (a new, empty document then).
-    // A damaged document is refused: writing it back would lose what could not be read.
+    // A damaged document is refused: writing it back would lose what could not be read. An
+    // interrupted run's status journal is replayed into it and saved first, and what was
+    // recovered said on standard error; one that cannot be applied is kept aside, and open()
+    // fails.
     bool open(const QString& path, bool allowMissing);
     // Opens path for a command that only reads it: a damaged document is read as far as it goes
     // after a warning on standard error, and damaged() is then true (the command ends with
@@ -38,6 +41,7 @@ public:
     CliStreams& streams() { return m_streams; }
 
 private:
+    bool recoverInterruptedRun();
     // Says so and returns true when path names no file that could be a document (an empty
     // name, JSON, text); a missing file is left to the callers.
     bool refuseOtherFiles(const QString& path);

@@ -1,5 +1,9 @@
 #include "cli/CliSendListener.h"
+
+#include "send/SendingRun.h"
+
 #include <QCoreApplication>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -31,37 +35,59 @@ void CliSendListener::counterStatusChanged(const QString& status, int index, int
         statusChanged(status);
 }
 
-SendingListener::Operation CliSendListener::askOperation()
+void CliSendListener::follow(SendingRun& run)
+{
+    QObject::connect(&run, &SendingRun::statusChanged, &run, [this](const QString& s) { statusChanged(s); });
+    QObject::connect(&run, &SendingRun::counterChanged, &run,
+                     [this](const QString& s, int index, int total) { counterStatusChanged(s, index, total); });
+    QObject::connect(&run, &SendingRun::nothingToSend, &run, [this] { nothingToSend(); });
+    QObject::connect(&run, &SendingRun::messageCompleted, &run,
+                     [this](int index, int total) { messageCompleted(index, total); });
+    QObject::connect(&run, &SendingRun::problemOccurred, &run, [this](const QString& m) { problemOccurred(m); });
+    QObject::connect(&run, &SendingRun::finished, &run, [this] { runEnded(); });
+    QObject::connect(&run, &SendingRun::operationAsked, &run, [this, &run](bool allSent) {
+        // The terminal is read from the event loop: the run waits in its question meanwhile.
+        QTimer::singleShot(0, &run, [this, &run, allSent] { run.answer(askOperation(allSent)); });
+    });
+}
+
+SendingListener::Operation CliSendListener::askOperation(bool allSent)
 {
     if (m_answer) {
-        m_continued = *m_answer == Continue;
+        m_continued = *m_answer == SendingListener::Continue;
+        m_allSentAlready = allSent && m_continued;
         return *m_answer;
     }
     if (!m_ask) {
         m_unanswered = true;
-        return Cancel;
+        return SendingListener::Cancel;
     }
     endProgressLine();
     for (;;) {
-        m_streams.err << QCoreApplication::translate("CliSendListener",
-                                                     "Select sending operation: some recipients were sent already.\n"
-                                                     "[c]ontinue sending, start [a]new, or cancel [x]? ");
+        m_streams.err << (allSent ? QCoreApplication::translate("CliSendListener",
+                                                                "Select sending operation: every recipient was sent "
+                                                                "already.\nstart [a]new (send to all again), or "
+                                                                "cancel [x]? ")
+                                  : QCoreApplication::translate("CliSendListener",
+                                                                "Select sending operation: some recipients were sent "
+                                                                "already.\n[c]ontinue sending, start [a]new, or "
+                                                                "cancel [x]? "));
         m_streams.err.flush();
         const std::optional<QString> line = m_ask();
         if (!line) {
             m_questionCancelled = true;
-            return Cancel;
+            return SendingListener::Cancel;
         }
         const QString answer = line->trimmed().toLower();
-        if (answer == u"c" || answer == u"continue") {
+        if (!allSent && (answer == u"c" || answer == u"continue")) {
             m_continued = true;
-            return Continue;
+            return SendingListener::Continue;
         }
         if (answer == u"a" || answer == u"anew")
-            return Anew;
+            return SendingListener::Anew;
         if (answer == u"x" || answer == u"cancel") {
             m_questionCancelled = true;
-            return Cancel;
+            return SendingListener::Cancel;
         }
     }
 }

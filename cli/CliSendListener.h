@@ -1,19 +1,23 @@
 #pragma once
 
 #include "cli/CliCommand.h"
-#include "send/SendingRunListener.h"
+#include "send/SendingListener.h"
 
 #include <QElapsedTimer>
 
 #include <functional>
 #include <optional>
 
+class SendingRun;
+
 // letterfall-cli's side of a sending run: progress on standard error (a redrawn line on a
 // terminal, plain status lines otherwise), the Continue/Anew answer from the flags or the
 // terminal, and the run's problems as "letterfall-cli send: ..." lines.
-class CliSendListener : public SendingRunListener
+class CliSendListener
 {
 public:
+    using Operation = SendingListener::Operation;
+
     explicit CliSendListener(CliStreams& streams);
 
     // The answer given by --continue / --anew, if any.
@@ -24,19 +28,26 @@ public:
     void setAsk(std::function<std::optional<QString>()> ask) { m_ask = std::move(ask); }
     void setOnEnded(std::function<void()> onEnded) { m_onEnded = std::move(onEnded); }
 
-    void statusChanged(const QString& status) override;
-    void counterStatusChanged(const QString& status, int index, int total) override;
-    Operation askOperation() override;
-    void nothingToSend() override;
-    void messageCompleted(int index, int total) override;
-    void problemOccurred(const QString& message) override;
-    void runEnded() override;
+    // Prints what run reports and answers its question (from the event loop, never inside the
+    // run's own call).
+    void follow(SendingRun& run);
+
+    void statusChanged(const QString& status);
+    void counterStatusChanged(const QString& status, int index, int total);
+    // The answer to the question, from the flags or the terminal; Cancel when there is none.
+    Operation askOperation(bool allSent);
+    void nothingToSend();
+    void messageCompleted(int index, int total);
+    void problemOccurred(const QString& message);
+    void runEnded();
 
     bool nothingWasToSend() const { return m_nothing; }
     bool questionUnanswered() const { return m_unanswered; }
     bool questionCancelled() const { return m_questionCancelled; }
     // The run continued one that had sent to some recipients already.
     bool continued() const { return m_continued; }
+    // Continue was the answer for a document whose recipients all had the letters.
+    bool allSentAlready() const { return m_allSentAlready; }
 
     void endProgressLine();
 
@@ -52,6 +63,7 @@ private:
     bool m_unanswered = false;
     bool m_questionCancelled = false;
     bool m_continued = false;
+    bool m_allSentAlready = false;
     QElapsedTimer m_started;
     qint64 m_lastDraw = -1000;
 };

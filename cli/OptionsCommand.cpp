@@ -8,6 +8,7 @@
 #include "send/MailSenderController.h"
 #include "send/SendingOptions.h"
 #include "send/SendingRateLimit.h"
+#include "send/SendingStartValues.h"
 #include "send/UnsubscribeSettings.h"
 
 #include <QCoreApplication>
@@ -136,7 +137,7 @@ const char* const UnitNames[] = {QT_TRANSLATE_NOOP("OptionsCommand", "seconds"),
 
 void print(const SendingOptions& o, QTextStream& out)
 {
-    const double delay = (MailSenderController::SpeedMaximum - o.speedValue) / 10.0;
+    const double delay = (SendingStartValues::SpeedMaximum - o.speedValue) / 10.0;
     out << QCoreApplication::translate("OptionsCommand", "Speed: ") << o.speedValue
         << (delay > 0 ? QCoreApplication::translate("OptionsCommand", " (%1 s between messages)").arg(delay)
                       : QCoreApplication::translate("OptionsCommand", " (no delay between messages)"))
@@ -208,7 +209,7 @@ int set(const QStringList& arguments, QSettings& settings, SecretStore& secrets,
     if (line.isSet(speedOption())) {
         bool ok = false;
         const int speed = line.value(speedOption()).toInt(&ok);
-        if (!ok || speed < MailSenderController::SpeedMinimum || speed > MailSenderController::SpeedMaximum)
+        if (!ok || speed < SendingStartValues::SpeedMinimum || speed > SendingStartValues::SpeedMaximum)
             return fail(streams.err,
                         QCoreApplication::translate("OptionsCommand", "--speed takes a number from 0 to 100"));
         o.speedValue = speed;

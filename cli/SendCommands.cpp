@@ -12,13 +12,13 @@
 #include "send/SendingRateLimit.h"
 #include "send/SendingReset.h"
 #include "send/SendingRun.h"
-#include "send/StatusJournal.h"
 
 #include <QEventLoop>
 #include <QSettings>
 
 #include <QCoreApplication>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <string>
 #include <unistd.h>
@@ -219,7 +219,7 @@ std::optional<SendOptions> parseSend(const QStringList& arguments, CliStreams& s
     bool ok = false;
     if (line.isSet(speedOption())) {
         const int speed = line.value(speedOption()).toInt(&ok);
-        if (!ok || speed < MailSenderController::SpeedMinimum || speed > MailSenderController::SpeedMaximum) {
+        if (!ok || speed < SendingStartValues::SpeedMinimum || speed > SendingStartValues::SpeedMaximum) {
             line.fail(streams, QCoreApplication::translate("SendCommands", "--speed takes a number from 0 to 100"));
             return std::nullopt;
         }
@@ -281,30 +281,6 @@ std::optional<QString> parseReset(const QStringList& arguments, CliStreams& stre
     return line.argumentValue(CliOptions::Document);
 }
 
-// Tells what the replay of an interrupted run's journal did; false when it failed.
-bool reportRecovery(CliDocumentSession& session, const StatusJournal::Recovery& recovery, const QString& path,
-                    const QString& command)
-{
-    if (recovery.found && recovery.replay.ok) {
-        session.streams().err << QCoreApplication::translate(
-                                     "SendCommands",
-                                     "letterfall-cli %1: recovered %2 status(es) of an interrupted run from “%3”\n")
-                                     .arg(command, QString::number(recovery.replay.applied),
-                                          StatusJournal::pathFor(path));
-        if (recovery.replay.skipped > 0)
-            session.streams().err
-                << QCoreApplication::translate(
-                       "SendCommands",
-                       "letterfall-cli %1: %2 journal line(s) did not match the document and were ignored\n")
-                       .arg(command, QString::number(recovery.replay.skipped));
-    }
-    if (!recovery.ok) {
-        session.fail(recovery.error);
-        return false;
-    }
-    return true;
-}
-
 // send --check: what the check before a run finds, every personal attachment line included;
 // 1 when something blocks the run.
 int printPreflight(const SendingPreflight& preflight, CliStreams& streams)
@@ -324,18 +300,22 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     if (!o)
         return CliExit::usageOrIoError;
 
+    // Opening replays an interrupted run's journal first.
     CliDocumentSession session(u"send"_s, streams);
     if (!session.open(o->document, false))
         return CliExit::usageOrIoError;
     const std::unique_ptr<QSettings> settings = env.settings.settings();
     const std::unique_ptr<SecretStore> secrets = env.settings.secrets();
-    if (o->check)
-        return printPreflight(SendingPreflight::check(session.document(), settings.get(), secrets.get()), streams);
+    SendingRun run(session.document(), o->document, {settings.get(), secrets.get(), env.transport, nullptr});
     CliSendListener listener(streams);
-    SendingRun run(session.document(), o->document, listener, {settings.get(), secrets.get(), env.transport, nullptr});
-    if (!reportRecovery(session, run.recover(), o->document, u"send"_s))
-        return CliExit::usageOrIoError;
+    if (o->check)
+        return printPreflight(run.check(), streams);
     const bool configured = run.prepare();
+    if (!run.isReady()) {
+        QEventLoop secretsRead;
+        QObject::connect(&run, &SendingRun::ready, &secretsRead, &QEventLoop::quit);
+        secretsRead.exec();
+    }
     if (const QStringList missing = CliWording::missingSmtpOptions(run.smtpSettings());
         !configured || !missing.isEmpty())
         return session.fail(
@@ -345,7 +325,7 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
 
     // The check the start sheet makes: what blocks stops the run before anything is sent; the
     // warnings are shown and taken as accepted (on a terminal the question below follows them).
-    const SendingPreflight preflight = SendingPreflight::check(session.document(), settings.get(), secrets.get());
+    const SendingPreflight preflight = run.check();
     for (const QString& text : preflight.blocking())
         streams.err << QCoreApplication::translate("SendCommands", "letterfall-cli send: blocks the run: ") << text
                     << u'\n';
@@ -377,12 +357,10 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
                                                         "without the one-click header"),
                             exitFailed);
 
-    // Start values: the options' defaults, then the flags.
-    SendingStartValues values = run.defaultStartValues();
+    // Start values: the options' defaults, then the flags; --delay is the engine's own unit.
+    SendingStartValues values = run.startValues();
     if (o->speed)
         values.sliderValue = *o->speed;
-    if (o->delay)
-        values.sliderValue = MailSenderController::SpeedMaximum - *o->delay * 10.0;
     if (o->throttle) {
         values.throttleEnable = o->throttle->throttleEnable;
         values.throttleCount = o->throttle->throttleCount;
@@ -395,6 +373,9 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
         values.rateCount = o->rate->count();
         values.rateUnit = int(o->rate->unit());
     }
+    SendingPace pace = values.pace();
+    if (o->delay)
+        pace.delay = std::chrono::milliseconds(std::lround(*o->delay * 10.0) * 100);
 
     if (env.stdinIsTerminal && env.stderrIsTerminal && !o->yes && env.readLine) {
         streams.err << QCoreApplication::translate("SendCommands", "Send “%1” through %2? [y/N] ")
@@ -435,17 +416,27 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
 
     QEventLoop loop;
     listener.setOnEnded([&loop] { loop.quit(); });
+    listener.follow(run);
     CliInterrupt interrupt([&run] { run.cancel(); });
-    run.start(values);
+    run.start(pace);
     if (run.isRunning())
         loop.exec();
 
     if (listener.questionUnanswered())
         return session.fail(
-            QCoreApplication::translate("SendCommands", "some recipients were sent already: say --continue or --anew"));
+            run.askedAboutAllSent()
+                ? QCoreApplication::translate("SendCommands",
+                                              "every recipient was sent already: say --anew to send to all again")
+                : QCoreApplication::translate("SendCommands", "some recipients were sent already: say --continue or "
+                                                              "--anew"));
     if (listener.questionCancelled()) {
         streams.err << QCoreApplication::translate("SendCommands", "Nothing sent.\n");
         return exitCancelled;
+    }
+    if (listener.allSentAlready()) {
+        streams.out << QCoreApplication::translate(
+            "SendCommands", "Every recipient was sent already; nothing was sent (--anew sends to all again).\n");
+        return run.saved() ? CliExit::success : CliExit::usageOrIoError;
     }
     if (listener.nothingWasToSend()) {
         streams.out << QCoreApplication::translate(
@@ -496,8 +487,6 @@ int runReset(const QStringList& arguments, CliStreams& streams)
         return CliExit::usageOrIoError;
     CliDocumentSession session(u"reset"_s, streams);
     if (!session.open(*document, false))
-        return CliExit::usageOrIoError;
-    if (!reportRecovery(session, StatusJournal::recover(session.document(), *document), *document, u"reset"_s))
         return CliExit::usageOrIoError;
     const SendingReset::Result reset = SendingReset::resetStatuses(session.document());
     if (session.document().fileIsModified() && !session.save())

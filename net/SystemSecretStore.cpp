@@ -38,6 +38,23 @@ std::optional<QString> SystemSecretStore::read(const QString& key)
     return m_file.read(key);
 }
 
+void SystemSecretStore::readLater(const QString& key, QObject* context,
+                                  std::function<void(std::optional<QString>)> done)
+{
+    auto* job = new QKeychain::ReadPasswordJob(m_service);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    QObject::connect(job, &QKeychain::Job::finished, context,
+                     [this, key, done = std::move(done)](QKeychain::Job* finished) {
+                         if (finished->error() == QKeychain::NoError)
+                             done(static_cast<QKeychain::ReadPasswordJob*>(finished)->textData());
+                         else
+                             done(m_file.read(key));
+                     });
+    job->start();
+}
+
 SecretStore::WriteResult SystemSecretStore::write(const QString& key, const QString& secret)
 {
     if (secret.isEmpty()) {

@@ -15,6 +15,7 @@ public:
                                QString fallbackPath = FileSecretStore::defaultPath());
 
     std::optional<QString> read(const QString& key) override;
+    void readLater(const QString& key, QObject* context, std::function<void(std::optional<QString>)> done) override;
     WriteResult write(const QString& key, const QString& secret) override;
     bool remove(const QString& key) override;
 

@@ -2,6 +2,7 @@
 
 #include "model/DataProvider.h"
 #include "send/MessageTransport.h"
+#include "send/SendingCallStack.h"
 #include "send/SendingClock.h"
 #include "send/SendingListener.h"
 #include "send/SendingReset.h"
@@ -24,7 +25,11 @@ public:
     }
     ~Lane() override { transport.setObserver(nullptr); }
 
-    void deliveryFinished(const DeliveryOutcome& outcome) override { engine.deliveryFinished(*this, outcome); }
+    void deliveryFinished(const DeliveryOutcome& outcome) override
+    {
+        const SendingCallStack::Scope step;
+        engine.deliveryFinished(*this, outcome);
+    }
 
     void reset()
     {
@@ -72,53 +77,23 @@ MailSenderController::~MailSenderController()
     m_lanes.clear();
 }
 
-void MailSenderController::setValuesForSpeed(int speed, bool throttlingEnabled, int throttlingUnits,
-                                             int throttlingCount, int throttlingDelay)
-{
-    m_sliderValue = speed;
-    m_throttleEnable = throttlingEnabled;
-    m_throttleUnits = throttlingUnits;
-    m_throttleCount = throttlingCount;
-    m_throttleDelay = throttlingDelay;
-}
-
-SendingStartValues MailSenderController::startSheetValues() const
-{
-    return {m_sliderValue, m_throttleEnable, m_throttleUnits, m_throttleCount, m_throttleDelay};
-}
-
 void MailSenderController::setStepDelays(std::chrono::milliseconds firstMessage, std::chrono::milliseconds summary)
 {
     m_firstMessageDelay = firstMessage;
     m_summaryDelay = summary;
 }
 
-void MailSenderController::startSending(const SendingStartValues& values)
+void MailSenderController::startSending(const SendingPace& pace)
 {
     if (m_phase != Phase::Idle)
         return;
-    m_sliderValue = values.sliderValue;
-    // (maximum − value) / 10 seconds, in milliseconds.
-    m_delay = std::chrono::milliseconds(std::lround(std::max(0.0, (SpeedMaximum - m_sliderValue) * 100.0)));
-    m_throttleCount = values.throttleCount;
-    m_throttleDelay = values.throttleDelay;
-    m_throttleUnits = values.throttleUnits;
-    m_throttleEnable = values.throttleEnable;
-    if (m_throttleCount <= 0 || m_throttleDelay <= 0) {
-        m_throttleCount = 1;
-        m_throttleDelay = 1;
-        m_throttleUnits = 0;
-        m_throttleEnable = false;
-    }
-    m_runThrottleEnable = m_throttleEnable;
-    m_runThrottleCount = m_throttleCount;
-    m_runThrottlePause = m_throttleUnits == 1   ? std::chrono::minutes(m_throttleDelay)
-                         : m_throttleUnits == 2 ? std::chrono::hours(m_throttleDelay)
-                                                : std::chrono::seconds(m_throttleDelay);
-    m_connections = std::clamp(values.connections, 1, std::max(1, int(m_lanes.size())));
-    m_rate = SendingRateLimit(values.rateCount, values.rateUnit == 2   ? SendingRateLimit::PerHour
-                                                : values.rateUnit == 1 ? SendingRateLimit::PerMinute
-                                                                       : SendingRateLimit::PerSecond);
+    const SendingCallStack::Scope step;
+    m_delay = std::max(0ms, pace.delay);
+    m_runThrottleEnable = pace.throttle && pace.throttleCount > 0 && pace.throttlePause > 0s;
+    m_runThrottleCount = m_runThrottleEnable ? pace.throttleCount : 1;
+    m_runThrottlePause = m_runThrottleEnable ? pace.throttlePause : 1s;
+    m_connections = std::clamp(pace.connections, 1, std::max(1, int(m_lanes.size())));
+    m_rate = pace.rate;
     startSending1();
 }
 
@@ -149,18 +124,46 @@ void MailSenderController::startSending1()
     setStatus(tr("Initializing ..."));
 
     calcCounts();
-    if (m_count.haveSents && m_count.allSents) {
-        resetCounts(&m_resetUndo);
-    } else if (m_count.haveSents) {
-        const SendingListener::Operation answer = m_listener.askOperation();
-        if (answer == SendingListener::Cancel) {
-            m_result.aborted = true;
-            exitMailSender();
-            return;
-        }
-        if (answer == SendingListener::Anew)
-            resetCounts(&m_resetUndo);
+    if (!m_count.haveSents) {
+        beginRun(SendingListener::Continue);
+        return;
     }
+    // Some were sent already (perhaps all): the listener answers now or later.
+    m_phase = Phase::Asking;
+    m_asking = true;
+    m_earlyAnswer.reset();
+    m_listener.operationRequested(*this, m_count.allSents);
+    m_asking = false;
+    if (m_earlyAnswer)
+        beginRun(*std::exchange(m_earlyAnswer, std::nullopt));
+}
+
+void MailSenderController::answerOperation(SendingListener::Operation answer)
+{
+    if (m_phase != Phase::Asking)
+        return;
+    if (m_asking) {
+        // Answered from within the question: the run goes on once the question has returned.
+        if (!m_earlyAnswer)
+            m_earlyAnswer = answer;
+        return;
+    }
+    const SendingCallStack::Scope step;
+    beginRun(answer);
+}
+
+void MailSenderController::beginRun(SendingListener::Operation answer)
+{
+    if (answer == SendingListener::Cancel) {
+        m_result.aborted = true;
+        exitMailSender();
+        return;
+    }
+    m_phase = Phase::Counting;
+    if (answer == SendingListener::Anew)
+        resetCounts(&m_resetUndo);
+    else if (m_count.allSents)
+        m_count.total = 0; // everyone had the letters: Continue sends nobody
     if (m_count.total == 0) {
         // Every letter disabled: the reset sends nobody anew.
         if (undoReset())
@@ -570,6 +573,12 @@ void MailSenderController::cancelPressed()
 {
     if (m_phase == Phase::Idle)
         return;
+    const SendingCallStack::Scope step;
+    if (m_phase == Phase::Asking) {
+        // Cancel while the question is out is its Cancel.
+        answerOperation(SendingListener::Cancel);
+        return;
+    }
     m_listener.cancelEnabledChanged(false);
     // Counting and resetting walk the document in one go; a run that is over stays over.
     if (m_phase == Phase::Counting || m_phase == Phase::Resetting || m_phase == Phase::Finishing)
@@ -684,6 +693,7 @@ void MailSenderController::resetSendingAttributes()
 {
     if (m_phase != Phase::Idle)
         return;
+    const SendingCallStack::Scope step;
     m_phase = Phase::Resetting;
     m_listener.runStarted(true);
     m_listener.busyChanged(true);
@@ -737,6 +747,7 @@ int MailSenderController::schedule(std::chrono::milliseconds delay, void (MailSe
 {
     auto id = std::make_shared<int>(0);
     *id = m_clock.schedule(delay, [this, step, id] {
+        const SendingCallStack::Scope inStep;
         m_timers.removeOne(*id);
         if (*id == m_pumpTimer)
             m_pumpTimer = 0;

@@ -3,6 +3,8 @@
 #include "send/DeliveryObserver.h"
 #include "send/SendingCounts.h"
 #include "send/SendingCursor.h"
+#include "send/SendingListener.h"
+#include "send/SendingPace.h"
 #include "send/SendingRateLimit.h"
 #include "send/SendingReset.h"
 #include "send/SendingRunResult.h"
@@ -12,29 +14,12 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DataProvider;
 class MessageTransport;
 class SendingClock;
-class SendingListener;
-
-// Start values of one run, as the start sheet (or the command line) confirms them.
-struct SendingStartValues
-{
-    double sliderValue = 0;
-    bool throttleEnable = false;
-    int throttleUnits = 0; // 0 seconds, 1 minutes, 2 hours
-    int throttleCount = 1;
-    int throttleDelay = 1;
-    // Parallel SMTP sessions to the server, 1 to MailSenderController::MaxConnections; they
-    // share one queue of messages in the usual order.
-    int connections = 1;
-    // At most rateCount messages per rateUnit (0 second, 1 minute, 2 hour) across all
-    // connections; 0: no limit.
-    int rateCount = 0;
-    int rateUnit = 0;
-};
 
 // The sending engine: sends every enabled letter to every enabled recipient of every enabled
 // group, one message at a time, with an optional delay between messages and a pause with the
@@ -54,17 +39,21 @@ struct SendingStartValues
 // settled recipient (the listener hears resetTakesEffect() just before); a run that ends before
 // that, however it ends (a refused login, a server that is not there, Cancel, nothing to send),
 // has sent nobody anew and puts back every status the reset changed.
+// When some recipients were sent already the engine asks its listener (operationRequested) and
+// waits in the Asking phase until answerOperation() brings the answer; nothing in the engine
+// waits for a person inside a call.
 // Main thread only.
 class MailSenderController
 {
     Q_DECLARE_TR_FUNCTIONS(MailSenderController)
 
 public:
-    // Where the engine stands. A run goes Counting → (Waiting ⇄ Delivering, Pausing)* →
-    // Finishing → Idle; a reset goes Resetting → Idle.
+    // Where the engine stands. A run goes Counting → (Asking) → (Waiting ⇄ Delivering, Pausing)*
+    // → Finishing → Idle; a reset goes Resetting → Idle.
     enum class Phase {
         Idle,
-        Counting,   // counting, the Continue/Anew question and resetting the counts before a run
+        Counting,   // counting and resetting the counts before a run
+        Asking,     // the Continue/Anew question is out; answerOperation() goes on
         Waiting,    // for the next step: the first message, the delay after an outcome
         Delivering, // a message is with the transport, its outcome awaited
         Pausing,    // throttling: the connection closed, the next message chosen
@@ -72,9 +61,6 @@ public:
         Resetting,  // the Reset command
     };
 
-    // The speed slider's range: the delay between messages is (maximum − value) / 10 seconds.
-    static constexpr int SpeedMinimum = 0;
-    static constexpr int SpeedMaximum = 100;
     // Messages refused by the server in a row that end a run as failed (refusals made before
     // the server saw the message, without a reply, are not counted).
     static constexpr int MaxConsecutiveErrors = 32;
@@ -94,14 +80,13 @@ public:
     // listener.
     ~MailSenderController();
 
-    // The defaults the next start sheet shows (from the options).
-    void setValuesForSpeed(int speed, bool throttlingEnabled, int throttlingUnits, int throttlingCount,
-                           int throttlingDelay);
-    SendingStartValues startSheetValues() const;
-
-    // The start sheet was confirmed: takes over its values and starts the run. Returns at once;
-    // the listener hears runEnded() when the run is over. Nothing happens unless idle.
-    void startSending(const SendingStartValues& values);
+    // Starts a run at this pace. Returns at once; the listener hears runEnded() when the run is
+    // over. Nothing happens unless idle.
+    void startSending(const SendingPace& pace);
+    // The answer to operationRequested(): the run goes on (Continue, Anew) or ends (Cancel).
+    // Nothing happens unless the question is out. Heard within operationRequested() itself, the
+    // run goes on once that call has returned.
+    void answerOperation(SendingListener::Operation answer);
     // Resets every status to not sent (the Reset command). Nothing happens unless idle.
     void resetSendingAttributes();
     // The Cancel button of the progress window.
@@ -141,6 +126,8 @@ private:
     void deliveryFinished(Lane& lane, const DeliveryOutcome& outcome);
 
     void startSending1();
+    // What follows the Continue/Anew answer (or no question): the run begins.
+    void beginRun(SendingListener::Operation answer);
     bool calcCounts();
     // undo: where the statuses changed go, for a reset before a run; null for the Reset command.
     void resetCounts(QList<SendingReset::Change>* undo = nullptr);
@@ -210,13 +197,10 @@ private:
     int m_modifies = 1000;
     int m_errors = 0;
 
-    // The start sheet's values, kept for the next start.
-    double m_sliderValue = 0;
-    bool m_throttleEnable = false;
-    int m_throttleUnits = 0;
-    int m_throttleCount = 0;
-    int m_throttleDelay = 0;
-    // The run-wide settings taken from the start sheet.
+    // The question is being asked (within operationRequested()), and an answer heard meanwhile.
+    bool m_asking = false;
+    std::optional<SendingListener::Operation> m_earlyAnswer;
+    // The run-wide settings taken from its pace.
     std::chrono::milliseconds m_delay{0};
     bool m_runThrottleEnable = false;
     int m_runThrottleCount = 0;

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class MailSenderController;
 struct SendingRunResult;
 
 // What the sending engine tells its front end (the progress sheet of the desktop program, or
@@ -37,8 +38,10 @@ public:
     // Busy (spinning indicator) on or off.
     virtual void busyChanged(bool busy) { Q_UNUSED(busy); }
 
-    // "Select sending operation": some recipients were sent already, not all.
-    virtual Operation askOperation() { return Continue; }
+    // "Select sending operation": some recipients were sent already (allSent: every one of
+    // them, so that Continue sends nobody). The engine waits in its Asking phase until
+    // engine.answerOperation() brings the answer, now or later; by default it continues.
+    virtual void operationRequested(MailSenderController& engine, bool allSent);
     // "Nothing to send".
     virtual void nothingToSend() {}
 
@@ -58,7 +61,7 @@ public:
         Q_UNUSED(recipient);
         Q_UNUSED(recipientIndex);
     }
-    // The reset before the run (Anew, or a run whose recipients were all sent) is for good: the
+    // The reset before the run (Anew) is for good: the
     // first recipient of the run settles next. Until then the reset is provisional: a run that
     // ends before puts back every status it changed. changes: those statuses (what a front end
     // writes ahead before the first settled recipient, so that a crash keeps the reset too).

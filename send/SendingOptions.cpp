@@ -4,6 +4,7 @@
 #include "net/NumberText.h"
 #include "net/SettingsWrite.h"
 #include "send/MailSenderController.h"
+#include "send/SendingStartValues.h"
 #include "send/SmtpSettings.h"
 
 #include <QCoreApplication>
@@ -57,15 +58,15 @@ QStringList SendingOptions::keywords(const QString& list)
     return result;
 }
 
-SendingOptionsStore::SendingOptionsStore(QSettings* settings, NotificationCenter* center, MailSenderController* engine)
-    : m_settings(settings), m_center(center), m_engine(engine)
+SendingOptionsStore::SendingOptionsStore(QSettings* settings, NotificationCenter* center)
+    : m_settings(settings), m_center(center)
 {
 }
 
 SendingOptions SendingOptionsStore::read(const QSettings& settings)
 {
     SendingOptions o;
-    o.speedValue = readInt(settings, u"speedValue"_s, MailSenderController::SpeedMaximum);
+    o.speedValue = readInt(settings, u"speedValue"_s, SendingStartValues::SpeedMaximum);
     o.throttleCount = readInt(settings, u"throttleCount"_s, 1);
     o.throttleDelay = readInt(settings, u"throttleDelay"_s, 1);
     o.throttleUnits = readInt(settings, u"throttleUnits"_s, 0);
@@ -81,9 +82,6 @@ SendingOptions SendingOptionsStore::read(const QSettings& settings)
 void SendingOptionsStore::load()
 {
     m_current = read(*m_settings);
-    if (m_engine)
-        m_engine->setValuesForSpeed(m_current.speedValue, m_current.throttleEnable, m_current.throttleUnits,
-                                    m_current.throttleCount, m_current.throttleDelay);
     if (m_center)
         m_center->post(LoadedNotification, this);
 }

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class MailSenderController;
 class NotificationCenter;
 class QSettings;
 struct SmtpSettings;
@@ -46,14 +45,14 @@ struct SendingOptionsProblem
     bool isValid() const { return message.isEmpty(); }
 };
 
-// Loads and stores the options in the settings store, hands the sending values to the engine and
-// posts "BXOptionsLoaded" after every load.
+// Loads and stores the options in the settings store and posts "BXOptionsLoaded" after every load.
+// A sending run reads them when it starts, so the next start sheet always shows what was stored.
 class SendingOptionsStore
 {
 public:
     static const QString LoadedNotification; // "BXOptionsLoaded"
 
-    SendingOptionsStore(QSettings* settings, NotificationCenter* center, MailSenderController* engine = nullptr);
+    SendingOptionsStore(QSettings* settings, NotificationCenter* center);
 
     const SendingOptions& current() const { return m_current; }
     void load();
@@ -73,6 +72,5 @@ public:
 private:
     QSettings* m_settings;
     NotificationCenter* m_center;
-    MailSenderController* m_engine;
     SendingOptions m_current;
 };

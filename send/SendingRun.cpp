@@ -4,8 +4,10 @@
 #include "model/BuiltInFields.h"
 #include "model/DataProvider.h"
 #include "send/QtSendingClock.h"
+#include "send/SendingCallStack.h"
 #include "send/SendingOptions.h"
 #include "send/SendingPreflight.h"
+#include "send/SendingReset.h"
 #include "send/SmtpMessageTransport.h"
 #include "send/UnsubscribeSettings.h"
 
@@ -16,9 +18,49 @@
 
 using namespace Qt::StringLiterals;
 
-SendingRun::SendingRun(DataProvider& document, QString documentPath, SendingRunListener& listener, Services services)
-    : m_document(document), m_path(std::move(documentPath)), m_listener(listener), m_services(std::move(services)),
-      m_smtpStore(m_services.settings, m_services.secrets, &m_center)
+class SendingRun::EngineListener : public SendingListener
+{
+public:
+    explicit EngineListener(SendingRun& run) : m_run(run) {}
+
+    void runStarted(bool attributeMode) override { Q_EMIT m_run.started(attributeMode); }
+    void promptChanged(const QString& prompt) override { Q_EMIT m_run.promptChanged(prompt); }
+    void statusChanged(const QString& status) override { Q_EMIT m_run.statusChanged(status); }
+    void counterStatusChanged(const QString& status, int index, int total) override
+    {
+        Q_EMIT m_run.counterChanged(status, index, total);
+    }
+    void progressChanged(int percent) override { Q_EMIT m_run.progressChanged(percent); }
+    void cancelEnabledChanged(bool enabled) override { Q_EMIT m_run.cancelEnabledChanged(enabled); }
+    void busyChanged(bool busy) override { Q_EMIT m_run.busyChanged(busy); }
+    void operationRequested(MailSenderController& engine, bool allSent) override
+    {
+        m_run.operationRequested(engine, allSent);
+    }
+    void nothingToSend() override { m_run.engineFoundNothing(); }
+    void messageCompleted(int index, int total) override { Q_EMIT m_run.messageCompleted(index, total); }
+    void recipientSettled(const GroupPtr& group, int groupIndex, const RecipientPtr& recipient,
+                          int recipientIndex) override
+    {
+        m_run.settled(group, groupIndex, recipient, recipientIndex);
+    }
+    void resetTakesEffect(const QList<SendingReset::Change>& changes) override { m_run.resetTakesEffect(changes); }
+    void recipientsChanged() override { Q_EMIT m_run.recipientsChanged(); }
+    void sendingComplete(const SendingRunResult& result) override
+    {
+        m_run.m_result = result;
+        m_run.setPhase(Phase::Finishing);
+    }
+    void runEnded() override { m_run.runEnded(); }
+
+private:
+    SendingRun& m_run;
+};
+
+SendingRun::SendingRun(DataProvider& document, QString documentPath, Services services, QObject* parent)
+    : QObject(parent), m_document(document), m_path(std::move(documentPath)),
+      m_listener(std::make_unique<EngineListener>(*this)), m_services(std::move(services)),
+      m_secrets(m_services.secrets), m_smtpStore(m_services.settings, &m_secrets, &m_center)
 {
 }
 
@@ -26,12 +68,14 @@ SendingRun::~SendingRun()
 {
     if (m_journalSyncTimer)
         m_clock->cancel(m_journalSyncTimer);
+    if (m_resetTimer)
+        m_clock->cancel(m_resetTimer);
     // The engine first: it lets go of the transport and the clock's timers, and when the run is
     // still going (its window closed) it leaves the statuses as Cancel would.
     m_engine.reset();
     m_transports.clear();
-    // Then the end of a run, without a word to the listener: the statuses go into the document
-    // and the journal is removed. Should the save fail, the journal stays for the next opening.
+    // Then the end of a run, without a word to anyone: the statuses go into the document and the
+    // journal is removed. Should the save fail, the journal stays for the next opening.
     if (m_running && m_journal) {
         m_journal->sync();
         if (m_document.fileIsModified() && !m_document.saveData(m_path).failed())
@@ -39,27 +83,73 @@ SendingRun::~SendingRun()
     }
 }
 
-StatusJournal::Recovery SendingRun::recover()
+void SendingRun::setPhase(Phase phase)
 {
-    if (m_path.isEmpty())
-        return {};
-    return StatusJournal::recover(m_document, m_path);
+    if (m_phase == phase)
+        return;
+    m_phase = phase;
+    Q_EMIT phaseChanged(phase);
+}
+
+SendingClock& SendingRun::clock()
+{
+    if (!m_clock) {
+        m_clock = m_services.clock;
+        if (!m_clock) {
+            m_ownClock = std::make_unique<QtSendingClock>();
+            m_clock = m_ownClock.get();
+        }
+    }
+    return *m_clock;
+}
+
+DocumentRecovery::Result SendingRun::recover()
+{
+    return DocumentRecovery::recover(m_document, m_path);
 }
 
 bool SendingRun::prepare()
 {
     m_smtpStore.loadPreferences();
-    const SendingOptions options = SendingOptionsStore::read(*m_services.settings);
-    m_defaults = {double(options.speedValue), options.throttleEnable, options.throttleUnits, options.throttleCount,
-                  options.throttleDelay,      options.connections,    options.rateCount,     options.rateUnit};
+    if (!m_secretsReady && !m_fetching) {
+        m_fetching = true;
+        // The keyring answers through its own messages; nothing here waits for it.
+        m_secrets.fetch({SmtpSettingsStore::PasswordKey, UnsubscribeSettings::SecretKey}, this,
+                        [this] { secretsRead(); });
+    }
     return m_smtpStore.isConfigured();
 }
 
-OutgoingMessageOptions SendingRun::messageOptions() const
+void SendingRun::secretsRead()
+{
+    m_fetching = false;
+    m_secretsReady = true;
+    m_smtpStore.loadPreferences();
+    Q_EMIT ready();
+    if (m_pace)
+        startEngine();
+}
+
+SendingStartValues SendingRun::startValues() const
+{
+    if (!m_services.settings)
+        return {};
+    return SendingStartValues::fromOptions(SendingOptionsStore::read(*m_services.settings));
+}
+
+SendingPreflight SendingRun::check()
+{
+    // The one-click secret is looked at too: read already when the run has its secrets, else
+    // from the store (the check comes before the run starts).
+    return SendingPreflight::check(m_document, m_services.settings,
+                                   m_secretsReady ? static_cast<SecretStore*>(&m_secrets) : m_services.secrets);
+}
+
+OutgoingMessageOptions SendingRun::messageOptions()
 {
     OutgoingMessageOptions options;
     if (m_services.settings)
-        UnsubscribeSettings::apply(options, *m_services.settings, m_services.secrets);
+        UnsubscribeSettings::apply(options, *m_services.settings, &m_secrets);
     else
         options.listUnsubscribeAddress = OutgoingMessageBuilder::listUnsubscribeAddressSetting();
     options.documentFolder = SendingPreflight::documentFolder(m_document);
@@ -73,12 +163,24 @@ void SendingRun::setStepDelays(std::chrono::milliseconds firstMessage, std::chro
     m_summaryDelay = summary;
 }
 
-void SendingRun::start(const SendingStartValues& values)
+void SendingRun::start(const SendingPace& pace)
 {
-    if (m_engine)
+    if (m_phase != Phase::Idle)
         return;
+    const SendingCallStack::Scope step;
+    m_pace = pace;
+    setPhase(Phase::Checking);
+    if (!m_secretsReady && !m_fetching)
+        prepare();
+    if (m_secretsReady)
+        startEngine();
+}
+
+void SendingRun::startEngine()
+{
+    const SendingPace pace = *std::exchange(m_pace, std::nullopt);
     // Each connection has a transport of its own: its own SMTP session, TLS and login.
-    const int connections = std::clamp(values.connections, 1, MailSenderController::MaxConnections);
+    const int connections = std::clamp(pace.connections, 1, MailSenderController::MaxConnections);
     QList<FieldPtr> fields;
     OutgoingMessageOptions options;
     if (!m_services.transport) {
@@ -94,24 +196,78 @@ void SendingRun::start(const SendingStartValues& values)
             m_transports.push_back(std::make_unique<SmtpMessageTransport>(&m_smtpStore.current(), fields, options));
         transports.append(m_transports.back().get());
     }
-    m_clock = m_services.clock;
-    if (!m_clock) {
-        m_ownClock = std::make_unique<QtSendingClock>();
-        m_clock = m_ownClock.get();
-    }
     if (!m_path.isEmpty())
         m_journal.emplace(m_path);
-    SendingListener& self = *this;
-    m_engine = std::make_unique<MailSenderController>(m_document, transports, *m_clock, self);
+    m_engine = std::make_unique<MailSenderController>(m_document, transports, clock(), *m_listener);
     m_engine->setStepDelays(m_firstMessageDelay, m_summaryDelay);
     m_running = true;
-    m_engine->startSending(values);
+    setPhase(Phase::Sending);
+    m_engine->startSending(pace);
+}
+
+void SendingRun::operationRequested(MailSenderController& engine, bool allSent)
+{
+    Q_UNUSED(engine);
+    m_askedAllSent = allSent;
+    setPhase(Phase::Asking);
+    Q_EMIT operationAsked(allSent);
+}
+
+void SendingRun::answer(Operation operation)
+{
+    if (m_phase != Phase::Asking || !m_engine)
+        return;
+    const SendingCallStack::Scope step;
+    m_answer = operation;
+    setPhase(Phase::Sending);
+    m_engine->answerOperation(operation);
 }
 
 void SendingRun::cancel()
 {
+    const SendingCallStack::Scope step;
+    if (m_phase == Phase::Checking) {
+        // The secrets were still being read: nothing was sent.
+        m_pace.reset();
+        setPhase(Phase::Finished);
+        Q_EMIT finished();
+        return;
+    }
     if (m_engine)
         m_engine->cancelPressed();
+}
+
+void SendingRun::reset()
+{
+    if (m_phase != Phase::Idle)
+        return;
+    const SendingCallStack::Scope step;
+    setPhase(Phase::Resetting);
+    Q_EMIT started(true);
+    Q_EMIT busyChanged(true);
+    Q_EMIT statusChanged(QCoreApplication::translate("SendingRun", "Working ..."));
+    Q_EMIT cancelEnabledChanged(false);
+    Q_EMIT promptChanged(QCoreApplication::translate("SendingRun", "Resetting attributes:"));
+    // The statuses of an interrupted run go into the document first: its journal would
+    // otherwise bring them back at the next opening, after the reset.
+    const DocumentRecovery::Result recovery = recover();
+    if (recovery.found && (!recovery.ok || !recovery.keptAs.isEmpty()))
+        Q_EMIT problemOccurred(recovery.describe());
+    m_resetChanged = SendingReset::resetStatuses(m_document, [this](int done, int total) {
+                         if (total > 0)
+                             Q_EMIT progressChanged(done * 100 / total);
+                     }).changed;
+    Q_EMIT progressChanged(100);
+    Q_EMIT recipientsChanged();
+    Q_EMIT busyChanged(false);
+    Q_EMIT statusChanged(QCoreApplication::translate("SendingRun", "Done"));
+    // "Done" stays a moment so that it can be read.
+    m_resetTimer = clock().schedule(m_summaryDelay, [this] {
+        const SendingCallStack::Scope inStep;
+        m_resetTimer = 0;
+        setPhase(Phase::Finished);
+        Q_EMIT finished();
+    });
 }
 
 bool SendingRun::save()
@@ -122,7 +278,7 @@ bool SendingRun::save()
         syncJournal();
     const DocumentResult result = m_document.saveData(m_path);
     if (result.failed()) {
-        m_listener.problemOccurred(result.message);
+        Q_EMIT problemOccurred(result.message);
         return false;
     }
     return true;
@@ -144,11 +300,9 @@ void SendingRun::resetTakesEffect(const QList<SendingReset::Change>& changes)
         if (!m_journal->append(entries, &error))
             journalFailed(error);
     }
-    m_listener.resetTakesEffect(changes);
 }
 
-void SendingRun::recipientSettled(const GroupPtr& group, int groupIndex, const RecipientPtr& recipient,
-                                  int recipientIndex)
+void SendingRun::settled(const GroupPtr& group, int groupIndex, const RecipientPtr& recipient, int recipientIndex)
 {
     if (m_journal && !m_journalFailed) {
         QString error;
@@ -176,7 +330,7 @@ void SendingRun::recipientSettled(const GroupPtr& group, int groupIndex, const R
             m_lastSaveTook = m_lastSaveEnded - started;
         }
     }
-    m_listener.recipientSettled(group, groupIndex, recipient, recipientIndex);
+    Q_EMIT recipientSettled(group, groupIndex, recipient, recipientIndex);
 }
 
 bool SendingRun::intermediateSaveDue()
@@ -211,6 +365,7 @@ void SendingRun::syncJournalSoon()
     if (m_journalSyncTimer)
         return;
     m_journalSyncTimer = m_clock->schedule(wait, [this] {
+        const SendingCallStack::Scope step;
         m_journalSyncTimer = 0;
         if (m_journal && !m_journalFailed)
             syncJournalSoon();
@@ -243,13 +398,21 @@ void SendingRun::journalFailed(const QString& error)
 {
     // Without the journal a crash could send twice: the run stops the way Cancel does.
     m_journalFailed = true;
-    m_listener.problemOccurred(QCoreApplication::translate("SendingRun", "%1; the run is cancelled").arg(error));
+    Q_EMIT problemOccurred(QCoreApplication::translate("SendingRun", "%1; the run is cancelled").arg(error));
     m_engine->cancelPressed();
+}
+
+void SendingRun::engineFoundNothing()
+{
+    Q_EMIT nothingToSend();
 }
 
 void SendingRun::runEnded()
 {
-    // Every status of the run goes into the document now; the journal is then redundant.
+    // Every status of the run goes into the document now; the journal is then redundant. Both
+    // happen before anyone hears of the end, so that a summary on the screen never stands for
+    // statuses that are not yet saved.
+    setPhase(Phase::Finishing);
     if (m_journal) {
         if (m_document.fileIsModified()) {
             m_saved = save();
@@ -260,67 +423,6 @@ void SendingRun::runEnded()
         }
     }
     m_running = false;
-    m_listener.runEnded();
-}
-
-void SendingRun::sendingComplete(const SendingRunResult& result)
-{
-    m_result = result;
-    m_listener.sendingComplete(result);
-}
-
-void SendingRun::runStarted(bool attributeMode)
-{
-    m_listener.runStarted(attributeMode);
-}
-
-void SendingRun::promptChanged(const QString& prompt)
-{
-    m_listener.promptChanged(prompt);
-}
-
-void SendingRun::statusChanged(const QString& status)
-{
-    m_listener.statusChanged(status);
-}
-
-void SendingRun::counterStatusChanged(const QString& status, int index, int total)
-{
-    m_listener.counterStatusChanged(status, index, total);
-}
-
-void SendingRun::progressChanged(int percent)
-{
-    m_listener.progressChanged(percent);
-}
-
-void SendingRun::cancelEnabledChanged(bool enabled)
-{
-    m_listener.cancelEnabledChanged(enabled);
-}
-
-void SendingRun::busyChanged(bool busy)
-{
-    m_listener.busyChanged(busy);
-}
-
-SendingListener::Operation SendingRun::askOperation()
-{
-    m_answer = m_listener.askOperation();
-    return *m_answer;
-}
-
-void SendingRun::nothingToSend()
-{
-    m_listener.nothingToSend();
-}
-
-void SendingRun::messageCompleted(int index, int total)
-{
-    m_listener.messageCompleted(index, total);
-}
-
-void SendingRun::recipientsChanged()
-{
-    m_listener.recipientsChanged();
+    setPhase(Phase::Finished);
+    Q_EMIT finished();
 }

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QUrl>
 
 #include <cerrno>
@@ -212,6 +214,9 @@ StatusJournal::Replay StatusJournal::replay(DataProvider& document, const QStrin
     const QList<GroupPtr>& groups = document.groups();
     QMap<int, std::pair<qsizetype, qsizetype>> changedRows; // by group: first and last row changed
     const auto none = std::pair<qsizetype, qsizetype>{std::numeric_limits<qsizetype>::max(), -1};
+    // Which recipient each position of the journal stands for now, and the recipients taken.
+    QHash<std::pair<int, int>, qsizetype> found;
+    QSet<const Recipient*> taken;
     for (const QByteArray& line : data.mid(Header.size()).split('\n')) {
         const QList<QByteArray> parts = line.split('\t');
         // A line cut short by the crash has no final newline and may miss fields: it was never
@@ -226,48 +231,49 @@ StatusJournal::Replay StatusJournal::replay(DataProvider& document, const QStrin
         const int g = parts.at(1).toInt(&okGroup);
         const int r = parts.at(2).toInt(&okRecipient);
         const QString address = QString::fromUtf8(QByteArray::fromPercentEncoding(parts.at(3)));
+        // A group that is gone is not looked for elsewhere: the same address may be in several
+        // groups, each with a status of its own.
         if ((status != 'S' && status != 'F' && status != 'U') || !okGroup || !okRecipient || g < 0 ||
-            g >= groups.size() || r < 0 || r >= groups.at(g)->recipients().size() ||
-            groups.at(g)->recipients().at(r)->address() != address) {
+            g >= groups.size()) {
             ++result.skipped;
             continue;
         }
-        const RecipientPtr& recipient = groups.at(g)->recipients().at(r);
+        const QList<RecipientPtr>& recipients = groups.at(g)->recipients();
+        qsizetype row = found.value({g, r}, -1);
+        if (row < 0 && r >= 0 && r < recipients.size() && recipients.at(r)->address() == address &&
+            !taken.contains(recipients.at(r).get()))
+            row = r;
+        if (row < 0) {
+            // Sorted, moved or with others inserted before it since the run: the recipient with
+            // that address in the group (the first one not yet claimed by another line).
+            for (qsizetype i = 0; i < recipients.size(); ++i) {
+                if (recipients.at(i)->address() == address && !taken.contains(recipients.at(i).get())) {
+                    row = i;
+                    break;
+                }
+            }
+        }
+        if (row < 0) {
+            ++result.skipped;
+            continue;
+        }
+        if (!found.contains({g, r})) {
+            found.insert({g, r}, row);
+            taken.insert(recipients.at(row).get());
+        }
+        const RecipientPtr& recipient = recipients.at(row);
         if (recipient->status() != status) {
             recipient->setStatus(status);
             if (!changedRows.contains(g))
                 changedRows.insert(g, none);
-            changedRows[g].first = std::min(changedRows[g].first, qsizetype(r));
-            changedRows[g].second = std::max(changedRows[g].second, qsizetype(r));
+            changedRows[g].first = std::min(changedRows[g].first, row);
+            changedRows[g].second = std::max(changedRows[g].second, row);
         }
         ++result.applied;
     }
+    result.recipients = int(taken.size());
     // Views repaint the rows between the first and the last status replayed in each group.
     for (auto it = changedRows.cbegin(); it != changedRows.cend(); ++it)
         document.announceRecipientStatuses(groups.at(it.key()), it->first, it->second);
     return result;
-}
-
-StatusJournal::Recovery StatusJournal::recover(DataProvider& document, const QString& documentPath)
-{
-    Recovery recovery;
-    StatusJournal journal(documentPath);
-    if (!journal.exists())
-        return recovery;
-    recovery.found = true;
-    recovery.replay = replay(document, journal.path());
-    if (!recovery.replay.ok) {
-        recovery.ok = false;
-        recovery.error = recovery.replay.error;
-        return recovery;
-    }
-    const DocumentResult saved = document.saveData(documentPath);
-    if (saved.failed()) {
-        recovery.ok = false;
-        recovery.error = saved.message;
-        return recovery;
-    }
-    if (!journal.remove(&recovery.error))
-        recovery.ok = false;
-    return recovery;
 }

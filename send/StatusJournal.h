@@ -12,15 +12,16 @@ class DataProvider;
 // crash, a kill or a power cut during a run loses no status that was reported: each settled
 // recipient is handed to the system before the next message goes out (a killed process loses
 // nothing), and sync() puts what was appended on the disk (for a power cut). Whoever opens
-// the document next replays the journal into it, saves the document (atomically) and removes
-// the journal; saving the document during or after a run also removes it.
+// the document next replays the journal into it (DocumentRecovery), saves the document
+// (atomically) and removes the journal; saving the document during or after a run also removes it.
 //
 // One line per entry: "S" or "F" (the status), the group's and the recipient's position and the
 // recipient's address (percent-encoded), separated by tabs. "U" (not sent) lines come first when
 // the run began with a reset (Anew): the statuses it reset, written together once the reset takes
-// effect, just before the run's first status. A line is applied only when the
-// recipient at that position still has that address, so a journal can never mark the wrong
-// recipient; a torn last line is ignored.
+// effect, just before the run's first status. A line is applied to the recipient at that position
+// when it still has that address, else to the recipient with that address in the same group (the
+// list was sorted or edited since), so a journal never marks a recipient of another address; a
+// torn last line is ignored.
 class StatusJournal
 {
 public:
@@ -28,6 +29,8 @@ public:
     {
         int applied = 0;
         int skipped = 0;
+        // The recipients the applied lines are about.
+        int recipients = 0;
         bool ok = true;
         QString error;
     };
@@ -68,17 +71,6 @@ public:
 
     // Applies the journal at path to document; changes nothing when there is no journal.
     static Replay replay(DataProvider& document, const QString& journalPath);
-
-    struct Recovery
-    {
-        bool found = false; // there was a journal
-        Replay replay;
-        bool ok = true;
-        QString error;
-    };
-    // What opening a document does first: replays the journal an interrupted run left beside
-    // documentPath into document, saves the document there and removes the journal.
-    static Recovery recover(DataProvider& document, const QString& documentPath);
 
 private:
     bool openForAppend(QString* error);

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +66,53 @@ int ModalDialog::show(QWidget* owner, const QString& title, const QString& messa
     if (clicked && clicked == rightButton)
         return Right;
     return middleButton || leftButton ? Middle : Right;
+}
+
+QWidget* ModalDialog::ask(QWidget* owner, const QString& title, const QString& message, const QString& right,
+                          const QString& left, const QString& middle, bool critical, std::function<void(int)> done)
+{
+    QApplication::beep();
+    if (recording())
+        history().append({title, message, right, left, middle, critical});
+    QWidget* window = owner ? owner->window() : nullptr;
+    if (!answers().isEmpty()) {
+        const int answer = answers().dequeue();
+        QTimer::singleShot(0, window ? static_cast<QObject*>(window) : QCoreApplication::instance(),
+                           [done = std::move(done), answer] {
+                               if (done)
+                                   done(answer);
+                           });
+        return nullptr;
+    }
+    auto* box = new QMessageBox(critical ? QMessageBox::Critical : QMessageBox::Warning, title, title,
+                                QMessageBox::NoButton, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(u"modalMessageBox"_s);
+    box->setInformativeText(message);
+    box->setWindowModality(Qt::WindowModal);
+    QPushButton* rightButton = box->addButton(right, QMessageBox::AcceptRole);
+    QPushButton* leftButton = left.isEmpty() ? nullptr : box->addButton(left, QMessageBox::DestructiveRole);
+    QPushButton* middleButton = middle.isEmpty() ? nullptr : box->addButton(middle, QMessageBox::RejectRole);
+    box->setDefaultButton(rightButton);
+    if (middleButton)
+        box->setEscapeButton(middleButton);
+    else if (!leftButton)
+        box->setEscapeButton(rightButton);
+    box->adjustSize();
+    centreOver(box, window);
+    QObject::connect(box, &QMessageBox::finished, box,
+                     [box, rightButton, leftButton, middleButton, done = std::move(done)] {
+                         const QAbstractButton* clicked = box->clickedButton();
+                         int answer = middleButton || leftButton ? Middle : Right;
+                         if (clicked && clicked == leftButton)
+                             answer = Left;
+                         else if (clicked && clicked == rightButton)
+                             answer = Right;
+                         if (done)
+                             done(answer);
+                     });
+    box->open();
+    return box;
 }
 
 void ModalDialog::inform(QWidget* owner, const QString& title, const QString& message, bool critical)

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // The program's one way to ask the user something or tell a refusal: a message box with up to
@@ -32,6 +34,13 @@ public:
                     const QString& left = {}, const QString& middle = {}, bool critical = false);
     // A single-button notice ("Ok").
     static void inform(QWidget* owner, const QString& title, const QString& message, bool critical = false);
+    // The same dialog without waiting: it opens window-modal over owner's window and returns at
+    // once; done hears the answer when a button is pressed (or, answered in advance, on the next
+    // turn of the event loop). For questions asked while something else goes on (a sending run),
+    // whose call stack must not turn the event loop. Returns the box (null when answered in
+    // advance); it deletes itself once answered.
+    static QWidget* ask(QWidget* owner, const QString& title, const QString& message, const QString& right,
+                        const QString& left, const QString& middle, bool critical, std::function<void(int)> done);
 
     // --- For tests ---
     static void answerNext(int answer);

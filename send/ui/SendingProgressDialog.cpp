@@ -2,6 +2,7 @@
 
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
+#include "send/SendingRun.h"
 #include "send/SendingRunResult.h"
 #include "send/ui/DialogParts.h"
 #include "send/ui/SendingSummaryDialog.h"
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -137,47 +139,64 @@ void SendingProgressDialog::busyChanged(bool busy)
     m_busy->setVisible(busy);
 }
 
-SendingListener::Operation SendingProgressDialog::askOperation()
+void SendingProgressDialog::follow(SendingRun& run)
 {
-    if (m_presetOperation)
-        return *m_presetOperation;
-    const int answer =
-        ModalDialog::show(this, tr("Select sending operation"),
-                          shown(tr("Click the Continue button to continue sending.\rClick the Anew button to start "
-                                   "sending anew.")),
-                          tr("Continue"), tr("Anew"), tr("Cancel"));
-    if (answer == ModalDialog::Right)
-        return Continue;
-    if (answer == ModalDialog::Left)
-        return Anew;
-    return Cancel;
+    connect(&run, &SendingRun::started, this, &SendingProgressDialog::runStarted);
+    connect(&run, &SendingRun::promptChanged, this, &SendingProgressDialog::promptChanged);
+    connect(&run, &SendingRun::statusChanged, this, &SendingProgressDialog::statusChanged);
+    connect(&run, &SendingRun::counterChanged, this,
+            [this](const QString& status, int, int) { statusChanged(status); });
+    connect(&run, &SendingRun::progressChanged, this, &SendingProgressDialog::progressChanged);
+    connect(&run, &SendingRun::cancelEnabledChanged, this, &SendingProgressDialog::cancelEnabledChanged);
+    connect(&run, &SendingRun::busyChanged, this, &SendingProgressDialog::busyChanged);
+    connect(&run, &SendingRun::problemOccurred, this, &SendingProgressDialog::problemOccurred);
+    connect(&run, &SendingRun::recipientsChanged, this, &SendingProgressDialog::recipientsRedrawNeeded);
+    connect(&run, &SendingRun::nothingToSend, this, &SendingProgressDialog::tellNothingToSend);
+    connect(&run, &SendingRun::operationAsked, this, [this, &run](bool allSent) { askOperation(run, allSent); });
+    connect(this, &SendingProgressDialog::cancelRequested, &run, &SendingRun::cancel);
+    connect(&run, &SendingRun::finished, this, &SendingProgressDialog::runFinished);
 }
 
-void SendingProgressDialog::nothingToSend()
+void SendingProgressDialog::askOperation(SendingRun& run, bool allSent)
 {
-    ModalDialog::show(this, tr("Nothing to send"), tr("There are no available recipients and messages!"), tr("Ok"));
-}
-
-void SendingProgressDialog::recipientsChanged()
-{
-    Q_EMIT recipientsRedrawNeeded();
-}
-
-void SendingProgressDialog::sendingComplete(const SendingRunResult& result)
-{
-    if (result.connectionFailed && !result.connectionFailure.untrustedCertificate.isNull())
+    if (m_presetOperation) {
+        run.answer(*m_presetOperation);
         return;
-    QApplication::beep();
-    SendingSummaryDialog summary(result, this);
-    summary.exec();
-    if (summary.helpWanted() && m_openHelp)
-        m_openHelp(u"PAGE_SMTP_SETTINGS"_s);
+    }
+    QPointer<SendingRun> target(&run);
+    const auto answered = [this, target, allSent](int answer) {
+        SendingListener::Operation operation = SendingListener::Cancel;
+        if (answer == ModalDialog::Right)
+            operation = allSent ? SendingListener::Anew : SendingListener::Continue;
+        else if (answer == ModalDialog::Left && !allSent)
+            operation = SendingListener::Anew;
+        Q_EMIT operationChosen(operation);
+        if (target)
+            target->answer(operation);
+    };
+    if (allSent) {
+        // Continue would send nobody: the question is whether everyone gets the letters again.
+        ModalDialog::ask(this, tr("Select sending operation"),
+                         tr("Every recipient has been sent the letters already. Click the Anew button to send them "
+                            "to everyone again."),
+                         tr("Anew"), {}, tr("Cancel"), false, answered);
+        return;
+    }
+    ModalDialog::ask(this, tr("Select sending operation"),
+                     shown(tr("Click the Continue button to continue sending.\rClick the Anew button to start "
+                              "sending anew.")),
+                     tr("Continue"), tr("Anew"), tr("Cancel"), false, answered);
 }
 
-void SendingProgressDialog::runEnded()
+void SendingProgressDialog::tellNothingToSend()
 {
-    if (!m_problems.isEmpty())
-        ModalDialog::show(this, tr("Sending had problems"), m_problems.join(u'\n'), tr("Ok"), {}, {}, true);
+    // Over the main window: this window closes with the run.
+    ModalDialog::ask(parentWidget() ? parentWidget() : this, tr("Nothing to send"),
+                     tr("There are no available recipients and messages!"), tr("Ok"), {}, {}, false, {});
+}
+
+void SendingProgressDialog::runFinished()
+{
     Q_EMIT recipientsRedrawNeeded();
     done(QDialog::Accepted);
     Q_EMIT ended();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "send/SendingRunListener.h"
+#include "send/SendingListener.h"
 
 #include <QDialog>
 #include <QString>
@@ -11,13 +11,14 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class SendingRun;
 
 // The progress window of a sending run or a reset: title, icon, prompt, bar, spinning
-// indicator, status text and Cancel. It listens to the run and asks what the run asks
-// ("Select sending operation", "Nothing to send") and shows the summary at the end; it never
-// blocks the event loop while messages go out. A run that failed because the server's
-// certificate is not trusted ends without the summary: the owner asks whether to trust it.
-class SendingProgressDialog : public QDialog, public SendingRunListener
+// indicator, status text and Cancel. It follows the run's signals and asks what the run asks
+// ("Select sending operation", "Nothing to send") in window-modal boxes that do not wait: the
+// answer goes back to the run when the person has chosen. It closes when the run has finished;
+// the owner then shows the summary.
+class SendingProgressDialog : public QDialog
 {
     Q_OBJECT
 
@@ -35,21 +36,17 @@ public:
     const QStringList& problems() const { return m_problems; }
     // Answers the Continue/Anew question without asking (a run started again after the user
     // trusted the server's certificate carries on where the first one stopped).
-    void answerOperationWith(Operation answer) { m_presetOperation = answer; }
+    void answerOperationWith(SendingListener::Operation answer) { m_presetOperation = answer; }
+    // Shows what run reports, asks its question and closes when it has finished.
+    void follow(SendingRun& run);
 
-    // SendingRunListener
-    void runStarted(bool attributeMode) override;
-    void promptChanged(const QString& prompt) override;
-    void statusChanged(const QString& status) override;
-    void progressChanged(int percent) override;
-    void cancelEnabledChanged(bool enabled) override;
-    void busyChanged(bool busy) override;
-    Operation askOperation() override;
-    void nothingToSend() override;
-    void recipientsChanged() override;
-    void sendingComplete(const SendingRunResult& result) override;
-    void runEnded() override;
-    void problemOccurred(const QString& message) override;
+    void runStarted(bool attributeMode);
+    void promptChanged(const QString& prompt);
+    void statusChanged(const QString& status);
+    void progressChanged(int percent);
+    void cancelEnabledChanged(bool enabled);
+    void busyChanged(bool busy);
+    void problemOccurred(const QString& message);
 
 Q_SIGNALS:
     void cancelRequested();
@@ -57,11 +54,17 @@ Q_SIGNALS:
     void recipientsRedrawNeeded();
     // The run or reset is over and the window closed.
     void ended();
+    // The person answered the Continue/Anew question.
+    void operationChosen(SendingListener::Operation answer);
 
 protected:
     void reject() override;
 
 private:
+    void askOperation(SendingRun& run, bool allSent);
+    void tellNothingToSend();
+    void runFinished();
+
     QLabel* m_title;
     QLabel* m_icon;
     QLabel* m_prompt;
@@ -70,6 +73,6 @@ private:
     QLabel* m_status;
     QPushButton* m_cancel;
     QStringList m_problems;
-    std::optional<Operation> m_presetOperation;
+    std::optional<SendingListener::Operation> m_presetOperation;
     std::function<void(const QString&)> m_openHelp;
 };

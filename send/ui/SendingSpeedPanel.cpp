@@ -3,7 +3,7 @@
 #include "model/TextFormatter.h"
 #include "model/ui/FormatterValidator.h"
 #include "model/ui/NamedWidget.h"
-#include "send/MailSenderController.h"
+#include "send/SendingStartValues.h"
 #include "send/ui/DialogParts.h"
 
 #include <QCheckBox>
@@ -24,7 +24,7 @@ SendingSpeedPanel::SendingSpeedPanel(QWidget* parent) : QWidget(parent)
     auto* speedLabel = new QLabel(tr("Sending &speed:"), this);
     m_slider = namedWidget(new QSlider(Qt::Horizontal, this), u"speedSlider"_s, tr("Sending speed"));
     speedLabel->setBuddy(m_slider);
-    m_slider->setRange(MailSenderController::SpeedMinimum, MailSenderController::SpeedMaximum);
+    m_slider->setRange(SendingStartValues::SpeedMinimum, SendingStartValues::SpeedMaximum);
     m_slider->setTickPosition(QSlider::TicksBelow);
     m_slider->setTickInterval(10);
     m_slider->setPageStep(10);

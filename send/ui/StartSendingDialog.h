@@ -1,6 +1,6 @@
 #pragma once
 
-#include "send/MailSenderController.h"
+#include "send/SendingStartValues.h"
 
 #include <QDialog>
 #include <QStringList>

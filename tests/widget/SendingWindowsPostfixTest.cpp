@@ -2,7 +2,8 @@
 // window, the summary with a refused recipient and its reply, Continue, the reset, a server
 // certificate the system does not trust (trusted or refused from the window), throttling on a
 // fake clock, and runs interrupted by Cancel, by Quit and by a crash, then continued without
-// sending anyone twice.
+// sending anyone twice. Throughout, a check watches that nothing reached from the run's or the
+// engine's own steps waits for events (a modal exec(), a local event loop).
 #include "tests/integration/MailServerEnvironment.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/MemorySecretStore.h"
@@ -16,7 +17,9 @@
 #include "compose/LetterBodyBuilder.h"
 #include "compose/LetterBodyCodec.h"
 #include "model/ui/ModalDialog.h"
+#include "send/SendingCallStack.h"
 #include "send/SendingRun.h"
+#include "send/SendingStartValues.h"
 #include "send/SmtpSettingsStore.h"
 #include "send/ui/CertificateTrustDialog.h"
 #include "send/ui/SendingProgressDialog.h"
@@ -25,6 +28,7 @@
 #include "send/ui/StartSendingDialog.h"
 #include "tests/support/send/SendingFakes.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -97,6 +101,9 @@ private:
     QStringList received() const;
 
     int m_pollGeneration = 0;
+    // The event loop went idle inside a step of the run or the engine.
+    int m_blockedInRun = 0;
+    QMetaObject::Connection m_blockCheck;
     std::optional<MailServerEnvironment> m_env;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MainController> m_controller;
@@ -136,10 +143,20 @@ void SendingWindowsPostfixTest::init()
     m_path = m_dir->filePath(u"campaign.bxm"_s);
     QVERIFY(!store.saveData(m_path).failed());
     m_controller->initialize();
+
+    // Any event loop that waits (a dialog's exec(), a QEventLoop) goes idle through the
+    // dispatcher: inside a step of the run, that is a nested loop in the run's call stack.
+    m_blockedInRun = 0;
+    m_blockCheck = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        if (SendingCallStack::depth() > 0)
+            ++m_blockedInRun;
+    });
 }
 
 void SendingWindowsPostfixTest::cleanup()
 {
+    disconnect(m_blockCheck);
+    QCOMPARE(m_blockedInRun, 0);
     ++m_pollGeneration;
     m_controller.reset();
     ModalDialog::clearShown();
@@ -220,9 +237,12 @@ void SendingWindowsPostfixTest::resetMarksEveryoneNotSent()
 {
     for (const RecipientPtr& r : m_controller->store().groups().first()->recipients())
         r->setStatus(Recipient::StatusSent);
-    m_controller->services()->sending()->resetAttributes();
+    SendingCommands* sending = m_controller->services()->sending();
+    sending->resetAttributes();
+    // The window does not wait for the reset: it closes by itself once "Done" was shown.
     QCOMPARE(statuses(), u"UUU"_s);
     QVERIFY(m_controller->store().fileIsModified());
+    QTRY_VERIFY(!sending->isRunning());
 }
 
 void SendingWindowsPostfixTest::useUntrustedServer()
@@ -371,7 +391,7 @@ void SendingWindowsPostfixTest::startRunPausedAfterTwo()
     useFourMembers();
     SendingCommands* sending = m_controller->services()->sending();
     pressWhenShown<StartSendingDialog>(u"startPushButton"_s, [](StartSendingDialog* sheet) {
-        sheet->findChild<SendingSpeedPanel*>()->setValues(MailSenderController::SpeedMaximum, true, 2, 2, 1);
+        sheet->findChild<SendingSpeedPanel*>()->setValues(SendingStartValues::SpeedMaximum, true, 2, 2, 1);
     });
     sending->startSending();
     QVERIFY(sending->isRunning());
@@ -405,7 +425,7 @@ void SendingWindowsPostfixTest::throttlingPausesShowTheirShare()
     sending->setClock(&clock);
     // Two messages, then a pause of four seconds.
     pressWhenShown<StartSendingDialog>(u"startPushButton"_s, [](StartSendingDialog* sheet) {
-        sheet->findChild<SendingSpeedPanel*>()->setValues(MailSenderController::SpeedMaximum, true, 0, 2, 4);
+        sheet->findChild<SendingSpeedPanel*>()->setValues(SendingStartValues::SpeedMaximum, true, 0, 2, 4);
     });
     QString summaryMessage;
     pressWhenShown<SendingSummaryDialog>(u"okPushButton"_s,
@@ -451,7 +471,7 @@ void SendingWindowsPostfixTest::cancelKeepsSettledStatusesAndContinueSendsTheRes
     // Continue: only Cid and Dan are sent.
     ModalDialog::answerNext(ModalDialog::Right);
     pressWhenShown<StartSendingDialog>(u"startPushButton"_s, [](StartSendingDialog* sheet) {
-        sheet->findChild<SendingSpeedPanel*>()->setValues(MailSenderController::SpeedMaximum, false, 0, 1, 1);
+        sheet->findChild<SendingSpeedPanel*>()->setValues(SendingStartValues::SpeedMaximum, false, 0, 1, 1);
     });
     QString summaryMessage;
     pressWhenShown<SendingSummaryDialog>(u"okPushButton"_s,
@@ -482,14 +502,22 @@ void SendingWindowsPostfixTest::crashedRunContinuesWithoutSendingTwice()
     sending->progressDialog()->findChild<QPushButton*>(u"cancelPushButton"_s)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!sending->isRunning(), 30'000);
 
-    // Reopened, the journal is played back before anything is sent, so Continue is offered and
-    // sends only the two the crash had not reached.
+    // Reopened, the journal is played back as the document opens (and said so), so Continue is
+    // offered and sends only the two the crash had not reached.
+    ModalDialog::clearShown();
+    ModalDialog::answerNext(ModalDialog::Right);
     QVERIFY(m_controller->documents()->openFileFromSystem(crashed));
     QTRY_COMPARE(m_controller->store().nameOfFile(), crashed);
+    QCOMPARE(ModalDialog::shown().size(), 1);
+    QCOMPARE(ModalDialog::shown().first().title, u"The statuses of an interrupted run were recovered"_s);
+    QVERIFY2(ModalDialog::shown().first().message.startsWith(u"The statuses of 2 recipient"_s),
+             qPrintable(ModalDialog::shown().first().message));
+    QCOMPARE(statuses(), u"SSUU"_s);
+    QVERIFY(!QFile::exists(crashed + u".journal"_s));
     ModalDialog::clearShown();
     ModalDialog::answerNext(ModalDialog::Right);
     pressWhenShown<StartSendingDialog>(u"startPushButton"_s, [](StartSendingDialog* sheet) {
-        sheet->findChild<SendingSpeedPanel*>()->setValues(MailSenderController::SpeedMaximum, false, 0, 1, 1);
+        sheet->findChild<SendingSpeedPanel*>()->setValues(SendingStartValues::SpeedMaximum, false, 0, 1, 1);
     });
     QString summaryMessage;
     pressWhenShown<SendingSummaryDialog>(u"okPushButton"_s,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "send/MailSenderController.h"
 #include "send/MessageTransport.h"
 #include "send/SendingClock.h"
 #include "send/SendingListener.h"
@@ -85,10 +86,13 @@ class RecordingListener : public SendingListener
 public:
     void promptChanged(const QString& prompt) override { prompts.append(prompt); }
     void statusChanged(const QString& status) override;
-    Operation askOperation() override
+    // Answers at once, from within the question (the engine goes on once it has returned).
+    void operationRequested(MailSenderController& engine, bool all) override
     {
         ++asked;
-        return answer;
+        allSent = all;
+        if (!answerLater)
+            engine.answerOperation(answer);
     }
     void nothingToSend() override { ++nothing; }
     void recipientSettled(const GroupPtr&, int groupIndex, const RecipientPtr& recipient, int recipientIndex) override
@@ -115,6 +119,9 @@ public:
     int resetHeardAfter = -1;
     Operation answer = Continue;
     int asked = 0;
+    bool allSent = false;
+    // The question stays open until the test answers it.
+    bool answerLater = false;
     int nothing = 0;
     int ended = 0;
     std::optional<SendingRunResult> result;

@@ -4,6 +4,7 @@
 
 #include "model/DataProvider.h"
 #include "send/MailSenderController.h"
+#include "send/SendingStartValues.h"
 #include "tests/support/DocumentBuilder.h"
 
 #include <gtest/gtest.h>
@@ -43,11 +44,11 @@ protected:
     // Starts a run at full speed and lets it run to its end.
     void run(SendingStartValues values = fast())
     {
-        m_engine.startSending(values);
+        m_engine.startSending(values.pace());
         m_clock.runUntilIdle();
     }
 
-    static SendingStartValues fast() { return {double(MailSenderController::SpeedMaximum), false, 0, 1, 1}; }
+    static SendingStartValues fast() { return {double(SendingStartValues::SpeedMaximum), false, 0, 1, 1}; }
 
     QString statusesOf() const
     {
@@ -126,8 +127,12 @@ TEST_F(MailSenderControllerTest, continueAnewAllSentAndNoneSent)
     };
     const Case cases[] = {
         {"SFUU", SendingListener::Continue, 1, 3, "SSSS"}, // only the three not sent
-        {"SFUU", SendingListener::Anew, 1, 4, "SSSS"},     {"SFUU", SendingListener::Cancel, 1, 0, "SFUU"},
-        {"SSSS", SendingListener::Cancel, 0, 4, "SSSS"}, // all sent: anew without asking
+        {"SFUU", SendingListener::Anew, 1, 4, "SSSS"},
+        {"SFUU", SendingListener::Cancel, 1, 0, "SFUU"},
+        // All sent: the question is asked too; only Anew sends to everyone again.
+        {"SSSS", SendingListener::Cancel, 1, 0, "SSSS"},
+        {"SSSS", SendingListener::Continue, 1, 0, "SSSS"},
+        {"SSSS", SendingListener::Anew, 1, 4, "SSSS"},
         {"FFUU", SendingListener::Cancel, 0, 4, "SSSS"}, // none sent: all without asking
     };
     for (const Case& c : cases) {
@@ -138,14 +143,33 @@ TEST_F(MailSenderControllerTest, continueAnewAllSentAndNoneSent)
         m_transport.sent.clear();
         m_transport.announced.clear();
         m_listener.asked = 0;
+        m_listener.allSent = false;
         m_listener.answer = c.answer;
         run();
         EXPECT_EQ(m_listener.asked, c.asked);
+        EXPECT_EQ(m_listener.allSent, c.asked > 0 && QByteArray(c.statuses) == "SSSS");
         EXPECT_EQ(m_transport.sent.size(), c.messages);
         EXPECT_EQ(m_transport.announced, m_transport.sent.mid(1)); // sent recipients skipped alike
         EXPECT_EQ(statusesOf(), QString::fromLatin1(c.after));
         EXPECT_FALSE(m_engine.isSending());
     }
+}
+
+// The question waits: nothing goes out, however long, until the answer comes.
+TEST_F(MailSenderControllerTest, theRunWaitsInItsQuestionUntilTheAnswerComes)
+{
+    makeDocument(1, 3, 1);
+    recipient(0, 0)->setStatus(Recipient::StatusSent);
+    m_listener.answerLater = true;
+    m_engine.startSending(fast().pace());
+    m_clock.advance(60'000);
+    EXPECT_EQ(m_engine.phase(), MailSenderController::Phase::Asking);
+    EXPECT_TRUE(m_transport.sent.isEmpty());
+    m_engine.answerOperation(SendingListener::Continue);
+    m_clock.runUntilIdle();
+    EXPECT_EQ(m_transport.sent.size(), 2);
+    EXPECT_EQ(statusesOf(), u"SSS"_s);
+    EXPECT_EQ(m_listener.ended, 1);
 }
 
 TEST_F(MailSenderControllerTest, aResetBeforeTheRunIsUndoneUnlessARecipientSettled)
@@ -186,7 +210,7 @@ TEST_F(MailSenderControllerTest, aResetBeforeTheRunIsUndoneUnlessARecipientSettl
         m_listener = RecordingListener();
         m_listener.answer = SendingListener::Anew;
         m_transport.reply = [&c](int i, const Recipient&) { return c.reply(i); };
-        m_engine.startSending(fast());
+        m_engine.startSending(fast().pace());
         m_clock.runUntilIdle();
         if (c.cancel) {
             m_engine.cancelPressed();
@@ -230,7 +254,7 @@ TEST_F(MailSenderControllerTest, nothingToSend)
 TEST_F(MailSenderControllerTest, throttlingPausesWithTheConnectionClosed)
 {
     makeDocument(1, 2, 2);
-    m_engine.startSending({double(MailSenderController::SpeedMaximum), true, 1, 2, 1});
+    m_engine.startSending(SendingStartValues{double(SendingStartValues::SpeedMaximum), true, 1, 2, 1}.pace());
     EXPECT_EQ(m_engine.throttlingPause(), std::chrono::minutes(1));
     const qint64 elapsed = m_clock.runUntilIdle();
     ASSERT_EQ(m_transport.sent.size(), 4);
@@ -257,12 +281,11 @@ TEST_F(MailSenderControllerTest, aCountOrPauseOfZeroSwitchesThrottlingOff)
     for (const SendingStartValues& v :
          {SendingStartValues{100, true, 2, 0, 5}, SendingStartValues{100, true, 2, 5, 0}}) {
         makeDocument(1, 3, 1);
-        m_engine.startSending(v);
+        m_engine.startSending(v.pace());
         EXPECT_FALSE(m_engine.throttlingEnabled());
         EXPECT_EQ(m_engine.throttlingCount(), 1);
         EXPECT_EQ(m_engine.throttlingPause(), std::chrono::seconds(1));
-        const SendingStartValues kept = m_engine.startSheetValues();
-        EXPECT_EQ(kept.throttleUnits, 0);
+        EXPECT_FALSE(v.pace().throttle);
         EXPECT_EQ(m_clock.runUntilIdle(), 2000);
     }
 }
@@ -270,7 +293,7 @@ TEST_F(MailSenderControllerTest, aCountOrPauseOfZeroSwitchesThrottlingOff)
 TEST_F(MailSenderControllerTest, theSpeedSetsTheDelayAfterEachOutcome)
 {
     makeDocument(1, 3, 1);
-    run({double(MailSenderController::SpeedMaximum - 5), false, 0, 1, 1});
+    run({double(SendingStartValues::SpeedMaximum - 5), false, 0, 1, 1});
     EXPECT_EQ(m_engine.delay(), std::chrono::milliseconds(500));
     ASSERT_EQ(m_transport.sentAt.size(), 3);
     EXPECT_EQ(m_transport.sentAt.at(1) - m_transport.sentAt.at(0), 500);
@@ -345,7 +368,7 @@ TEST_F(MailSenderControllerTest, cancelDuringAMessageADelayAndAPause)
         };
         const bool throttle = when == DuringPause;
         const double speed = when == DuringDelay ? 50 : 100;
-        m_engine.startSending({speed, throttle, 0, 2, 30});
+        m_engine.startSending(SendingStartValues{speed, throttle, 0, 2, 30}.pace());
         m_clock.advance(when == DuringMessage ? 1000 : when == DuringDelay ? 6000 : 10'000);
         ASSERT_EQ(m_transport.sent.size(), 2);
         m_engine.cancelPressed();
@@ -367,7 +390,7 @@ TEST_F(MailSenderControllerTest, aStopBetweenARecipientsLettersLeavesItToBeConti
     // get the rest; it keeps its status from before the run instead.
     makeDocument(1, 2, 3);
     m_transport.reply = [](int i, const Recipient&) { return i == 4 ? FakeTransport::Hold : FakeTransport::Accept; };
-    m_engine.startSending(fast());
+    m_engine.startSending(fast().pace());
     m_clock.advance(1000);
     ASSERT_EQ(m_transport.sent.size(), 5);
     EXPECT_EQ(recipient(0, 1)->status(), Recipient::StatusSent);
@@ -388,7 +411,7 @@ TEST_F(MailSenderControllerTest, theStatusTextChangesAtMostOnceASecond)
     makeDocument(1, 50, 1);
     // Each answer takes 100 ms: 50 messages in 5 seconds.
     m_transport.reply = [](int, const Recipient&) { return FakeTransport::Hold; };
-    m_engine.startSending(fast());
+    m_engine.startSending(fast().pace());
     m_clock.advance(1000);
     for (int i = 0; i < 50 && m_engine.isSending(); ++i) {
         m_clock.advance(100);
@@ -571,7 +594,7 @@ TEST_F(MailSenderControllerTest, throttlingCountsMessagesWhateverTheirOutcome)
         m_transport.sentAt.clear();
         m_transport.closedBefore.clear();
         m_transport.reply = replies(c.pattern);
-        m_engine.startSending({double(MailSenderController::SpeedMaximum), true, 0, c.count, 3});
+        m_engine.startSending(SendingStartValues{double(SendingStartValues::SpeedMaximum), true, 0, c.count, 3}.pace());
         m_clock.runUntilIdle();
         EXPECT_EQ(m_transport.sent.size(), c.recipients * c.letters);
         EXPECT_EQ(m_transport.closedBefore, c.closedBefore);
@@ -589,14 +612,14 @@ TEST_F(MailSenderControllerTest, aRunWaitsUntilAResetIsOver)
     makeDocument(1, 2, 1);
     m_engine.resetSendingAttributes();
     EXPECT_EQ(m_engine.phase(), MailSenderController::Phase::Resetting);
-    m_engine.startSending(fast());
+    m_engine.startSending(fast().pace());
     EXPECT_EQ(m_engine.phase(), MailSenderController::Phase::Resetting);
     m_clock.runUntilIdle();
     EXPECT_EQ(m_engine.phase(), MailSenderController::Phase::Idle);
     EXPECT_TRUE(m_transport.sent.isEmpty());
     EXPECT_EQ(m_listener.ended, 1);
 
-    m_engine.startSending(fast());
+    m_engine.startSending(fast().pace());
     EXPECT_EQ(m_engine.phase(), MailSenderController::Phase::Waiting);
     m_clock.runUntilIdle();
     EXPECT_EQ(statusesOf(), u"SS"_s);

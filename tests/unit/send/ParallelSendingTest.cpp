@@ -5,6 +5,7 @@
 
 #include "model/DataProvider.h"
 #include "send/MailSenderController.h"
+#include "send/SendingStartValues.h"
 #include "tests/support/DocumentBuilder.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ protected:
     }
 
     static SendingStartValues values(int connections, int rateCount = 0, int rateUnit = 0,
-                                     double speed = MailSenderController::SpeedMaximum)
+                                     double speed = SendingStartValues::SpeedMaximum)
     {
         SendingStartValues v{speed, false, 0, 1, 1};
         v.connections = connections;
@@ -144,7 +145,7 @@ TEST_F(ParallelSendingTest, connectionsShareOneQueueInOrderAndSettleEachRecipien
 {
     makeDocument(2, 5, 2);
     setAll(100);
-    m_engine->startSending(values(Connections));
+    m_engine->startSending(values(Connections).pace());
     const qint64 elapsed = m_clock.runUntilIdle();
 
     EXPECT_EQ(allSent(), expectedMessages(2, 5, 2)); // every message once
@@ -198,7 +199,7 @@ TEST_F(ParallelSendingTest, theRateLimitSpacesMessagesEvenlyAndTheStrictestLimit
         makeDocument(1, 12, 1);
         clearRecords();
         setAll(5);
-        m_engine->startSending(c.values);
+        m_engine->startSending(c.values.pace());
         m_clock.runUntilIdle();
         const QList<qint64> times = handOverTimes();
         ASSERT_EQ(times.size(), 12);
@@ -236,7 +237,7 @@ TEST_F(ParallelSendingTest, aFailingConnectionHandsItsRecipientToAnotherOrIsReti
         m_transports[1].reply = [c](int i, const Recipient&) {
             return i == 0 || !c.onlyFirst ? FakeTransport::Fail : FakeTransport::Accept;
         };
-        m_engine->startSending(values(Connections));
+        m_engine->startSending(values(Connections).pace());
         m_clock.runUntilIdle();
         if (c.onlyFirst)
             EXPECT_GT(m_transports[1].sent.size(), 2);
@@ -259,7 +260,7 @@ TEST_F(ParallelSendingTest, aFailingConnectionHandsItsRecipientToAnotherOrIsReti
     makeDocument(1, 12, 1);
     clearRecords();
     setAll(100, [](int, const Recipient&) { return FakeTransport::Fail; });
-    m_engine->startSending(values(Connections));
+    m_engine->startSending(values(Connections).pace());
     m_clock.runUntilIdle();
     for (const FakeTransport& t : m_transports)
         EXPECT_EQ(t.sent.size(), MailSenderController::ConnectionAttempts);
@@ -274,7 +275,7 @@ TEST_F(ParallelSendingTest, aFailingConnectionHandsItsRecipientToAnotherOrIsReti
     makeDocument(1, 12, 1);
     clearRecords();
     setAll(100, [](int, const Recipient&) { return FakeTransport::Deny; });
-    m_engine->startSending(values(Connections));
+    m_engine->startSending(values(Connections).pace());
     m_clock.runUntilIdle();
     int attempts = 0;
     for (const FakeTransport& t : m_transports)
@@ -288,7 +289,7 @@ TEST_F(ParallelSendingTest, aFailingConnectionHandsItsRecipientToAnotherOrIsReti
 
 TEST_F(ParallelSendingTest, aResetUndoneKeepsTheRefusalOfARecipientItDidNotFinish)
 {
-    // All sent before, so the run resets them; every connection then fails before anybody has
+    // All sent before, and the user starts anew; every connection then fails before anybody has
     // both letters. The statuses come back, except the first recipient's: its first letter was
     // refused in this run, and a refusal shows as it would with one connection.
     makeDocument(1, 8, 2);
@@ -299,7 +300,8 @@ TEST_F(ParallelSendingTest, aResetUndoneKeepsTheRefusalOfARecipientItDidNotFinis
     m_transports[0].reply = [](int i, const Recipient&) {
         return i == 0 ? FakeTransport::Refuse : FakeTransport::Fail;
     };
-    m_engine->startSending(values(Connections));
+    m_listener.answer = SendingListener::Anew;
+    m_engine->startSending(values(Connections).pace());
     m_clock.runUntilIdle();
     EXPECT_TRUE(m_listener.settled.isEmpty());
     EXPECT_EQ(statusesOf(), u"F"_s + QString(7, u'S'));
@@ -320,7 +322,7 @@ TEST_F(ParallelSendingTest, refusalsInARowCountOverAllConnections)
         for (int i = 0; i < Connections; ++i)
             if (allRefuse || i == 0)
                 m_transports[i].reply = [](int, const Recipient&) { return FakeTransport::Refuse; };
-        m_engine->startSending(values(Connections));
+        m_engine->startSending(values(Connections).pace());
         m_clock.runUntilIdle();
         ASSERT_TRUE(m_listener.result);
         EXPECT_EQ(m_listener.result->failed, allRefuse);
@@ -357,7 +359,7 @@ TEST_F(ParallelSendingTest, cancelLeavesRecipientsWithLettersOutstandingToBeCont
         makeDocument(1, 8, 2);
         clearRecords();
         setAll(100);
-        m_engine->startSending(values(Connections));
+        m_engine->startSending(values(Connections).pace());
         m_clock.advance(c.cancelAt);
         m_engine->cancelPressed();
         m_clock.runUntilIdle();
@@ -373,7 +375,7 @@ TEST_F(ParallelSendingTest, cancelLeavesRecipientsWithLettersOutstandingToBeCont
                 done.append(u'/' + r->address() + u'/');
         clearRecords();
         m_listener.answer = SendingListener::Continue;
-        m_engine->startSending(values(Connections));
+        m_engine->startSending(values(Connections).pace());
         m_clock.runUntilIdle();
         EXPECT_EQ(statusesOf(), u"SSSSSSSS"_s);
         const QStringList second = allSent();
@@ -393,7 +395,7 @@ TEST_F(ParallelSendingTest, throttlingPausesTheWholeRunOnceTheMessagesOutAreAnsw
     v.throttleEnable = true;
     v.throttleCount = 6;
     v.throttleDelay = 2;
-    m_engine->startSending(v);
+    m_engine->startSending(v.pace());
     m_clock.runUntilIdle();
     // Four at once, two more as the first answers come; the pause of two seconds starts when the
     // last of the six is answered, with every connection closed.

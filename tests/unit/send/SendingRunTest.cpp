@@ -22,25 +22,32 @@ namespace DB = DocumentBuilder;
 
 namespace {
 
-class RunListener : public SendingRunListener
+// Follows a run's signals as a front end would, and answers its question at once.
+class RunListener
 {
 public:
-    void statusChanged(const QString& status) override { statuses.append(status); }
-    Operation askOperation() override { return answer; }
-    void recipientSettled(const GroupPtr&, int, const RecipientPtr& recipient, int) override
+    void follow(SendingRun& run)
     {
-        settled.append(recipient->address() + u':' + QChar::fromLatin1(recipient->status()));
+        QObject::connect(&run, &SendingRun::statusChanged, &run, [this](const QString& s) { statuses.append(s); });
+        QObject::connect(&run, &SendingRun::operationAsked, &run, [this, &run](bool) { run.answer(answer); });
+        QObject::connect(&run, &SendingRun::recipientSettled, &run,
+                         [this](const GroupPtr&, int, const RecipientPtr& recipient, int) {
+                             settled.append(recipient->address() + u':' + QChar::fromLatin1(recipient->status()));
+                         });
+        QObject::connect(&run, &SendingRun::problemOccurred, &run, [this](const QString& m) { problems.append(m); });
+        QObject::connect(&run, &SendingRun::finished, &run, [this, &run] {
+            if (run.result())
+                title = run.result()->title();
+            ++ended;
+        });
     }
-    void sendingComplete(const SendingRunResult& result) override { title = result.title(); }
-    void problemOccurred(const QString& message) override { problems.append(message); }
-    void runEnded() override { ++ended; }
 
     QStringList statuses;
     QStringList settled;
     QStringList problems;
     QString title;
     int ended = 0;
-    Operation answer = Continue;
+    SendingListener::Operation answer = SendingListener::Continue;
 };
 
 // A fake clock whose time the test can also move without running timers: work that takes
@@ -117,9 +124,10 @@ TEST_F(SendingRunTest, aJournalThatCannotBeWrittenCancelsTheRunAndTheDocumentKee
         QDir().mkpath(StatusJournal::pathFor(m_path));
         return FakeTransport::Accept;
     };
-    SendingRun run(m_document, m_path, m_listener, services());
+    SendingRun run(m_document, m_path, services());
+    m_listener.follow(run);
     ASSERT_TRUE(run.prepare());
-    run.start({100, false, 0, 1, 1});
+    run.start(SendingStartValues{100, false, 0, 1, 1}.pace());
     m_clock.runUntilIdle();
     EXPECT_FALSE(run.isRunning());
     EXPECT_TRUE(run.journalFailed());
@@ -136,10 +144,11 @@ TEST_F(SendingRunTest, aJournalThatCannotBeWrittenCancelsTheRunAndTheDocumentKee
 
 TEST_F(SendingRunTest, anUntitledDocumentIsSentWithoutJournalOrSaves)
 {
-    SendingRun run(m_document, QString(), m_listener, services());
+    SendingRun run(m_document, QString(), services());
+    m_listener.follow(run);
     ASSERT_TRUE(run.prepare());
     run.setSaveEvery(1);
-    run.start(run.defaultStartValues());
+    run.start(run.startValues().pace());
     ASSERT_NE(run.engine(), nullptr);
     m_clock.runUntilIdle();
     EXPECT_EQ(m_listener.settled,
@@ -159,10 +168,11 @@ TEST_F(SendingRunTest, aRunDestroyedHalfwayLeavesTheDocumentAsCancelAndSaved)
     ASSERT_FALSE(m_document.saveData(m_path).failed());
     reply = [](int i, const Recipient&) { return i == 3 ? FakeTransport::Hold : FakeTransport::Accept; };
     {
-        SendingRun run(m_document, m_path, m_listener, services());
+        SendingRun run(m_document, m_path, services());
+        m_listener.follow(run);
         ASSERT_TRUE(run.prepare());
         run.setSaveEvery(0);
-        run.start({100, false, 0, 1, 1});
+        run.start(SendingStartValues{100, false, 0, 1, 1}.pace());
         m_clock.advance(1000);
         ASSERT_EQ(m_document.groups().first()->recipients().at(1)->status(), Recipient::StatusSent);
         ASSERT_TRUE(QFile::exists(StatusJournal::pathFor(m_path)));
@@ -177,11 +187,12 @@ TEST_F(SendingRunTest, theJournalSyncStartsAtOnceOrWhenTheIntervalSinceTheLastOn
 {
     ASSERT_FALSE(m_document.saveData(m_path).failed());
     reply = [](int, const Recipient&) { return FakeTransport::Hold; };
-    SendingRun run(m_document, m_path, m_listener, services());
+    SendingRun run(m_document, m_path, services());
+    m_listener.follow(run);
     ASSERT_TRUE(run.prepare());
     run.setSaveEvery(0);
     run.setStepDelays(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
-    run.start({100, false, 0, 1, 1});
+    run.start(SendingStartValues{100, false, 0, 1, 1}.pace());
     m_clock.advance(0);
     ASSERT_NE(m_transport, nullptr);
     const qint64 interval = SendingRun::JournalSyncInterval.count();
@@ -249,11 +260,12 @@ TEST_F(SendingRunTest, withATimeShareIntermediateSavesWaitInProportionToTheLastS
                 saved.append(sentOnDisk());
             return FakeTransport::Accept;
         };
-        SendingRun run(m_document, m_path, m_listener, services());
+        SendingRun run(m_document, m_path, services());
+        m_listener.follow(run);
         ASSERT_TRUE(run.prepare());
         run.setSaveEvery(2);
         run.setSaveTimeShare(c.share);
-        run.start({100, false, 0, 1, 1});
+        run.start(SendingStartValues{100, false, 0, 1, 1}.pace());
         m_clock.runUntilIdle();
         EXPECT_EQ(saved, c.saved);
         EXPECT_EQ(sentOnDisk(), 30);
@@ -274,9 +286,10 @@ TEST_F(SendingRunTest, anAnewResetReachesTheJournalWithTheFirstStatusOrIsUndone)
     // Refused at the login: nothing was sent anew, so nothing changes, on the disk neither.
     reply = [](int, const Recipient&) { return FakeTransport::Deny; };
     {
-        SendingRun run(m_document, m_path, m_listener, services());
+        SendingRun run(m_document, m_path, services());
+        m_listener.follow(run);
         ASSERT_TRUE(run.prepare());
-        run.start({100, false, 0, 1, 1});
+        run.start(SendingStartValues{100, false, 0, 1, 1}.pace());
         m_clock.runUntilIdle();
         ASSERT_TRUE(run.result());
         EXPECT_TRUE(run.result()->connectionFailed);
@@ -288,10 +301,11 @@ TEST_F(SendingRunTest, anAnewResetReachesTheJournalWithTheFirstStatusOrIsUndone)
     // The server takes r1 and holds r2: the reset is written ahead just before r1's status, so
     // the document and journal a crash would leave now come back as the run stands.
     reply = [](int i, const Recipient&) { return i == 0 ? FakeTransport::Accept : FakeTransport::Hold; };
-    SendingRun run(m_document, m_path, m_listener, services());
+    SendingRun run(m_document, m_path, services());
+    m_listener.follow(run);
     ASSERT_TRUE(run.prepare());
     run.setSaveEvery(0);
-    run.start({100, false, 0, 1, 1});
+    run.start(SendingStartValues{100, false, 0, 1, 1}.pace());
     m_clock.runUntilIdle();
     QFile journal(journalPath);
     ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
@@ -305,7 +319,7 @@ TEST_F(SendingRunTest, anAnewResetReachesTheJournalWithTheFirstStatusOrIsUndone)
     ASSERT_TRUE(QFile::copy(journalPath, StatusJournal::pathFor(crashed)));
     DataProvider reopened;
     ASSERT_FALSE(reopened.loadData(crashed).failed());
-    const StatusJournal::Recovery recovery = StatusJournal::recover(reopened, crashed);
+    const DocumentRecovery::Result recovery = DocumentRecovery::recover(reopened, crashed);
     EXPECT_TRUE(recovery.ok);
     EXPECT_EQ(recovery.replay.applied, 3);
     QString replayed;
