@@ -72,6 +72,7 @@ void DocumentCommands::loadDocument(const QString& path)
         ModalDialog::inform(m_controller.window(), tr("The document holds records this version does not know"),
                             result.keptBlocksNotice, false);
     }
+    Q_EMIT documentOpened();
 }
 
 bool DocumentCommands::openFileFromSystem(const QString& path)

@@ -53,6 +53,11 @@ public:
     // The menu listing the recent files; rebuilt whenever the list changes.
     void setRecentMenu(QMenu* menu);
 
+Q_SIGNALS:
+    // A document was opened (or could not be, and an empty one took its place), its interrupted
+    // run recovered and the window shows it.
+    void documentOpened();
+
 private:
     void openStart();
     void loadDocument(const QString& path);

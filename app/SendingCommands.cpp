@@ -189,6 +189,21 @@ void SendingCommands::startSending()
     startRun();
 }
 
+void SendingCommands::startUnattended()
+{
+    if (m_run)
+        return;
+    ensureLoaded();
+    m_run = makeRun();
+    if (!m_run->prepare()) {
+        m_run.reset();
+        return;
+    }
+    m_withoutMissingPersonalAttachments = false;
+    m_pace = m_run->startValues().pace();
+    startRun(SendingListener::Continue);
+}
+
 void SendingCommands::startRun(std::optional<SendingListener::Operation> answer)
 {
     QWidget* window = m_controller.window();

@@ -53,6 +53,9 @@ public:
     // The start sheet (with the stored options' values), then the run once the SMTP account is
     // complete. The sheet waits for the person; the run does not: this returns once it started.
     void startSending();
+    // A run without the start sheet, at the stored options' pace, continuing where an earlier
+    // run stopped (the hidden --send-now of tests that drive the program from outside).
+    void startUnattended();
     // The Reset command through a run: returns at once, the progress window closes by itself.
     void resetAttributes();
     // Send a Test Message: the selected letter (or the first) merged for the selected recipient

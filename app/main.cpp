@@ -2,6 +2,8 @@
 #include "app/DocumentCommands.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
+#include "app/SendingCommands.h"
+#include "app/ServiceCommands.h"
 #include "app/SingleInstance.h"
 #include "compose/LetterBodyBuilder.h"
 #include "model/Translations.h"
@@ -31,6 +33,12 @@ void addOptions(QCommandLineParser& parser)
         QCoreApplication::translate("main", "Personalised bulk e-mail from your desktop."));
     parser.addHelpOption();
     parser.addVersionOption();
+    // For tests that drive the program from outside (a run killed in the middle): once the
+    // document is open, a run starts with the stored options and without the start sheet,
+    // continuing where an earlier run stopped. What "letterfall-cli send --continue --yes" does.
+    QCommandLineOption sendNow(u"send-now"_s);
+    sendNow.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(sendNow);
     parser.addPositionalArgument(QCoreApplication::translate("main", "document"),
                                  QCoreApplication::translate("main", "The document to open (.lfd)."),
                                  QCoreApplication::translate("main", "[document]"));
@@ -100,5 +108,10 @@ int main(int argc, char** argv)
     });
     controller.window()->show();
     controller.start(document);
+    if (parser.isSet(u"send-now"_s)) {
+        QObject::connect(
+            controller.documents(), &DocumentCommands::documentOpened, &controller,
+            [&controller] { controller.services()->sending()->startUnattended(); }, Qt::SingleShotConnection);
+    }
     return app.exec();
 }

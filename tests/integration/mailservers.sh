@@ -248,6 +248,8 @@ smtpd_banner = \$myhostname ESMTP test server
 biff = no
 smtputf8_enable = no
 message_size_limit = 20480000
+# letterfall+anything@ lands in the one mailbox too: tests can give each recipient its own address.
+recipient_delimiter = +
 virtual_mailbox_domains = $test_domain
 virtual_mailbox_base = $mail
 virtual_mailbox_maps = texthash:$pf/mailboxes
