@@ -240,6 +240,8 @@ StatusJournal::Replay StatusJournal::replay(DataProvider& document, const QStrin
         }
         const QList<RecipientPtr>& recipients = groups.at(g)->recipients();
         qsizetype row = found.value({g, r}, -1);
+        if (row >= 0 && recipients.at(row)->address() != address)
+            row = -1; // another address at that position: another recipient
         if (row < 0 && r >= 0 && r < recipients.size() && recipients.at(r)->address() == address &&
             !taken.contains(recipients.at(r).get()))
             row = r;

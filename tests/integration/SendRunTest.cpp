@@ -148,8 +148,15 @@ TEST_F(SendFaultsTest, continueAndAnewAreAskedForWithoutATerminal)
     EXPECT_EQ(m_server.messages().size(), 2);
     EXPECT_EQ(CampaignDocument::statuses(m_doc, false), u"SSS"_s);
 
-    // All sent: a new run sends to everybody without asking.
+    // All sent: only --anew sends to everybody again; --continue says so and sends nothing.
     r = send({m_doc});
+    EXPECT_EQ(r.status, CliExit::usageOrIoError);
+    EXPECT_TRUE(r.err.contains(u"every recipient was sent already: say --anew"_s)) << r.err.toStdString();
+    r = send({m_doc, u"--continue"_s});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(u"Every recipient was sent already; nothing was sent"_s)) << r.out.toStdString();
+    EXPECT_EQ(m_server.messages().size(), 2);
+    r = send({m_doc, u"--anew"_s});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(m_server.messages().size(), 5);
 

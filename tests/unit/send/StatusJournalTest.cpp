@@ -1,6 +1,8 @@
-// The write-ahead status journal: what it writes, what a replay applies and what it refuses.
+// The write-ahead status journal: what it writes, what a replay applies and what it refuses, and
+// the recovery every opening of a document makes with it.
 #include "send/StatusJournal.h"
 #include "model/DataProvider.h"
+#include "send/DocumentRecovery.h"
 #include "tests/support/DocumentBuilder.h"
 
 #include <gtest/gtest.h>
@@ -78,4 +80,81 @@ TEST_F(StatusJournalTest, aFileThatIsNoJournalIsRefused)
     EXPECT_FALSE(replay.ok);
     EXPECT_FALSE(replay.error.isEmpty());
     EXPECT_EQ(statuses(), u"UUU"_s);
+}
+
+// Sorted or edited between the crash and the opening: each line still finds its recipient by
+// address in its group, and a recipient two lines name is one recipient.
+TEST_F(StatusJournalTest, linesFollowTheirRecipientsWhenTheListWasSortedSince)
+{
+    GroupPtr a = m_data.groups().first();
+    a->recipients().append(DB::recipient(u"a3@x.test"_s));
+    StatusJournal journal(m_doc);
+    ASSERT_TRUE(journal.append(0, 0, u"a1@x.test"_s, 'U'));
+    ASSERT_TRUE(journal.append(0, 0, u"a1@x.test"_s, 'S'));
+    ASSERT_TRUE(journal.append(0, 2, u"a3@x.test"_s, 'F'));
+    ASSERT_TRUE(journal.append(1, 0, u"a2@x.test"_s, 'S')); // not in that group: another recipient
+    // Reversed, with a newcomer in front: a3 a2 a1 → new a3 a2 a1.
+    a->recipients() = {DB::recipient(u"new@x.test"_s), a->recipients().at(2), a->recipients().at(1),
+                       a->recipients().at(0)};
+    const StatusJournal::Replay replay = StatusJournal::replay(m_data, journal.path());
+    EXPECT_EQ(replay.applied, 3);
+    EXPECT_EQ(replay.skipped, 1);
+    EXPECT_EQ(replay.recipients, 2);
+    EXPECT_EQ(statuses(), u"UFUSU"_s);
+}
+
+TEST_F(StatusJournalTest, recoverySavesAndRemovesTheJournalOrKeepsWhatItCouldNotApply)
+{
+    ASSERT_FALSE(m_data.saveData(m_doc).failed());
+    const QString journalPath = StatusJournal::pathFor(m_doc);
+    struct Case
+    {
+        const char* name;
+        QByteArray journal;
+        bool ok;
+        int recipients;
+        const char* statusesOnDisk;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"all applied", "letterfall-status-journal 1\nS\t0\t1\ta2%40x.test\n", true, 1, "USU", false},
+        {"a line for nobody", "letterfall-status-journal 1\nS\t0\t0\ta1%40x.test\nS\t0\t0\tgone%40x.test\n", true, 1,
+         "SUU", true},
+        {"no journal at all", "S\t0\t0\ta1%40x.test\n", false, 0, "UUU", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const GroupPtr& g : m_data.groups())
+            for (const RecipientPtr& r : g->recipients())
+                r->setStatus(Recipient::StatusNotSent);
+        ASSERT_FALSE(m_data.saveData(m_doc).failed());
+        QFile file(journalPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.journal);
+        file.close();
+
+        DataProvider opened;
+        ASSERT_FALSE(opened.loadData(m_doc).failed());
+        const DocumentRecovery::Result result = DocumentRecovery::recover(opened, m_doc);
+        EXPECT_TRUE(result.found);
+        EXPECT_EQ(result.ok, c.ok);
+        EXPECT_EQ(result.replay.recipients, c.recipients);
+        EXPECT_FALSE(QFile::exists(journalPath));
+        // Never dropped: what could not be applied stays beside the document, and is said.
+        EXPECT_EQ(!result.keptAs.isEmpty(), c.keptAside);
+        if (c.keptAside) {
+            EXPECT_TRUE(QFile::exists(result.keptAs));
+            EXPECT_TRUE(result.describe().contains(result.keptAs)) << result.describe().toStdString();
+            QFile::remove(result.keptAs);
+        }
+        DataProvider reread;
+        ASSERT_FALSE(reread.loadData(m_doc).failed());
+        QString onDisk;
+        for (const GroupPtr& g : reread.groups())
+            for (const RecipientPtr& r : g->recipients())
+                onDisk += QChar::fromLatin1(r->status());
+        EXPECT_EQ(onDisk, QString::fromLatin1(c.statusesOnDisk));
+        // Nothing is left to recover the next time.
+        EXPECT_FALSE(DocumentRecovery::recover(opened, m_doc).found);
+    }
 }
