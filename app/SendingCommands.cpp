@@ -157,7 +157,7 @@ void SendingCommands::startSending()
 {
     if (m_run)
         return;
-    ensureLoaded();
+    // The run reads the account and its secrets itself, without waiting for the keyring here.
     m_run = makeRun();
     // The secrets are read while the sheet is up; the run waits for them if need be.
     const bool configured = m_run->prepare();
@@ -193,7 +193,6 @@ void SendingCommands::startUnattended()
 {
     if (m_run)
         return;
-    ensureLoaded();
     m_run = makeRun();
     if (!m_run->prepare()) {
         m_run.reset();

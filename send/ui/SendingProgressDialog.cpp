@@ -5,9 +5,7 @@
 #include "send/SendingRun.h"
 #include "send/SendingRunResult.h"
 #include "send/ui/DialogParts.h"
-#include "send/ui/SendingSummaryDialog.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
