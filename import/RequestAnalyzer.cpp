@@ -116,11 +116,8 @@ QString RequestAnalyzer::stringFromPart(GMimeObject* part)
     return partText(part, 0, budget);
 }
 
-QString RequestAnalyzer::messageText(const QByteArray& rawMessage, QString* nameOut, QString* addressOut,
-                                     bool* reportOut)
+GObjectRef<GMimeMessage> RequestAnalyzer::parseMessage(const QByteArray& rawMessage)
 {
-    if (reportOut)
-        *reportOut = false;
     GMimeSupport::ensureInitialized();
     QByteArray data = rawMessage;
     {
@@ -134,7 +131,15 @@ QString RequestAnalyzer::messageText(const QByteArray& rawMessage, QString* name
     }
     GObjectRef<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(data.constData(), size_t(data.size())));
     GObjectRef<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
-    GObjectRef<GMimeMessage> message(g_mime_parser_construct_message(parser.get(), nullptr));
+    return GObjectRef<GMimeMessage>(g_mime_parser_construct_message(parser.get(), nullptr));
+}
+
+QString RequestAnalyzer::messageText(const QByteArray& rawMessage, QString* nameOut, QString* addressOut,
+                                     bool* reportOut)
+{
+    if (reportOut)
+        *reportOut = false;
+    GObjectRef<GMimeMessage> message = parseMessage(rawMessage);
 
     QString subject;
     QString name;

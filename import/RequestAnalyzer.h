@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compose/GObjectRef.h"
 #include "import/SubscriptionKeywords.h"
 #include "import/SubscriptionRequest.h"
 
@@ -11,6 +12,7 @@
 #include <optional>
 
 typedef struct _GMimeObject GMimeObject;
+typedef struct _GMimeMessage GMimeMessage;
 
 // Decides whether one mail is a subscribe or unsubscribe request and what it asks for: the
 // message is parsed with GMime, its subject, text, sender name and address are joined with
@@ -42,6 +44,9 @@ public:
     // could not be delivered: a report, or mail from the mailer daemon or the postmaster.
     static bool isBounce(const QString& sender, bool report);
 
+    // The raw message parsed by GMime, within the limits above (a message nested too deeply is
+    // read for its headers only); empty when it cannot be parsed at all.
+    static GObjectRef<GMimeMessage> parseMessage(const QByteArray& rawMessage);
     // The text of a part (a message stands for its content); multiparts give their parts' texts
     // each followed by "\n=\n".
     static QString stringFromPart(GMimeObject* part);
