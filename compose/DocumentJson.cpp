@@ -187,6 +187,7 @@ const QList<std::pair<SuppressionEntry::Reason, QString>>& reasonNames()
         {SuppressionEntry::Reason::Unsubscribed, u"unsubscribed"_s},
         {SuppressionEntry::Reason::Removed, u"removed"_s},
         {SuppressionEntry::Reason::Bounced, u"bounced"_s},
+        {SuppressionEntry::Reason::Added, u"added"_s},
     };
     return names;
 }
@@ -340,8 +341,9 @@ SuppressionEntry suppressionFromJson(Reader& reader, const QJsonObject& object, 
     const QString reason = reader.string(object, u"reason"_s, where);
     const std::optional<SuppressionEntry::Reason> known = reasonFromName(reason);
     if (!known)
-        reader.fail(QCoreApplication::translate("DocumentJson", "%1: “reason” must be unsubscribed, removed or bounced")
-                        .arg(where));
+        reader.fail(
+            QCoreApplication::translate("DocumentJson", "%1: “reason” must be unsubscribed, removed, bounced or added")
+                .arg(where));
     entry.reason = known.value_or(SuppressionEntry::Reason::Unsubscribed);
     return entry;
 }

@@ -1,5 +1,6 @@
 #include "import/Pop3Reader.h"
 
+#include "import/BounceClassifier.h"
 #include "import/Pop3Client.h"
 #include "import/RequestAnalyzer.h"
 
@@ -228,12 +229,27 @@ void Pop3Reader::messagePrefetchCompleted(Pop3Client* client, int number, const 
     if (m_hasDone)
         return;
     Q_UNUSED(client);
-    if (std::optional<SubscriptionRequest> request = RequestAnalyzer::analyze(message, m_keywords)) {
+    std::optional<SubscriptionRequest> request;
+    bool handled = false;
+    BounceClassification report = BounceClassifier::classify(message, m_protected);
+    if (report.isDeliveryReport()) {
+        handled = report.understood();
+        request.emplace();
+        request->kind = SubscriptionRequest::Kind::Unsubscribe;
+        request->bounce = true;
+        request->report = std::move(report);
+    } else if (report.kind != BounceClassification::Kind::AutoReply) {
+        // An automatic reply quotes the mail it answers, keywords and all: it is nobody's request.
+        request = RequestAnalyzer::analyze(message, m_keywords);
+        handled = request.has_value();
+    }
+    if (request) {
         if (m_requests)
             m_requests->append(std::move(*request));
-        // Deleted only once the document holding the request's effect has been saved.
+        // Deleted only once the document holding the request's effect has been saved; a
+        // report that could not be read stays for the user.
         const QByteArray id = m_uniqueIds.value(number);
-        if (m_settings.deleteMessages && !id.isEmpty())
+        if (handled && m_settings.deleteMessages && !id.isEmpty())
             m_requestIds.append(id);
     }
     progress();

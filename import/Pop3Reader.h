@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QSslCertificate>
 #include <QString>
 
@@ -36,8 +37,15 @@ public:
     // Authorities added to the system's (tests use a CA of their own).
     void setExtraCaCertificates(const QList<QSslCertificate>& certificates) { m_extraCa = certificates; }
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    // Addresses no delivery report may name as failed (every group's sender, the mailbox's own
+    // address), lowercase.
+    void setProtectedAddresses(QSet<QString> addresses) { m_protected = std::move(addresses); }
 
-    // Runs a session, appending the requests found; returns AllRead, Failed or Aborted.
+    // Runs a session, appending the requests found; returns AllRead, Failed or Aborted. Each
+    // message is first read as a delivery report (BounceClassifier): bounces, delays and
+    // complaints are appended as reports, automatic replies are passed over, and only the rest
+    // is matched against the keywords. Reports that name nobody are appended too (for the
+    // bounce report) but are not deleted from the server.
     int receive(QList<SubscriptionRequest>& requests);
     // The unique ids of the requests the last receive() read, when the settings ask for their
     // deletion (empty when the server has no UIDL; uidlMissing() then says so).
@@ -93,6 +101,7 @@ private:
     Pop3Settings m_settings;
     SubscriptionKeywords m_keywords;
     QList<QSslCertificate> m_extraCa;
+    QSet<QString> m_protected;
     int m_timeoutMs = 60'000;
     std::unique_ptr<Pop3Client> m_pop3;
     QList<SubscriptionRequest>* m_requests = nullptr;

@@ -22,7 +22,23 @@ QString Pop3SubscriptionResult::message() const
     if (failed)
         return QCoreApplication::translate("Pop3SubscriptionResult", "The total number of processed records is: %1")
             .arg(import.numberOfImportedEmails);
-    return import.message();
+    QString text = import.message();
+    if (!suppressed.isEmpty() && import.outcome != ImportResult::Outcome::Cancelled) {
+        // Named one by one, a few at most: the suppression list window shows them all.
+        constexpr qsizetype shown = 10;
+        QString names = suppressed.mid(0, shown).join(u", "_s);
+        if (suppressed.size() > shown)
+            names = QCoreApplication::translate("Pop3SubscriptionResult", "%1 and %2 more")
+                        .arg(names)
+                        .arg(suppressed.size() - shown);
+        text +=
+            u'\n' + QCoreApplication::translate("Pop3SubscriptionResult", "Put on the suppression list: %1").arg(names);
+    }
+    if (!bounces.isEmpty())
+        text += u'\n' + QCoreApplication::translate("Pop3SubscriptionResult",
+                                                    "%n address(es) in delivery reports: see the bounce report.",
+                                                    nullptr, int(bounces.rows.size()));
+    return text;
 }
 
 Pop3SubscriptionRun::Pop3SubscriptionRun(DataProvider& document, QObject* parent)
@@ -58,6 +74,7 @@ bool Pop3SubscriptionRun::start(Pop3SubscriptionRequest request)
     m_progress.clearCancel();
     m_result = {};
     m_phase = Phase::Working;
+    prepare(request);
     // Unsubscribe requests may reach every group.
     ImportSnapshot snapshot = ImportSnapshot::take(m_document);
     m_worker.start([this, request = std::move(request),
@@ -87,7 +104,52 @@ Pop3SubscriptionResult Pop3SubscriptionRun::apply(const QList<SubscriptionReques
                                                   const Pop3SubscriptionRequest& request)
 {
     m_progress.clearCancel();
-    return conclude(plan(requests, request, ImportSnapshot::take(m_document), m_progress));
+    Pop3SubscriptionRequest prepared = request;
+    prepare(prepared);
+    return conclude(plan(requests, prepared, ImportSnapshot::take(m_document), m_progress));
+}
+
+void Pop3SubscriptionRun::prepare(Pop3SubscriptionRequest& request) const
+{
+    request.protectedAddresses.clear();
+    request.softBounces.clear();
+    if (request.settings.user.contains(u'@'))
+        request.protectedAddresses.insert(request.settings.user.trimmed().toLower());
+    for (const GroupPtr& group : m_document.groups()) {
+        if (!group->fromAddress().isEmpty())
+            request.protectedAddresses.insert(group->fromAddress().trimmed().toLower());
+        for (const RecipientPtr& recipient : group->recipients()) {
+            if (recipient->softBounces() > 0)
+                request.softBounces.insert(SuppressionList::key(recipient->address()), recipient->softBounces());
+        }
+    }
+    if (request.softBounces.isEmpty())
+        return;
+    // Every recipient of an address carries its count; mail that reached the address in one
+    // group (that recipient's count ended) ends the run of soft bounces for the address.
+    for (const GroupPtr& group : m_document.groups()) {
+        for (const RecipientPtr& recipient : group->recipients()) {
+            const auto it = request.softBounces.find(SuppressionList::key(recipient->address()));
+            if (it != request.softBounces.end())
+                *it = std::min(*it, recipient->softBounces());
+        }
+    }
+    request.softBounces.removeIf([](const auto& entry) { return entry.value() == 0; });
+}
+
+void Pop3SubscriptionRun::applySoftBounces(const QHash<QString, int>& counts)
+{
+    if (counts.isEmpty())
+        return;
+    for (const GroupPtr& group : m_document.groups()) {
+        for (const RecipientPtr& recipient : group->recipients()) {
+            const auto it = counts.constFind(SuppressionList::key(recipient->address()));
+            if (it != counts.cend() && recipient->softBounces() != *it)
+                recipient->setSoftBounces(*it);
+        }
+    }
+    // The count shows in no view: the document only has to be saved.
+    m_document.setToModified();
 }
 
 Pop3SubscriptionResult Pop3SubscriptionRun::conclude(Outcome outcome)
@@ -103,6 +165,7 @@ Pop3SubscriptionResult Pop3SubscriptionRun::conclude(Outcome outcome)
         return result;
     }
     outcome.changes.apply(m_document);
+    applySoftBounces(outcome.softBounces);
     return result;
 }
 
@@ -118,6 +181,7 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::work(const Pop3SubscriptionReq
         Pop3Reader reader(request.settings, request.keywords);
         reader.setExtraCaCertificates(request.extraCaCertificates);
         reader.setTimeout(request.timeoutMs);
+        reader.setProtectedAddresses(request.protectedAddresses);
         connect(
             &reader, &Pop3Reader::receivedMessage, &reader,
             [this](int current, int total) { m_progress.setProgress(current, total, 1); }, Qt::DirectConnection);
@@ -180,23 +244,148 @@ QList<SuppressionEntry> Pop3SubscriptionRun::withdrawals(const QList<Subscriptio
                                                          const QDateTime& date)
 {
     QList<SuppressionEntry> entries;
-    if (withdrawn.isEmpty())
-        return entries;
     QSet<QString> listed;
     const auto reason = removed ? SuppressionEntry::Reason::Removed : SuppressionEntry::Reason::Unsubscribed;
     for (const SubscriptionRequest& r : requests) {
-        if (r.kind != SubscriptionRequest::Kind::Unsubscribe)
+        if (r.kind != SubscriptionRequest::Kind::Unsubscribe || r.report)
             continue;
+        // Whoever asks to be unsubscribed is remembered even when no group holds the address
+        // yet: a later import must not add it.
+        const QString own = r.bounce ? QString() : r.fields.value(u"RECIPIENTADDRESS"_s, r.sender).toLower();
         for (const QString& address : r.emailList) {
             const QString key = SuppressionList::key(address);
-            // Addresses no group held are left off: a bounce names its own sender and relays too.
-            if (!withdrawn.contains(key) || listed.contains(key))
+            // Other addresses no group held are left off: a message quotes many.
+            if ((!withdrawn.contains(key) && address != own) || listed.contains(key))
                 continue;
             listed.insert(key);
             entries.append({address, date, r.bounce ? SuppressionEntry::Reason::Bounced : reason});
         }
     }
     return entries;
+}
+
+Pop3SubscriptionRun::DeliveryPlan Pop3SubscriptionRun::planDelivery(const QList<SubscriptionRequest>& requests,
+                                                                    const Pop3SubscriptionRequest& request,
+                                                                    const ImportSnapshot& snapshot)
+{
+    DeliveryPlan plan;
+    QSet<QString> withdrawing;
+    const auto withdraw = [&](const QString& address) {
+        const QString key = SuppressionList::key(address);
+        if (!withdrawing.contains(key)) {
+            withdrawing.insert(key);
+            plan.withdrawals.append(address);
+        }
+    };
+    QHash<QString, int> softSeen;
+    QStringList softOrder;
+    for (const SubscriptionRequest& r : requests) {
+        if (!r.report)
+            continue;
+        const BounceClassification& report = *r.report;
+        DeliveryPlan::Item item{report.kind, report.date, report.subject, {}, false};
+        if (report.recipients.isEmpty()) {
+            plan.items.append(item);
+            continue;
+        }
+        for (const BounceRecipient& recipient : report.recipients) {
+            // The classifier passes over these already; a report made elsewhere may not have.
+            if (request.protectedAddresses.contains(recipient.address.toLower()))
+                continue;
+            item.recipient = recipient;
+            item.hasRecipient = true;
+            plan.items.append(item);
+            const QString key = SuppressionList::key(recipient.address);
+            if (report.kind == BounceClassification::Kind::Complaint) {
+                withdraw(recipient.address);
+                plan.complaints.insert(key);
+            } else if (report.kind == BounceClassification::Kind::Bounce) {
+                if (recipient.bounceClass == BounceRecipient::Class::Hard) {
+                    withdraw(recipient.address);
+                } else if (softSeen[key]++ == 0) {
+                    softOrder.append(recipient.address);
+                }
+            }
+        }
+    }
+    // Soft bounces add to the count the document holds; reaching the limit acts as hard.
+    for (const QString& address : std::as_const(softOrder)) {
+        const QString key = SuppressionList::key(address);
+        if (withdrawing.contains(key))
+            continue;
+        const int total = request.softBounces.value(key) + softSeen.value(key);
+        plan.softTotals.insert(key, total);
+        if (request.keywords.softBounceLimit > 0 && total >= request.keywords.softBounceLimit) {
+            withdraw(address);
+            plan.escalated.insert(key);
+        } else {
+            plan.softBounces.insert(key, total);
+        }
+    }
+    // A withdrawn address starts afresh should it ever be enabled again.
+    for (const QString& key : std::as_const(withdrawing)) {
+        if (request.softBounces.contains(key) || softSeen.contains(key))
+            plan.softBounces.insert(key, 0);
+    }
+    QSet<QString> named;
+    for (const DeliveryPlan::Item& item : std::as_const(plan.items)) {
+        if (item.hasRecipient)
+            named.insert(SuppressionList::key(item.recipient.address));
+    }
+    if (!named.isEmpty()) {
+        for (const ImportSnapshot::Group& group : snapshot.groups) {
+            for (const MergeRecipient& recipient : group.values) {
+                const QString key = SuppressionList::key(recipient.address());
+                if (named.contains(key) && !plan.groupsOf.value(key).contains(group.name))
+                    plan.groupsOf[key].append(group.name);
+            }
+        }
+    }
+    return plan;
+}
+
+BounceReport Pop3SubscriptionRun::reportOf(const DeliveryPlan& plan, const QSet<QString>& withdrawn,
+                                           const Pop3SubscriptionRequest& request)
+{
+    using Outcome = BounceReport::Outcome;
+    BounceReport report;
+    const bool remove = request.unsubscribeRemove;
+    for (const DeliveryPlan::Item& item : plan.items) {
+        BounceReport::Row row;
+        row.kind = item.kind;
+        row.date = item.date;
+        row.subject = item.subject;
+        if (!item.hasRecipient) {
+            row.outcome = item.kind == BounceClassification::Kind::Delay ? Outcome::Delayed : Outcome::NotUnderstood;
+            report.rows.append(row);
+            continue;
+        }
+        const BounceRecipient& recipient = item.recipient;
+        const QString key = SuppressionList::key(recipient.address);
+        row.address = recipient.address;
+        row.groups = plan.groupsOf.value(key);
+        row.hasClass = item.kind != BounceClassification::Kind::Complaint;
+        row.bounceClass = recipient.bounceClass;
+        row.status = recipient.status;
+        row.reason = recipient.reason;
+        row.softLimit = request.keywords.softBounceLimit;
+        row.softCount = plan.softTotals.value(key);
+        const bool held = !row.groups.isEmpty();
+        if (item.kind == BounceClassification::Kind::Delay)
+            row.outcome = Outcome::Delayed;
+        else if (item.kind == BounceClassification::Kind::Complaint)
+            row.outcome = withdrawn.contains(key) ? Outcome::Unsubscribed : Outcome::NotHeld;
+        else if (!held || (plan.withdrawals.contains(recipient.address) && !withdrawn.contains(key)))
+            row.outcome = Outcome::NotHeld;
+        else if (plan.escalated.contains(key))
+            row.outcome = remove ? Outcome::RemovedAfterSoft : Outcome::DisabledAfterSoft;
+        else if (withdrawn.contains(key))
+            row.outcome = remove ? Outcome::Removed : Outcome::Disabled;
+        else
+            row.outcome = Outcome::Counted;
+        report.rows.append(row);
+    }
+    return report;
 }
 
 Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::plan(const QList<SubscriptionRequest>& requests,
@@ -214,6 +403,7 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::plan(const QList<SubscriptionR
             defaultName = group.name;
     }
     const QList<FieldPtr> userFields = snapshot.userFields;
+    const DeliveryPlan delivery = planDelivery(requests, request, snapshot);
     ImportMerge merge(std::move(snapshot), ImportOperation::Subscribe, progress);
     merge.setFileName(host);
     merge.setImportSuppressed(request.importSuppressed);
@@ -227,6 +417,15 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::plan(const QList<SubscriptionR
     base.newGroupAddress = request.newGroupAddress;
     base.newGroupName = request.newGroupName;
 
+    const auto appendRow = [&](ImportRowList& rows, ImportRouting& routing, const QString& address,
+                               const QSet<QString>& targets) {
+        ImportRow row{address, QString()};
+        for (qsizetype i = 0; i < userFields.size(); ++i)
+            row.append(QString());
+        row.append(StringUtilities::uniqueString());
+        routing.groupDict.insert(rows.size(), targets);
+        rows.append(row);
+    };
     const auto userValues = [&](const SubscriptionRequest& r, ImportRow& row) {
         for (const FieldPtr& field : userFields)
             row.append(r.fields.value(field->alias()));
@@ -281,22 +480,22 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::plan(const QList<SubscriptionR
         for (const SubscriptionRequest& r : requests) {
             if (progress.needToTerminate())
                 break;
-            if (r.kind != SubscriptionRequest::Kind::Unsubscribe)
+            if (r.kind != SubscriptionRequest::Kind::Unsubscribe || r.report)
                 continue;
             const QSet<QString> targets =
                 r.fields.contains(u"GROUPNAME"_s) ? QSet<QString>{r.fields.value(u"GROUPNAME"_s)} : everyGroup;
             // An unsubscribe request only disables or removes: it renames nobody and changes no
-            // field, whatever the message says (a bounce mentions every address it failed for).
+            // field, whatever the message says. It never reaches a group's own sender, whom a
+            // reply to the group's mail quotes.
             for (const QString& address : r.emailList) {
-                ImportRow row{address, QString()};
-                for (qsizetype i = 0; i < userFields.size(); ++i)
-                    row.append(QString());
-                row.append(StringUtilities::uniqueString());
-                routing.groupDict.insert(rows.size(), targets);
-                rows.append(row);
+                if (!request.protectedAddresses.contains(address.toLower()))
+                    appendRow(rows, routing, address, targets);
             }
             progress.setProgress(++handled, total, 5);
         }
+        // Hard bounces, soft ones past the limit and complaints: in every group.
+        for (const QString& address : delivery.withdrawals)
+            appendRow(rows, routing, address, everyGroup);
         if (!progress.needToTerminate() && !rows.isEmpty()) {
             ColumnMapping mapping;
             mapping.build(int(2 + userFields.size()), userFields);
@@ -319,8 +518,30 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::plan(const QList<SubscriptionR
     outcome.changes = merge.takeChanges();
     if (!progress.needToTerminate()) {
         outcome.changes.liftedSuppressions = std::move(lifted);
-        outcome.changes.newSuppressions = withdrawals(requests, merge.withdrawnAddresses(), request.unsubscribeRemove,
-                                                      QDateTime::currentDateTimeUtc());
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QList<SuppressionEntry> entries =
+            withdrawals(requests, merge.withdrawnAddresses(), request.unsubscribeRemove, now);
+        QSet<QString> listed;
+        for (const SuppressionEntry& entry : std::as_const(entries))
+            listed.insert(SuppressionList::key(entry.address));
+        for (const QString& address : delivery.withdrawals) {
+            const QString key = SuppressionList::key(address);
+            if (merge.withdrawnAddresses().contains(key) && !listed.contains(key)) {
+                listed.insert(key);
+                entries.append({address, now,
+                                delivery.complaints.contains(key) ? SuppressionEntry::Reason::Unsubscribed
+                                                                  : SuppressionEntry::Reason::Bounced});
+            }
+        }
+        entries.removeIf([&](const SuppressionEntry& entry) {
+            return request.protectedAddresses.contains(entry.address.toLower());
+        });
+        for (const SuppressionEntry& entry : std::as_const(entries))
+            result.suppressed.append(entry.address);
+        result.import.newlySuppressed = int(entries.size());
+        outcome.changes.newSuppressions = std::move(entries);
+        outcome.softBounces = delivery.softBounces;
+        result.bounces = reportOf(delivery, merge.withdrawnAddresses(), request);
     }
     return outcome;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/BounceReport.h"
 #include "import/ImportChanges.h"
 #include "import/ImportResult.h"
 #include "import/ImportSnapshot.h"
@@ -11,6 +12,7 @@
 #include "model/Group.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -37,6 +39,11 @@ struct Pop3SubscriptionRequest
     bool importSuppressed = false;
     Pop3Settings settings;
     SubscriptionKeywords keywords;
+    // Filled by the run when it starts, from the document: addresses no report or unsubscribe
+    // request may withdraw (every group's sender and the mailbox's own address, lowercase), and
+    // the soft bounces counted so far (SuppressionList::key of the address → count).
+    QSet<QString> protectedAddresses;
+    QHash<QString, int> softBounces;
     // Test servers' own authority; the system's decides otherwise.
     QList<QSslCertificate> extraCaCertificates;
     int timeoutMs = 60'000;
@@ -56,9 +63,15 @@ struct Pop3SubscriptionResult
     QList<QByteArray> messagesToDelete;
     // Why the requests cannot be deleted although the settings ask for it; empty otherwise.
     QString deletionWarning;
+    // The addresses the run put on the suppression list, as the entries spell them.
+    QStringList suppressed;
+    // A row for every address a delivery report named.
+    BounceReport bounces;
 
-    QString title() const;   // "POP3 server connection failed" on failure
-    QString message() const; // "The total number of processed records is: N"
+    QString title() const; // "POP3 server connection failed" on failure
+    // "The total number of processed records is: N", then the addresses put on the suppression
+    // list and how many delivery reports were read.
+    QString message() const;
 };
 
 // The subscription run (subscribePOP3): reads the requests from the POP3 mailbox, then works out
@@ -75,8 +88,15 @@ struct Pop3SubscriptionResult
 //
 // The suppression list: a subscribe request from the suppressed address itself takes it off the
 // list; one for another suppressed address is skipped (unless importSuppressed). Every address
-// that an unsubscribe request disabled or removed in a group goes on the list, as "bounced" when
-// the message was a bounce.
+// that an unsubscribe request disabled or removed in a group goes on the list, and so does the
+// sender of an unsubscribe request that no group holds (a later import must not add it).
+//
+// Delivery reports (BounceClassifier) act only on the addresses they name as failed: a hard
+// bounce disables (or removes) the address in every group and lists it as "bounced"; a soft one
+// is counted, and the count reaching the limit (SubscriptionKeywords) acts as a hard bounce (mail that reaches the
+// address ends the count: Recipient::setStatus); a complaint unsubscribes and lists the
+// address; a delay changes nothing. No report and no unsubscribe request ever withdraws a
+// group's own sender or the mailbox's address.
 class Pop3SubscriptionRun : public QObject
 {
     Q_OBJECT
@@ -118,7 +138,37 @@ private:
     {
         Pop3SubscriptionResult result;
         ImportChanges changes;
+        // New soft-bounce counts by SuppressionList::key (0: the count ends).
+        QHash<QString, int> softBounces;
     };
+
+    // What the delivery reports among the requests ask for, worked out on the worker.
+    struct DeliveryPlan
+    {
+        struct Item
+        {
+            BounceClassification::Kind kind;
+            QDateTime date;
+            QString subject;
+            BounceRecipient recipient;
+            bool hasRecipient;
+        };
+        QList<Item> items;               // one per address named, or per report naming none
+        QStringList withdrawals;         // to disable or remove in every group, each once
+        QSet<QString> complaints;        // keys of withdrawals that complaints asked for
+        QSet<QString> escalated;         // keys of withdrawals that soft bounces reached the limit for
+        QHash<QString, int> softTotals;  // key → soft bounces counted with this run's
+        QHash<QString, int> softBounces; // key → the count to keep (0: ended)
+        QHash<QString, QStringList> groupsOf;
+    };
+    static DeliveryPlan planDelivery(const QList<SubscriptionRequest>& requests, const Pop3SubscriptionRequest& request,
+                                     const ImportSnapshot& snapshot);
+    static BounceReport reportOf(const DeliveryPlan& plan, const QSet<QString>& withdrawn,
+                                 const Pop3SubscriptionRequest& request);
+    // Fills the request's protected addresses and soft-bounce counts from the document.
+    void prepare(Pop3SubscriptionRequest& request) const;
+    // Sets the soft-bounce counts of every recipient with one of these addresses.
+    void applySoftBounces(const QHash<QString, int>& counts);
 
     Outcome work(const Pop3SubscriptionRequest& request, ImportSnapshot snapshot);
     static Outcome plan(const QList<SubscriptionRequest>& requests, const Pop3SubscriptionRequest& request,

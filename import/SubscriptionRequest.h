@@ -1,8 +1,12 @@
 #pragma once
 
+#include "import/BounceClassification.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // One request found in the mailbox: subscribe or unsubscribe, the addresses the message
 // mentions (no repeats, in no fixed order) and the fields it names ("RECIPIENTADDRESS",
@@ -18,4 +22,7 @@ struct SubscriptionRequest
     bool bounce = false;
     QStringList emailList;
     QMap<QString, QString> fields;
+    // Set for a delivery report (bounce, delay or complaint): what it says, read by the
+    // standards; such a message is no request, and kind, emailList and fields are not used.
+    std::optional<BounceClassification> report;
 };

@@ -3,6 +3,7 @@
 #include "model/BXInputStream.h"
 #include "model/BXOutputStream.h"
 #include "model/RecordCodec.h"
+#include "model/SoftBounceCount.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -50,6 +51,7 @@ DocumentResult read(const QString& path, DocumentContents& contents)
     KeyInterner interner;
     GroupPtr currentGroup;
     std::shared_ptr<const void> lastRecord; // the record a kept block follows
+    RecipientPtr lastRecipient;             // the record a soft-bounce count follows
     DocumentResult result;
     for (;;) {
         const qint64 blockStart = stream.position();
@@ -88,6 +90,7 @@ DocumentResult read(const QString& path, DocumentContents& contents)
                 keep = true;
             else if (RecipientPtr recipient = Recipient::initWithDataFromBuffer(cursor, &interner)) {
                 lastRecord = recipient;
+                lastRecipient = recipient;
                 currentGroup->recipients().append(std::move(recipient));
             } else {
                 decoded = false;
@@ -117,6 +120,17 @@ DocumentResult read(const QString& path, DocumentContents& contents)
                 decoded = false;
             else
                 keep = true; // a reason a later version added
+            break;
+        case SoftBounceCount::Tag:
+            // It counts for the recipient before it, when that is the address it names; one
+            // that an older version moved elsewhere (its recipient deleted) is dropped.
+            if (std::optional<SoftBounceCount> count = SoftBounceCount::initWithDataFromBuffer(cursor)) {
+                if (lastRecipient && lastRecord == lastRecipient &&
+                    lastRecipient->address().compare(count->address, Qt::CaseInsensitive) == 0)
+                    lastRecipient->setSoftBounces(count->count);
+            } else {
+                decoded = false;
+            }
             break;
         default:
             keep = true; // a kind of block this version does not know (a later version's, or a damaged tag)
@@ -196,6 +210,8 @@ DocumentResult write(const QString& path, const DocumentContents& contents)
         writeKeptAfter(group.get());
         for (const RecipientPtr& recipient : group->recipients()) {
             writeBlock(stream, *recipient);
+            if (recipient->softBounces() > 0)
+                writeBlock(stream, SoftBounceCount{recipient->address(), recipient->softBounces()});
             writeKeptAfter(recipient.get());
         }
         if (stream.hasError())

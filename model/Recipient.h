@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -53,9 +54,19 @@ public:
         m_fields = fields ? std::move(*fields) : FieldValues();
     }
     char status() const { return m_status; }
-    void setStatus(char status) { m_status = status; }
+    // Mail that reached the recipient ends a run of soft bounces.
+    void setStatus(char status)
+    {
+        m_status = status;
+        if (status == StatusSent)
+            m_softBounces = 0;
+    }
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
+    // Soft bounces (mailbox full, server busy, …) since the last mail that reached the address;
+    // kept in the document as a block of its own (SoftBounceCount).
+    int softBounces() const { return m_softBounces; }
+    void setSoftBounces(int count) { m_softBounces = quint8(std::clamp(count, 0, 255)); }
 
     QString description() const;
     QString fullAddress() const;
@@ -82,4 +93,5 @@ private:
     char m_status = StatusNotSent;
     bool m_enabled = true;
     bool m_hasFields = false;
+    quint8 m_softBounces = 0;
 };

@@ -16,6 +16,8 @@ QString SuppressionEntry::reasonText(Reason reason)
         return QCoreApplication::translate("SuppressionEntry", "removed by request");
     case Reason::Bounced:
         return QCoreApplication::translate("SuppressionEntry", "bounced");
+    case Reason::Added:
+        return QCoreApplication::translate("SuppressionEntry", "added by hand");
     }
     return {};
 }
@@ -53,6 +55,7 @@ std::optional<SuppressionEntry> SuppressionEntry::initWithDataFromBuffer(DecodeC
     case Reason::Unsubscribed:
     case Reason::Removed:
     case Reason::Bounced:
+    case Reason::Added:
         entry.reason = Reason(reason);
         break;
     default:

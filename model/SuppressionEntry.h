@@ -20,13 +20,14 @@ struct SuppressionEntry
         Unsubscribed = 'U', // an unsubscribe request disabled it
         Removed = 'R',      // an unsubscribe request removed it
         Bounced = 'B',      // a bounce disabled or removed it
+        Added = 'A',        // the user put it on the list
     };
 
     QString address;
     QDateTime date; // UTC; invalid when the file held none that could be read
     Reason reason = Reason::Unsubscribed;
 
-    // "unsubscribed by request", "removed by request", "bounced".
+    // "unsubscribed by request", "removed by request", "bounced", "added by hand".
     static QString reasonText(Reason reason);
     // The reason and the day in the user's time zone and language: "unsubscribed by request on
     // 12 March 2026"; the reason alone when the date is unknown.
