@@ -1,5 +1,6 @@
 #include "cli/CliApplication.h"
 
+#include "cli/BounceCommands.h"
 #include "cli/DocumentCommands.h"
 #include "cli/ExportCommands.h"
 #include "cli/ImportCommands.h"
@@ -32,6 +33,7 @@ CliApplication::CliApplication()
     m_commands.append(SubscriptionCommands::subscribe());
     m_commands.append(SubscriptionCommands::addressBook());
     m_commands.append(SuppressionCommands::suppressed());
+    m_commands.append(BounceCommands::bounces());
 }
 
 int CliApplication::run(const QStringList& arguments, CliStreams& streams) const

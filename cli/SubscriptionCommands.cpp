@@ -41,6 +41,8 @@ struct SubscribeOptions
     bool remove = false;
     std::optional<QString> subscribeKeywords;
     std::optional<QString> unsubscribeKeywords;
+    std::optional<int> softBounceLimit;
+    QString bounceReport; // CSV file; empty: none
 };
 
 struct AddressBookOptions
@@ -182,6 +184,24 @@ QCommandLineOption unsubscribeKeywordsOption()
         u"TEXT"_s);
 }
 
+QCommandLineOption softBounceLimitOption()
+{
+    return QCommandLineOption(
+        u"soft-bounce-limit"_s,
+        QCoreApplication::translate("SubscriptionCommands",
+                                    "soft bounces in a row (no mail reached the address between them) after which "
+                                    "an address is treated as a hard bounce; 0: never (default: the settings' "
+                                    "pop3SoftBounceLimit, else 3)"),
+        u"N"_s);
+}
+
+QCommandLineOption bounceReportOption()
+{
+    return QCommandLineOption(
+        u"bounce-report"_s,
+        QCoreApplication::translate("SubscriptionCommands", "also save the bounce report as CSV to FILE"), u"FILE"_s);
+}
+
 CliCommandLine subscribeLine()
 {
     CliCommandLine line(
@@ -201,13 +221,19 @@ CliCommandLine subscribeLine()
     line.argument(CliOptions::Document, CliOptions::documentDescription());
     line.add(targetOptions(
         false, QCoreApplication::translate("SubscriptionCommands", "the group that requests naming no group go to")));
-    line.add({unsubscribeOption(), subscribeKeywordsOption(), unsubscribeKeywordsOption()});
+    line.add({unsubscribeOption(), subscribeKeywordsOption(), unsubscribeKeywordsOption(), softBounceLimitOption(),
+              bounceReportOption()});
     line.synopsis(u"DOC --group NAME [--one-group | --groups-from-requests --from-address A [--from-name N]] "
                   "[--unsubscribe disable|remove] [--subscribe-keywords TEXT] [--unsubscribe-keywords TEXT] "
-                  "[--import-suppressed]"_s);
+                  "[--soft-bounce-limit N] [--bounce-report FILE] [--import-suppressed]"_s);
     line.epilogue(QCoreApplication::translate(
         "SubscriptionCommands",
-        "Messages that were requests are deleted from the server when the POP3 settings say so. The "
+        "Delivery reports are read by the standards: a hard bounce disables (or removes) the failed address "
+        "in every group and suppresses it, a soft bounce is counted, a complaint unsubscribes, a delay and an "
+        "automatic reply change nothing; the bounce report (one line per address: address, groups, kind, class, "
+        "status, reason, date, outcome, subject, separated by tabs) follows the result. A group's own sender "
+        "is never withdrawn. Messages that were requests or reports are deleted from the server when the POP3 "
+        "settings say so, once the document is saved; reports that could not be read stay. The "
         "document is saved (atomically) when something changed. Exit status: 0 success (also when nothing "
         "was new), 1 the document is damaged, 2 error (also a failed POP3 session)."));
     return line;
@@ -229,6 +255,13 @@ std::optional<SubscribeOptions> parseSubscribe(const QStringList& arguments, Cli
         options->subscribeKeywords = line.value(subscribeKeywordsOption());
     if (line.isSet(unsubscribeKeywordsOption()))
         options->unsubscribeKeywords = line.value(unsubscribeKeywordsOption());
+    if (line.isSet(softBounceLimitOption())) {
+        const std::optional<qint64> limit = line.number(softBounceLimitOption(), 0, 100, streams);
+        if (!limit)
+            return std::nullopt;
+        options->softBounceLimit = int(*limit);
+    }
+    options->bounceReport = line.value(bounceReportOption());
     return options;
 }
 
@@ -263,6 +296,8 @@ int runSubscribe(const SubscribeOptions& options, const Environment& env, CliStr
         request.keywords.subscribe = *options.subscribeKeywords;
     if (options.unsubscribeKeywords)
         request.keywords.unsubscribe = *options.unsubscribeKeywords;
+    if (options.softBounceLimit)
+        request.keywords.softBounceLimit = *options.softBounceLimit;
     request.extraCaCertificates = env.extraCaCertificates;
 
     Pop3SubscriptionRun run(session.document());
@@ -278,6 +313,21 @@ int runSubscribe(const SubscribeOptions& options, const Environment& env, CliStr
     streams.out << CliWording::importResult(result.import,
                                             QCoreApplication::translate("SubscriptionCommands", "the mailbox"))
                 << u'\n';
+    if (!result.suppressed.isEmpty())
+        streams.out << QCoreApplication::translate("SubscriptionCommands", "Put on the suppression list: %1\n")
+                           .arg(result.suppressed.join(u", "_s));
+    if (!result.bounces.isEmpty()) {
+        streams.out << QCoreApplication::translate("SubscriptionCommands", "Bounce report:\n");
+        for (const BounceReport::Row& row : result.bounces.rows) {
+            QStringList cells = BounceReport::cells(row);
+            for (QString& cell : cells)
+                cell = cell.simplified();
+            streams.out << cells.join(u'\t') << u'\n';
+        }
+    }
+    QString reportError;
+    if (!options.bounceReport.isEmpty() && !result.bounces.saveCsv(options.bounceReport, &reportError))
+        streams.err << reportError << u'\n';
     // The requests leave the mailbox only once the document holding their effect is on disk: a
     // failed save must lose none of them.
     if (session.document().fileIsModified() && !session.save()) {
@@ -293,7 +343,7 @@ int runSubscribe(const SubscribeOptions& options, const Environment& env, CliStr
         streams.err << error << u'\n';
         return CliExit::usageOrIoError;
     }
-    return CliExit::success;
+    return reportError.isEmpty() ? CliExit::success : CliExit::usageOrIoError;
 }
 
 // --- addressbook ---

@@ -4,6 +4,7 @@
 #include "cli/CliDocumentSession.h"
 #include "cli/CliOptions.h"
 #include "model/DataProvider.h"
+#include "model/StringUtilities.h"
 #include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +41,47 @@ CliCommandLine suppressedLine()
         "was taken off. An address that is not on the list changes nothing and is an error. Exit status: "
         "0 success, 1 the document is damaged, 2 error."));
     return line;
+}
+
+CliCommandLine addLine()
+{
+    CliCommandLine line(u"suppressed add"_s,
+                        QCoreApplication::translate(
+                            "SuppressionCommands",
+                            "Puts each ADDRESS on the suppression list of DOC (reason \"added by hand\", dated now): "
+                            "imports skip it from then on. The recipients already in the groups are not changed."));
+    line.argument(CliOptions::Document, CliOptions::documentDescription());
+    line.argument(u"ADDRESS"_s, QCoreApplication::translate("SuppressionCommands", "the addresses to suppress"),
+                  CliCommandLine::Arity::OneOrMore);
+    line.epilogue(QCoreApplication::translate(
+        "SuppressionCommands", "An address that is not a valid e-mail address changes nothing and is an error; one "
+                               "on the list already gets the new date and reason. The document is saved "
+                               "(atomically). Exit status: 0 success, 2 error."));
+    return line;
+}
+
+int add(const QString& path, const QStringList& addresses, CliStreams& streams)
+{
+    CliDocumentSession session(u"suppressed"_s, streams);
+    for (const QString& address : addresses) {
+        if (!StringUtilities::isValidAsEmail(address.trimmed()))
+            return session.fail(
+                QCoreApplication::translate("SuppressionCommands", "“%1” is not an e-mail address; nothing was changed")
+                    .arg(address));
+    }
+    if (!session.open(path, false))
+        return CliExit::usageOrIoError;
+    QList<SuppressionEntry> entries;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const QString& address : addresses)
+        entries.append({address.trimmed().toLower(), now, SuppressionEntry::Reason::Added});
+    session.document().suppress(entries);
+    if (!session.save())
+        return CliExit::usageOrIoError;
+    for (const SuppressionEntry& entry : std::as_const(entries))
+        streams.out << QCoreApplication::translate("SuppressionCommands", "Put “%1” on the suppression list\n")
+                           .arg(entry.address);
+    return CliExit::success;
 }
 
 int list(const QString& path, CliStreams& streams)
@@ -82,8 +124,16 @@ CliCommand suppressed()
 {
     return {u"suppressed"_s,
             QCoreApplication::translate(
-                "SuppressionCommands", "List the suppressed addresses (unsubscribed, removed, bounced) or remove some"),
-            suppressedLine().helpText(), [](const QStringList& arguments, CliStreams& streams) {
+                "SuppressionCommands",
+                "List the suppressed addresses (unsubscribed, removed, bounced), add or remove some"),
+            suppressedLine().helpText() + u'\n' + addLine().helpText(),
+            [](const QStringList& arguments, CliStreams& streams) {
+                if (arguments.value(0) == u"add") {
+                    CliCommandLine line = addLine();
+                    if (!line.parse(arguments.mid(1), streams))
+                        return CliExit::usageOrIoError;
+                    return add(line.argumentValue(CliOptions::Document), line.positional().mid(1), streams);
+                }
                 CliCommandLine line = suppressedLine();
                 if (!line.parse(arguments, streams))
                     return CliExit::usageOrIoError;

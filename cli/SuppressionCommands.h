@@ -2,7 +2,7 @@
 
 #include "cli/CliCommand.h"
 
-// suppressed: lists the document's suppression list and takes addresses off it.
+// suppressed: lists the document's suppression list, puts addresses on it and takes them off.
 namespace SuppressionCommands {
 
 CliCommand suppressed();

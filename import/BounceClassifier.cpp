@@ -415,16 +415,23 @@ BounceClassification BounceClassifier::classify(const QByteArray& rawMessage, co
 
 QList<QByteArray> BounceClassifier::splitMbox(const QByteArray& contents)
 {
-    if (!contents.startsWith("From "))
+    // A separator is a "From " line with a sender and a time after an empty line (or at the
+    // start); a body line that merely begins with "From " is none.
+    static const QRegularExpression separator(u"^From \\S+ +\\S.*\\d\\d:\\d\\d"_s);
+    const auto isSeparator = [](const QByteArray& bytes, qsizetype at) {
+        const qsizetype end = bytes.indexOf('\n', at);
+        const QByteArray line = bytes.mid(at, std::min<qsizetype>(end < 0 ? bytes.size() - at : end - at, 200));
+        return separator.match(QString::fromLatin1(line)).hasMatch();
+    };
+    if (!contents.startsWith("From ") || !isSeparator(contents, 0))
         return {contents};
     QList<QByteArray> messages;
     qsizetype start = 0;
     qsizetype at = 0;
     while ((at = contents.indexOf("\nFrom ", at)) >= 0) {
-        // A separator follows an empty line (or the previous message's end).
         const bool afterBlank = at > 0 && (contents.at(at - 1) == '\n' ||
                                            (contents.at(at - 1) == '\r' && at > 1 && contents.at(at - 2) == '\n'));
-        if (afterBlank) {
+        if (afterBlank && isSeparator(contents, at + 1)) {
             messages.append(contents.mid(start, at + 1 - start));
             start = at + 1;
         }

@@ -27,6 +27,7 @@ public:
 
     // protectedAddresses: lowercase.
     static BounceClassification classify(const QByteArray& rawMessage, const QSet<QString>& protectedAddresses = {});
-    // Splits an mbox file into its messages (at "From " lines); a file that is no mbox is one message.
+    // Splits an mbox file into its messages (at "From sender date" lines after an empty line); a
+    // file that is no mbox is one message.
     static QList<QByteArray> splitMbox(const QByteArray& contents);
 };

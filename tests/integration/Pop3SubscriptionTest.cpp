@@ -3,6 +3,7 @@
 #include "MailServerEnvironment.h"
 
 #include "cli/SubscriptionCommands.h"
+#include "import/BounceClassifier.h"
 #include "import/Pop3Reader.h"
 #include "import/Pop3SettingsStore.h"
 #include "import/Pop3SubscriptionRun.h"
@@ -12,12 +13,15 @@
 #include "tests/support/MemorySecretStore.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -189,11 +193,13 @@ TEST_F(Pop3SubscriptionTest, PlainMailboxWithoutDeletionAppliesRequestsAndASecon
     EXPECT_EQ(eve->fields()->value(m_city->uid()), u"Rome"_s);
     EXPECT_FALSE(find(m_main, u"bob@example.org"_s)->enabled());
     EXPECT_FALSE(find(m_main, u"carol@example.org"_s)->enabled());
-    EXPECT_FALSE(find(m_main, u"dave@example.org"_s)->enabled());
     EXPECT_FALSE(find(m_other, u"carol@example.org"_s)->enabled());
+    // A full mailbox is a soft bounce: counted, not disabled.
+    EXPECT_TRUE(find(m_main, u"dave@example.org"_s)->enabled());
+    EXPECT_EQ(find(m_main, u"dave@example.org"_s)->softBounces(), 1);
     EXPECT_FALSE(find(m_main, u"zed@example.org"_s));
-    // ann + eve added, bob, carol, dave disabled in Main, carol in Other.
-    EXPECT_EQ(first.import.numberOfImportedEmails, 6);
+    // ann + eve added, bob and carol disabled in Main, carol in Other.
+    EXPECT_EQ(first.import.numberOfImportedEmails, 5);
     EXPECT_EQ(first.title(), u"Importing completed successfully"_s);
     EXPECT_EQ(messagesInMailbox(), 5);
 
@@ -203,6 +209,10 @@ TEST_F(Pop3SubscriptionTest, PlainMailboxWithoutDeletionAppliesRequestsAndASecon
     EXPECT_EQ(second.import.numberOfImportedEmails, 0);
     EXPECT_EQ(second.title(), u"Nothing to import"_s);
     EXPECT_EQ(messagesInMailbox(), 5);
+    // The same report read again counts again: the third soft bounce in a row disables dave.
+    EXPECT_EQ(find(m_main, u"dave@example.org"_s)->softBounces(), 2);
+    run.run(request(false, false));
+    EXPECT_FALSE(find(m_main, u"dave@example.org"_s)->enabled());
 }
 
 TEST_F(Pop3SubscriptionTest, TlsMailboxWithDeletionRemovesOnlyTheRequests)
@@ -257,7 +267,7 @@ TEST_F(Pop3SubscriptionTest, StartTlsOnThePlainPort)
     EXPECT_FALSE(failed.error.isEmpty());
 }
 
-TEST_F(Pop3SubscriptionTest, CorpusBouncesDisableTheirRecipientsEverywhere)
+TEST_F(Pop3SubscriptionTest, CorpusBouncesDisableOnlyTheirFailedRecipients)
 {
     // The unit tests get the corpus through LETTERFALL_CORPUS; these through the build.
     if (qEnvironmentVariableIsEmpty("LETTERFALL_CORPUS"))
@@ -269,7 +279,8 @@ TEST_F(Pop3SubscriptionTest, CorpusBouncesDisableTheirRecipientsEverywhere)
     const QStringList files = dir.entryList(QDir::Files, QDir::Name);
     for (const QString& file : files)
         deliver(TestFiles::readAll(dir.filePath(file)));
-    for (const QString& address : {u"userunknown@bouncehammer.jp"_s, u"shironeko@mx.example.jp"_s}) {
+    for (const QString& address :
+         {u"userunknown@bouncehammer.jp"_s, u"kijitora@example.org"_s, u"shironeko@mx.example.jp"_s}) {
         auto recipient = Recipient::create();
         recipient->setAddress(address);
         m_other->recipients().append(recipient);
@@ -279,7 +290,9 @@ TEST_F(Pop3SubscriptionTest, CorpusBouncesDisableTheirRecipientsEverywhere)
     ASSERT_FALSE(result.failed) << result.error.toStdString();
     EXPECT_GE(result.requests, 25);
     EXPECT_FALSE(find(m_other, u"userunknown@bouncehammer.jp"_s)->enabled());
-    EXPECT_FALSE(find(m_other, u"shironeko@mx.example.jp"_s)->enabled());
+    EXPECT_FALSE(find(m_other, u"kijitora@example.org"_s)->enabled());
+    // The sender of the returned message is only quoted by its report.
+    EXPECT_TRUE(find(m_other, u"shironeko@mx.example.jp"_s)->enabled());
     EXPECT_TRUE(find(m_main, u"bob@example.org"_s)->enabled());
     EXPECT_EQ(messagesInMailbox(), int(files.size()));
 }
@@ -427,7 +440,13 @@ TEST_F(Pop3SubscriptionTest, CommandLineRunSavesTheDocument)
                          u"list@example.test"_s, u"--unsubscribe"_s, u"remove"_s},
                         &out, &err);
     ASSERT_EQ(status, 0) << err.toStdString();
-    EXPECT_EQ(out, u"Importing completed successfully\nThe total number of processed records is: 6\n"_s);
+    EXPECT_TRUE(out.startsWith(u"Importing completed successfully\nThe total number of processed records is: 5\n"_s))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(u"\nPut on the suppression list: bob@example.org, carol@example.org\n"_s))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(u"\nBounce report:\ncarol@example.org\tMain, Other\tbounce\thard\t\tuser-unknown\t"_s))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(u"\ndave@example.org\tMain\tbounce\tsoft\t\tmailbox-full\t"_s)) << out.toStdString();
     DocumentContents saved;
     ASSERT_TRUE(DocumentFile::read(doc, saved).ok());
     QStringList names;
@@ -466,8 +485,7 @@ TEST_F(Pop3SubscriptionTest, RequestsAndBouncesFillTheSuppressionListAndOnlyTheA
         return lines;
     };
     // The daemon's own address and the subscribers are not on it.
-    EXPECT_EQ(listed(), (QStringList{u"bob@example.org unsubscribed by request"_s, u"carol@example.org bounced"_s,
-                                     u"dave@example.org bounced"_s}));
+    EXPECT_EQ(listed(), (QStringList{u"bob@example.org unsubscribed by request"_s, u"carol@example.org bounced"_s}));
 
     clearMailbox();
     deliver(mail("Eve <eve@example.org>", "subscribe", "{RECIPIENTADDRESS}=carol@example.org"));
@@ -481,13 +499,136 @@ TEST_F(Pop3SubscriptionTest, RequestsAndBouncesFillTheSuppressionListAndOnlyTheA
         << result.message().toStdString();
     EXPECT_TRUE(find(m_main, u"bob@example.org"_s)->enabled());
     EXPECT_FALSE(find(m_main, u"carol@example.org"_s)->enabled());
-    EXPECT_EQ(listed(), (QStringList{u"carol@example.org bounced"_s, u"dave@example.org bounced"_s}));
+    EXPECT_EQ(listed(), (QStringList{u"carol@example.org bounced"_s}));
 
     QTemporaryDir dir;
     const QString doc = dir.filePath(u"doc.lfd"_s);
     ASSERT_TRUE(m_document.saveData(doc).ok());
     DataProvider reopened;
     ASSERT_TRUE(reopened.loadData(doc).ok());
-    EXPECT_EQ(reopened.suppressions().size(), 2);
-    EXPECT_TRUE(reopened.suppressions().contains(u"DAVE@example.org"_s));
+    EXPECT_EQ(reopened.suppressions().size(), 1);
+    EXPECT_TRUE(reopened.suppressions().contains(u"CAROL@example.org"_s));
+}
+
+namespace {
+
+// The list's own mail as it goes out: the owner is its sender, every report quotes her.
+QByteArray listMail(const QByteArray& to)
+{
+    return "From: Olivia Owner <owner@example.test>\r\nTo: " + to +
+           "\r\nSubject: Our newsletter\r\nMIME-Version: 1.0\r\nContent-Type: text/plain\r\n\r\n"
+           "Write to owner@example.test to leave the list.\r\n";
+}
+
+} // namespace
+
+// Real delivery reports made by the test Postfix (an unknown local user, a domain that refuses
+// mail) in the mailbox with subscribe and unsubscribe requests and a plain-text bounce: the
+// reports read as what they are, the failed recipients disabled and suppressed, the list owner
+// (the group's sender, also a recipient, quoted by every message) untouched, and the handled
+// messages deleted only after the document was saved.
+TEST_F(Pop3SubscriptionTest, RealDeliveryReportsDisableOnlyTheFailedRecipients)
+{
+    const QString config = m_env->value(u"POSTFIX_CONFIG"_s);
+    if (config.isEmpty() || !QFile::exists(u"/usr/sbin/sendmail"_s))
+        GTEST_SKIP() << "the test Postfix has no refused domain, or there is no sendmail";
+    const QByteArray requests = m_env->value(u"REQUESTS_ADDRESS"_s).toUtf8();
+    const QByteArray refused = "bouncer@" + m_env->value(u"REFUSED_DOMAIN"_s).toUtf8();
+    const QByteArray unknown = "nosuchuser@" + m_env->value(u"DOMAIN"_s).toUtf8();
+
+    // Through sendmail, so that Postfix takes both messages and reports on them later (its SMTP
+    // server would refuse both recipients at once).
+    for (const QByteArray& recipient : {refused, unknown}) {
+        QProcess sendmail;
+        sendmail.start(u"/usr/sbin/sendmail"_s,
+                       {u"-C"_s, config, u"-f"_s, QString::fromUtf8(requests), QString::fromUtf8(recipient)});
+        ASSERT_TRUE(sendmail.waitForStarted());
+        sendmail.write(listMail(recipient));
+        sendmail.closeWriteChannel();
+        ASSERT_TRUE(sendmail.waitForFinished(20'000));
+        ASSERT_EQ(sendmail.exitCode(), 0) << sendmail.readAllStandardError().toStdString();
+    }
+
+    QDeadlineTimer deadline(30'000);
+    while (messagesInMailbox() < 2 && !deadline.hasExpired())
+        QThread::msleep(50);
+    ASSERT_EQ(messagesInMailbox(), 2) << "Postfix sent no delivery reports";
+
+    // Each report alone: kind, recipient, class and reason, never the owner.
+    struct Expected
+    {
+        QByteArray recipient;
+        BounceRecipient::Reason reason;
+    };
+    const QList<Expected> expected = {{refused, BounceRecipient::Reason::Blocked},
+                                      {unknown, BounceRecipient::Reason::UserUnknown}};
+    QList<BounceClassification> read;
+    for (const QString& file : QDir(m_maildir + u"/new"_s).entryList(QDir::Files))
+        read.append(BounceClassifier::classify(TestFiles::readAll(m_maildir + u"/new/"_s + file)));
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.recipient.toStdString());
+        const auto it = std::find_if(read.cbegin(), read.cend(), [&](const BounceClassification& c) {
+            return !c.recipients.isEmpty() && c.recipients.first().address == QString::fromUtf8(e.recipient);
+        });
+        ASSERT_NE(it, read.cend());
+        EXPECT_EQ(it->kind, BounceClassification::Kind::Bounce);
+        EXPECT_EQ(it->recipients.size(), 1);
+        EXPECT_EQ(it->recipients.first().bounceClass, BounceRecipient::Class::Hard);
+        EXPECT_EQ(it->recipients.first().reason, e.reason);
+        EXPECT_EQ(it->format, u"rfc3464"_s);
+    }
+
+    // Then the mailbox as a new user has it.
+    deliver(mail("Ann <ann@example.org>", "subscribe", "please"));
+    deliver(mail("Eve <eve@example.org>", "Add me", "thanks"));
+    deliver(mail("Bob <bob@example.org>", "unsubscribe", "> From: owner@example.test\r\n> Our newsletter"));
+    deliver(mail("Zoe <zoe@example.org>", "Please unsubscribe me", "I never joined."));
+    deliver("From: MAILER-DAEMON@mx.example.org\r\nTo: owner@example.test\r\nSubject: failure notice\r\n\r\n"
+            "Hi. This is the qmail-send program at mx.example.org.\r\n"
+            "I'm afraid I wasn't able to deliver your message to the following addresses.\r\n"
+            "This is a permanent error; I've given up. Sorry it didn't work out.\r\n\r\n"
+            "<dave@example.org>:\r\nRemote host said: 550 5.1.1 <dave@example.org>... User unknown\r\n\r\n"
+            "--- Below this line is a copy of the message.\r\n\r\n"
+            "From: Olivia Owner <owner@example.test>\r\nTo: dave@example.org\r\nSubject: Our newsletter\r\n\r\nHi\r\n");
+    deliver(mail("Zed <zed@example.org>", "Hello", "Lunch tomorrow?"));
+    ASSERT_EQ(messagesInMailbox(), 8);
+
+    m_main->setFromAddress(u"owner@example.test"_s);
+    for (const QString& address : {u"owner@example.test"_s, QString::fromUtf8(refused), QString::fromUtf8(unknown)}) {
+        auto r = Recipient::create();
+        r->setAddress(address);
+        m_main->recipients().append(r);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"list.lfd"_s);
+    ASSERT_TRUE(m_document.saveData(path).ok());
+
+    Pop3SubscriptionRequest r = request(true, true);
+    Pop3SubscriptionRun run(m_document);
+    const Pop3SubscriptionResult result = run.run(r);
+    ASSERT_FALSE(result.failed) << result.error.toStdString();
+    EXPECT_TRUE(find(m_main, u"owner@example.test"_s)->enabled());
+    EXPECT_FALSE(find(m_main, QString::fromUtf8(refused))->enabled());
+    EXPECT_FALSE(find(m_main, QString::fromUtf8(unknown))->enabled());
+    EXPECT_FALSE(find(m_main, u"dave@example.org"_s)->enabled());
+    EXPECT_FALSE(find(m_main, u"bob@example.org"_s)->enabled());
+    EXPECT_TRUE(find(m_main, u"ann@example.org"_s)->enabled());
+    EXPECT_TRUE(find(m_main, u"eve@example.org"_s)->enabled());
+    EXPECT_TRUE(find(m_other, u"carol@example.org"_s)->enabled());
+    EXPECT_EQ(m_document.suppressions().find(u"owner@example.test"_s), nullptr);
+    for (const QString& address : {QString::fromUtf8(refused), QString::fromUtf8(unknown), u"dave@example.org"_s,
+                                   u"bob@example.org"_s, u"zoe@example.org"_s})
+        EXPECT_NE(m_document.suppressions().find(address), nullptr) << address.toStdString();
+    EXPECT_EQ(result.suppressed.size(), 5);
+    ASSERT_EQ(result.bounces.rows.size(), 3);
+    for (const BounceReport::Row& row : result.bounces.rows)
+        EXPECT_EQ(row.outcome, BounceReport::Outcome::Disabled) << row.address.toStdString();
+
+    // Nothing leaves the mailbox before the document holding the changes is saved; then every
+    // handled message goes and only the ordinary mail stays.
+    EXPECT_EQ(messagesInMailbox(), 8);
+    ASSERT_TRUE(m_document.saveCurrentData().ok());
+    QString error;
+    ASSERT_TRUE(run.deleteReadMessages(r, &error)) << error.toStdString();
+    EXPECT_EQ(messagesInMailbox(), 1);
 }

@@ -30,6 +30,7 @@ test_password='Secret-123'
 test_domain=example.test
 # A second mailbox that the subscription tests fill themselves (files written into its maildir).
 requests_user=requests
+refused_domain=refused.test
 requests_password='Requests-456'
 
 stop_servers() {
@@ -225,6 +226,10 @@ pf=$state/postfix
 mkdir -p "$pf" "$state/postfix-data"
 chown postfix "$state/postfix-data"
 printf '%s@%s %s/Maildir/\n' "$test_user" "$test_domain" "$test_user" > "$pf/mailboxes"
+# The requests mailbox takes mail too: delivery reports to a sender there land in it.
+printf '%s@%s %s/Maildir/\n' "$requests_user" "$test_domain" "$requests_user" >> "$pf/mailboxes"
+# A domain that refuses every message for good, so that tests get real delivery reports.
+printf '%s error:5.7.1 Mail to this domain is refused by policy\n' "$refused_domain" > "$pf/transport"
 cat > "$pf/main.cf" <<CONF
 compatibility_level = 3.6
 config_directory = $pf
@@ -267,6 +272,7 @@ smtpd_relay_restrictions = permit_mynetworks, permit_sasl_authenticated, reject_
 smtpd_recipient_restrictions =
 alias_maps =
 alias_database =
+transport_maps = texthash:$pf/transport
 CONF
 cat > "$pf/master.cf" <<CONF
 127.0.0.1:$smtp_port inet n - n - - smtpd
@@ -325,6 +331,9 @@ MAILDIR=$mail/$test_user/Maildir
 REQUESTS_USER=$requests_user
 REQUESTS_PASSWORD=$requests_password
 REQUESTS_MAILDIR=$mail/$requests_user/Maildir
+REQUESTS_ADDRESS=$requests_user@$test_domain
+REFUSED_DOMAIN=$refused_domain
+POSTFIX_CONFIG=$pf
 MAILBOX_UID=$mailbox_uid
 MAILBOX_GID=$mailbox_gid
 POSTFIX_LOG=$state/postfix.log

@@ -149,3 +149,25 @@ TEST_F(SuppressionCommandsTest, DumpAndCreateKeepTheList)
         EXPECT_TRUE(run.err.contains(c.error)) << run.err.toStdString();
     }
 }
+
+TEST_F(SuppressionCommandsTest, AddPutsTypedAddressesOnTheListAndRefusesOthers)
+{
+    CliRun run = runCli({u"suppressed"_s, u"add"_s, doc, u"Cy@Example.org"_s, u"ann@example.org"_s});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    DocumentContents contents;
+    ASSERT_TRUE(DocumentFile::read(doc, contents).ok());
+    ASSERT_NE(contents.suppressions.find(u"cy@example.org"_s), nullptr);
+    EXPECT_EQ(contents.suppressions.find(u"cy@example.org"_s)->reason, Reason::Added);
+    EXPECT_EQ(contents.suppressions.find(u"ann@example.org"_s)->reason, Reason::Added);
+    EXPECT_EQ(contents.suppressions.size(), 3);
+    // The import now skips cy as well.
+    run = import();
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(members().isEmpty());
+
+    const QByteArray before = TestFiles::readAll(doc);
+    run = runCli({u"suppressed"_s, u"add"_s, doc, u"dan@example.org"_s, u"not an address"_s});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(u"“not an address” is not an e-mail address"_s)) << run.err.toStdString();
+    EXPECT_EQ(TestFiles::readAll(doc), before);
+}
