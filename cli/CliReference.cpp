@@ -249,9 +249,12 @@ QString CliReference::bashCompletion() const
     for (const CliCommand& command : m_commands) {
         commandWords += (commandWords.isEmpty() ? QString() : u" "_s) + command.name;
         QStringList subcommands;
+        bool bare = false; // a usage without a subcommand, beside those with one
         for (const Usage& usage : usages(command.help)) {
             if (!usage.subcommand.isEmpty())
                 subcommands.append(usage.subcommand);
+            else
+                bare = true;
             const QString key = usage.subcommand.isEmpty() ? usage.command : usage.command + u' ' + usage.subcommand;
             QStringList names;
             for (const Option& option : usage.options) {
@@ -275,8 +278,8 @@ QString CliReference::bashCompletion() const
         }
         subcommands.removeDuplicates();
         if (!subcommands.isEmpty())
-            subcommandCases +=
-                u"        %1) subcommands=%2 ;;\n"_s.arg(command.name, shellQuoted(subcommands.join(u' ')));
+            subcommandCases += u"        %1) subcommands=%2%3 ;;\n"_s.arg(
+                command.name, shellQuoted(subcommands.join(u' ')), bare ? u" bare=1"_s : QString());
     }
 
     QString out;
@@ -286,14 +289,19 @@ QString CliReference::bashCompletion() const
     out += u"    if [[ $COMP_CWORD -eq 1 ]]; then\n"_s
            u"        COMPREPLY=($(compgen -W \"%1 --help --version\" -- \"$cur\"))\n"_s
            u"        return\n    fi\n"_s.arg(commandWords);
-    out += u"    local command=${COMP_WORDS[1]} subcommands= key\n"_s;
+    out += u"    local command=${COMP_WORDS[1]} subcommands= bare= key\n"_s;
     out += u"    case $command in\n"_s + subcommandCases + u"    esac\n"_s;
-    out += u"    if [[ -n $subcommands ]]; then\n"_s
-           u"        if [[ $COMP_CWORD -eq 2 ]]; then\n"_s
+    // A command with subcommands may have a form without one too ("suppressed DOC" beside
+    // "suppressed add DOC …"): its second word is then a subcommand, a file or an option.
+    out += u"    key=$command\n"_s
+           u"    if [[ -n $subcommands ]]; then\n"_s
+           u"        if [[ $COMP_CWORD -eq 2 && ( -z $bare || $cur != -* ) ]]; then\n"_s
            u"            COMPREPLY=($(compgen -W \"$subcommands\" -- \"$cur\"))\n"_s
+           u"            [[ -n $bare ]] && COMPREPLY+=($(compgen -f -- \"$cur\"))\n"_s
            u"            return\n        fi\n"_s
-           u"        key=\"$command ${COMP_WORDS[2]}\"\n"_s
-           u"    else\n        key=$command\n    fi\n"_s;
+           u"        if [[ -z $bare || \" $subcommands \" == *\" ${COMP_WORDS[2]} \"* ]]; then\n"_s
+           u"            key=\"$command ${COMP_WORDS[2]}\"\n"_s
+           u"        fi\n    fi\n"_s;
     out += u"    case \"$key $prev\" in\n"_s + valueCases + u"    esac\n"_s;
     out += u"    local options=\n    case $key in\n"_s + optionCases + u"    esac\n"_s;
     out += u"    if [[ $cur == -* ]]; then\n"_s

@@ -214,7 +214,11 @@ void GroupOptionsPage::initializePage()
         m_fromNameEdit->setText(prefill(u"newGroupName"_s, u"FROMNAME"_s, document));
         if (!text) {
             const QString key = pop3Path() ? u"putAllABInOneGroupSubscribe"_s : u"putAllABInOneGroupImport"_s;
-            const bool allInOne = QSettings().value(key, 0).toInt() != 0;
+            bool allInOne = QSettings().value(key, 0).toInt() != 0;
+            // Requests for a group the document lacks go to the wizard's group until the user
+            // chooses otherwise: on first use there is no sender for new groups to go on with.
+            if (pop3Path() && !StringUtilities::isValidAsEmail(m_fromAddressEdit->text().trimmed()))
+                allInOne = true;
             (allInOne ? m_allInOneRadio : m_createRadio)->setChecked(true);
         }
         m_filled = true;

@@ -6,6 +6,7 @@
 #include "import/ui/AddressBookGroupsPage.h"
 #include "import/ui/AddressBookLocationPage.h"
 #include "import/ui/AddressBookPreviewPage.h"
+#include "import/ui/BounceReportDialog.h"
 #include "import/ui/GroupOptionsPage.h"
 #include "import/ui/ImportLocationPage.h"
 #include "import/ui/ImportModePage.h"
@@ -225,7 +226,8 @@ QString ImportWizard::titleFor(int id) const
     if (id == SubscriptionSource || id == Pop3Page)
         return pop3Source() ? tr("Subscribe/unsubscribe using POP3 and group \"%1\"").arg(name)
                             : tr("Subscribe/unsubscribe via import using group \"%1\"").arg(name);
-    if (id == ProgressPage && viaPop3)
+    // Every page of the mailbox path says so, the group placement included.
+    if (viaPop3)
         return tr("Subscribe/unsubscribe using POP3 and group \"%1\"").arg(name);
     QString from = tr("pre-formatted plain-text files");
     if (source() == Source::AddressBook)
@@ -277,6 +279,7 @@ void ImportWizard::startRun()
         request.settings = pop3Settings();
         request.keywords = SubscriptionKeywords::load(QSettings());
         m_pop3Mode = true;
+        m_pop3Request = request;
         m_running = m_pop3Run.start(std::move(request));
         if (!m_running) {
             m_finished = true;
@@ -312,6 +315,21 @@ void ImportWizard::startRun()
     }
 }
 
+QString ImportWizard::deleteHandledMessages()
+{
+    const DocumentResult saved = m_document.saveCurrentData();
+    if (!saved.ok())
+        return m_document.nameOfFile().isEmpty()
+                   ? tr("The document has not been saved yet, so the handled messages were left in the mailbox: "
+                        "save it, and the next run deletes them.")
+                   : tr("The document could not be saved (%1), so no handled message was deleted from the mailbox.")
+                         .arg(saved.message);
+    QString error;
+    if (!m_pop3Run.deleteReadMessages(m_pop3Request, &error))
+        return error;
+    return tr("The document was saved and the handled messages were deleted from the mailbox.");
+}
+
 void ImportWizard::runFinished()
 {
     m_running = false;
@@ -322,6 +340,18 @@ void ImportWizard::runFinished()
         QString message = result.message();
         if (!result.error.isEmpty())
             message += u"\n\n"_s + result.error;
+        // The handled messages leave the mailbox only once the document holding their effect
+        // is on disk, as on the command line.
+        if (!result.failed && !result.messagesToDelete.isEmpty())
+            message += u"\n\n"_s + deleteHandledMessages();
+        if (!result.deletionWarning.isEmpty())
+            message += u"\n\n"_s + result.deletionWarning;
+        if (!result.bounces.isEmpty()) {
+            // Shown beside the main window once the wizard has gone; it stays until closed.
+            auto* report = new BounceReportDialog(result.bounces, parentWidget());
+            report->setAttribute(Qt::WA_DeleteOnClose);
+            report->show();
+        }
         if (result.failed) {
             const int answer = ModalDialog::show(this, result.title(), message, tr("Ok"), tr("POP3 Help"), {}, true);
             if (answer == ModalDialog::Left && m_openHelp)

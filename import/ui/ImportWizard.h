@@ -120,6 +120,9 @@ private:
     void readStoredChoices();
     void writeStoredChoices() const;
     void runFinished();
+    // Saves the document, then deletes the mailbox run's handled messages; what happened, for
+    // the result.
+    QString deleteHandledMessages();
     void updateTitle(int id);
     void shrinkForProgress();
 
@@ -134,7 +137,8 @@ private:
     Pop3SettingsOpener m_openPop3Settings;
     bool m_running = false;
     bool m_finished = false;
-    bool m_pop3Mode = false; // the run is the subscription run
+    bool m_pop3Mode = false;               // the run is the subscription run
+    Pop3SubscriptionRequest m_pop3Request; // what it was started with
 
     ImportModePage* m_modePage = nullptr;
     SubscriptionSourcePage* m_subscriptionSourcePage = nullptr;

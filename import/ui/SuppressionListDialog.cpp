@@ -1,5 +1,7 @@
 #include "import/ui/SuppressionListDialog.h"
 
+#include "model/DataProvider.h"
+#include "model/StringUtilities.h"
 #include "model/SuppressionListModel.h"
 #include "model/ui/NamedWidget.h"
 
@@ -8,7 +10,9 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -16,7 +20,8 @@
 using namespace Qt::StringLiterals;
 
 SuppressionListDialog::SuppressionListDialog(DataProvider& document, QWidget* parent)
-    : QDialog(parent), m_model(new SuppressionListModel(document, this)), m_sorted(new QSortFilterProxyModel(this))
+    : QDialog(parent), m_model(new SuppressionListModel(document, this)), m_sorted(new QSortFilterProxyModel(this)),
+      m_document(document)
 {
     setObjectName(u"suppressionListDialog"_s);
     setWindowTitle(tr("Suppression List"));
@@ -53,17 +58,33 @@ SuppressionListDialog::SuppressionListDialog(DataProvider& document, QWidget* pa
     close->setAutoDefault(false);
     m_removeButton->setAutoDefault(false);
 
+    m_addressEdit = namedWidget(new QLineEdit, u"addressLineEdit"_s, tr("Addresses to suppress"));
+    m_addressEdit->setPlaceholderText(tr("name@example.org, another@example.org"));
+    m_addButton = namedWidget(new QPushButton(tr("&Add")), u"addButton"_s, tr("Add"));
+    m_addButton->setToolTip(tr("Put the typed addresses on the list; imports skip them from then on"));
+    m_addButton->setAutoDefault(false);
+    m_addStatus = namedWidget(new QLabel, u"addStatusLabel"_s, tr("Result of adding"));
+    m_addStatus->setWordWrap(true);
+    auto* addRow = new QHBoxLayout;
+    addRow->addWidget(m_addressEdit, 1);
+    addRow->addWidget(m_addButton);
+
     auto* row = new QHBoxLayout;
     row->addWidget(m_countLabel, 1);
     row->addWidget(m_removeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(explanation);
     layout->addWidget(m_view, 1);
+    layout->addLayout(addRow);
+    layout->addWidget(m_addStatus);
     layout->addLayout(row);
     layout->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_removeButton, &QPushButton::clicked, this, &SuppressionListDialog::removeSelected);
+    connect(m_addButton, &QPushButton::clicked, this, &SuppressionListDialog::addTyped);
+    connect(m_addressEdit, &QLineEdit::returnPressed, this, &SuppressionListDialog::addTyped);
+    connect(m_addressEdit, &QLineEdit::textChanged, this, &SuppressionListDialog::updateControls);
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &SuppressionListDialog::updateControls);
     connect(m_model, &QAbstractItemModel::modelReset, this, &SuppressionListDialog::updateControls);
@@ -83,6 +104,28 @@ void SuppressionListDialog::removeSelected()
     m_model->remove(rows);
 }
 
+bool SuppressionListDialog::addTyped()
+{
+    static const QRegularExpression separators(u"[\\s,;]+"_s);
+    const QStringList typed = m_addressEdit->text().split(separators, Qt::SkipEmptyParts);
+    if (typed.isEmpty())
+        return false;
+    QList<SuppressionEntry> entries;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const QString& address : typed) {
+        if (!StringUtilities::isValidAsEmail(address)) {
+            m_addStatus->setText(tr("“%1” is not an e-mail address; nothing was added.").arg(address));
+            return false;
+        }
+        entries.append({address.toLower(), now, SuppressionEntry::Reason::Added});
+    }
+    m_document.suppress(entries);
+    m_addressEdit->clear();
+    m_addStatus->setText(entries.size() == 1 ? tr("1 address was put on the list.")
+                                             : tr("%1 addresses were put on the list.").arg(entries.size()));
+    return true;
+}
+
 void SuppressionListDialog::updateControls()
 {
     const int count = m_model->rowCount();
@@ -90,4 +133,6 @@ void SuppressionListDialog::updateControls()
                           : count == 1 ? tr("1 suppressed address")
                                        : tr("%1 suppressed addresses").arg(count));
     m_removeButton->setEnabled(m_view->selectionModel()->hasSelection());
+    if (m_addButton)
+        m_addButton->setEnabled(!m_addressEdit->text().trimmed().isEmpty());
 }

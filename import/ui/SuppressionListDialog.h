@@ -4,6 +4,7 @@
 
 class DataProvider;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
@@ -11,7 +12,8 @@ class SuppressionListModel;
 
 // The document's suppression list: every address that unsubscribed or was removed by request,
 // or bounced, with the date and the reason, sorted by any column. Remove takes the selected
-// addresses off the list (the document is then modified), so that imports add them again.
+// addresses off the list (the document is then modified), so that imports add them again; Add
+// puts the addresses typed above it on the list ("added by hand").
 class SuppressionListDialog : public QDialog
 {
     Q_OBJECT
@@ -22,6 +24,11 @@ public:
 
     QTableView* view() const { return m_view; }
 
+    QLineEdit* addressEdit() const { return m_addressEdit; }
+    // Puts the addresses of the field on the list; false (and nothing added) when one is not an
+    // e-mail address, which the status line then names.
+    bool addTyped();
+
 private:
     void removeSelected();
     void updateControls();
@@ -31,4 +38,8 @@ private:
     QTableView* m_view = nullptr;
     QLabel* m_countLabel = nullptr;
     QPushButton* m_removeButton = nullptr;
+    DataProvider& m_document;
+    QLineEdit* m_addressEdit = nullptr;
+    QPushButton* m_addButton = nullptr;
+    QLabel* m_addStatus = nullptr;
 };

@@ -493,8 +493,8 @@ void ImportWizardTest::pop3PathChangesSettingsAndFailureOffersHelp()
     QCOMPARE(m_wizard->currentId(), int(ImportWizard::GroupPlacement));
     QCOMPARE(child<QRadioButton>(u"allInOneRadioButton"_s)->text(),
              u"Put recipients that do not belong to existent groups in the currently selected group"_s);
-    QVERIFY(child<QRadioButton>(u"createGroupsRadioButton"_s)->isChecked()); // nothing stored yet
-    child<QRadioButton>(u"allInOneRadioButton"_s)->click();
+    // Nothing stored yet and no sender for new groups: the choice that can go on.
+    QVERIFY(child<QRadioButton>(u"allInOneRadioButton"_s)->isChecked());
     next();
     QCOMPARE(m_wizard->currentId(), int(ImportWizard::Pop3Page));
     QCOMPARE(child<QLabel>(u"pop3SummaryLabel"_s)->text(),

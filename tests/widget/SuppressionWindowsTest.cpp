@@ -54,7 +54,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void listWindowShowsRemovesAndFollowsTheDocument();
+    void listWindowShowsRemovesAddsAndFollowsTheDocument();
     void wizardSkipsSuppressedAddressesUnlessTheBoxIsChecked_data();
     void wizardSkipsSuppressedAddressesUnlessTheBoxIsChecked();
     void pastesAndDropsPassOverSuppressedArrivalsButNotTheDocumentsOwnRecords();
@@ -130,7 +130,7 @@ void SuppressionWindowsTest::paste(const GroupPtr& group)
     paste->trigger();
 }
 
-void SuppressionWindowsTest::listWindowShowsRemovesAndFollowsTheDocument()
+void SuppressionWindowsTest::listWindowShowsRemovesAddsAndFollowsTheDocument()
 {
     DataProvider& document = m_controller->store();
     const QDateTime date = QDateTime::fromString(u"2026-03-04T05:06:07Z"_s, Qt::ISODate);
@@ -197,6 +197,24 @@ void SuppressionWindowsTest::listWindowShowsRemovesAndFollowsTheDocument()
     QCOMPARE(view->selectionModel()->selectedRows().first().data().toString(), u"BOB@example.org"_s);
     QCOMPARE(resets, 0);
     QCOMPARE(count->text(), u"2 suppressed addresses"_s);
+
+    // Addresses typed by the user go on the list; one that is not an address adds nothing.
+    auto* typed = dialog->findChild<QLineEdit*>(u"addressLineEdit"_s);
+    auto* add = dialog->findChild<QPushButton*>(u"addButton"_s);
+    QVERIFY(!add->isEnabled());
+    QTest::keyClicks(typed, u"dee@example.org, nonsense"_s);
+    QVERIFY(add->isEnabled());
+    add->click();
+    QCOMPARE(dialog->findChild<QLabel*>(u"addStatusLabel"_s)->text(),
+             u"“nonsense” is not an e-mail address; nothing was added."_s);
+    QVERIFY(!document.suppressions().contains(u"dee@example.org"_s));
+    typed->setText(u"Dee@Example.org; eli@example.org"_s);
+    QTest::keyClick(typed, Qt::Key_Return);
+    QCOMPARE(column(view, 0),
+             (QStringList{u"abe@example.org"_s, u"BOB@example.org"_s, u"dee@example.org"_s, u"eli@example.org"_s}));
+    QCOMPARE(column(view, 2).last(), u"added by hand"_s);
+    QCOMPARE(count->text(), u"4 suppressed addresses"_s);
+    QVERIFY(typed->text().isEmpty());
 
     dialog->findChild<QPushButton*>(u"closeButton"_s)->click();
     QTRY_VERIFY(dialog.isNull());

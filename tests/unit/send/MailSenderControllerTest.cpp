@@ -332,6 +332,19 @@ TEST_F(MailSenderControllerTest, refusalsAreKeptAndTheRunGoesOn)
     EXPECT_EQ(m_listener.statuses.at(m_listener.statuses.size() - 3), u"Delivering message [3 of 3]"_s);
 }
 
+// Mail the server took ends a recipient's run of soft bounces; a refusal leaves the count.
+TEST_F(MailSenderControllerTest, aDeliveryEndsTheSoftBounceCount)
+{
+    makeDocument(1, 2, 1);
+    recipient(0, 0)->setSoftBounces(2);
+    recipient(0, 1)->setSoftBounces(2);
+    m_transport.reply = [](int i, const Recipient&) { return i == 1 ? FakeTransport::Refuse : FakeTransport::Accept; };
+    run();
+    EXPECT_EQ(statusesOf(), u"SF"_s);
+    EXPECT_EQ(recipient(0, 0)->softBounces(), 0);
+    EXPECT_EQ(recipient(0, 1)->softBounces(), 2);
+}
+
 TEST_F(MailSenderControllerTest, noneSentAndSomeFailedCountsAsFailed)
 {
     makeDocument(1, 2, 1);
