@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +31,13 @@ Pop3RequestsPage::Pop3RequestsPage(QWidget* parent) : QWizardPage(parent)
     actions->addButton(m_disableRadio);
     actions->addButton(m_removeRadio);
     m_changeButton = namedWidget(new QPushButton(tr("&Change...")), u"changePushButton"_s, tr("Change"));
+    const QString softBounces = tr("Soft bounces in a row before an address counts as a hard bounce:");
+    m_softBounceSpin = namedWidget(new QSpinBox, u"softBounceLimitSpinBox"_s, softBounces);
+    m_softBounceSpin->setRange(0, 100);
+    m_softBounceSpin->setSpecialValueText(tr("never"));
+    m_softBounceSpin->setToolTip(tr("A hard bounce (unknown user or domain) disables the recipient at once; soft "
+                                    "ones (a full mailbox, a busy server) only count until this many came with "
+                                    "no delivery between them"));
     for (QLabel* label : {m_summaryLabel, m_keywordsLabel}) {
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -45,6 +53,14 @@ Pop3RequestsPage::Pop3RequestsPage(QWidget* parent) : QWizardPage(parent)
     layout->addSpacing(8);
     layout->addWidget(m_disableRadio);
     layout->addWidget(m_removeRadio);
+    layout->addSpacing(8);
+    auto* softRow = new QHBoxLayout;
+    auto* softLabel = new QLabel(softBounces);
+    softLabel->setBuddy(m_softBounceSpin);
+    softRow->addWidget(softLabel);
+    softRow->addWidget(m_softBounceSpin);
+    softRow->addStretch();
+    layout->addLayout(softRow);
     layout->addStretch();
     (QSettings().value(u"unsubscribeRemove"_s, 0).toInt() == 1 ? m_removeRadio : m_disableRadio)->setChecked(true);
     connect(m_changeButton, &QPushButton::clicked, this, &Pop3RequestsPage::changePressed);
@@ -61,6 +77,7 @@ void Pop3RequestsPage::initializePage()
     const SubscriptionKeywords keywords = SubscriptionKeywords::load(QSettings());
     m_keywordsLabel->setText(
         tr("Subscribe keywords: %1\nUnsubscribe keywords: %2").arg(keywords.subscribe, keywords.unsubscribe));
+    m_softBounceSpin->setValue(keywords.softBounceLimit);
 }
 
 void Pop3RequestsPage::showSummary()
@@ -84,6 +101,8 @@ bool Pop3RequestsPage::validatePage()
         return false;
     }
     QSettings().setValue(u"unsubscribeRemove"_s, unsubscribeRemoves() ? 1 : 0);
+    // The run reads it with the keywords.
+    QSettings().setValue(u"pop3SoftBounceLimit"_s, m_softBounceSpin->value());
     return true;
 }
 

@@ -5,6 +5,7 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 // Subscription requests from the POP3 mailbox: the mailbox's summary, the keywords that make a
 // mail a request, and what an unsubscribe request does. Change opens the POP3 settings window;
@@ -31,4 +32,5 @@ private:
     QLabel* m_keywordsLabel = nullptr;
     QRadioButton* m_disableRadio = nullptr;
     QRadioButton* m_removeRadio = nullptr;
+    QSpinBox* m_softBounceSpin = nullptr;
 };

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -156,6 +157,9 @@ void Pop3WizardRunTest::handledMessagesAreDeletedAfterTheSave()
     next();
     QCOMPARE(wizard->currentId(), int(ImportWizard::Pop3Page));
     QCOMPARE(wizard->currentPage()->title(), u"Subscribe/unsubscribe using POP3 and group \"Friends\""_s);
+    auto* softLimit = wizard->findChild<QSpinBox*>(u"softBounceLimitSpinBox"_s);
+    QCOMPARE(softLimit->value(), 3);
+    softLimit->setValue(5);
     ModalDialog::answerNext(ModalDialog::Right); // the result
     next();
     QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull(), 30'000);
@@ -184,6 +188,7 @@ void Pop3WizardRunTest::handledMessagesAreDeletedAfterTheSave()
     QVERIFY(commands.contains("DELE 2"));
     QCOMPARE(savedAtDele, (QList<bool>{true, true}));
     QVERIFY(!document.fileIsModified());
+    QCOMPARE(QSettings().value(u"pop3SoftBounceLimit"_s).toInt(), 5);
 
     auto* bounces = owner.findChild<BounceReportDialog*>();
     QVERIFY(bounces);
