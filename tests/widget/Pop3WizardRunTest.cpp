@@ -134,6 +134,7 @@ void Pop3WizardRunTest::handledMessagesAreDeletedAfterTheSave()
         input.user = u"list"_s;
         input.password = u"secret"_s;
         input.deleteMessages = true;
+        input.allowPlaintextAuth = true; // a test server without TLS
         QVERIFY(pop3.save(input).ok);
     }
     ModalDialog::clearShown();
