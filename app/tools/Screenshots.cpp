@@ -185,7 +185,7 @@ int main(int argc, char** argv)
     makeDocumentFolder(controller.store(), home.path());
     controller.store().setToModified();
     controller.initialize();
-    controller.window()->setWindowTitle(u"Harbour Choir.lfd"_s);
+    controller.window()->setWindowTitle(u"Harbour Choir.lfd[*]"_s);
 
     auto step = [&](auto body, int delay) { QTimer::singleShot(delay, &app, body); };
     step(
