@@ -1,39 +1,43 @@
 #include "app/AppSettings.h"
 
+#include "model/StoredSettings.h"
+
 #include <QFileInfo>
-#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
 bool AppSettings::autoOpen() const
 {
-    return QSettings().value(u"autoOpen"_s, true).toBool();
+    return StoredSettings::AutoOpen.read(QSettings());
 }
 
 void AppSettings::setAutoOpen(bool on)
 {
-    QSettings().setValue(u"autoOpen"_s, on);
+    QSettings settings;
+    StoredSettings::AutoOpen.write(settings, on);
 }
 
 QString AppSettings::nameOfFile() const
 {
-    const QString path = QSettings().value(u"nameOfFile"_s, u""_s).toString();
+    const QString path = StoredSettings::NameOfFile.read(QSettings());
     return path.isEmpty() ? QString() : path;
 }
 
 void AppSettings::setNameOfFile(const QString& path)
 {
-    QSettings().setValue(u"nameOfFile"_s, path.isNull() ? u""_s : path);
+    QSettings settings;
+    StoredSettings::NameOfFile.write(settings, path.isNull() ? u""_s : path);
 }
 
 QStringList AppSettings::recentFiles() const
 {
-    return QSettings().value(u"mruMenu"_s, QStringList()).toStringList();
+    return StoredSettings::RecentFiles.read(QSettings());
 }
 
 void AppSettings::setRecentFiles(const QStringList& paths)
 {
-    QSettings().setValue(u"mruMenu"_s, paths);
+    QSettings settings;
+    StoredSettings::RecentFiles.write(settings, paths);
 }
 
 QStringList AppSettings::pruneRecentFiles()

@@ -1,9 +1,9 @@
 #include "app/ClipboardCommands.h"
 
-#include "app/BXTableView.h"
 #include "app/GradientOutlineView.h"
 #include "app/GroupList.h"
 #include "app/ListDragDrop.h"
+#include "app/ListTableView.h"
 #include "app/MainController.h"
 #include "app/MainTree.h"
 #include "app/RecipientListModel.h"
@@ -24,7 +24,7 @@ ClipboardCommands::ClipboardCommands(MainController& controller, QObject* parent
 
 ClipboardCommands::Target ClipboardCommands::target() const
 {
-    if (!m_controller.isMainWindowKey())
+    if (!m_controller.isMainWindowActive())
         return Target::None;
     if (m_controller.treeFocused())
         return Target::Tree;

@@ -2,7 +2,7 @@
 
 #include "app/AppIcons.h"
 #include "app/ClipboardCommands.h"
-#include "app/DocumentCommands.h"
+#include "app/FileCommands.h"
 #include "app/FindController.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
@@ -73,7 +73,7 @@ QAction* CommandActions::makeAction(const QString& identifier, const QString& te
 
 void CommandActions::buildActions()
 {
-    DocumentCommands* documents = m_controller.documents();
+    FileCommands* documents = m_controller.documents();
     RecordCommands* records = m_controller.records();
     FindController* find = m_controller.finder();
     ServiceCommands* services = m_controller.services();
@@ -91,11 +91,11 @@ void CommandActions::buildActions()
     on(makeAction(u"Export"_s, tr("&Export..."), tr("Export"), tr("Export Data"), u"export"_s, 0), services,
        &ServiceCommands::exportData);
     on(makeAction(u"New"_s, tr("&New"), tr("New"), tr("New File"), u"new"_s, NewTag), documents,
-       &DocumentCommands::newFile);
+       &FileCommands::newFile);
     on(makeAction(u"Open"_s, tr("&Open..."), tr("Open"), tr("Open File"), u"open_folder_empty"_s, OpenTag), documents,
-       &DocumentCommands::openFile);
+       &FileCommands::openFile);
     on(makeAction(u"Save"_s, tr("&Save"), tr("Save"), tr("Save File"), u"save"_s, SaveTag), documents,
-       &DocumentCommands::saveFile);
+       &FileCommands::saveFile);
     on(makeAction(u"Add Item"_s, tr("Add Item"), tr("Add"), tr("Add Item"), u"add_plus"_s, AddTag), records,
        &RecordCommands::addItem);
     on(makeAction(u"Delete Item"_s, tr("Delete Item"), tr("Delete"), tr("Delete Item"), u"delete_cross"_s, DeleteTag),
@@ -116,15 +116,14 @@ void CommandActions::buildActions()
        &ServiceCommands::openHelp);
 
     // Menu-only commands.
-    on(makeAction(u"Save As"_s, tr("Save &As..."), {}, {}, {}, SaveAsTag), documents, &DocumentCommands::saveFileAs);
-    on(makeAction(u"Revert"_s, tr("&Revert to Saved"), {}, {}, {}, RevertTag), documents,
-       &DocumentCommands::revertFile);
+    on(makeAction(u"Save As"_s, tr("Save &As..."), {}, {}, {}, SaveAsTag), documents, &FileCommands::saveFileAs);
+    on(makeAction(u"Revert"_s, tr("&Revert to Saved"), {}, {}, {}, RevertTag), documents, &FileCommands::revertFile);
     m_autoOpenAction = makeAction(u"Auto Open"_s, tr("Open Last Document at Start"), {}, {}, {}, 0);
     m_autoOpenAction->setCheckable(true);
-    on(m_autoOpenAction, documents, &DocumentCommands::toggleAutoOpen);
+    on(m_autoOpenAction, documents, &FileCommands::toggleAutoOpen);
     connect(makeAction(u"Close"_s, tr("&Close"), {}, {}, {}, 0), &QAction::triggered, m_controller.window(),
             &QWidget::close);
-    on(makeAction(u"Quit"_s, tr("&Quit"), {}, {}, {}, 0), documents, &DocumentCommands::applicationShouldTerminate);
+    on(makeAction(u"Quit"_s, tr("&Quit"), {}, {}, {}, 0), documents, &FileCommands::applicationShouldTerminate);
     on(makeAction(u"Send Test"_s, tr("Send a &Test Message..."), {}, {}, {}, 0), services,
        &ServiceCommands::sendTestMessage);
     on(makeAction(u"Options"_s, tr("&Options..."), {}, {}, {}, 0), services, &ServiceCommands::openOptions);
@@ -259,7 +258,7 @@ void CommandActions::validateAll()
         validate(each);
     m_autoOpenAction->setChecked(m_controller.settings().autoOpen());
     for (QAction* recent : m_recentMenu->actions())
-        recent->setEnabled(m_controller.isMainWindowKey());
+        recent->setEnabled(m_controller.isMainWindowActive());
 }
 
 bool CommandActions::validate(QAction* item)
@@ -273,7 +272,7 @@ bool CommandActions::validate(QAction* item)
     if (identifier == u"About" || identifier == u"Quit")
         return item->isEnabled();
 
-    const bool base = m_controller.isMainWindowKey();
+    const bool base = m_controller.isMainWindowActive();
     const DataProvider& store = m_controller.store();
     const bool modified = store.fileIsModified();
     const bool hasFile = !store.nameOfFile().isEmpty();

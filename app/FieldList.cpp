@@ -1,6 +1,6 @@
 #include "app/FieldList.h"
 
-#include "app/BXTableView.h"
+#include "app/ListTableView.h"
 #include "model/RecordOrder.h"
 #include "model/StringUtilities.h"
 
@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-FieldList::FieldList(DataProvider& store, BXTableView* view, QObject* parent) : RecordList(store, view, parent)
+FieldList::FieldList(DataProvider& store, ListTableView* view, QObject* parent) : RecordList(store, view, parent)
 {
     view->setObjectName(u"fieldTableView"_s);
     view->setModel(this); // here, once the rows can be counted

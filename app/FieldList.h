@@ -10,7 +10,7 @@ class FieldList : public RecordList
     Q_OBJECT
 
 public:
-    FieldList(DataProvider& store, BXTableView* view, QObject* parent = nullptr);
+    FieldList(DataProvider& store, ListTableView* view, QObject* parent = nullptr);
 
     qsizetype count() const override;
     QString rowSearchString(qsizetype row) const override;

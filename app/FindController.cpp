@@ -1,8 +1,8 @@
 #include "app/FindController.h"
 
 #include "app/AppIcons.h"
-#include "app/BXTableView.h"
 #include "app/CommandActions.h"
+#include "app/ListTableView.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "app/RecordList.h"

@@ -1,6 +1,6 @@
 #include "app/GroupList.h"
 
-#include "app/BXTableView.h"
+#include "app/ListTableView.h"
 #include "model/RecordOrder.h"
 
 #include <QColor>
@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-GroupList::GroupList(DataProvider& store, BXTableView* view, QObject* parent) : RecordList(store, view, parent)
+GroupList::GroupList(DataProvider& store, ListTableView* view, QObject* parent) : RecordList(store, view, parent)
 {
     view->setObjectName(u"groupTableView"_s);
     view->setModel(this); // here, once the rows can be counted

@@ -8,7 +8,7 @@ class GroupList : public RecordList
     Q_OBJECT
 
 public:
-    GroupList(DataProvider& store, BXTableView* view, QObject* parent = nullptr);
+    GroupList(DataProvider& store, ListTableView* view, QObject* parent = nullptr);
 
     qsizetype count() const override;
     QString rowSearchString(qsizetype row) const override;

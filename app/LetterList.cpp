@@ -1,6 +1,6 @@
 #include "app/LetterList.h"
 
-#include "app/BXTableView.h"
+#include "app/ListTableView.h"
 #include "model/RecordOrder.h"
 
 #include <QColor>
@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-LetterList::LetterList(DataProvider& store, BXTableView* view, QObject* parent) : RecordList(store, view, parent)
+LetterList::LetterList(DataProvider& store, ListTableView* view, QObject* parent) : RecordList(store, view, parent)
 {
     view->setObjectName(u"letterTableView"_s);
     view->setModel(this); // here, once the rows can be counted

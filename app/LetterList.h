@@ -8,7 +8,7 @@ class LetterList : public RecordList
     Q_OBJECT
 
 public:
-    LetterList(DataProvider& store, BXTableView* view, QObject* parent = nullptr);
+    LetterList(DataProvider& store, ListTableView* view, QObject* parent = nullptr);
 
     qsizetype count() const override;
     QString rowSearchString(qsizetype row) const override;

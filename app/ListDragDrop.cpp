@@ -1,9 +1,9 @@
 #include "app/ListDragDrop.h"
 
-#include "app/BXTableView.h"
 #include "app/ClipboardCommands.h"
 #include "app/GradientOutlineView.h"
 #include "app/GroupList.h"
+#include "app/ListTableView.h"
 #include "app/MainController.h"
 #include "app/MainTree.h"
 #include "app/MainWindow.h"

@@ -1,14 +1,14 @@
 #include "app/MainController.h"
 
 #include "app/AppIcons.h"
-#include "app/BXTableView.h"
 #include "app/CommandActions.h"
-#include "app/DocumentCommands.h"
 #include "app/FieldList.h"
+#include "app/FileCommands.h"
 #include "app/FindController.h"
 #include "app/GradientOutlineView.h"
 #include "app/GroupList.h"
 #include "app/LetterList.h"
+#include "app/ListTableView.h"
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
 #include "app/RecordCommands.h"
@@ -40,7 +40,7 @@ MainController::MainController(NotificationCenter& center, QObject* parent) : QO
     m_fieldEditor = new FieldEditorController(m_store, m_window);
     m_messageEditor = new MessageEditorDialog(m_store, m_window);
 
-    m_documents = new DocumentCommands(*this);
+    m_documents = new FileCommands(*this);
     m_records = new RecordCommands(*this);
     m_find = new FindController(*this);
     m_services = new ServiceCommands(*this);
@@ -54,11 +54,11 @@ MainController::MainController(NotificationCenter& center, QObject* parent) : QO
     });
 
     connect(m_tree, &MainTree::itemChanged, this, &MainController::treeItemChanged);
-    connect(m_tree, &MainTree::explored, this, [this] { viewDidExplore(m_tree); });
+    connect(m_tree, &MainTree::explored, this, [this] { viewExplored(m_tree); });
     connect(m_tree, &MainTree::wentBack, this, [this] { viewDidGoBack(m_tree); });
     for (RecordList* list : {static_cast<RecordList*>(m_groupList), static_cast<RecordList*>(m_recipientList),
                              static_cast<RecordList*>(m_letterList), static_cast<RecordList*>(m_fieldList)}) {
-        connect(list, &RecordList::explored, this, [this](RecordList* sender) { viewDidExplore(sender); });
+        connect(list, &RecordList::explored, this, [this](RecordList* sender) { viewExplored(sender); });
         connect(list, &RecordList::wentBack, this, [this](RecordList* sender) { viewDidGoBack(sender); });
         connect(list, &RecordList::sorted, this, [this](RecordList* sender) {
             // A group sort reorders the tree's group rows as well.
@@ -121,7 +121,7 @@ void MainController::selectView(QWidget* view)
         m_window->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* MainController::firstResponder() const
+QWidget* MainController::focusedView() const
 {
     QWidget* focus = m_window->focusWidget();
     // The menu bar and the toolbar are where commands are chosen, not what they act on. A text
@@ -146,7 +146,7 @@ bool MainController::isCommandView(const QWidget* widget) const
     return false;
 }
 
-bool MainController::isMainWindowKey() const
+bool MainController::isMainWindowActive() const
 {
     if (QApplication::activeModalWidget())
         return false;
@@ -158,12 +158,12 @@ bool MainController::isMainWindowKey() const
 
 bool MainController::treeFocused() const
 {
-    return firstResponder() == m_tree->view();
+    return focusedView() == m_tree->view();
 }
 
 bool MainController::isFocused(const RecordList* list) const
 {
-    return list && firstResponder() == list->view();
+    return list && focusedView() == list->view();
 }
 
 RecordList* MainController::currentList() const
@@ -269,7 +269,7 @@ void MainController::setTabLoop(QWidget* list)
     QWidget::setTabOrder(list, m_tree->view());
 }
 
-void MainController::viewDidExplore(QObject* sender)
+void MainController::viewExplored(QObject* sender)
 {
     if (sender == m_groupList) {
         const GroupPtr group = m_groupList->selectedObject();

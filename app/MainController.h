@@ -11,7 +11,7 @@
 #include <memory>
 
 class CommandActions;
-class DocumentCommands;
+class FileCommands;
 class FieldEditorController;
 class FieldList;
 class FindController;
@@ -49,7 +49,7 @@ public:
     FieldList* fieldList() const { return m_fieldList; }
     FieldEditorController* fieldEditor() const { return m_fieldEditor; }
     MessageEditorDialog* messageEditor() const { return m_messageEditor; }
-    DocumentCommands* documents() const { return m_documents; }
+    FileCommands* documents() const { return m_documents; }
     RecordCommands* records() const { return m_records; }
     FindController* finder() const { return m_find; }
     ServiceCommands* services() const { return m_services; }
@@ -65,9 +65,9 @@ public:
     void selectView(QWidget* view);
     // The view the commands act on: the focused one, or, while the menu bar or a toolbar has
     // the focus (a menu closed with Escape leaves it there), the tree or list last worked in.
-    QWidget* firstResponder() const;
+    QWidget* focusedView() const;
     // The main window is in front: no dialog or other window of ours is active.
-    bool isMainWindowKey() const;
+    bool isMainWindowActive() const;
     bool treeFocused() const;
     bool isFocused(const RecordList* list) const;
     RecordList* currentList() const;
@@ -80,7 +80,7 @@ public:
     RecordList* searchList() const;
 
     // --- Navigation ---
-    void viewDidExplore(QObject* sender);
+    void viewExplored(QObject* sender);
     void viewDidGoBack(QObject* sender);
 
     // --- Status bar ---
@@ -113,7 +113,7 @@ private:
     FieldList* m_fieldList = nullptr;
     FieldEditorController* m_fieldEditor = nullptr;
     MessageEditorDialog* m_messageEditor = nullptr;
-    DocumentCommands* m_documents = nullptr;
+    FileCommands* m_documents = nullptr;
     RecordCommands* m_records = nullptr;
     FindController* m_find = nullptr;
     ServiceCommands* m_services = nullptr;

@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
 
-#include "app/BXSplitView.h"
-#include "app/BXTableView.h"
 #include "app/GradientOutlineView.h"
+#include "app/ListTableView.h"
+#include "app/ThinSplitter.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -18,14 +18,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     resize(910, 660);
     setMinimumSize(820, 570);
 
-    m_splitter = new BXSplitView(Qt::Horizontal, this);
+    m_splitter = new ThinSplitter(Qt::Horizontal, this);
     m_treeView = new GradientOutlineView(m_splitter);
     m_tabs = new QStackedWidget(m_splitter);
     m_tabs->setObjectName(u"mainTabsStackedWidget"_s);
     const QStringList pages{u"groups"_s, u"recipients"_s, u"letters"_s, u"fields"_s};
-    BXTableView** tables[] = {&m_groupTable, &m_recipientTable, &m_letterTable, &m_fieldTable};
+    ListTableView** tables[] = {&m_groupTable, &m_recipientTable, &m_letterTable, &m_fieldTable};
     for (int i = 0; i < 4; ++i) {
-        *tables[i] = new BXTableView(m_tabs);
+        *tables[i] = new ListTableView(m_tabs);
         (*tables[i])->setProperty("tabIdentifier", pages.at(i));
         m_tabs->addWidget(*tables[i]);
     }

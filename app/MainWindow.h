@@ -4,8 +4,8 @@
 
 #include <functional>
 
-class BXSplitView;
-class BXTableView;
+class ThinSplitter;
+class ListTableView;
 class GradientOutlineView;
 class QLabel;
 class QStackedWidget;
@@ -22,10 +22,10 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     GradientOutlineView* treeView() const { return m_treeView; }
-    BXTableView* groupTable() const { return m_groupTable; }
-    BXTableView* recipientTable() const { return m_recipientTable; }
-    BXTableView* letterTable() const { return m_letterTable; }
-    BXTableView* fieldTable() const { return m_fieldTable; }
+    ListTableView* groupTable() const { return m_groupTable; }
+    ListTableView* recipientTable() const { return m_recipientTable; }
+    ListTableView* letterTable() const { return m_letterTable; }
+    ListTableView* fieldTable() const { return m_fieldTable; }
     QStackedWidget* tabs() const { return m_tabs; }
     QLabel* statusTextLabel() const { return m_statusText; }
     QLabel* statusModifiedLabel() const { return m_statusModified; }
@@ -39,12 +39,12 @@ protected:
 
 private:
     GradientOutlineView* m_treeView = nullptr;
-    BXSplitView* m_splitter = nullptr;
+    ThinSplitter* m_splitter = nullptr;
     QStackedWidget* m_tabs = nullptr;
-    BXTableView* m_groupTable = nullptr;
-    BXTableView* m_recipientTable = nullptr;
-    BXTableView* m_letterTable = nullptr;
-    BXTableView* m_fieldTable = nullptr;
+    ListTableView* m_groupTable = nullptr;
+    ListTableView* m_recipientTable = nullptr;
+    ListTableView* m_letterTable = nullptr;
+    ListTableView* m_fieldTable = nullptr;
     QLabel* m_statusText = nullptr;
     QLabel* m_statusModified = nullptr;
     std::function<bool()> m_closeGuard;

@@ -1,6 +1,6 @@
 #include "app/RecipientListModel.h"
 
-#include "app/BXTableView.h"
+#include "app/ListTableView.h"
 #include "model/RecordOrder.h"
 
 #include <QColor>
@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-RecipientListModel::RecipientListModel(DataProvider& store, BXTableView* view, QObject* parent)
+RecipientListModel::RecipientListModel(DataProvider& store, ListTableView* view, QObject* parent)
     : RecordList(store, view, parent)
 {
     view->setObjectName(u"recipientTableView"_s);

@@ -9,7 +9,7 @@ class RecipientListModel : public RecordList
     Q_OBJECT
 
 public:
-    RecipientListModel(DataProvider& store, BXTableView* view, QObject* parent = nullptr);
+    RecipientListModel(DataProvider& store, ListTableView* view, QObject* parent = nullptr);
 
     // Shows group's recipients (none: an empty list) and selects the first.
     void initialize(const GroupPtr& group);

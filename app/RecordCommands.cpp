@@ -61,18 +61,18 @@ bool RecordCommands::canDeleteField() const
 
 bool RecordCommands::canAdd() const
 {
-    return m_controller.isMainWindowKey() && (canAddGroup() || canAddRecipient() || canAddField() || canAddLetter());
+    return m_controller.isMainWindowActive() && (canAddGroup() || canAddRecipient() || canAddField() || canAddLetter());
 }
 
 bool RecordCommands::canDelete() const
 {
-    return m_controller.isMainWindowKey() &&
+    return m_controller.isMainWindowActive() &&
            (canDeleteGroup() || canDeleteRecipient() || canDeleteField() || canDeleteLetter());
 }
 
 bool RecordCommands::canEdit() const
 {
-    return m_controller.isMainWindowKey() &&
+    return m_controller.isMainWindowActive() &&
            (canEditGroup() || canEditRecipient() || canEditField() || canEditLetter());
 }
 

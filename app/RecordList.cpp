@@ -1,19 +1,19 @@
 #include "app/RecordList.h"
 
-#include "app/BXTableView.h"
+#include "app/ListTableView.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
 using namespace Qt::StringLiterals;
 
-RecordList::RecordList(DataProvider& store, BXTableView* view, QObject* parent)
+RecordList::RecordList(DataProvider& store, ListTableView* view, QObject* parent)
     : QAbstractTableModel(parent), m_store(store), m_view(view)
 {
-    connect(m_view, &BXTableView::explored, this, [this] { Q_EMIT explored(this); });
+    connect(m_view, &ListTableView::explored, this, [this] { Q_EMIT explored(this); });
     connect(m_view, &QAbstractItemView::doubleClicked, this, [this] { Q_EMIT explored(this); });
-    connect(m_view, &BXTableView::wentBack, this, [this] { Q_EMIT wentBack(this); });
-    connect(m_view, &BXTableView::checked, this, &RecordList::didCheck);
+    connect(m_view, &ListTableView::wentBack, this, [this] { Q_EMIT wentBack(this); });
+    connect(m_view, &ListTableView::checked, this, &RecordList::didCheck);
     connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this, &RecordList::columnClicked);
 }
 

@@ -5,7 +5,7 @@
 
 #include <QAbstractTableModel>
 
-class BXTableView;
+class ListTableView;
 
 // What the four lists of the main window share: a table model over one live list of the
 // document, the selection helpers, the search text of the Find command and sorting by a header
@@ -15,9 +15,9 @@ class RecordList : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    RecordList(DataProvider& store, BXTableView* view, QObject* parent = nullptr);
+    RecordList(DataProvider& store, ListTableView* view, QObject* parent = nullptr);
 
-    BXTableView* view() const { return m_view; }
+    ListTableView* view() const { return m_view; }
     DataProvider& store() const { return m_store; }
 
     // The number of rows (the list's dataArray).
@@ -82,7 +82,7 @@ private:
     void didCheck();
 
     DataProvider& m_store;
-    BXTableView* m_view;
+    ListTableView* m_view;
     QString m_searchString = QStringLiteral("");
     int m_selectedBeforeChange = -1;
 };

@@ -1,8 +1,8 @@
 #include "app/ServiceCommands.h"
 
 #include "app/AboutDialog.h"
-#include "app/BXTableView.h"
 #include "app/GroupList.h"
+#include "app/ListTableView.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "app/SendingCommands.h"
@@ -35,9 +35,9 @@ void ServiceCommands::exploreToGroup()
         m_controller.selectView(m_controller.groupList()->view());
     }
     if (m_controller.isFocused(m_controller.groupList()))
-        m_controller.viewDidExplore(m_controller.groupList());
+        m_controller.viewExplored(m_controller.groupList());
     if (m_controller.treeFocused())
-        m_controller.viewDidExplore(m_controller.tree());
+        m_controller.viewExplored(m_controller.tree());
 }
 
 void ServiceCommands::importData()

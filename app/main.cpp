@@ -1,5 +1,5 @@
 #include "app/AppIcons.h"
-#include "app/DocumentCommands.h"
+#include "app/FileCommands.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "app/SendingCommands.h"
@@ -110,7 +110,7 @@ int main(int argc, char** argv)
     controller.start(document);
     if (parser.isSet(u"send-now"_s)) {
         QObject::connect(
-            controller.documents(), &DocumentCommands::documentOpened, &controller,
+            controller.documents(), &FileCommands::documentOpened, &controller,
             [&controller] { controller.services()->sending()->startUnattended(); }, Qt::SingleShotConnection);
     }
     return app.exec();

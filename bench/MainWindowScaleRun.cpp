@@ -3,9 +3,9 @@
 // window adds to the document's own. A scripted run of the real window on the offscreen platform.
 //
 // Usage: bench/run-main-window.sh BUILD-DIR (makes the document, then runs the window on it).
-#include "app/BXTableView.h"
-#include "app/DocumentCommands.h"
+#include "app/FileCommands.h"
 #include "app/FindController.h"
+#include "app/ListTableView.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
@@ -128,7 +128,7 @@ int main(int argc, char** argv)
     std::printf("select the group, list shown: %lld ms (%lld recipients)\n", timer.elapsed(),
                 qlonglong(store.groups().first()->recipients().size()));
 
-    BXTableView* table = controller.window()->recipientTable();
+    ListTableView* table = controller.window()->recipientTable();
     QScrollBar* bar = table->verticalScrollBar();
     timer.restart();
     const int pages = 200;

@@ -11,13 +11,13 @@
 #include "compose/LetterBodyCodec.h"
 #include "model/BuiltInFields.h"
 #include "model/DataProvider.h"
+#include "net/SmtpSettings.h"
 #include "send/MailSenderController.h"
 #include "send/QtSendingClock.h"
 #include "send/SendingListener.h"
 #include "send/SendingRateLimit.h"
 #include "send/SendingStartValues.h"
 #include "send/SmtpMessageTransport.h"
-#include "send/SmtpSettings.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

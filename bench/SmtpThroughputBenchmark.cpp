@@ -1,12 +1,12 @@
-// Messages per second through SMTPSender to a real Postfix on loopback: N small messages one
+// Messages per second through SmtpSession to a real Postfix on loopback: N small messages one
 // after another, each handed over when the last one's outcome arrived (as the sending engine
 // does with no delay), with reconnection on (a new connection per message) and off (RSET).
 //
 // Usage: bench_smtp_throughput SERVERS_ENV [COUNT]   (SERVERS_ENV: servers.env of
 // tests/integration/mailservers.sh; bench/run-smtp.sh does it all)
-#include "send/SMTPSender.h"
-#include "send/SMTPSenderDelegate.h"
-#include "send/SmtpSettings.h"
+#include "net/SmtpSession.h"
+#include "net/SmtpSessionDelegate.h"
+#include "net/SmtpSettings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Driver : public SMTPSenderDelegate
+class Driver : public SmtpSessionDelegate
 {
 public:
     Driver(const SmtpSettings* settings, const QString& to, int count)
@@ -63,7 +63,7 @@ private:
         m_sender.deliver(SmtpEnvelope{u"bench@example.org"_s, {m_to}, data});
     }
 
-    SMTPSender m_sender;
+    SmtpSession m_sender;
     QString m_to;
     int m_count;
     int m_sent = 0;

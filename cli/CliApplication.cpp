@@ -1,7 +1,7 @@
 #include "cli/CliApplication.h"
 
 #include "cli/BounceCommands.h"
-#include "cli/DocumentCommands.h"
+#include "cli/DocumentIoCommands.h"
 #include "cli/ExportCommands.h"
 #include "cli/ImportCommands.h"
 #include "cli/OptionsCommand.h"
@@ -18,9 +18,9 @@ using namespace Qt::StringLiterals;
 
 CliApplication::CliApplication()
 {
-    m_commands.append(DocumentCommands::info());
-    m_commands.append(DocumentCommands::dump());
-    m_commands.append(DocumentCommands::create());
+    m_commands.append(DocumentIoCommands::info());
+    m_commands.append(DocumentIoCommands::dump());
+    m_commands.append(DocumentIoCommands::create());
     m_commands.append(ImportCommands::importText());
     m_commands.append(ImportCommands::scan());
     m_commands.append(ExportCommands::exportGroup());

@@ -1,8 +1,8 @@
 #include "cli/CliWording.h"
 
 #include "import/ImportResult.h"
-#include "import/Pop3Settings.h"
-#include "send/SmtpSettings.h"
+#include "net/Pop3Settings.h"
+#include "net/SmtpSettings.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -5,9 +5,9 @@
 #include "cli/CliWording.h"
 #include "cli/ServerAccountArguments.h"
 
-#include "import/Pop3SettingsCheck.h"
-#include "import/Pop3SettingsStore.h"
 #include "model/NotificationCenter.h"
+#include "net/Pop3SettingsCheck.h"
+#include "net/Pop3SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QSettings>

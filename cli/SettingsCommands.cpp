@@ -7,9 +7,9 @@
 #include "cli/ServerAccountArguments.h"
 
 #include "model/NotificationCenter.h"
+#include "net/SmtpSettingsCheck.h"
+#include "net/SmtpSettingsStore.h"
 #include "net/SystemSecretStore.h"
-#include "send/SmtpSettingsCheck.h"
-#include "send/SmtpSettingsStore.h"
 
 #include <QFile>
 #include <QSettings>

@@ -7,10 +7,10 @@
 #include "cli/ImportCommands.h"
 #include "import/AddressBookImport.h"
 #include "import/ColumnMapping.h"
-#include "import/Pop3SettingsStore.h"
 #include "import/Pop3SubscriptionRun.h"
 #include "model/NotificationCenter.h"
 #include "model/StringUtilities.h"
+#include "net/Pop3SettingsStore.h"
 
 #include <QSettings>
 

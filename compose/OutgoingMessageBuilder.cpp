@@ -6,9 +6,11 @@
 #include "compose/MimeMessageAssembler.h"
 #include "model/StringUtilities.h"
 
+#include "model/StoredSettings.h"
 #include <QCoreApplication>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
+
 #include <QSettings>
 #include <QUrl>
 
@@ -295,7 +297,7 @@ const QByteArray& OutgoingMessageBuilder::dateLine() const
 
 QString OutgoingMessageBuilder::listUnsubscribeAddressSetting()
 {
-    return QSettings().value(u"listUnsubscribeAddress"_s).toString().trimmed();
+    return StoredSettings::ListUnsubscribeAddress.read(QSettings()).trimmed();
 }
 
 OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipient& recipient,

@@ -1,6 +1,7 @@
 #include "import/AddressBook.h"
 
 #include "import/VCardReader.h"
+#include "model/StoredSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-const QString AddressBook::PathKey = u"addressBookPath"_s;
+const QString AddressBook::PathKey = StoredSettings::AddressBookPath.key();
 
 QString AddressBook::defaultPath()
 {
@@ -23,7 +24,7 @@ QString AddressBook::defaultPath()
 
 QString AddressBook::configuredPath(const QSettings& settings)
 {
-    const QString path = settings.value(PathKey).toString().trimmed();
+    const QString path = StoredSettings::AddressBookPath.read(settings).trimmed();
     return path.isEmpty() ? defaultPath() : path;
 }
 

@@ -1,8 +1,8 @@
 #include "import/Pop3Reader.h"
 
 #include "import/BounceClassifier.h"
-#include "import/Pop3Client.h"
 #include "import/RequestAnalyzer.h"
+#include "net/Pop3Client.h"
 
 #include <QEventLoop>
 #include <QSet>

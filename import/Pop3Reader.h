@@ -1,9 +1,9 @@
 #pragma once
 
-#include "import/Pop3ClientDelegate.h"
-#include "import/Pop3Settings.h"
 #include "import/SubscriptionKeywords.h"
 #include "import/SubscriptionRequest.h"
+#include "net/Pop3ClientDelegate.h"
+#include "net/Pop3Settings.h"
 
 #include <QHash>
 #include <QList>

@@ -4,12 +4,12 @@
 #include "import/ImportChanges.h"
 #include "import/ImportResult.h"
 #include "import/ImportSnapshot.h"
-#include "import/Pop3Settings.h"
 #include "import/RunProgress.h"
 #include "import/SubscriptionKeywords.h"
 #include "import/SubscriptionRequest.h"
 #include "import/WorkerHandOver.h"
 #include "model/Group.h"
+#include "net/Pop3Settings.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "import/SubscriptionKeywords.h"
 
-#include <QSettings>
+#include "model/StoredSettings.h"
 
 #include <algorithm>
 
@@ -8,19 +8,19 @@ using namespace Qt::StringLiterals;
 
 QString SubscriptionKeywords::defaultSubscribe()
 {
-    return u"subscribe; add me; opt-in"_s;
+    return StoredSettings::SubscribeKeywords.defaultValue();
 }
 
 QString SubscriptionKeywords::defaultUnsubscribe()
 {
-    return u"unsubscribe; remove me; opt-out; daemon; postmaster; bounce; undelivered; returned; invalid"_s;
+    return StoredSettings::UnsubscribeKeywords.defaultValue();
 }
 
 SubscriptionKeywords SubscriptionKeywords::load(const QSettings& settings)
 {
     SubscriptionKeywords keywords;
-    keywords.subscribe = settings.value(u"pop3Subscribe"_s, defaultSubscribe()).toString();
-    keywords.unsubscribe = settings.value(u"pop3Unsubscribe"_s, defaultUnsubscribe()).toString();
+    keywords.subscribe = StoredSettings::SubscribeKeywords.read(settings);
+    keywords.unsubscribe = StoredSettings::UnsubscribeKeywords.read(settings);
     bool ok = false;
     const int limit = settings.value(u"pop3SoftBounceLimit"_s, 3).toInt(&ok);
     keywords.softBounceLimit = ok ? std::clamp(limit, 0, 100) : 3;

@@ -1,5 +1,6 @@
 #include "net/CertificatePins.h"
 
+#include "model/StoredSettings.h"
 #include "net/TlsPolicy.h"
 
 #include <QSettings>
@@ -9,8 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace CertificatePins {
 
-const QString SettingsKey = u"smtpTrustedCertificates"_s;
-
 QString serverKey(const QString& host, int port)
 {
     return host.toLower() + u':' + QString::number(port);
@@ -19,7 +18,7 @@ QString serverKey(const QString& host, int port)
 QMap<QString, QString> read(const QSettings& settings)
 {
     QMap<QString, QString> pins;
-    for (const QString& entry : settings.value(SettingsKey).toStringList()) {
+    for (const QString& entry : StoredSettings::TrustedCertificates.read(settings)) {
         // The host may be an IPv6 address with colons; the fingerprint has none.
         const qsizetype equals = entry.lastIndexOf(u'=');
         if (equals > 0)
@@ -40,7 +39,7 @@ QMap<QString, QString> pin(QSettings& settings, const QString& host, int port, c
     QStringList entries;
     for (auto it = pins.cbegin(); it != pins.cend(); ++it)
         entries.append(it.key() + u'=' + it.value());
-    settings.setValue(SettingsKey, entries);
+    StoredSettings::TrustedCertificates.write(settings, entries);
     return pins;
 }
 

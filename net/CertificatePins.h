@@ -11,8 +11,6 @@ class QSettings;
 // services is trusted once per port.
 namespace CertificatePins {
 
-extern const QString SettingsKey; // "smtpTrustedCertificates"
-
 // "Mail.Example.org", 465 → "mail.example.org:465"
 QString serverKey(const QString& host, int port);
 QMap<QString, QString> read(const QSettings& settings);

@@ -35,8 +35,9 @@ public:
     // The certificate the server presented when it was refused (null otherwise): what the user
     // may choose to trust.
     const QSslCertificate& refusedCertificate() const { return m_refusedCertificate; }
-    // What the user is told about a phase ("Connecting to host:port ...").
-    virtual QString describe(Phase phase) const = 0;
+    // What the user is told about a phase ("Connecting to host:port ..."): the words every test
+    // shares, and the test's own for the rest.
+    QString describe(Phase phase) const;
 
 Q_SIGNALS:
     void phaseChanged(ConnectionProbe::Phase phase);
@@ -46,6 +47,13 @@ protected:
     explicit ConnectionProbe(QObject* parent);
 
     int timeout() const { return m_timeoutMs; }
+    // The account under test.
+    virtual const ServerSettings& account() const = 0;
+    // Why the test failed, in words for the user.
+    virtual QString failureText() const = 0;
+    // What the user is told about a phase whose words are the test's own (authenticating,
+    // counting, success); empty for a phase the test never enters.
+    virtual QString describeOwn(Phase phase) const = 0;
     // How the client judges the server's certificate: the one pinned for the account's host and
     // port, or the system's authorities and the extra ones.
     TlsPolicy tlsPolicy(const ServerSettings& settings) const;

@@ -18,9 +18,9 @@ ServerSettingsStore::ServerSettingsStore(QSettings* settings, SecretStore* secre
 
 void ServerSettingsStore::readCommon(ServerSettings& into) const
 {
-    into.host = m_settings->value(m_keys.host, QString()).toString();
-    into.port = NumberText::leadingInt(m_settings->value(m_keys.port, m_keys.defaultPort).toString(), 0);
-    into.user = m_settings->value(m_keys.user, QString()).toString();
+    into.host = m_keys.host.read(*m_settings);
+    into.port = NumberText::leadingInt(m_keys.port.readText(*m_settings), 0);
+    into.user = m_keys.user.read(*m_settings);
     into.password = m_secrets->read(m_keys.password).value_or(QString());
     into.trustedFingerprints = CertificatePins::read(*m_settings);
 }
@@ -42,9 +42,9 @@ ServerSettingsStore::SaveResult ServerSettingsStore::saveCommon(const ServerSett
                 {},
                 QCoreApplication::translate("ServerSettingsStore", "the password could not be stored: %1")
                     .arg(stored.error)};
-    m_settings->setValue(m_keys.host, host);
-    m_settings->setValue(m_keys.port, QString::number(port));
-    m_settings->setValue(m_keys.user, input.user.trimmed());
+    m_keys.host.write(*m_settings, host);
+    m_keys.port.writeText(*m_settings, QString::number(port));
+    m_keys.user.write(*m_settings, input.user.trimmed());
     writeOwn();
     if (input.trustedFingerprint == u"-")
         CertificatePins::pin(*m_settings, host, port, {});
@@ -52,16 +52,14 @@ ServerSettingsStore::SaveResult ServerSettingsStore::saveCommon(const ServerSett
         CertificatePins::pin(*m_settings, host, port, input.trustedFingerprint);
     if (const std::optional<QString> failure = SettingsWrite::commit(*m_settings))
         return {false, stored.storeDescription, *failure};
-    reload();
     return {true, stored.storeDescription, {}};
 }
 
-ServerSettingsStore::SaveResult ServerSettingsStore::setTrustedFingerprint(const QString& host, int port,
-                                                                           const QString& fingerprint)
+ServerSettingsStore::SaveResult ServerSettingsStore::pinCertificate(const QString& host, int port,
+                                                                    const QString& fingerprint)
 {
     CertificatePins::pin(*m_settings, host, port, fingerprint);
     if (const std::optional<QString> failure = SettingsWrite::commit(*m_settings))
         return {false, {}, *failure};
-    reload();
     return {true, {}, {}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Setting.h"
 #include "net/SecretStore.h"
 #include "net/ServerSettings.h"
 #include "net/ServerSettingsInput.h"
@@ -28,28 +29,22 @@ public:
         QString error;
     };
 
-    virtual ~ServerSettingsStore() = default;
-
-    // Trusts exactly this certificate for host:port from now on (empty: back to the system's
-    // trust store) and loads the account again. The list is shared by every account. Fails
-    // when the settings cannot be written.
-    SaveResult setTrustedFingerprint(const QString& host, int port, const QString& fingerprint);
+    // The settings the account is kept in (null when there are none).
+    QSettings* settings() const { return m_settings; }
 
 protected:
+    // The account's settings (model/StoredSettings.h), the secret store's key of its password
+    // and the notification after every load.
     struct Keys
     {
-        QString host;
-        QString port;
-        QString defaultPort; // the port before anything was stored, as text
-        QString user;
-        QString password; // the secret store's key
+        const Setting<QString>& host;
+        const Setting<int>& port; // as text
+        const Setting<QString>& user;
+        QString password;
         QString loadedNotification;
     };
 
     ServerSettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center, Keys keys);
-
-    // Loads the account anew (and announces it).
-    virtual void reload() = 0;
 
     // Host, port, user, password and trusted certificates with their defaults.
     void readCommon(ServerSettings& into) const;
@@ -58,9 +53,11 @@ protected:
     // Stores input that passed its check (trimmed, as the checks saw it): the password first, so
     // that nothing changes when it cannot be kept; then host, port, user, the keys writeOwn
     // writes, and the trusted certificate the input names, and writes the settings file. The
-    // result tells which store took the password, or what failed. The account is loaded again
-    // only when everything was stored.
+    // result tells which store took the password, or what failed.
     SaveResult saveCommon(const ServerSettingsInput& input, const std::function<void()>& writeOwn);
+    // Trusts exactly this certificate for host:port from now on (empty: back to the system's
+    // trust store), in the list every account shares, and writes the settings file.
+    SaveResult pinCertificate(const QString& host, int port, const QString& fingerprint);
 
     QSettings* m_settings;
     SecretStore* m_secrets;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "send/SmtpOutcome.h"
+#include "net/SmtpOutcome.h"
 
 // What became of one message handed to a transport: the server took it, refused it (a run goes
 // on with the next message), or the connection failed (no further message can go over it). The

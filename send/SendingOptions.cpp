@@ -1,11 +1,12 @@
 #include "send/SendingOptions.h"
 
 #include "model/NotificationCenter.h"
+#include "model/StoredSettings.h"
 #include "net/NumberText.h"
 #include "net/SettingsWrite.h"
+#include "net/SmtpSettings.h"
 #include "send/MailSenderController.h"
 #include "send/SendingStartValues.h"
-#include "send/SmtpSettings.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -21,25 +22,22 @@ bool isSeparator(QChar c)
     return c == u';' || c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar(0x0B);
 }
 
-int readInt(const QSettings& settings, const QString& key, int fallback)
+int readInt(const QSettings& settings, const Setting<int>& setting)
 {
-    const QVariant value = settings.value(key);
-    if (!value.isValid())
-        return fallback;
     // Stored as integers, read back as text with leading-digit parsing.
-    return NumberText::leadingInt(value.toString(), fallback);
+    return NumberText::leadingInt(setting.readText(settings), setting.defaultValue());
 }
 
 } // namespace
 
 QString SendingOptions::defaultSubscribe()
 {
-    return u"subscribe; add me; opt-in"_s;
+    return StoredSettings::SubscribeKeywords.defaultValue();
 }
 
 QString SendingOptions::defaultUnsubscribe()
 {
-    return u"unsubscribe; remove me; opt-out; daemon; postmaster; bounce; undelivered; returned; invalid"_s;
+    return StoredSettings::UnsubscribeKeywords.defaultValue();
 }
 
 bool SendingOptions::hasKeyword(const QString& list)
@@ -66,16 +64,17 @@ SendingOptionsStore::SendingOptionsStore(QSettings* settings, NotificationCenter
 SendingOptions SendingOptionsStore::read(const QSettings& settings)
 {
     SendingOptions o;
-    o.speedValue = readInt(settings, u"speedValue"_s, SendingStartValues::SpeedMaximum);
-    o.throttleCount = readInt(settings, u"throttleCount"_s, 1);
-    o.throttleDelay = readInt(settings, u"throttleDelay"_s, 1);
-    o.throttleUnits = readInt(settings, u"throttleUnits"_s, 0);
-    o.throttleEnable = readInt(settings, u"throttleEnable"_s, 0) != 0;
-    o.connections = std::clamp(readInt(settings, u"smtpConnections"_s, 1), 1, MailSenderController::MaxConnections);
-    o.rateCount = std::clamp(readInt(settings, u"rateLimitCount"_s, 0), 0, 1'000'000);
-    o.rateUnit = std::clamp(readInt(settings, u"rateLimitUnits"_s, 0), 0, 2);
-    o.pop3Subscribe = settings.value(u"pop3Subscribe"_s, SendingOptions::defaultSubscribe()).toString();
-    o.pop3Unsubscribe = settings.value(u"pop3Unsubscribe"_s, SendingOptions::defaultUnsubscribe()).toString();
+    using namespace StoredSettings;
+    o.speedValue = readInt(settings, SpeedValue);
+    o.throttleCount = readInt(settings, ThrottleCount);
+    o.throttleDelay = readInt(settings, ThrottleDelay);
+    o.throttleUnits = readInt(settings, ThrottleUnits);
+    o.throttleEnable = readInt(settings, ThrottleEnable) != 0;
+    o.connections = std::clamp(readInt(settings, SmtpConnections), 1, MailSenderController::MaxConnections);
+    o.rateCount = std::clamp(readInt(settings, RateLimitCount), 0, 1'000'000);
+    o.rateUnit = std::clamp(readInt(settings, RateLimitUnits), 0, 2);
+    o.pop3Subscribe = SubscribeKeywords.read(settings);
+    o.pop3Unsubscribe = UnsubscribeKeywords.read(settings);
     return o;
 }
 
@@ -110,17 +109,18 @@ SendingOptionsProblem SendingOptionsStore::save(SendingOptions options)
         options.throttleDelay = 1;
         options.throttleCount = 1;
     }
-    m_settings->setValue(u"speedValue"_s, options.speedValue);
-    m_settings->setValue(u"throttleCount"_s, options.throttleCount);
-    m_settings->setValue(u"throttleDelay"_s, options.throttleDelay);
-    m_settings->setValue(u"throttleUnits"_s, options.throttleUnits);
-    m_settings->setValue(u"throttleEnable"_s, options.throttleEnable ? 1 : 0);
-    m_settings->setValue(u"smtpConnections"_s,
-                         std::clamp(options.connections, 1, MailSenderController::MaxConnections));
-    m_settings->setValue(u"rateLimitCount"_s, std::clamp(options.rateCount, 0, 1'000'000));
-    m_settings->setValue(u"rateLimitUnits"_s, std::clamp(options.rateUnit, 0, 2));
-    m_settings->setValue(u"pop3Subscribe"_s, options.pop3Subscribe);
-    m_settings->setValue(u"pop3Unsubscribe"_s, options.pop3Unsubscribe);
+    using namespace StoredSettings;
+    QSettings& settings = *m_settings;
+    SpeedValue.write(settings, options.speedValue);
+    ThrottleCount.write(settings, options.throttleCount);
+    ThrottleDelay.write(settings, options.throttleDelay);
+    ThrottleUnits.write(settings, options.throttleUnits);
+    ThrottleEnable.write(settings, options.throttleEnable ? 1 : 0);
+    SmtpConnections.write(settings, std::clamp(options.connections, 1, MailSenderController::MaxConnections));
+    RateLimitCount.write(settings, std::clamp(options.rateCount, 0, 1'000'000));
+    RateLimitUnits.write(settings, std::clamp(options.rateUnit, 0, 2));
+    SubscribeKeywords.write(settings, options.pop3Subscribe);
+    UnsubscribeKeywords.write(settings, options.pop3Unsubscribe);
     if (const std::optional<QString> failure = SettingsWrite::commit(*m_settings))
         return {{}, *failure};
     load();

@@ -2,13 +2,13 @@
 
 #include "compose/OutgoingMessageBuilder.h"
 #include "model/NotificationCenter.h"
+#include "net/SmtpSettingsStore.h"
 #include "send/DocumentRecovery.h"
 #include "send/MailSenderController.h"
 #include "send/PrefetchedSecrets.h"
 #include "send/SendingListener.h"
 #include "send/SendingPreflight.h"
 #include "send/SendingStartValues.h"
-#include "send/SmtpSettingsStore.h"
 #include "send/StatusJournal.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "net/SmtpOutcome.h"
 #include "send/SendingCounts.h"
-#include "send/SmtpOutcome.h"
 
 #include <QList>
 #include <QString>

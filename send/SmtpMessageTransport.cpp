@@ -1,13 +1,13 @@
 #include "send/SmtpMessageTransport.h"
 
+#include "net/SmtpSession.h"
 #include "send/DeliveryObserver.h"
-#include "send/SMTPSender.h"
 
 #include <utility>
 
 SmtpMessageTransport::SmtpMessageTransport(const SmtpSettings* settings, QList<FieldPtr> fields,
                                            OutgoingMessageOptions options)
-    : m_builder(std::move(fields), std::move(options)), m_sender(std::make_unique<SMTPSender>(this, settings))
+    : m_builder(std::move(fields), std::move(options)), m_sender(std::make_unique<SmtpSession>(this, settings))
 {
 }
 
@@ -56,7 +56,7 @@ void SmtpMessageTransport::messageHandedOver()
 
 void SmtpMessageTransport::messageDelivered(const QString& status, const SmtpOutcome& detail)
 {
-    // SMTPSender keeps the classic form: the status "S" for a delivered message, null for a
+    // SmtpSession keeps the classic form: the status "S" for a delivered message, null for a
     // refused one.
     if (m_observer)
         m_observer->deliveryFinished(

@@ -1,22 +1,22 @@
 #pragma once
 
 #include "compose/OutgoingMessageBuilder.h"
+#include "net/SmtpSessionDelegate.h"
 #include "send/MessageTransport.h"
-#include "send/SMTPSenderDelegate.h"
 
 #include <QElapsedTimer>
 
 #include <memory>
 #include <optional>
 
-class SMTPSender;
+class SmtpSession;
 struct SmtpSettings;
 
-// The real transport: the outgoing message builder (merge and MIME assembly) and SMTPSender.
+// The real transport: the outgoing message builder (merge and MIME assembly) and SmtpSession.
 // While a message is on the wire, the one expected next is built, so that building and the
 // server's work overlap; it is used only when it is the message asked for next, within a second
 // (its Date header stays the time of sending), and dropped when the connection closes.
-class SmtpMessageTransport : public MessageTransport, public SMTPSenderDelegate
+class SmtpMessageTransport : public MessageTransport, public SmtpSessionDelegate
 {
 public:
     SmtpMessageTransport(const SmtpSettings* settings, QList<FieldPtr> fields, OutgoingMessageOptions options = {});
@@ -27,9 +27,9 @@ public:
     void expectNext(const GroupPtr& group, const RecipientPtr& recipient, const LetterPtr& letter) override;
     void closeConnection() override;
 
-    SMTPSender& sender() { return *m_sender; }
+    SmtpSession& sender() { return *m_sender; }
 
-    // SMTPSender's outcomes, passed on to the observer as typed outcomes.
+    // SmtpSession's outcomes, passed on to the observer as typed outcomes.
     void messageDelivered(const QString& status, const SmtpOutcome& detail) override;
     void sendingFailed(const SmtpOutcome& detail) override;
     void messageHandedOver() override;
@@ -49,7 +49,7 @@ private:
     };
 
     OutgoingMessageBuilder m_builder;
-    std::unique_ptr<SMTPSender> m_sender;
+    std::unique_ptr<SmtpSession> m_sender;
     DeliveryObserver* m_observer = nullptr;
     std::optional<NextMessage> m_expected;
     std::optional<PreparedMessage> m_prepared;

@@ -4,7 +4,7 @@
 #include "model/DataProvider.h"
 #include "model/EmailFormatter.h"
 #include "net/CertificatePins.h"
-#include "send/SMTPSender.h"
+#include "net/SmtpSession.h"
 #include "send/SendingPreflight.h"
 #include "send/UnsubscribeSettings.h"
 
@@ -35,7 +35,7 @@ OutgoingMessageOptions optionsFrom(const DataProvider& document, QSettings* sett
 TestMessageSender::TestMessageSender(const DataProvider& document, const SmtpSettings& account, QSettings* settings,
                                      SecretStore* secrets, QObject* parent)
     : QObject(parent), m_account(account), m_builder(fieldsOf(document), optionsFrom(document, settings, secrets)),
-      m_sender(std::make_unique<SMTPSender>(static_cast<SMTPSenderDelegate*>(this), &m_account))
+      m_sender(std::make_unique<SmtpSession>(static_cast<SmtpSessionDelegate*>(this), &m_account))
 {
     m_sender->setTranscript([this](const QString& line) {
         m_transcript.append(line);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "compose/OutgoingMessageBuilder.h"
-#include "send/SMTPSenderDelegate.h"
-#include "send/SmtpOutcome.h"
-#include "send/SmtpSettings.h"
+#include "net/SmtpOutcome.h"
+#include "net/SmtpSessionDelegate.h"
+#include "net/SmtpSettings.h"
 
 #include <QObject>
 #include <QSslCertificate>
@@ -13,7 +13,7 @@
 
 class DataProvider;
 class QSettings;
-class SMTPSender;
+class SmtpSession;
 class SecretStore;
 
 // Sends one letter, merged for one recipient, to an address the user gives instead of the
@@ -25,7 +25,7 @@ class SecretStore;
 // It goes through the SMTP account as a run does; every line exchanged is reported (credentials
 // hidden) and finished() tells the end, with the server's reply or why it failed in outcome().
 // Main thread; the event loop must turn while it works.
-class TestMessageSender : public QObject, private SMTPSenderDelegate
+class TestMessageSender : public QObject, private SmtpSessionDelegate
 {
     Q_OBJECT
 
@@ -81,7 +81,7 @@ private:
 
     SmtpSettings m_account;
     OutgoingMessageBuilder m_builder;
-    std::unique_ptr<SMTPSender> m_sender;
+    std::unique_ptr<SmtpSession> m_sender;
     Phase m_phase = Phase::Idle;
     QString m_problem;
     QString m_address;

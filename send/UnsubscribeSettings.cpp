@@ -23,8 +23,8 @@ QString writeProblem(QSettings& settings)
 
 void apply(OutgoingMessageOptions& options, QSettings& settings, SecretStore* secrets)
 {
-    options.listUnsubscribeAddress = settings.value(AddressKey).toString().trimmed();
-    options.listUnsubscribeUrl = settings.value(UrlKey).toString().trimmed();
+    options.listUnsubscribeAddress = StoredSettings::ListUnsubscribeAddress.read(settings).trimmed();
+    options.listUnsubscribeUrl = StoredSettings::ListUnsubscribeUrl.read(settings).trimmed();
     if (!options.listUnsubscribeUrl.isEmpty() && secrets) {
         if (const std::optional<QString> text = secret(*secrets))
             options.unsubscribeSecret = text->toLatin1();
@@ -56,7 +56,7 @@ QString setUrl(QSettings& settings, SecretStore& secrets, const QString& urlTemp
                     .arg(written.error);
         }
     }
-    settings.setValue(UrlKey, url);
+    StoredSettings::ListUnsubscribeUrl.write(settings, url);
     return writeProblem(settings);
 }
 
@@ -65,7 +65,7 @@ QString setAddress(QSettings& settings, const QString& address)
     const QString trimmed = address.trimmed();
     if (!trimmed.isEmpty() && !StringUtilities::isValidAsEmail(trimmed))
         return QCoreApplication::translate("UnsubscribeSettings", "“%1” is not a valid e-mail address").arg(trimmed);
-    settings.setValue(AddressKey, trimmed);
+    StoredSettings::ListUnsubscribeAddress.write(settings, trimmed);
     return writeProblem(settings);
 }
 

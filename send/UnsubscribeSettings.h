@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compose/OutgoingMessageBuilder.h"
+#include "model/StoredSettings.h"
 
 #include <QString>
 
@@ -14,8 +15,9 @@ class SecretStore;
 // the tokens the web end checks) in the secret store, never in the settings file.
 namespace UnsubscribeSettings {
 
-inline const QString AddressKey = QStringLiteral("listUnsubscribeAddress");
-inline const QString UrlKey = QStringLiteral("listUnsubscribeUrl");
+inline const QString AddressKey = StoredSettings::ListUnsubscribeAddress.key();
+inline const QString UrlKey = StoredSettings::ListUnsubscribeUrl.key();
+// The secret store's key of the one-click secret.
 inline const QString SecretKey = QStringLiteral("listUnsubscribeSecret");
 
 // The message options from the settings; one-click stays off without a secret.

@@ -279,6 +279,14 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Fill the document&apos;s fields from these columns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(not imported)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddressScanner</name>
@@ -926,6 +934,29 @@ Options:
     </message>
 </context>
 <context>
+    <name>ConnectionProbe</name>
+    <message>
+        <source>Connecting to %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negotiating encryption ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saying goodbye ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DataProvider</name>
     <message>
         <source>The document has not been saved yet: choose a file name with Save As.</source>
@@ -933,61 +964,36 @@ Options:
     </message>
 </context>
 <context>
-    <name>DocumentCommands</name>
+    <name>DelimitedTextParser</name>
     <message>
-        <source>The document could not be opened</source>
+        <source>Characters the recipient fields cannot hold are left out (%1 in all); change them in the file first to keep them:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The document is damaged</source>
+        <source>Row %1 loses: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFile</name>
+    <message>
+        <source>“%1” is damaged at byte %2: the records after that point could not be read and are missing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Only part of the document could be read: records may be missing.
-
-%1</source>
+        <source>“%1” holds %2 block(s) of a kind this version does not know (from a later version, or damaged): they are kept and written back unchanged when the document is saved.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>DocumentFileDialog</name>
     <message>
-        <source>The document holds records this version does not know</source>
+        <source>Letterfall documents (*.lfd)</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>File was modified</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to save changes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to discard changes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The document could not be saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Untitled)</source>
-        <translation type="unfinished"></translation>
-    </message>
+</context>
+<context>
+    <name>DocumentIoCommands</name>
     <message>
         <source>(none)</source>
         <translation type="unfinished"></translation>
@@ -1126,22 +1132,16 @@ Options:
         <source>Write a document from JSON</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>DocumentFile</name>
-    <message>
-        <source>“%1” is damaged at byte %2: the records after that point could not be read and are missing.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Interrupted run: %n status(es) from its journal “%1” are counted below but not yet saved in the document; the next send or reset saves them
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>“%1” holds %2 block(s) of a kind this version does not know (from a later version, or damaged): they are kept and written back unchanged when the document is saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DocumentFileDialog</name>
-    <message>
-        <source>Letterfall documents (*.lfd)</source>
+        <source>Interrupted run: its journal “%1” could not be read (%2); the counts below are from before that run
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1247,6 +1247,10 @@ Options:
         <source>%1: the “body” is not a letter body that can keep “personalAttachments”</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: “name” “%2” %3 (a group name takes letters, digits, spaces, “-” and “_”)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EmailFormatter</name>
@@ -1286,10 +1290,6 @@ Options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Writes the recipients of group NAME to OUT in UTF-16 (big-endian, with byte-order mark), or in UTF-8 with --rfc4180: address, name and the custom field values, one line each. --enabled and --disabled choose which recipients go out (both when neither is given). OUT is replaced only once complete.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the text file to write</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1323,6 +1323,14 @@ Options:
     </message>
     <message>
         <source>List the text encodings import can read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start with a header row naming the columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the recipients of group NAME to OUT in UTF-16 (big-endian, with byte-order mark), or in UTF-8 with --rfc4180: address, name and the custom field values, one line each (--header: after a line naming the columns). CSV doubles quotes inside values; TAB writes a tab or line break inside a value as a space and says how many values it changed. --enabled and --disabled choose which recipients go out (both when neither is given). OUT is replaced only once complete.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1406,6 +1414,10 @@ Options:
     </message>
     <message>
         <source>Text files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start with a header row naming the columns</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1563,6 +1575,63 @@ Options:
     </message>
     <message>
         <source>Default value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>The document could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only part of the document could be read: records may be missing.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document holds records this version does not know</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File was modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Untitled)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2202,6 +2271,14 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
         <source>Modifying recipient list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Row %1: the “Email address” column is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1: “%2” is not a valid e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportModePage</name>
@@ -2411,6 +2488,35 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
     </message>
     <message>
         <source>%1 addresses were put on the suppression list: no later import brings them back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing completed, but rows were refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was imported: rows were refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows read: %1
+Added: %2
+Updated: %3
+Unchanged: %4
+Refused: %5
+Skipped: %6 (header row: %7, on the suppression list: %8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused rows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No row holds a valid address in the “Email address” column: check the delimiters and line the columns up with “Move data” in the preview.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2698,6 +2804,10 @@ Click on the Attach File button to attach .html file.</source>
         <source>The recipients were not moved, because the group “%1” already has %2. Nothing was changed: remove or edit the recipient there first.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The recipients were not moved, because %1 is among them more than once. Nothing was changed: remove or edit the repeated recipient first.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MacroList</name>
@@ -2774,6 +2884,21 @@ Click on the Attach File button to attach .html file.</source>
     </message>
 </context>
 <context>
+    <name>MailServerClient</name>
+    <message>
+        <source>it is not the certificate trusted for this server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer from %1:%2 within %3 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 closed the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainTree</name>
     <message>
         <source>Groups</source>
@@ -2807,10 +2932,6 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>picture.png</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Guesses Found</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3105,6 +3226,14 @@ Click on the Attach File button to attach .html file.</source>
     </message>
     <message>
         <source>No file: %1 is empty for this recipient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attached files: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3643,6 +3772,10 @@ Run “letterfall-cli options --help” for their options.
         <source>The file “%1” cannot be read: %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>“%1” is %2 MB, more than the %3 MB a message may carry; it is not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pop3Client</name>
@@ -3660,10 +3793,6 @@ Run “letterfall-cli options --help” for their options.
     </message>
     <message>
         <source>The request was cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is not the certificate trusted for this server</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3719,19 +3848,15 @@ Run “letterfall-cli options --help” for their options.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The server %1 closed the connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The reply of %1:%2 to %3 stopped halfway: nothing more came within %4 seconds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No answer from %1:%2 within %3 seconds</source>
+        <source>The reply of %1:%2 to %3 was not complete within the limit of %4 seconds; the session was ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The reply of %1:%2 to %3 was not complete within the limit of %4 seconds; the session was ended</source>
+        <source>The password would go to %1 unencrypted. Choose SSL or STARTTLS in the POP3 settings, or confirm there that this server may receive the password in clear text.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3742,14 +3867,6 @@ Run “letterfall-cli options --help” for their options.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connecting to %1 ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Negotiating encryption ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Logging in as %1 ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3757,23 +3874,11 @@ Run “letterfall-cli options --help” for their options.
         <source>Counting the messages ...</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Saying goodbye ...</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>Connected and logged in to %1: the mailbox holds %n message(s).</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The test failed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The test was cancelled.</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>TLS could not be started with %1:%2</source>
@@ -3894,6 +3999,18 @@ Press the Change button to modify POP3 settings.</source>
         <source>Leave SSL</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>With no encryption the password goes to %1 in clear text, readable by anyone on the way. Enable SSL, or confirm that this server may receive the password unencrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Unencrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning for field &quot;Authentication&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pop3SettingsCommand</name>
@@ -3979,6 +4096,15 @@ Press the Change button to modify POP3 settings.</source>
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>confirm that the password may go unencrypted to this host (kept for the host from then on)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give --ssl on or --ssl starttls to encrypt the connection, or --allow-plaintext-auth to send the password unencrypted to this host.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pop3SettingsDialog</name>
@@ -4007,33 +4133,7 @@ Press the Change button to modify POP3 settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test &amp;Connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test Connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The POP3 settings could not be saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1.
-
-Make sure the system keyring is unlocked and that your configuration folder can be written, and press OK again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4251,6 +4351,10 @@ Make sure your configuration folder can be written, and test again.</source>
     </message>
     <message>
         <source>Cannot write “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values whose tabs or line breaks were written as spaces: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4510,6 +4614,14 @@ There are no available recipients and messages!
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>send although the one-click unsubscribe secret cannot be read: the messages go without the one-click List-Unsubscribe header; by default nothing is sent then</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing was sent; make the one-click unsubscribe secret readable, or give --without-one-click-unsubscribe to send without the one-click header</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SendTestMessageDialog</name>
@@ -4767,10 +4879,6 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
         </translation>
     </message>
     <message>
-        <source>Personal attachment for %1 is %2 MB; many servers refuse messages above %3 MB: %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Personal attachment missing for %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4784,6 +4892,14 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
     <message>
         <source>Personal attachment rule “%1” names no file for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal attachment for %1 is %2 MB, more than the %3 MB a message may carry; it is not read, so the message goes as if it were missing: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-click unsubscribe is set up (%1), but its secret cannot be read from the system keyring or the private file: the messages would go out without the one-click List-Unsubscribe header. Unlock the keyring this secret was stored in (or send from the session that has it), or switch one-click unsubscribe off in the options.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5182,6 +5298,39 @@ Choose another folder and try again.</source>
     </message>
 </context>
 <context>
+    <name>ServerSettingsDialog</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test &amp;Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.
+
+Make sure the system keyring is unlocked and that your configuration folder can be written, and press OK again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ServerSettingsStore</name>
     <message>
         <source>the password could not be stored: %1</source>
@@ -5515,23 +5664,11 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>it is not the certificate trusted for this server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The server sent an overlong line</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server sent something that is not an SMTP reply</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The server %1 closed the connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No answer from %1:%2 within %3 seconds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5582,6 +5719,10 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
         <source>%1 bytes received in the clear after the server agreed to STARTTLS were discarded</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The server sent an overlong reply</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SmtpConnectionProbe</name>
@@ -5590,31 +5731,11 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connecting to %1 ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Negotiating encryption ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Authenticating as %1 with %2 ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Saying goodbye ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The SMTP server %1 accepted the settings. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The test failed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The test was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5734,26 +5855,6 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test &amp;Connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test Connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Standard SSL port is 465</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5767,16 +5868,6 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
     </message>
     <message>
         <source>The SMTP settings could not be saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1.
-
-Make sure the system keyring is unlocked and that your configuration folder can be written, and press OK again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5843,6 +5934,33 @@ Make sure the system keyring is unlocked and that your configuration folder can 
     </message>
     <message>
         <source>Cannot download %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpellingMenu</name>
+    <message>
+        <source>No Guesses Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ignore Spelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add to Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word could not be added to your dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is accepted until Letterfall quits, but your word list “%2” could not be written: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5923,6 +6041,17 @@ Make sure the system keyring is unlocked and that your configuration folder can 
     </message>
 </context>
 <context>
+    <name>StringUtilities</name>
+    <message>
+        <source>is longer than an e-mail address may be (%1 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has more than %1 characters before the “@”, more than an address may have</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StyledText</name>
     <message>
         <source>fonts and styles</source>
@@ -5946,13 +6075,6 @@ Make sure the system keyring is unlocked and that your configuration folder can 
     </message>
     <message>
         <source>alignment and spacing</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SubjectLineEdit</name>
-    <message>
-        <source>No Guesses Found</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6453,11 +6575,7 @@ Mapping (change it with --columns):
 <context>
     <name>VCardReader</name>
     <message>
-        <source>“%1” cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>“%1” is too large for an address book</source>
+        <source>“%1” is not a regular file or a folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -280,6 +280,14 @@
             <numerusform>%n Personen mit E-Mail-Adresse</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Fill the document&apos;s fields from these columns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(not imported)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddressScanner</name>
@@ -946,6 +954,29 @@ Optionen:
     </message>
 </context>
 <context>
+    <name>ConnectionProbe</name>
+    <message>
+        <source>Connecting to %1 ...</source>
+        <translation>Verbindung mit %1 wird hergestellt …</translation>
+    </message>
+    <message>
+        <source>Negotiating encryption ...</source>
+        <translation>Verschlüsselung wird ausgehandelt …</translation>
+    </message>
+    <message>
+        <source>Saying goodbye ...</source>
+        <translation>Verabschiedung …</translation>
+    </message>
+    <message>
+        <source>The test failed: %1</source>
+        <translation>Der Test ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The test was cancelled.</source>
+        <translation>Der Test wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
     <name>DataProvider</name>
     <message>
         <source>The document has not been saved yet: choose a file name with Save As.</source>
@@ -953,63 +984,36 @@ Optionen:
     </message>
 </context>
 <context>
-    <name>DocumentCommands</name>
+    <name>DelimitedTextParser</name>
     <message>
-        <source>The document could not be opened</source>
-        <translation>Das Dokument konnte nicht geöffnet werden</translation>
+        <source>Characters the recipient fields cannot hold are left out (%1 in all); change them in the file first to keep them:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The document is damaged</source>
-        <translation>Das Dokument ist beschädigt</translation>
+        <source>Row %1 loses: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFile</name>
+    <message>
+        <source>“%1” is damaged at byte %2: the records after that point could not be read and are missing.</source>
+        <translation>„%1“ ist ab Byte %2 beschädigt: Die Einträge danach konnten nicht gelesen werden und fehlen.</translation>
     </message>
     <message>
-        <source>Only part of the document could be read: records may be missing.
-
-%1</source>
-        <translation>Das Dokument konnte nur teilweise gelesen werden: Einträge können fehlen.
-
-%1</translation>
+        <source>“%1” holds %2 block(s) of a kind this version does not know (from a later version, or damaged): they are kept and written back unchanged when the document is saved.</source>
+        <translation>„%1“ enthält %2 Block/Blöcke einer Art, die diese Version nicht kennt (aus einer neueren Version oder beschädigt): Sie bleiben erhalten und werden beim Speichern unverändert zurückgeschrieben.</translation>
     </message>
+</context>
+<context>
+    <name>DocumentFileDialog</name>
     <message>
-        <source>The document holds records this version does not know</source>
-        <translation>Das Dokument enthält Einträge, die diese Version nicht kennt</translation>
+        <source>Letterfall documents (*.lfd)</source>
+        <translation>Letterfall-Dokumente (*.lfd)</translation>
     </message>
-    <message>
-        <source>File was modified</source>
-        <translation>Die Datei wurde geändert</translation>
-    </message>
-    <message>
-        <source>Do you want to save changes?</source>
-        <translation>Möchten Sie die Änderungen speichern?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Save</source>
-        <translation>Nicht speichern</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to discard changes?</source>
-        <translation>Möchten Sie die Änderungen wirklich verwerfen?</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Verwerfen</translation>
-    </message>
-    <message>
-        <source>The document could not be saved</source>
-        <translation>Das Dokument konnte nicht gespeichert werden</translation>
-    </message>
-    <message>
-        <source>(Untitled)</source>
-        <translation>(Unbenannt)</translation>
-    </message>
+</context>
+<context>
+    <name>DocumentIoCommands</name>
     <message>
         <source>(none)</source>
         <translation>(keine)</translation>
@@ -1158,23 +1162,18 @@ Optionen:
         <source>Write a document from JSON</source>
         <translation>Ein Dokument aus JSON schreiben</translation>
     </message>
-</context>
-<context>
-    <name>DocumentFile</name>
-    <message>
-        <source>“%1” is damaged at byte %2: the records after that point could not be read and are missing.</source>
-        <translation>„%1“ ist ab Byte %2 beschädigt: Die Einträge danach konnten nicht gelesen werden und fehlen.</translation>
+    <message numerus="yes">
+        <source>Interrupted run: %n status(es) from its journal “%1” are counted below but not yet saved in the document; the next send or reset saves them
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>“%1” holds %2 block(s) of a kind this version does not know (from a later version, or damaged): they are kept and written back unchanged when the document is saved.</source>
-        <translation>„%1“ enthält %2 Block/Blöcke einer Art, die diese Version nicht kennt (aus einer neueren Version oder beschädigt): Sie bleiben erhalten und werden beim Speichern unverändert zurückgeschrieben.</translation>
-    </message>
-</context>
-<context>
-    <name>DocumentFileDialog</name>
-    <message>
-        <source>Letterfall documents (*.lfd)</source>
-        <translation>Letterfall-Dokumente (*.lfd)</translation>
+        <source>Interrupted run: its journal “%1” could not be read (%2); the counts below are from before that run
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1278,10 @@ Optionen:
         <source>%1: the “body” is not a letter body that can keep “personalAttachments”</source>
         <translation>%1: „body“ ist kein Nachrichtentext, der „personalAttachments“ aufnehmen kann</translation>
     </message>
+    <message>
+        <source>%1: “name” “%2” %3 (a group name takes letters, digits, spaces, “-” and “_”)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EmailFormatter</name>
@@ -1318,10 +1321,6 @@ Optionen:
         <translation>die inaktiven Empfänger schreiben</translation>
     </message>
     <message>
-        <source>Writes the recipients of group NAME to OUT in UTF-16 (big-endian, with byte-order mark), or in UTF-8 with --rfc4180: address, name and the custom field values, one line each. --enabled and --disabled choose which recipients go out (both when neither is given). OUT is replaced only once complete.</source>
-        <translation>Schreibt die Empfänger der Gruppe NAME nach OUT in UTF-16 (Big-Endian, mit Byte-Order-Mark) oder mit --rfc4180 in UTF-8: Adresse, Name und die Werte der benutzerdefinierten Felder, je eine Zeile. --enabled und --disabled wählen, welche Empfänger ausgegeben werden (beide, wenn keine der Optionen angegeben ist). OUT wird erst ersetzt, wenn die Datei vollständig ist.</translation>
-    </message>
-    <message>
         <source>the text file to write</source>
         <translation>die zu schreibende Textdatei</translation>
     </message>
@@ -1356,6 +1355,14 @@ Optionen:
     <message>
         <source>List the text encodings import can read</source>
         <translation>Die Zeichenkodierungen auflisten, die der Import lesen kann</translation>
+    </message>
+    <message>
+        <source>start with a header row naming the columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the recipients of group NAME to OUT in UTF-16 (big-endian, with byte-order mark), or in UTF-8 with --rfc4180: address, name and the custom field values, one line each (--header: after a line naming the columns). CSV doubles quotes inside values; TAB writes a tab or line break inside a value as a space and says how many values it changed. --enabled and --disabled choose which recipients go out (both when neither is given). OUT is replaced only once complete.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1446,10 @@ Optionen:
     <message>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Start with a header row naming the columns</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1607,65 @@ Optionen:
     <message>
         <source>Default value</source>
         <translation>Vorgabewert</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>The document could not be opened</source>
+        <translation>Das Dokument konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The document is damaged</source>
+        <translation>Das Dokument ist beschädigt</translation>
+    </message>
+    <message>
+        <source>Only part of the document could be read: records may be missing.
+
+%1</source>
+        <translation>Das Dokument konnte nur teilweise gelesen werden: Einträge können fehlen.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The document holds records this version does not know</source>
+        <translation>Das Dokument enthält Einträge, die diese Version nicht kennt</translation>
+    </message>
+    <message>
+        <source>File was modified</source>
+        <translation>Die Datei wurde geändert</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes?</source>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard changes?</source>
+        <translation>Möchten Sie die Änderungen wirklich verwerfen?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>The document could not be saved</source>
+        <translation>Das Dokument konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>(Untitled)</source>
+        <translation>(Unbenannt)</translation>
     </message>
 </context>
 <context>
@@ -2242,6 +2312,14 @@ Gültiges Beispiel: http://www.example.com/files/addresses.txt</translation>
         <source>Modifying recipient list</source>
         <translation>Empfängerliste wird geändert</translation>
     </message>
+    <message>
+        <source>Row %1: the “Email address” column is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1: “%2” is not a valid e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportModePage</name>
@@ -2452,6 +2530,35 @@ Gültiges Beispiel: http://www.example.com/files/addresses.txt</translation>
     <message>
         <source>%1 addresses were put on the suppression list: no later import brings them back.</source>
         <translation>%1 Adressen wurden auf die Sperrliste gesetzt: Kein späterer Import bringt sie zurück.</translation>
+    </message>
+    <message>
+        <source>Importing completed, but rows were refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was imported: rows were refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows read: %1
+Added: %2
+Updated: %3
+Unchanged: %4
+Refused: %5
+Skipped: %6 (header row: %7, on the suppression list: %8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused rows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No row holds a valid address in the “Email address” column: check the delimiters and line the columns up with “Move data” in the preview.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2740,6 +2847,10 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
         <source>The recipients were not moved, because the group “%1” already has %2. Nothing was changed: remove or edit the recipient there first.</source>
         <translation>Die Empfänger wurden nicht verschoben, weil die Gruppe „%1“ bereits %2 enthält. Es wurde nichts geändert: Entfernen oder bearbeiten Sie den Empfänger dort zuerst.</translation>
     </message>
+    <message>
+        <source>The recipients were not moved, because %1 is among them more than once. Nothing was changed: remove or edit the repeated recipient first.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MacroList</name>
@@ -2816,6 +2927,21 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     </message>
 </context>
 <context>
+    <name>MailServerClient</name>
+    <message>
+        <source>it is not the certificate trusted for this server</source>
+        <translation>es ist nicht das Zertifikat, dem für diesen Server vertraut wird</translation>
+    </message>
+    <message>
+        <source>No answer from %1:%2 within %3 seconds</source>
+        <translation>Keine Antwort von %1:%2 innerhalb von %3 Sekunden</translation>
+    </message>
+    <message>
+        <source>The server %1 closed the connection</source>
+        <translation>Der Server %1 hat die Verbindung geschlossen</translation>
+    </message>
+</context>
+<context>
     <name>MainTree</name>
     <message>
         <source>Groups</source>
@@ -2850,10 +2976,6 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     <message>
         <source>picture.png</source>
         <translation>bild.png</translation>
-    </message>
-    <message>
-        <source>No Guesses Found</source>
-        <translation>Keine Vorschläge gefunden</translation>
     </message>
 </context>
 <context>
@@ -3148,6 +3270,14 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     <message>
         <source>No file: %1 is empty for this recipient</source>
         <translation>Keine Datei: %1 ist für diesen Empfänger leer</translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attached files: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3689,6 +3819,10 @@ Run “letterfall-cli options --help” for their options.
         <source>The file “%1” cannot be read: %2.</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
+    <message>
+        <source>“%1” is %2 MB, more than the %3 MB a message may carry; it is not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pop3Client</name>
@@ -3707,10 +3841,6 @@ Run “letterfall-cli options --help” for their options.
     <message>
         <source>The request was cancelled</source>
         <translation>Die Anfrage wurde abgebrochen</translation>
-    </message>
-    <message>
-        <source>it is not the certificate trusted for this server</source>
-        <translation>es ist nicht das Zertifikat, dem für diesen Server vertraut wird</translation>
     </message>
     <message>
         <source>The reply of %1:%2 to %3 is larger than the limit of %4; the session was ended</source>
@@ -3765,20 +3895,16 @@ Run “letterfall-cli options --help” for their options.
         <translation>Der Server hat eine Antwort gesendet, nach der niemand gefragt hat</translation>
     </message>
     <message>
-        <source>The server %1 closed the connection</source>
-        <translation>Der Server %1 hat die Verbindung geschlossen</translation>
-    </message>
-    <message>
         <source>The reply of %1:%2 to %3 stopped halfway: nothing more came within %4 seconds</source>
         <translation>Die Antwort von %1:%2 auf %3 brach mittendrin ab: Innerhalb von %4 Sekunden kam nichts mehr</translation>
     </message>
     <message>
-        <source>No answer from %1:%2 within %3 seconds</source>
-        <translation>Keine Antwort von %1:%2 innerhalb von %3 Sekunden</translation>
-    </message>
-    <message>
         <source>The reply of %1:%2 to %3 was not complete within the limit of %4 seconds; the session was ended</source>
         <translation>Die Antwort von %1:%2 auf %3 war nicht innerhalb der Grenze von %4 Sekunden vollständig; die Sitzung wurde beendet</translation>
+    </message>
+    <message>
+        <source>The password would go to %1 unencrypted. Choose SSL or STARTTLS in the POP3 settings, or confirm there that this server may receive the password in clear text.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3788,14 +3914,6 @@ Run “letterfall-cli options --help” for their options.
         <translation>Der Test wurde abgebrochen</translation>
     </message>
     <message>
-        <source>Connecting to %1 ...</source>
-        <translation>Verbindung mit %1 wird hergestellt …</translation>
-    </message>
-    <message>
-        <source>Negotiating encryption ...</source>
-        <translation>Verschlüsselung wird ausgehandelt …</translation>
-    </message>
-    <message>
         <source>Logging in as %1 ...</source>
         <translation>Anmeldung als %1 …</translation>
     </message>
@@ -3803,24 +3921,12 @@ Run “letterfall-cli options --help” for their options.
         <source>Counting the messages ...</source>
         <translation>Nachrichten werden gezählt …</translation>
     </message>
-    <message>
-        <source>Saying goodbye ...</source>
-        <translation>Verabschiedung …</translation>
-    </message>
     <message numerus="yes">
         <source>Connected and logged in to %1: the mailbox holds %n message(s).</source>
         <translation>
             <numerusform>Verbunden und bei %1 angemeldet: Das Postfach enthält %n Nachricht.</numerusform>
             <numerusform>Verbunden und bei %1 angemeldet: Das Postfach enthält %n Nachrichten.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The test failed: %1</source>
-        <translation>Der Test ist fehlgeschlagen: %1</translation>
-    </message>
-    <message>
-        <source>The test was cancelled.</source>
-        <translation>Der Test wurde abgebrochen.</translation>
     </message>
     <message>
         <source>TLS could not be started with %1:%2</source>
@@ -3944,6 +4050,18 @@ Klicken Sie auf „Ändern“, um die POP3-Einstellungen zu bearbeiten.</transla
         <source>Leave SSL</source>
         <translation>SSL beibehalten</translation>
     </message>
+    <message>
+        <source>With no encryption the password goes to %1 in clear text, readable by anyone on the way. Enable SSL, or confirm that this server may receive the password unencrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Unencrypted</source>
+        <translation>Unverschlüsselt senden</translation>
+    </message>
+    <message>
+        <source>Warning for field &quot;Authentication&quot;</source>
+        <translation>Warnung zum Feld „Anmeldung“</translation>
+    </message>
 </context>
 <context>
     <name>Pop3SettingsCommand</name>
@@ -4031,6 +4149,15 @@ Klicken Sie auf „Ändern“, um die POP3-Einstellungen zu bearbeiten.</transla
         <translation>Noch anzugeben, bevor das Postfach gelesen werden kann: %1.
 </translation>
     </message>
+    <message>
+        <source>confirm that the password may go unencrypted to this host (kept for the host from then on)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give --ssl on or --ssl starttls to encrypt the connection, or --allow-plaintext-auth to send the password unencrypted to this host.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pop3SettingsDialog</name>
@@ -4059,36 +4186,8 @@ Klicken Sie auf „Ändern“, um die POP3-Einstellungen zu bearbeiten.</transla
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Test &amp;Connection</source>
-        <translation>Verbindung &amp;testen</translation>
-    </message>
-    <message>
-        <source>Test Connection</source>
-        <translation>Verbindung testen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>The POP3 settings could not be saved</source>
         <translation>Die POP3-Einstellungen konnten nicht gespeichert werden</translation>
-    </message>
-    <message>
-        <source>%1.
-
-Make sure the system keyring is unlocked and that your configuration folder can be written, and press OK again.</source>
-        <translation>%1.
-
-Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Konfigurationsordner beschreibbar ist, und klicken Sie erneut auf OK.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -4316,6 +4415,10 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
     <message>
         <source>Cannot write “%1”: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Values whose tabs or line breaks were written as spaces: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4590,6 +4693,14 @@ Es gibt keine verfügbaren Empfänger und Nachrichten!
 </numerusform>
         </translation>
     </message>
+    <message>
+        <source>send although the one-click unsubscribe secret cannot be read: the messages go without the one-click List-Unsubscribe header; by default nothing is sent then</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing was sent; make the one-click unsubscribe secret readable, or give --without-one-click-unsubscribe to send without the one-click header</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SendTestMessageDialog</name>
@@ -4852,10 +4963,6 @@ Es wurde nichts gesendet. Stellen Sie sicher, dass der Ordner des Dokuments besc
         </translation>
     </message>
     <message>
-        <source>Personal attachment for %1 is %2 MB; many servers refuse messages above %3 MB: %4</source>
-        <translation>Der persönliche Anhang für %1 ist %2 MB groß; viele Server lehnen Nachrichten über %3 MB ab: %4</translation>
-    </message>
-    <message>
         <source>Personal attachment missing for %1: %2</source>
         <translation>Persönlicher Anhang fehlt für %1: %2</translation>
     </message>
@@ -4870,6 +4977,14 @@ Es wurde nichts gesendet. Stellen Sie sicher, dass der Ordner des Dokuments besc
     <message>
         <source>Personal attachment rule “%1” names no file for %2</source>
         <translation>Die Regel „%1“ für persönliche Anhänge nennt keine Datei für %2</translation>
+    </message>
+    <message>
+        <source>Personal attachment for %1 is %2 MB, more than the %3 MB a message may carry; it is not read, so the message goes as if it were missing: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-click unsubscribe is set up (%1), but its secret cannot be read from the system keyring or the private file: the messages would go out without the one-click List-Unsubscribe header. Unlock the keyring this secret was stored in (or send from the session that has it), or switch one-click unsubscribe off in the options.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5269,6 +5384,41 @@ Wählen Sie einen anderen Ordner und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
+    <name>ServerSettingsDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Test &amp;Connection</source>
+        <translation>Verbindung &amp;testen</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Make sure the system keyring is unlocked and that your configuration folder can be written, and press OK again.</source>
+        <translation>%1.
+
+Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Konfigurationsordner beschreibbar ist, und klicken Sie erneut auf OK.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ServerSettingsStore</name>
     <message>
         <source>the password could not be stored: %1</source>
@@ -5610,24 +5760,12 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
         <translation>Die Verbindung wurde vom Programm geschlossen</translation>
     </message>
     <message>
-        <source>it is not the certificate trusted for this server</source>
-        <translation>es ist nicht das Zertifikat, dem für diesen Server vertraut wird</translation>
-    </message>
-    <message>
         <source>The server sent an overlong line</source>
         <translation>Der Server hat eine überlange Zeile gesendet</translation>
     </message>
     <message>
         <source>The server sent something that is not an SMTP reply</source>
         <translation>Der Server hat etwas gesendet, das keine SMTP-Antwort ist</translation>
-    </message>
-    <message>
-        <source>The server %1 closed the connection</source>
-        <translation>Der Server %1 hat die Verbindung geschlossen</translation>
-    </message>
-    <message>
-        <source>No answer from %1:%2 within %3 seconds</source>
-        <translation>Keine Antwort von %1:%2 innerhalb von %3 Sekunden</translation>
     </message>
     <message>
         <source>The server %1 ended the session</source>
@@ -5677,6 +5815,10 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
         <source>%1 bytes received in the clear after the server agreed to STARTTLS were discarded</source>
         <translation>%1 Byte, die nach der Zustimmung des Servers zu STARTTLS unverschlüsselt empfangen wurden, wurden verworfen</translation>
     </message>
+    <message>
+        <source>The server sent an overlong reply</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SmtpConnectionProbe</name>
@@ -5685,32 +5827,12 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
         <translation>Der Test wurde abgebrochen</translation>
     </message>
     <message>
-        <source>Connecting to %1 ...</source>
-        <translation>Verbindung mit %1 wird hergestellt …</translation>
-    </message>
-    <message>
-        <source>Negotiating encryption ...</source>
-        <translation>Verschlüsselung wird ausgehandelt …</translation>
-    </message>
-    <message>
         <source>Authenticating as %1 with %2 ...</source>
         <translation>Anmeldung als %1 mit %2 …</translation>
     </message>
     <message>
-        <source>Saying goodbye ...</source>
-        <translation>Verabschiedung …</translation>
-    </message>
-    <message>
         <source>The SMTP server %1 accepted the settings. Nothing was sent.</source>
         <translation>Der SMTP-Server %1 hat die Einstellungen angenommen. Es wurde nichts gesendet.</translation>
-    </message>
-    <message>
-        <source>The test failed: %1</source>
-        <translation>Der Test ist fehlgeschlagen: %1</translation>
-    </message>
-    <message>
-        <source>The test was cancelled.</source>
-        <translation>Der Test wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -5829,26 +5951,6 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
         <translation>Für jede Nachricht neu verbinden</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Test &amp;Connection</source>
-        <translation>Verbindung &amp;testen</translation>
-    </message>
-    <message>
-        <source>Test Connection</source>
-        <translation>Verbindung testen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Standard SSL port is 465</source>
         <translation>Der übliche SSL-Port ist 465</translation>
     </message>
@@ -5863,18 +5965,6 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     <message>
         <source>The SMTP settings could not be saved</source>
         <translation>Die SMTP-Einstellungen konnten nicht gespeichert werden</translation>
-    </message>
-    <message>
-        <source>%1.
-
-Make sure the system keyring is unlocked and that your configuration folder can be written, and press OK again.</source>
-        <translation>%1.
-
-Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Konfigurationsordner beschreibbar ist, und klicken Sie erneut auf OK.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -5941,6 +6031,33 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     <message>
         <source>Cannot download %1: %2</source>
         <translation>%1 kann nicht heruntergeladen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpellingMenu</name>
+    <message>
+        <source>No Guesses Found</source>
+        <translation>Keine Vorschläge gefunden</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore Spelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add to Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word could not be added to your dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is accepted until Letterfall quits, but your word list “%2” could not be written: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -6021,6 +6138,17 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     </message>
 </context>
 <context>
+    <name>StringUtilities</name>
+    <message>
+        <source>is longer than an e-mail address may be (%1 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has more than %1 characters before the “@”, more than an address may have</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StyledText</name>
     <message>
         <source>fonts and styles</source>
@@ -6045,13 +6173,6 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     <message>
         <source>alignment and spacing</source>
         <translation>Ausrichtung und Abstände</translation>
-    </message>
-</context>
-<context>
-    <name>SubjectLineEdit</name>
-    <message>
-        <source>No Guesses Found</source>
-        <translation>Keine Vorschläge gefunden</translation>
     </message>
 </context>
 <context>
@@ -6556,12 +6677,8 @@ Zuordnung (mit --columns änderbar):
 <context>
     <name>VCardReader</name>
     <message>
-        <source>“%1” cannot be read: %2</source>
-        <translation>„%1“ kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>“%1” is too large for an address book</source>
-        <translation>„%1“ ist zu groß für ein Adressbuch</translation>
+        <source>“%1” is not a regular file or a folder</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,12 +2,12 @@
 // Xvfb (scripts/screenshots.sh) or on the offscreen platform; it writes PNG files to the folder
 // given as its argument.
 #include "app/AppIcons.h"
-#include "app/BXTableView.h"
 #include "app/CommandActions.h"
-#include "app/DocumentCommands.h"
 #include "app/FieldList.h"
+#include "app/FileCommands.h"
 #include "app/GroupList.h"
 #include "app/LetterList.h"
+#include "app/ListTableView.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"

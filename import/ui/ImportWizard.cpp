@@ -1,7 +1,6 @@
 #include "import/ui/ImportWizard.h"
 
 #include "import/GroupColumnRouting.h"
-#include "import/Pop3SettingsStore.h"
 #include "import/SubscriptionKeywords.h"
 #include "import/ui/AddressBookGroupsPage.h"
 #include "import/ui/AddressBookLocationPage.h"
@@ -19,6 +18,7 @@
 #include "import/ui/SubscriptionSourcePage.h"
 #include "model/DataProvider.h"
 #include "model/ui/ModalDialog.h"
+#include "net/Pop3SettingsStore.h"
 #include "net/SystemSecretStore.h"
 
 #include <QAbstractButton>

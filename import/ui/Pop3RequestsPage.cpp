@@ -1,10 +1,10 @@
 #include "import/ui/Pop3RequestsPage.h"
 
-#include "import/Pop3Settings.h"
 #include "import/SubscriptionKeywords.h"
 #include "import/ui/ImportWizard.h"
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
+#include "net/Pop3Settings.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

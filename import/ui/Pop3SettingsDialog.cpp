@@ -1,17 +1,17 @@
 #include "import/ui/Pop3SettingsDialog.h"
 
-#include "import/Pop3ConnectionProbe.h"
-#include "import/Pop3SettingsCheck.h"
-#include "import/Pop3SettingsStore.h"
+#include "import/SubscriptionKeywords.h"
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
 #include "net/NumberText.h"
-#include "send/ui/CertificateTrustDialog.h"
-#include "send/ui/DialogParts.h"
-#include "send/ui/ServerAccountForm.h"
+#include "net/Pop3ConnectionProbe.h"
+#include "net/Pop3SettingsCheck.h"
+#include "net/Pop3SettingsStore.h"
+#include "net/ui/CertificateTrustDialog.h"
+#include "net/ui/DialogParts.h"
+#include "net/ui/ServerAccountForm.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,13 +23,13 @@
 
 using namespace Qt::StringLiterals;
 
-Pop3SettingsDialog::Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent) : QDialog(parent), m_store(store)
+Pop3SettingsDialog::Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent)
+    : ServerSettingsDialog(tr("pop.example.org"), u"PAGE_POP3_SETTINGS"_s, parent), m_store(store)
 {
     setObjectName(u"pop3SettingsDialog"_s);
     setWindowTitle(tr("POP3 Settings"));
-    setWindowModality(Qt::WindowModal);
 
-    auto* layout = new QVBoxLayout(this);
+    QVBoxLayout* layout = m_layout;
     auto* title = new QLabel(tr("POP3 mailbox for subscription requests"), this);
     QFont bold = title->font();
     bold.setBold(true);
@@ -37,7 +37,6 @@ Pop3SettingsDialog::Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent
     title->setFont(bold);
     layout->addWidget(title);
 
-    m_form = new ServerAccountForm(this, tr("pop.example.org"));
     QGridLayout* server = m_form->serverGrid();
     server->addWidget(m_form->userLabel(), 2, 0);
     server->addWidget(m_form->user(), 2, 1, 1, 2);
@@ -45,11 +44,6 @@ Pop3SettingsDialog::Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent
     server->addWidget(m_form->password(), 3, 1, 1, 2);
     layout->addLayout(server);
     layout->addWidget(m_form->encryptionBox());
-    connect(m_form, &ServerAccountForm::encryptionClicked, this, &Pop3SettingsDialog::tlsPressed);
-    m_host = m_form->host();
-    m_port = m_form->port();
-    m_user = m_form->user();
-    m_password = m_form->password();
 
     m_delete = namedWidget(new QCheckBox(tr("&Delete handled requests from the server"), this), u"deleteCheckBox"_s,
                            tr("Delete handled requests from the server"));
@@ -60,7 +54,9 @@ Pop3SettingsDialog::Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent
     m_keywords = namedWidget(new QLabel(this), u"keywordsLabel"_s, tr("Request keywords"));
     m_keywords->setWordWrap(true);
     m_keywords->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    const SubscriptionKeywords keywords = m_store.keywords();
+    // The keyword lists that make a mail in this mailbox a request (kept by the options window).
+    const SubscriptionKeywords keywords =
+        m_store.settings() ? SubscriptionKeywords::load(*m_store.settings()) : SubscriptionKeywords{};
     m_keywords->setText(tr("Requests are mails holding a subscribe keyword (%1) or an unsubscribe keyword (%2); "
                            "the Options window changes them.")
                             .arg(keywords.subscribe.trimmed(), keywords.unsubscribe.trimmed()));
@@ -78,37 +74,18 @@ Pop3SettingsDialog::Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent
     testRow->addWidget(m_cancelTestButton);
     testRow->addWidget(m_trustButton);
     layout->addLayout(testRow);
+    addButtons();
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* help = namedWidget(buttons->addButton(QDialogButtonBox::Help), u"helpPushButton"_s, tr("Help"));
-    auto* test = namedWidget(buttons->addButton(tr("Test &Connection"), QDialogButtonBox::ActionRole),
-                             u"testConnectionPushButton"_s, tr("Test Connection"));
-    m_testButton = test;
-    auto* cancel = namedWidget(buttons->addButton(QDialogButtonBox::Cancel), u"cancelPushButton"_s, tr("Cancel"));
-    auto* ok = namedWidget(buttons->addButton(QDialogButtonBox::Ok), u"okPushButton"_s, tr("OK"));
-    ok->setDefault(true);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(ok, &QPushButton::clicked, this, &Pop3SettingsDialog::okPressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(test, &QPushButton::clicked, this, &Pop3SettingsDialog::testConnection);
     connect(m_cancelTestButton, &QPushButton::clicked, this, &Pop3SettingsDialog::cancelTest);
     connect(m_trustButton, &QPushButton::clicked, this, &Pop3SettingsDialog::trustCertificate);
     // The summary says what OK would store.
-    for (QLineEdit* field : {m_host, m_port})
+    for (QLineEdit* field : {m_form->host(), m_form->port()})
         connect(field, &QLineEdit::textChanged, this, &Pop3SettingsDialog::updateSummary);
     for (QRadioButton* button : m_form->tlsButtons())
         connect(button, &QRadioButton::toggled, this, &Pop3SettingsDialog::updateSummary);
     connect(m_delete, &QCheckBox::toggled, this, &Pop3SettingsDialog::updateSummary);
-    connect(help, &QPushButton::clicked, this, [this] {
-        if (m_openHelp)
-            m_openHelp(u"PAGE_POP3_SETTINGS"_s);
-    });
-    connect(this, &QDialog::finished, this, [this] {
-        m_form->resetBlink();
-        cancelTest(); // a test does not outlive the window
-    });
+    // A test does not outlive the window.
+    connect(this, &QDialog::finished, this, &Pop3SettingsDialog::cancelTest);
     load();
 }
 
@@ -124,19 +101,8 @@ void Pop3SettingsDialog::load()
     m_delete->setChecked(current.deleteMessages);
     setTlsType(current.tlsType);
     updateSummary();
-    m_host->setFocus(Qt::OtherFocusReason);
+    m_form->host()->setFocus(Qt::OtherFocusReason);
     m_isLoading = false;
-}
-
-int Pop3SettingsDialog::tlsType() const
-{
-    return m_form->tlsType();
-}
-
-void Pop3SettingsDialog::setTlsType(int type)
-{
-    if (m_form->checkTlsType(type))
-        tlsPressed();
 }
 
 Pop3SettingsInput Pop3SettingsDialog::input() const
@@ -150,70 +116,31 @@ Pop3SettingsInput Pop3SettingsDialog::input() const
     return input;
 }
 
-QString Pop3SettingsDialog::portHint() const
+QString Pop3SettingsDialog::portWarning(const QString& port, int tlsType) const
 {
-    return m_form->portHint();
+    return Pop3SettingsCheck::portWarning(port, tlsType);
 }
 
-bool Pop3SettingsDialog::isBlinking() const
+std::optional<ServerSettingsProblem> Pop3SettingsDialog::firstProblem(bool forceAcceptPort) const
 {
-    return m_form->isBlinking();
+    return Pop3SettingsCheck::firstProblem(input(), forceAcceptPort);
 }
 
-void Pop3SettingsDialog::tlsPressed()
+ServerSettingsStore::SaveResult Pop3SettingsDialog::save()
 {
-    if (m_isLoading)
-        return;
-    m_form->showPortHint(Pop3SettingsCheck::portWarning(m_port->text(), tlsType()));
+    return m_store.save(input());
 }
 
-void Pop3SettingsDialog::okPressed()
+QString Pop3SettingsDialog::saveFailedTitle() const
 {
-    const Pop3SettingsInput typed = input();
-    const std::optional<ServerSettingsProblem> problem = Pop3SettingsCheck::firstProblem(typed, m_forceAcceptPort);
-    if (problem && !problem->isWarning) {
-        m_form->showProblem(*problem);
-        return;
-    }
-    if (problem) {
-        m_port->selectAll();
-        m_port->setFocus(Qt::OtherFocusReason);
-        const int answer = ModalDialog::show(this, problem->title, problem->message, problem->defaultButton,
-                                             problem->otherButton, problem->cancelButton, true);
-        if (answer == ModalDialog::Right) {
-            setTlsType(problem->suggestedTlsType);
-            okPressed();
-        } else if (answer == ModalDialog::Left) {
-            // Keeping the settings confirms what the warning was about.
-            if (problem->field == ServerSettingsProblem::Field::Authentication)
-                m_allowPlaintextAuth = true;
-            else
-                m_forceAcceptPort = true;
-            okPressed();
-        }
-        return;
-    }
-    const Pop3SettingsStore::SaveResult stored = m_store.save(typed);
-    if (!stored.ok) {
-        m_password->setFocus(Qt::OtherFocusReason);
-        QString reason = stored.error;
-        reason.front() = reason.front().toUpper();
-        ModalDialog::show(this, tr("The POP3 settings could not be saved"),
-                          tr("%1.\n\nMake sure the system keyring is unlocked and that your configuration folder "
-                             "can be written, and press OK again.")
-                              .arg(reason),
-                          tr("Ok"), {}, {}, true);
-        return;
-    }
-    m_okWasPressed = true;
-    accept();
+    return tr("The POP3 settings could not be saved");
 }
 
 void Pop3SettingsDialog::updateSummary()
 {
     Pop3Settings typed;
-    typed.host = Pop3SettingsCheck::trimmed(m_host->text());
-    typed.port = NumberText::leadingInt(Pop3SettingsCheck::trimmed(m_port->text()), 0);
+    typed.host = Pop3SettingsCheck::trimmed(m_form->host()->text());
+    typed.port = NumberText::leadingInt(Pop3SettingsCheck::trimmed(m_form->port()->text()), 0);
     typed.tlsType = tlsType();
     typed.deleteMessages = m_delete->isChecked();
     m_summary->setText(typed.pop3Info());
@@ -231,13 +158,7 @@ void Pop3SettingsDialog::testConnection()
             m_form->showProblem(*problem);
             return;
         }
-        const int answer = ModalDialog::show(this, problem->title, problem->message, problem->defaultButton,
-                                             problem->otherButton, problem->cancelButton, true);
-        if (answer == ModalDialog::Right)
-            setTlsType(problem->suggestedTlsType);
-        else if (answer == ModalDialog::Left)
-            m_allowPlaintextAuth = true;
-        if (answer == ModalDialog::Right || answer == ModalDialog::Left)
+        if (askAbout(*problem) != WarningAnswer::GoBack)
             testConnection();
         return;
     }

@@ -2,11 +2,11 @@
 
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
+#include "net/SmtpSettingsStore.h"
+#include "net/ui/DialogParts.h"
 #include "send/MailSenderController.h"
 #include "send/SendingOptions.h"
-#include "send/SmtpSettingsStore.h"
 #include "send/UnsubscribeSettings.h"
-#include "send/ui/DialogParts.h"
 #include "send/ui/SendingSpeedPanel.h"
 #include "send/ui/SmtpSettingsDialog.h"
 

@@ -2,10 +2,10 @@
 
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
-#include "send/SmtpSettings.h"
+#include "net/SmtpSettings.h"
+#include "net/ui/CertificateTrustDialog.h"
+#include "net/ui/DialogParts.h"
 #include "send/TestMessageSender.h"
-#include "send/ui/CertificateTrustDialog.h"
-#include "send/ui/DialogParts.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

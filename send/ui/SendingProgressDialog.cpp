@@ -2,9 +2,10 @@
 
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
+#include "net/ui/DialogParts.h"
 #include "send/SendingRun.h"
 #include "send/SendingRunResult.h"
-#include "send/ui/DialogParts.h"
+#include "send/ui/SendingSummaryDialog.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -3,8 +3,9 @@
 #include "model/TextFormatter.h"
 #include "model/ui/FormatterValidator.h"
 #include "model/ui/NamedWidget.h"
+#include "net/ui/DialogParts.h"
+#include "send/MailSenderController.h"
 #include "send/SendingStartValues.h"
-#include "send/ui/DialogParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
+#include "net/ui/DialogParts.h"
 #include "send/FailureReport.h"
-#include "send/ui/DialogParts.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

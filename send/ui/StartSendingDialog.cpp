@@ -1,7 +1,7 @@
 #include "send/ui/StartSendingDialog.h"
 
 #include "model/ui/NamedWidget.h"
-#include "send/ui/DialogParts.h"
+#include "net/ui/DialogParts.h"
 #include "send/ui/SendingSpeedPanel.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 
 #include "cli/SendCommands.h"
 #include "net/SecretStore.h"
-#include "send/SmtpSettingsStore.h"
+#include "net/SmtpSettingsStore.h"
 #include "send/StatusJournal.h"
 #include "tests/support/MemorySecretStore.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "send/SMTPSenderDelegate.h"
+#include "net/SmtpSessionDelegate.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// Records what an SMTPSender reports, and waits for it on the event loop.
-class SenderRecorder : public SMTPSenderDelegate
+// Records what an SmtpSession reports, and waits for it on the event loop.
+class SenderRecorder : public SmtpSessionDelegate
 {
 public:
     struct Event

@@ -4,10 +4,10 @@
 
 #include "compose/OutgoingMessageBuilder.h"
 #include "net/CertificatePins.h"
+#include "net/SmtpClient.h"
+#include "net/SmtpSession.h"
+#include "net/SmtpSettings.h"
 #include "net/TlsPolicy.h"
-#include "send/SMTPSender.h"
-#include "send/SmtpClient.h"
-#include "send/SmtpSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ protected:
         m_settings.password = u"secret"_s;
     }
 
-    void deliver(SMTPSender& sender, const QString& to = u"someone@example.test"_s)
+    void deliver(SmtpSession& sender, const QString& to = u"someone@example.test"_s)
     {
         sender.deliver(SmtpEnvelope{u"sender@example.org"_s, {to}, "Subject: hello\r\n\r\nbody\r\n"});
     }
@@ -51,7 +51,7 @@ TEST_F(SmtpFaultsTest, refusedRecipientIsNotDeliveredAndTheNextMessageIs)
             SCOPED_TRACE(pipelining ? "pipelining" : "one command at a time");
             m_settings.reconnect = reconnect;
             m_recorder.events.clear();
-            SMTPSender sender(&m_recorder, &m_settings);
+            SmtpSession sender(&m_recorder, &m_settings);
             deliver(sender, u"nobody@example.test"_s);
             ASSERT_TRUE(m_recorder.waitForEvents(1));
             EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Refused);
@@ -76,7 +76,7 @@ TEST_F(SmtpFaultsTest, pipeliningServerGetsEachTransactionInOneWrite)
 {
     m_server.script().extensions.append(u"PIPELINING"_s);
     m_settings.reconnect = false;
-    SMTPSender sender(&m_recorder, &m_settings);
+    SmtpSession sender(&m_recorder, &m_settings);
     for (int n = 1; n <= 2; ++n) {
         deliver(sender);
         ASSERT_TRUE(m_recorder.waitForEvents(n));
@@ -99,7 +99,7 @@ TEST_F(SmtpFaultsTest, pipeliningServerGetsEachTransactionInOneWrite)
 TEST_F(SmtpFaultsTest, dropDuringDataFailsOnce)
 {
     m_server.script().dropInData = true;
-    SMTPSender sender(&m_recorder, &m_settings);
+    SmtpSession sender(&m_recorder, &m_settings);
     deliver(sender);
     ASSERT_TRUE(m_recorder.waitForEvents(1));
     SenderRecorder::settle(300);
@@ -112,7 +112,7 @@ TEST_F(SmtpFaultsTest, dropDuringDataFailsOnce)
 TEST_F(SmtpFaultsTest, silentServerTimesOut)
 {
     m_server.script().silent = true;
-    SMTPSender sender(&m_recorder, &m_settings);
+    SmtpSession sender(&m_recorder, &m_settings);
     sender.setClientTimeout(300);
     deliver(sender);
     ASSERT_TRUE(m_recorder.waitForEvents(1, 5'000));
@@ -131,7 +131,7 @@ TEST_F(SmtpFaultsTest, refusedStartTlsIsNotDeliveredAndTheNextMessageTriesAgain)
         m_settings.reconnect = reconnect;
         m_recorder.events.clear();
         const int before = m_server.commandCount(u"STARTTLS"_s);
-        SMTPSender sender(&m_recorder, &m_settings);
+        SmtpSession sender(&m_recorder, &m_settings);
         deliver(sender);
         ASSERT_TRUE(m_recorder.waitForEvents(1));
         EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Refused);
@@ -153,7 +153,7 @@ TEST_F(SmtpFaultsTest, refusedAuthFailsWithTheReply)
     for (const QString& mechanism : {u"PLAIN"_s, u"LOGIN"_s}) {
         m_settings.authType = mechanism;
         m_recorder.events.clear();
-        SMTPSender sender(&m_recorder, &m_settings);
+        SmtpSession sender(&m_recorder, &m_settings);
         deliver(sender);
         ASSERT_TRUE(m_recorder.waitForEvents(1));
         SenderRecorder::settle(100);
@@ -182,7 +182,7 @@ TEST_F(SmtpFaultsTest, passwordGoesUnencryptedOnlyWhereTheUserConfirmedIt)
         m_recorder.events.clear();
         const QString auth = u"AUTH "_s + m_settings.authType;
         const int before = m_server.commandCount(auth);
-        SMTPSender sender(&m_recorder, &m_settings);
+        SmtpSession sender(&m_recorder, &m_settings);
         deliver(sender);
         ASSERT_TRUE(m_recorder.waitForEvents(1));
         if (c.sent) {
@@ -210,7 +210,7 @@ TEST_F(SmtpFaultsTest, linesInjectedAfterTheStartTlsReadyAreDiscarded)
     m_settings.trustedFingerprints.insert(CertificatePins::serverKey(m_settings.host, m_settings.port),
                                           QString::fromLatin1(TlsPolicy::fingerprintOf(m_server.certificate())));
     QStringList transcript; // outlives the sender, which still logs its QUIT when destroyed
-    SMTPSender sender(&m_recorder, &m_settings);
+    SmtpSession sender(&m_recorder, &m_settings);
     sender.setTranscript([&transcript](const QString& line) { transcript.append(line); });
     deliver(sender);
     ASSERT_TRUE(m_recorder.waitForEvents(1));
@@ -234,7 +234,7 @@ TEST_F(SmtpFaultsTest, linesInjectedAfterTheStartTlsReadyAreDiscarded)
 TEST_F(SmtpFaultsTest, ownCloseDuringAMessageReportsNothing)
 {
     m_server.script().silent = true;
-    SMTPSender sender(&m_recorder, &m_settings);
+    SmtpSession sender(&m_recorder, &m_settings);
     sender.setClientTimeout(200);
     deliver(sender);
     SenderRecorder::settle(50);
@@ -247,7 +247,7 @@ TEST_F(SmtpFaultsTest, reconnectingForEachMessageReportsNoStaleFailure)
 {
     // Each hand-over closes the last connection; its cancellation must not count against the
     // new message.
-    SMTPSender sender(&m_recorder, &m_settings);
+    SmtpSession sender(&m_recorder, &m_settings);
     for (int i = 0; i < 5; ++i) {
         deliver(sender);
         ASSERT_TRUE(m_recorder.waitForEvents(i + 1));
@@ -263,7 +263,7 @@ TEST_F(SmtpFaultsTest, reconnectingForEachMessageReportsNoStaleFailure)
 TEST_F(SmtpFaultsTest, refusedEhloFallsBackToHelo)
 {
     m_server.script().refuseEhlo = true;
-    SMTPSender sender(&m_recorder, &m_settings);
+    SmtpSession sender(&m_recorder, &m_settings);
     deliver(sender);
     ASSERT_TRUE(m_recorder.waitForEvents(1));
     EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Delivered);
@@ -291,7 +291,7 @@ TEST_F(SmtpFaultsTest, sessionEndingRepliesFailTheConnection)
         SmtpSettings settings = m_settings;
         settings.port = server.listen();
         SenderRecorder recorder;
-        SMTPSender sender(&recorder, &settings);
+        SmtpSession sender(&recorder, &settings);
         sender.deliver(SmtpEnvelope{u"sender@example.org"_s, {u"a@example.test"_s}, "x\r\n"});
         ASSERT_TRUE(recorder.waitForEvents(1)) << c.name;
         SenderRecorder::settle(200);
@@ -303,7 +303,7 @@ TEST_F(SmtpFaultsTest, sessionEndingRepliesFailTheConnection)
 
 TEST_F(SmtpFaultsTest, messageGoesDotStuffedWithSizeAndInOnePiece)
 {
-    SMTPSender sender(&m_recorder, &m_settings);
+    SmtpSession sender(&m_recorder, &m_settings);
     const QByteArray data = "Subject: dots\n\n.leading\n..two\n.\nlast line without end";
     sender.deliver(SmtpEnvelope{u"sender@example.org"_s, {u"a@example.test"_s}, data});
     ASSERT_TRUE(m_recorder.waitForEvents(1));
@@ -319,7 +319,7 @@ TEST_F(SmtpFaultsTest, messageGoesDotStuffedWithSizeAndInOnePiece)
 
 TEST_F(SmtpFaultsTest, addressesThatWouldInjectCommandsAreRefusedLocally)
 {
-    SMTPSender sender(&m_recorder, &m_settings);
+    SmtpSession sender(&m_recorder, &m_settings);
     sender.deliver(SmtpEnvelope{u"sender@example.org"_s, {u"a@example.test>\r\nRCPT TO:<b@example.test"_s}, "x\r\n"});
     ASSERT_TRUE(m_recorder.waitForEvents(1));
     EXPECT_EQ(m_recorder.events[0].kind, SenderRecorder::Event::Refused);
@@ -328,7 +328,7 @@ TEST_F(SmtpFaultsTest, addressesThatWouldInjectCommandsAreRefusedLocally)
 
 TEST_F(SmtpFaultsTest, unusableAddressesAreRefusedAsTheyStandWithoutAConnection)
 {
-    SMTPSender sender(&m_recorder, &m_settings);
+    SmtpSession sender(&m_recorder, &m_settings);
     const OutgoingMessageBuilder builder({});
     const GroupPtr group = Group::create();
     group->setName(u"G"_s);
@@ -374,7 +374,7 @@ public:
             sender->deliver(SmtpEnvelope{u"sender@example.org"_s, {u"a@example.test"_s}, "x\r\n"});
     }
 
-    SMTPSender* sender = nullptr;
+    SmtpSession* sender = nullptr;
     int total = 0;
 };
 
@@ -385,7 +385,7 @@ TEST_F(SmtpFaultsTest, nextMessageHandedOverFromTheOutcomeCallback)
     for (bool reconnect : {true, false}) {
         m_settings.reconnect = reconnect;
         ChainingRecorder recorder;
-        SMTPSender sender(&recorder, &m_settings);
+        SmtpSession sender(&recorder, &m_settings);
         recorder.sender = &sender;
         recorder.total = 4;
         sender.deliver(SmtpEnvelope{u"sender@example.org"_s, {u"a@example.test"_s}, "x\r\n"});
@@ -403,7 +403,7 @@ TEST_F(SmtpFaultsTest, idleConnectionClosedByTheServerBetweenMessagesFailsNothin
 {
     m_server.script().closeAfterMessage = true;
     m_settings.reconnect = false;
-    SMTPSender sender(&m_recorder, &m_settings);
+    SmtpSession sender(&m_recorder, &m_settings);
     deliver(sender);
     ASSERT_TRUE(m_recorder.waitForEvents(1));
     SenderRecorder::settle(300); // the server hangs up while we wait for the next message

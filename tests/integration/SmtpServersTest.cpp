@@ -8,9 +8,9 @@
 #include "compose/OutgoingMessageBuilder.h"
 #include "model/BuiltInFields.h"
 #include "net/CertificatePins.h"
+#include "net/SmtpSession.h"
+#include "net/SmtpSettings.h"
 #include "net/TlsPolicy.h"
-#include "send/SMTPSender.h"
-#include "send/SmtpSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ protected:
     }
 
     // Sends one message and expects it delivered and arrived byte for byte.
-    void expectDelivered(SMTPSender& sender, SenderRecorder& recorder)
+    void expectDelivered(SmtpSession& sender, SenderRecorder& recorder)
     {
         const QByteArray marker = uniqueMarker();
         const QByteArray message = testMessage(marker, m_env->value(u"ADDRESS"_s));
@@ -129,7 +129,7 @@ TEST_P(SmtpServersModeTest, deliversTheMessageByteForByte)
         settings(QString::fromLatin1(mode.portKey), mode.tlsType, QString::fromLatin1(mode.authType));
     SenderRecorder recorder;
     Transcript transcript; // outlives the sender, which still logs its QUIT when destroyed
-    SMTPSender sender(&recorder, &s);
+    SmtpSession sender(&recorder, &s);
     sender.setExtraCaCertificates(m_env->caCertificates());
     sender.setTranscript([&transcript](const QString& line) { transcript.lines.append(line); });
 
@@ -167,7 +167,7 @@ TEST_F(SmtpServersTest, wrongPasswordFailsWithTheServersReply)
     for (const char* mechanism : {"PLAIN", "LOGIN", "CRAM-MD5"}) {
         const SmtpSettings s = settings(u"SUBMISSION_PORT"_s, 2, QString::fromLatin1(mechanism), u"wrong"_s);
         SenderRecorder recorder;
-        SMTPSender sender(&recorder, &s);
+        SmtpSession sender(&recorder, &s);
         sender.setExtraCaCertificates(m_env->caCertificates());
         sender.deliver(SmtpEnvelope{u"sender@example.org"_s, {m_env->value(u"ADDRESS"_s)}, "Subject: x\r\n\r\nx\r\n"});
         ASSERT_TRUE(recorder.waitForEvents(1)) << mechanism;
@@ -183,7 +183,7 @@ TEST_F(SmtpServersTest, untrustedCertificateFailsNamingItsFingerprintUntilTruste
     for (const auto& [portKey, tlsType] : {std::pair{u"SUBMISSION_PORT"_s, 2}, std::pair{u"SMTPS_PORT"_s, 1}}) {
         SmtpSettings s = settings(portKey, tlsType, u"PLAIN"_s);
         SenderRecorder recorder;
-        SMTPSender sender(&recorder, &s); // the system's trust store only
+        SmtpSession sender(&recorder, &s); // the system's trust store only
         sender.deliver(SmtpEnvelope{u"sender@example.org"_s, {m_env->value(u"ADDRESS"_s)}, "Subject: x\r\n\r\nx\r\n"});
         ASSERT_TRUE(recorder.waitForEvents(1));
         ASSERT_EQ(recorder.events[0].kind, SenderRecorder::Event::Failed);
@@ -213,7 +213,7 @@ TEST_F(SmtpServersTest, sslModeAgainstThePlainPortFails)
 {
     const SmtpSettings s = settings(u"SMTP_PORT"_s, 1, u"NONE"_s);
     SenderRecorder recorder;
-    SMTPSender sender(&recorder, &s);
+    SmtpSession sender(&recorder, &s);
     sender.setExtraCaCertificates(m_env->caCertificates());
     sender.deliver(SmtpEnvelope{u"sender@example.org"_s, {m_env->value(u"ADDRESS"_s)}, "Subject: x\r\n\r\nx\r\n"});
     ASSERT_TRUE(recorder.waitForEvents(1));
@@ -229,7 +229,7 @@ TEST_F(SmtpServersTest, withoutReconnectionMessagesShareOneConnectionAndOneAuth)
     s.reconnect = false;
     SenderRecorder recorder;
     Transcript transcript; // outlives the sender, which still logs its QUIT when destroyed
-    SMTPSender sender(&recorder, &s);
+    SmtpSession sender(&recorder, &s);
     sender.setExtraCaCertificates(m_env->caCertificates());
     sender.setTranscript([&transcript](const QString& line) { transcript.lines.append(line); });
     const qint64 logStart = m_env->postfixLogSize();
@@ -271,7 +271,7 @@ TEST_F(SmtpServersTest, builtLetterArrivesAsComposed)
 
     const SmtpSettings s = settings(u"SMTPS_PORT"_s, 1, u"PLAIN"_s);
     SenderRecorder recorder;
-    SMTPSender sender(&recorder, &s);
+    SmtpSession sender(&recorder, &s);
     sender.setExtraCaCertificates(m_env->caCertificates());
     const OutgoingMessage built = sender.deliverTo(OutgoingMessageBuilder(fields), *group, *recipient, *letter);
     ASSERT_TRUE(recorder.waitForEvents(1));

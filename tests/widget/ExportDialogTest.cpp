@@ -1,7 +1,7 @@
 // The export window opened by the main window's Export command: its choices, the save dialog,
 // the run with its progress and result alert, cancel and closing mid-run.
 #include "import/ui/ExportDialog.h"
-#include "app/DocumentCommands.h"
+#include "app/FileCommands.h"
 #include "app/MainController.h"
 #include "app/MainTree.h"
 #include "app/MainWindow.h"

@@ -2,7 +2,7 @@
 // the build's share/letterfall/translations and the system's Qt translations, and the real main
 // window and record editor come up in German.
 #include "app/CommandActions.h"
-#include "app/DocumentCommands.h"
+#include "app/FileCommands.h"
 #include "app/GradientOutlineView.h"
 #include "app/MainController.h"
 #include "app/MainTree.h"

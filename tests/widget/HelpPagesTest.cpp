@@ -3,7 +3,7 @@
 // address, and the About box names the version, the libraries and the files.
 #include "app/AboutDialog.h"
 #include "app/CommandActions.h"
-#include "app/DocumentCommands.h"
+#include "app/FileCommands.h"
 #include "app/GradientOutlineView.h"
 #include "app/MainController.h"
 #include "app/MainTree.h"

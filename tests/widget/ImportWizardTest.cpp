@@ -2,17 +2,17 @@
 // does: text files and any files, every refusal of the location page, Back and Cancel, the run
 // with its result alert, a run cancelled and a window closed mid-way, and the stored choices.
 #include "import/ui/ImportWizard.h"
-#include "app/DocumentCommands.h"
+#include "app/FileCommands.h"
 #include "app/MainController.h"
 #include "app/MainTree.h"
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
 #include "app/SendingCommands.h"
 #include "app/ServiceCommands.h"
-#include "import/Pop3SettingsStore.h"
 #include "import/ui/Pop3SettingsDialog.h"
 #include "model/ui/ModalDialog.h"
 #include "net/FileSecretStore.h"
+#include "net/Pop3SettingsStore.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

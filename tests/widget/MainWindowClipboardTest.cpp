@@ -1,12 +1,12 @@
 // Cut, Copy and Paste of groups and recipients in the real main window, through the Edit menu's
 // actions and the system clipboard (in-process on the offscreen platform).
-#include "app/BXTableView.h"
 #include "app/ClipboardCommands.h"
 #include "app/CommandActions.h"
-#include "app/DocumentCommands.h"
+#include "app/FileCommands.h"
 #include "app/GradientOutlineView.h"
 #include "app/GroupList.h"
 #include "app/ListDragDrop.h"
+#include "app/ListTableView.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
@@ -125,7 +125,7 @@ QAction* MainWindowClipboardTest::action(const QString& identifier) const
 void MainWindowClipboardTest::focus(QWidget* view)
 {
     m_controller->selectView(view);
-    QCOMPARE(m_controller->firstResponder(), view);
+    QCOMPARE(m_controller->focusedView(), view);
 }
 
 void MainWindowClipboardTest::showGroup(int index)
@@ -213,7 +213,7 @@ void MainWindowClipboardTest::copiedRecipientsGoOutInEveryFormatAndPasteOnce()
     QCOMPARE(addressesOf(1), (QStringList{u"ann.lee@example.org"_s, u"bob@example.org"_s}));
     QCOMPARE(m_controller->store().groups().at(1)->recipients().first()->name(), u"Ann Lee"_s);
     QCOMPARE(list->selectedIndex(), 0);
-    QCOMPARE(m_controller->firstResponder(), list->view());
+    QCOMPARE(m_controller->focusedView(), list->view());
     QVERIFY(m_controller->store().fileIsModified());
 
     // A second paste finds both already there and leaves the selection.
@@ -337,7 +337,7 @@ void MainWindowClipboardTest::cuttingTheLastGroupInTheTreeSelectsTheRowAbove()
     QCOMPARE(m_controller->store().groups().size(), 2);
     QCOMPARE(tree->selectedIndex(), row - 1);
     QCOMPARE(tree->selectedObject().group->name(), u"B"_s);
-    QCOMPARE(m_controller->firstResponder(), tree->view());
+    QCOMPARE(m_controller->focusedView(), tree->view());
 
     // Cutting another group keeps the row number: the next group moves up into it.
     showGroup(0);
@@ -373,7 +373,7 @@ void MainWindowClipboardTest::addressesPastedOnAGroupRowGoIntoThatGroup()
     // The group is shown with its first pasted recipient selected.
     QCOMPARE(m_controller->recipientList()->group(), m_controller->store().groups().at(1));
     QCOMPARE(m_controller->recipientList()->selectedIndex(), 0);
-    QCOMPARE(m_controller->firstResponder(), m_controller->recipientList()->view());
+    QCOMPARE(m_controller->focusedView(), m_controller->recipientList()->view());
 }
 
 void MainWindowClipboardTest::recipientsDroppedOnAGroupMoveThere()

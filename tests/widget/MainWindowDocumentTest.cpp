@@ -2,8 +2,8 @@
 // closing and quitting through the ask-to-save protocol, and failures that change nothing.
 #include "app/AppSettings.h"
 #include "app/CommandActions.h"
-#include "app/DocumentCommands.h"
 #include "app/DocumentFileDialog.h"
+#include "app/FileCommands.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "model/ui/ModalDialog.h"

@@ -1,9 +1,9 @@
 // Letters in the real main window: Add, Edit and Delete with the message list in focus go
 // through the message editor, and its Format menu stands in the menu bar while it is open.
-#include "app/BXTableView.h"
 #include "app/CommandActions.h"
-#include "app/DocumentCommands.h"
+#include "app/FileCommands.h"
 #include "app/LetterList.h"
+#include "app/ListTableView.h"
 #include "app/MainController.h"
 #include "app/MainTree.h"
 #include "app/MainWindow.h"
@@ -87,7 +87,7 @@ void MainWindowMessagesTest::focusLetters()
 {
     m_controller->tree()->setSelectedObject({MainTree::MessagesRoot, nullptr});
     m_controller->selectView(m_controller->letterList()->view());
-    QCOMPARE(m_controller->firstResponder(), m_controller->letterList()->view());
+    QCOMPARE(m_controller->focusedView(), m_controller->letterList()->view());
 }
 
 void MainWindowMessagesTest::addEditAndDeleteLetters()

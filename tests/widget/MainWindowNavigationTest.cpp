@@ -1,13 +1,13 @@
 // The tree, the four lists and the record commands of the real main window: enabling and titles,
 // Find, sorting, colours and the keys of the custom controls.
-#include "app/BXTableView.h"
 #include "app/CommandActions.h"
-#include "app/DocumentCommands.h"
 #include "app/FieldList.h"
+#include "app/FileCommands.h"
 #include "app/FindController.h"
 #include "app/GradientOutlineView.h"
 #include "app/GroupList.h"
 #include "app/LetterList.h"
+#include "app/ListTableView.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
@@ -145,7 +145,7 @@ QAction* MainWindowNavigationTest::action(const QString& identifier) const
 void MainWindowNavigationTest::focus(QWidget* view)
 {
     m_controller->selectView(view);
-    QCOMPARE(m_controller->firstResponder(), view);
+    QCOMPARE(m_controller->focusedView(), view);
 }
 
 void MainWindowNavigationTest::treeDoesNotExpandWithoutGroupsAndKeepsASelection()
@@ -368,7 +368,7 @@ void MainWindowNavigationTest::findWithSpacesOnlyKeepsTheSheet()
     QTRY_VERIFY(!sheet->isVisible());
     QCOMPARE(m_controller->recipientList()->searchString(), u"NAME"_s);
     QCOMPARE(m_controller->recipientList()->selectedIndex(), 1); // the first row holding "name"
-    QCOMPARE(m_controller->firstResponder(), m_controller->recipientList()->view());
+    QCOMPARE(m_controller->focusedView(), m_controller->recipientList()->view());
 }
 
 void MainWindowNavigationTest::findNextStopsAfterTheLastMatch()
@@ -400,20 +400,20 @@ void MainWindowNavigationTest::returnAndBackspaceNavigate()
     MainTree* tree = m_controller->tree();
     focus(tree->view());
     QTest::keyClick(tree->view(), Qt::Key_Return);
-    QCOMPARE(m_controller->firstResponder(), m_controller->groupList()->view());
+    QCOMPARE(m_controller->focusedView(), m_controller->groupList()->view());
 
     m_controller->groupList()->setSelectedIndex(1);
     QTest::keyClick(m_controller->groupList()->view(), Qt::Key_Return);
     QCOMPARE(tree->selectedObject().group, m_controller->store().groups().at(1));
-    QCOMPARE(m_controller->firstResponder(), m_controller->recipientList()->view());
+    QCOMPARE(m_controller->focusedView(), m_controller->recipientList()->view());
 
     // Backspace in a list removes nothing; it goes back.
     QTest::keyClick(m_controller->recipientList()->view(), Qt::Key_Backspace);
     QCOMPARE(tree->selectedType(), int(MainTree::GroupsRoot));
-    QCOMPARE(m_controller->firstResponder(), m_controller->groupList()->view());
+    QCOMPARE(m_controller->focusedView(), m_controller->groupList()->view());
     QCOMPARE(m_controller->store().groups().size(), 2);
     QTest::keyClick(m_controller->groupList()->view(), Qt::Key_Backspace);
-    QCOMPARE(m_controller->firstResponder(), tree->view());
+    QCOMPARE(m_controller->focusedView(), tree->view());
 
     // Return on a recipient opens the record editor.
     tree->setSelectedObject({MainTree::GroupItem, m_controller->store().groups().first()});
@@ -479,7 +479,7 @@ void MainWindowNavigationTest::deleteRemovesSelectedRecordAndKeepsASelection()
     action(u"Delete Item"_s)->trigger();
     QCOMPARE(m_controller->store().groups().size(), 1);
     QCOMPARE(m_controller->store().groups().first()->name(), u"Colleagues"_s);
-    QCOMPARE(m_controller->firstResponder(), groups->view());
+    QCOMPARE(m_controller->focusedView(), groups->view());
     QCOMPARE(m_controller->window()->statusTextLabel()->text(), u"Groups [1]"_s);
 }
 
@@ -503,7 +503,7 @@ void MainWindowNavigationTest::importAndExportChecks()
     ModalDialog::answerNext(ModalDialog::Right);
     action(u"Export"_s)->trigger();
     QCOMPARE(ModalDialog::shown().last().title, u"Nothing to export"_s);
-    QCOMPARE(m_controller->firstResponder(), m_controller->recipientList()->view());
+    QCOMPARE(m_controller->focusedView(), m_controller->recipientList()->view());
 
     // Without an SMTP account, Start explains what is needed and opens the SMTP settings window.
     ModalDialog::answerNext(ModalDialog::Right);

@@ -1,10 +1,10 @@
 // The tree and the lists of the real main window follow the document store row by row: an edit
 // repaints its row and keeps the selection and the scroll position, inserts, removals, moves and
 // sorts arrive as such, and nothing resets the views.
-#include "app/BXTableView.h"
-#include "app/DocumentCommands.h"
+#include "app/FileCommands.h"
 #include "app/GradientOutlineView.h"
 #include "app/GroupList.h"
+#include "app/ListTableView.h"
 #include "app/MainController.h"
 #include "app/MainTree.h"
 #include "app/MainWindow.h"
@@ -105,7 +105,7 @@ void MainWindowRowUpdatesTest::editingOneRecipientOfALargeGroupRepaintsOneRow()
 {
     const GroupPtr group = showGroupOf(100000);
     RecipientListModel* list = m_controller->recipientList();
-    BXTableView* table = m_controller->window()->recipientTable();
+    ListTableView* table = m_controller->window()->recipientTable();
     m_controller->selectView(table);
     list->setSelectedIndex(50000);
     QApplication::processEvents();
@@ -139,7 +139,7 @@ void MainWindowRowUpdatesTest::editingOneRecipientOfALargeGroupRepaintsOneRow()
     QVERIFY(!group->recipients().at(50000)->enabled());
     QCOMPARE(list->selectedIndex(), 50000);
     QCOMPARE(table->verticalScrollBar()->value(), scrolled);
-    QCOMPARE(m_controller->firstResponder(), table);
+    QCOMPARE(m_controller->focusedView(), table);
     QVERIFY(m_controller->store().fileIsModified());
 }
 

@@ -4,8 +4,8 @@
 
 #include "model/NotificationCenter.h"
 #include "model/ui/ModalDialog.h"
+#include "net/SmtpSettingsStore.h"
 #include "send/SendingOptions.h"
-#include "send/SmtpSettingsStore.h"
 #include "send/ui/OptionsDialog.h"
 #include "send/ui/SendingSpeedPanel.h"
 

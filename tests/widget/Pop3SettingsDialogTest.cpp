@@ -3,12 +3,12 @@
 // hint, and what OK stores.
 #include "tests/support/MemorySecretStore.h"
 
-#include "import/Pop3ConnectionProbe.h"
-#include "import/Pop3SettingsStore.h"
 #include "import/SubscriptionKeywords.h"
 #include "import/ui/Pop3SettingsDialog.h"
 #include "model/NotificationCenter.h"
 #include "model/ui/ModalDialog.h"
+#include "net/Pop3ConnectionProbe.h"
+#include "net/Pop3SettingsStore.h"
 
 #include <QCheckBox>
 #include <QLabel>

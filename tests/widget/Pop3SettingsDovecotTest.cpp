@@ -4,13 +4,13 @@
 #include "tests/integration/MailServerEnvironment.h"
 #include "tests/support/MemorySecretStore.h"
 
-#include "import/Pop3ConnectionProbe.h"
-#include "import/Pop3SettingsStore.h"
 #include "import/ui/Pop3SettingsDialog.h"
 #include "model/NotificationCenter.h"
 #include "model/ui/ModalDialog.h"
 #include "net/CertificatePins.h"
-#include "send/ui/CertificateTrustDialog.h"
+#include "net/Pop3ConnectionProbe.h"
+#include "net/Pop3SettingsStore.h"
+#include "net/ui/CertificateTrustDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,12 +2,12 @@
 // what they are for and go on with their first-use choices, the result names what went onto the
 // suppression list, the bounce report opens, and the handled messages are deleted (DELE) only
 // once the document holding their effect is on disk.
-#include "import/Pop3SettingsStore.h"
 #include "import/ui/BounceReportDialog.h"
 #include "import/ui/ImportWizard.h"
 #include "model/DataProvider.h"
 #include "model/DocumentFile.h"
 #include "model/ui/ModalDialog.h"
+#include "net/Pop3SettingsStore.h"
 #include "tests/support/MemorySecretStore.h"
 
 #include <QAbstractButton>

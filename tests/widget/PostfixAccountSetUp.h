@@ -11,7 +11,7 @@
 #include "app/ServiceCommands.h"
 #include "model/NotificationCenter.h"
 #include "model/ui/ModalDialog.h"
-#include "send/SmtpSettingsStore.h"
+#include "net/SmtpSettingsStore.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -7,7 +7,7 @@
 #include "tests/support/MemorySecretStore.h"
 #include "tests/widget/PostfixAccountSetUp.h"
 
-#include "app/DocumentCommands.h"
+#include "app/FileCommands.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "app/SendingCommands.h"
@@ -15,9 +15,9 @@
 #include "compose/LetterBodyBuilder.h"
 #include "compose/LetterBodyCodec.h"
 #include "model/ui/ModalDialog.h"
-#include "send/SmtpSettingsStore.h"
+#include "net/SmtpSettingsStore.h"
+#include "net/ui/CertificateTrustDialog.h"
 #include "send/TestMessageSender.h"
-#include "send/ui/CertificateTrustDialog.h"
 #include "send/ui/SendTestMessageDialog.h"
 
 #include <QAction>

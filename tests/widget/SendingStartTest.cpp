@@ -4,7 +4,7 @@
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/MemorySecretStore.h"
 
-#include "app/DocumentCommands.h"
+#include "app/FileCommands.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "app/SendingCommands.h"

@@ -7,7 +7,7 @@
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/MemorySecretStore.h"
 
-#include "app/DocumentCommands.h"
+#include "app/FileCommands.h"
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "app/SendingCommands.h"
@@ -17,8 +17,8 @@
 #include "model/NotificationCenter.h"
 #include "model/RecordOrder.h"
 #include "model/ui/ModalDialog.h"
+#include "net/SmtpSettingsStore.h"
 #include "send/SendingOptions.h"
-#include "send/SmtpSettingsStore.h"
 #include "send/StatusJournal.h"
 #include "send/ui/SendingSpeedPanel.h"
 #include "send/ui/SendingSummaryDialog.h"

@@ -4,10 +4,10 @@
 #include "tests/support/MemorySecretStore.h"
 
 #include "model/NotificationCenter.h"
-#include "send/SmtpConnectionProbe.h"
-#include "send/SmtpSettingsStore.h"
-#include "send/ui/CertificateTrustDialog.h"
-#include "send/ui/SmtpConnectionTestDialog.h"
+#include "net/SmtpConnectionProbe.h"
+#include "net/SmtpSettingsStore.h"
+#include "net/ui/CertificateTrustDialog.h"
+#include "net/ui/SmtpConnectionTestDialog.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,7 +5,7 @@
 
 #include "model/NotificationCenter.h"
 #include "model/ui/ModalDialog.h"
-#include "send/SmtpSettingsStore.h"
+#include "net/SmtpSettingsStore.h"
 #include "send/ui/SmtpSettingsDialog.h"
 
 #include <QCheckBox>

@@ -2,12 +2,12 @@
 // (rows, Remove, following the document, names for screen readers), the import wizard's
 // choice to import suppressed addresses with its result alert, paste and drop passing over
 // suppressed arrivals, and the record editor's question.
-#include "app/BXTableView.h"
 #include "app/ClipboardCommands.h"
 #include "app/CommandActions.h"
-#include "app/DocumentCommands.h"
+#include "app/FileCommands.h"
 #include "app/GradientOutlineView.h"
 #include "app/ListDragDrop.h"
+#include "app/ListTableView.h"
 #include "app/MainController.h"
 #include "app/MainTree.h"
 #include "app/MainWindow.h"

@@ -1,7 +1,7 @@
 // The options: keys and defaults, the keyword checks, the throttling rule and the SMTP summary.
 #include "send/SendingOptions.h"
 #include "model/NotificationCenter.h"
-#include "send/SmtpSettings.h"
+#include "net/SmtpSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+
+// Every setting the program keeps in its settings file, by name: what a change announces. The
+// keys, types and defaults are declared with them in model/StoredSettings.h.
+enum class SettingKey {
+    // The application
+    AutoOpen,
+    NameOfFile,
+    RecentFiles,
+    // The import wizard and its subscription pages
+    SubscribeMode,
+    ImportSource,
+    AddressBookPath,
+    AllInOneGroupImport,
+    AllInOneGroupSubscribe,
+    NewGroupAddress,
+    NewGroupName,
+    UnsubscribeRemoves,
+    // The options
+    SpeedValue,
+    ThrottleCount,
+    ThrottleDelay,
+    ThrottleUnits,
+    ThrottleEnable,
+    SmtpConnections,
+    RateLimitCount,
+    RateLimitUnits,
+    SubscribeKeywords,
+    UnsubscribeKeywords,
+    ListUnsubscribeAddress,
+    ListUnsubscribeUrl,
+    // The SMTP account
+    SmtpHost,
+    SmtpPort,
+    SmtpUser,
+    SmtpAuthType,
+    SmtpTlsType,
+    SmtpReconnect,
+    SmtpPlaintextAuthHosts,
+    LegacySmtpPassword,
+    // The POP3 mailbox
+    Pop3Host,
+    Pop3Port,
+    Pop3User,
+    Pop3TlsType,
+    Pop3Delete,
+    Pop3PlaintextAuthHosts,
+    // Every account
+    TrustedCertificates,
+};
+
+// Tells that a setting was written, by its key, whoever wrote it and on whichever thread: a
+// window showing the value can show it anew.
+class SettingsChanges : public QObject
+{
+    Q_OBJECT
+
+public:
+    static SettingsChanges& instance();
+
+    void announce(SettingKey key);
+
+Q_SIGNALS:
+    void changed(SettingKey key);
+
+private:
+    SettingsChanges() = default;
+};

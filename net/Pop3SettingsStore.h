@@ -1,0 +1,31 @@
+#pragma once
+
+#include "net/AccountStore.h"
+#include "net/Pop3Settings.h"
+#include "net/Pop3SettingsInput.h"
+#include "net/SecretStore.h"
+
+#include <QString>
+
+class NotificationCenter;
+class QSettings;
+
+// Owns the POP3 mailbox settings: loads the keys into the values the POP3 reader reads at the
+// moment of use (posting "BXPOP3SettingsLoaded" each time) and stores checked input. The
+// password goes to the same secret store as the SMTP password, never into the settings file;
+// trusted certificates share the SMTP account's setting, by host and port.
+class Pop3SettingsStore : public AccountStore<Pop3Settings, Pop3SettingsInput>
+{
+public:
+    static const QString LoadedNotification; // "BXPOP3SettingsLoaded"
+    static const QString PasswordKey;        // the secret store's key for the password
+
+    // center may be null: nothing is announced.
+    Pop3SettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center);
+
+    QString pop3Info() const { return current().pop3Info(); }
+
+private:
+    void readOwn(Pop3Settings& into) const override;
+    void writeOwn(const Pop3SettingsInput& input) override;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "net/AccountStore.h"
+#include "net/SecretStore.h"
+#include "net/SmtpSettings.h"
+#include "net/SmtpSettingsInput.h"
+
+#include <QString>
+
+class NotificationCenter;
+class QSettings;
+
+// Owns the SMTP account: loads the settings keys into the values the delivery code reads at the
+// moment of use (posting "BXSMTPSettingsLoaded" each time), and stores checked input. The
+// password goes to the secret store, never into the settings file.
+class SmtpSettingsStore : public AccountStore<SmtpSettings, SmtpSettingsInput>
+{
+public:
+    static const QString LoadedNotification; // "BXSMTPSettingsLoaded"
+    static const QString PasswordKey;        // the secret store's key for the password
+
+    SmtpSettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center);
+
+    // Reads the keys with their defaults, then posts the notification.
+    void loadPreferences() { load(); }
+    // Whether the settings hold an SMTP account, without loading it (no secret store needed).
+    static bool isConfiguredIn(const QSettings& settings);
+
+private:
+    void readOwn(SmtpSettings& into) const override;
+    void writeOwn(const SmtpSettingsInput& input) override;
+};

@@ -1,5 +1,0 @@
-#include "send/SMTPSenderDelegate.h"
-
-void SMTPSenderDelegate::messageDelivered(const QString&, const SmtpOutcome&) {}
-void SMTPSenderDelegate::sendingFailed(const SmtpOutcome&) {}
-void SMTPSenderDelegate::messageHandedOver() {}
