@@ -12,11 +12,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -223,7 +227,14 @@ void CommandActions::buildToolbar()
         else
             m_toolbar->addAction(action(identifier));
     }
-    m_controller.window()->addToolBar(Qt::TopToolBarArea, m_toolbar);
+    QMainWindow* window = m_controller.window();
+    window->addToolBar(Qt::TopToolBarArea, m_toolbar);
+    // The window opens wide enough for every command of the toolbar, in languages with longer
+    // words too, as far as the screen allows.
+    int wanted = std::max(window->width(), m_toolbar->sizeHint().width());
+    if (const QScreen* screen = window->screen())
+        wanted = std::min(wanted, screen->availableGeometry().width());
+    window->resize(std::max(window->width(), wanted), window->height());
 }
 
 void CommandActions::insertFormatMenu(QMenu* menu)

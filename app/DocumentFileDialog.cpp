@@ -1,5 +1,7 @@
 #include "app/DocumentFileDialog.h"
 
+#include "model/ui/StartFolder.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QQueue>
@@ -14,7 +16,7 @@ QQueue<QString>& answers()
     return queue;
 }
 
-QString run(QWidget* owner, QFileDialog::AcceptMode mode)
+QString run(QWidget* owner, QFileDialog::AcceptMode mode, const QString& documentPath)
 {
     if (!answers().isEmpty()) {
         const QString answer = answers().dequeue();
@@ -22,6 +24,7 @@ QString run(QWidget* owner, QFileDialog::AcceptMode mode)
     }
     QFileDialog dialog(owner);
     dialog.setObjectName(u"documentFileDialog"_s);
+    dialog.setDirectory(StartFolder::of(documentPath));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(QCoreApplication::translate("DocumentFileDialog", "Letterfall documents (*.lfd)"));
@@ -36,14 +39,14 @@ QString run(QWidget* owner, QFileDialog::AcceptMode mode)
 
 } // namespace
 
-QString DocumentFileDialog::chooseOpenPath(QWidget* owner)
+QString DocumentFileDialog::chooseOpenPath(QWidget* owner, const QString& documentPath)
 {
-    return run(owner, QFileDialog::AcceptOpen);
+    return run(owner, QFileDialog::AcceptOpen, documentPath);
 }
 
-QString DocumentFileDialog::chooseSavePath(QWidget* owner)
+QString DocumentFileDialog::chooseSavePath(QWidget* owner, const QString& documentPath)
 {
-    return run(owner, QFileDialog::AcceptSave);
+    return run(owner, QFileDialog::AcceptSave, documentPath);
 }
 
 void DocumentFileDialog::answerNext(const QString& path)

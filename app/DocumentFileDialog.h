@@ -8,8 +8,9 @@ class QWidget;
 // string when the user cancelled. Tests answer in advance (an empty answer cancels).
 namespace DocumentFileDialog {
 
-QString chooseOpenPath(QWidget* owner);
-QString chooseSavePath(QWidget* owner);
+// Both start in the folder of documentPath (the open document), or the home folder.
+QString chooseOpenPath(QWidget* owner, const QString& documentPath);
+QString chooseSavePath(QWidget* owner, const QString& documentPath);
 
 void answerNext(const QString& path);
 int pendingAnswers();

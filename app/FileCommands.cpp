@@ -128,7 +128,7 @@ bool FileCommands::initiateSave()
 
 void FileCommands::initiateSaveAs()
 {
-    const QString path = DocumentFileDialog::chooseSavePath(m_controller.window());
+    const QString path = DocumentFileDialog::chooseSavePath(m_controller.window(), m_controller.store().nameOfFile());
     if (path.isEmpty())
         return; // cancelled: the waiting operation is dropped
     if (!reportSaveResult(m_controller.store().saveData(path)))
@@ -193,7 +193,7 @@ void FileCommands::openFile()
 
 void FileCommands::initiateOpen()
 {
-    const QString path = DocumentFileDialog::chooseOpenPath(m_controller.window());
+    const QString path = DocumentFileDialog::chooseOpenPath(m_controller.window(), m_controller.store().nameOfFile());
     if (!path.isEmpty())
         loadDocument(path);
 }

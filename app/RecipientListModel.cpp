@@ -165,6 +165,15 @@ QVariant RecipientListModel::data(const QModelIndex& index, int role) const
             return QColor::fromRgbF(0, 0.5f, 0, alpha);
         return QColor::fromRgbF(0, 0, 0, alpha);
     }
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        // The status in a word as well as the colour, for screen readers and for everyone who
+        // cannot tell the colours apart.
+        if (recipient.status() == Recipient::StatusSent)
+            return tr("Sent");
+        if (recipient.status() == Recipient::StatusFailed)
+            return tr("Failed");
+        return tr("Not sent yet");
     default:
         return {};
     }

@@ -8,6 +8,7 @@
 #include "import/ui/Pop3SettingsDialog.h"
 #include "model/BuiltInFields.h"
 #include "model/ui/ModalDialog.h"
+#include "model/ui/StartFolder.h"
 #include "net/Pop3SettingsStore.h"
 #include "net/SmtpSession.h"
 #include "net/SmtpSettingsStore.h"
@@ -164,6 +165,8 @@ void SendingCommands::startSending()
     // The sheet shows what the options hold now, whatever the last run was started with.
     StartSendingDialog sheet(m_run->startValues(), m_controller.window());
     const SendingPreflight preflight = m_run->check();
+    sheet.setRunDescription(preflight.recipients(), preflight.recipientsToSend(), m_run->smtpSettings().host,
+                            m_run->smtpSettings().port);
     sheet.setProblems(preflight.blocking(), preflight.warnings());
     sheet.setMissingPersonalAttachments(preflight.missingPersonalAttachments());
     if (sheet.exec() != QDialog::Accepted) {
@@ -263,6 +266,7 @@ void SendingCommands::showSummary(const SendingRunResult& result)
     // The document is saved and the journal closed: the summary stands for what is on the disk.
     QApplication::beep();
     auto* summary = new SendingSummaryDialog(result, m_controller.window());
+    summary->setStartFolder(StartFolder::of(m_controller.store().nameOfFile()));
     summary->setAttribute(Qt::WA_DeleteOnClose);
     connect(summary, &QDialog::finished, this, [this, summary] {
         if (summary->helpWanted() && m_openHelp)

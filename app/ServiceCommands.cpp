@@ -11,6 +11,7 @@
 #include "import/ui/SuppressionListDialog.h"
 #include "model/SharedFiles.h"
 #include "model/ui/ModalDialog.h"
+#include "model/ui/StartFolder.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -72,6 +73,7 @@ void ServiceCommands::exportData()
     const GroupPtr group = m_controller.currentlySelectedGroup();
     if (group && !group->recipients().isEmpty()) {
         auto* dialog = new ExportDialog(group, m_controller.store().customFields(), m_controller.window());
+        dialog->setStartFolder(StartFolder::of(m_controller.store().nameOfFile()));
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
         return;

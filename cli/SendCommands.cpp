@@ -463,8 +463,7 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
                            "SendCommands",
                            "To trust exactly this certificate for this server: letterfall-cli settings smtp "
                            "--trust-fingerprint %1\n")
-                           .arg(QString::fromLatin1(
-                               TlsPolicy::fingerprintOf(result.connectionFailure.untrustedCertificate)));
+                           .arg(TlsPolicy::displayFingerprint(result.connectionFailure.untrustedCertificate));
     for (const SendingRunResult::Failure& f : result.failures) {
         const QString who = f.name.isEmpty() ? f.address : u"%1 <%2>"_s.arg(f.name, f.address);
         streams.out << QCoreApplication::translate("SendCommands", "Failed: %1 (%2): %3\n")

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -38,15 +39,14 @@ CertificateSummary CertificateSummary::of(const QSslCertificate& certificate)
         summary.issuedTo += u" ("_s + alternatives.join(u", "_s) + u')';
     summary.issuer = nameOf(certificate, true);
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    summary.validFrom = certificate.effectiveDate().toUTC().toString(Qt::ISODate);
-    summary.validUntil = certificate.expiryDate().toUTC().toString(Qt::ISODate);
+    // In the user's own date format and time zone, as the rest of the desktop shows dates.
+    const QLocale locale;
+    summary.validFrom = locale.toString(certificate.effectiveDate().toLocalTime(), QLocale::ShortFormat);
+    summary.validUntil = locale.toString(certificate.expiryDate().toLocalTime(), QLocale::ShortFormat);
     summary.expired = certificate.expiryDate() < now;
     summary.notYetValid = certificate.effectiveDate() > now;
     summary.pin = QString::fromLatin1(TlsPolicy::fingerprintOf(certificate));
-    QStringList pairs;
-    for (qsizetype i = 0; i + 1 < summary.pin.size(); i += 2)
-        pairs.append(summary.pin.mid(i, 2).toUpper());
-    summary.sha256 = pairs.join(u':');
+    summary.sha256 = TlsPolicy::displayFingerprint(certificate);
     return summary;
 }
 

@@ -22,6 +22,14 @@ SocketFailure SocketFailure::of(QAbstractSocket::SocketError error, const QStrin
     case QAbstractSocket::SocketTimeoutError:
         return {Kind::TimedOut,
                 QCoreApplication::translate("SocketFailure", "The connection to %1:%2 timed out").arg(host).arg(port)};
+    case QAbstractSocket::ConnectionRefusedError:
+    case QAbstractSocket::HostNotFoundError:
+        return {Kind::Other,
+                QCoreApplication::translate("SocketFailure", "Connection to %1:%2 failed: %3. Check the host name, the "
+                                                             "port and the encryption in the account's settings.")
+                    .arg(host)
+                    .arg(port)
+                    .arg(errorString)};
     default:
         return {Kind::Other, QCoreApplication::translate("SocketFailure", "Connection to %1:%2 failed: %3")
                                  .arg(host)

@@ -2,6 +2,7 @@
 
 #include "net/ServerSettings.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -79,10 +80,21 @@ QString TlsPolicy::reasonsOf(const QList<QSslError>& errors)
     return reasons.join(QStringLiteral("; "));
 }
 
+QString TlsPolicy::displayFingerprint(const QSslCertificate& certificate)
+{
+    const QString hex = QString::fromLatin1(fingerprintOf(certificate)).toUpper();
+    QStringList pairs;
+    for (qsizetype i = 0; i + 1 < hex.size(); i += 2)
+        pairs.append(hex.mid(i, 2));
+    return pairs.join(u':');
+}
+
 QString TlsPolicy::describeFailure(const QString& host, int port, const QSslCertificate& presented, const QString& why)
 {
-    return QStringLiteral("The certificate of %1:%2 could not be verified (%3). Its SHA-256 fingerprint is %4.")
+    return QCoreApplication::translate("TlsPolicy",
+                                       "The certificate of %1:%2 could not be verified (%3). Its SHA-256 fingerprint "
+                                       "is %4.")
         .arg(host)
         .arg(port)
-        .arg(why, QString::fromLatin1(fingerprintOf(presented)));
+        .arg(why, displayFingerprint(presented));
 }

@@ -30,6 +30,8 @@ struct TlsPolicy
     static bool isFingerprintText(const QString& text);
     // Lower-case hex SHA-256 of the certificate's DER form.
     static QByteArray fingerprintOf(const QSslCertificate& certificate);
+    // The same as people compare it with what their provider shows: "AB:CD:01:…".
+    static QString displayFingerprint(const QSslCertificate& certificate);
 
     // Sets a socket up to verify host's certificate: TLS 1.2 or later, the system's authorities
     // and the extra ones.

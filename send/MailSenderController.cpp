@@ -175,7 +175,9 @@ void MailSenderController::beginRun(SendingListener::Operation answer)
     m_phase = Phase::Waiting;
     m_listener.cancelEnabledChanged(true);
     setStatus(tr("Connecting ..."));
-    resetProgress(tr("Sending messages:"));
+    resetProgress(tr("Sending %1 to %2")
+                      .arg(tr("%n message(s)", nullptr, m_count.total),
+                           tr("%n recipient(s)", nullptr, m_count.total / std::max(1, m_count.messages))));
     schedule(m_firstMessageDelay, &MailSenderController::pump);
 }
 
@@ -469,6 +471,7 @@ void MailSenderController::messageDelivered(Lane& lane, bool delivered, const Sm
         lane.job.pending = status;
     else
         recipient->setStatus(status);
+    ++(delivered ? m_result.delivered : m_result.refused);
     if (delivered) {
         m_errors = 0;
     } else {
@@ -555,9 +558,12 @@ void MailSenderController::sendingFailed(const SmtpOutcome& detail)
 void MailSenderController::incSendingProgress()
 {
     ++m_index;
+    const int barBefore = m_progress;
     setProgress(m_index, m_count.total, 1);
     const std::chrono::milliseconds now = m_clock.now();
-    if (now > m_lastUpdate) {
+    // The counter follows the bar: it is told whenever the bar moves (with several connections
+    // outcomes come in bursts), and at least once a second in between.
+    if (now > m_lastUpdate || m_progress != barBefore) {
         const QString status = m_ratePaced ? tr("Delivering message [%1 of %2] at the rate limit (%3)")
                                                  .arg(m_index)
                                                  .arg(m_count.total)
@@ -605,6 +611,7 @@ void MailSenderController::finalizeSending()
     completeProgress();
     closeConnections();
     m_listener.cancelEnabledChanged(false);
+    m_result.planned = m_count.total; // counted again below, as the document now stands
     calcCounts();
     if (m_count.sent == 0 && m_count.failed > 0)
         m_result.failed = true;

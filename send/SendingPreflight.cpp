@@ -158,6 +158,9 @@ SendingPreflight SendingPreflight::check(const DataProvider& document, QSettings
             if (!recipient->enabled())
                 continue;
             groupSends = true;
+            ++result.m_recipients;
+            if (recipient->status() != Recipient::StatusSent)
+                ++result.m_recipientsToSend;
             const QString& address = recipient->address();
             if (address.isEmpty() || !OutgoingMessageBuilder::addressProblem(address).isNull() ||
                 !StringUtilities::isValidAsEmail(address)) {

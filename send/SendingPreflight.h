@@ -53,6 +53,11 @@ public:
     // folder for a document not saved yet.
     static QString documentFolder(const DataProvider& document);
 
+    // The enabled recipients of enabled groups, and those of them without the letters yet (what
+    // Continue would send to).
+    int recipients() const { return m_recipients; }
+    int recipientsToSend() const { return m_recipientsToSend; }
+
     // The problems other than the personal attachments' lines.
     const QList<Problem>& problems() const { return m_problems; }
     bool blocks() const;
@@ -78,5 +83,7 @@ private:
     QList<Problem> m_problems;
     QStringList m_personalAttachments;
     int m_missingPersonalAttachments = 0;
+    int m_recipients = 0;
+    int m_recipientsToSend = 0;
     bool m_oneClickUnsubscribeUnavailable = false;
 };

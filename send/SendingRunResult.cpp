@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 QString SendingRunResult::title() const
@@ -10,7 +12,19 @@ QString SendingRunResult::title() const
         return QCoreApplication::translate("SendingRunResult", "Sending aborted by user");
     if (failed)
         return QCoreApplication::translate("SendingRunResult", "Sending failed");
+    if (const int n = failedInRun(); n > 0)
+        return QCoreApplication::translate("SendingRunResult", "Sending completed with %n failed", nullptr, n);
     return QCoreApplication::translate("SendingRunResult", "Sending completed successfully");
+}
+
+int SendingRunResult::notTried() const
+{
+    return std::max(0, planned - delivered - refused);
+}
+
+int SendingRunResult::failedInRun() const
+{
+    return failures.isEmpty() ? refused : int(failures.size());
 }
 
 double SendingRunResult::achievedRate() const
@@ -20,7 +34,8 @@ double SendingRunResult::achievedRate() const
 
 QList<SendingRunResult::Line> SendingRunResult::lineKinds() const
 {
-    QList<Line> kinds = {Line::MessagesSent, Line::Recipients, Line::Successful, Line::Unprocessed, Line::Faulty};
+    QList<Line> kinds = {Line::Delivered,  Line::Refused,     Line::NotTried, Line::Recipients,
+                         Line::Successful, Line::Unprocessed, Line::Faulty};
     if (reportsRate())
         kinds.append(Line::Rate);
     return kinds;
@@ -29,8 +44,12 @@ QList<SendingRunResult::Line> SendingRunResult::lineKinds() const
 QString SendingRunResult::line(Line kind) const
 {
     switch (kind) {
-    case Line::MessagesSent:
-        return QCoreApplication::translate("SendingRunResult", "Total messages sent: %1").arg(index);
+    case Line::Delivered:
+        return QCoreApplication::translate("SendingRunResult", "Messages delivered in this run: %1").arg(delivered);
+    case Line::Refused:
+        return QCoreApplication::translate("SendingRunResult", "Messages refused in this run: %1").arg(refused);
+    case Line::NotTried:
+        return QCoreApplication::translate("SendingRunResult", "Messages not tried in this run: %1").arg(notTried());
     case Line::Recipients:
         return QCoreApplication::translate("SendingRunResult", "Number of recipients: %1").arg(counts.count);
     case Line::Successful:

@@ -19,7 +19,13 @@ struct SendingRunResult
     };
 
     SendingCounts counts;
-    int index = 0; // outcomes received ("Total messages sent")
+    int index = 0; // outcomes received: delivered and refused messages
+    // What this run did with the messages it set out to send (planned): delivered, refused (by
+    // the server, or before it saw them), and the rest not tried.
+    int planned = 0;
+    int delivered = 0;
+    int refused = 0;
+    int notTried() const;
     bool aborted = false;
     bool failed = false;
     // The connection failure that ended the run, when one did.
@@ -40,14 +46,19 @@ struct SendingRunResult
     // The summary tells the rate achieved when the run used several connections or a limit.
     bool reportsRate() const { return connections > 1 || !rateLimit.isEmpty(); }
 
-    // The summary's lines, in this order: the five counts, then the rate achieved (only when
+    // The summary's lines, in this order: what this run did with its messages (delivered, refused,
+    // not tried), the document's totals of recipients, then the rate achieved (only when
     // reportsRate()).
-    enum class Line { MessagesSent, Recipients, Successful, Unprocessed, Faulty, Rate };
+    enum class Line { Delivered, Refused, NotTried, Recipients, Successful, Unprocessed, Faulty, Rate };
     QList<Line> lineKinds() const;
-    // "Total messages sent: 12" and the rest, translated.
+    // "Messages delivered in this run: 12" and the rest, translated.
     QString line(Line kind) const;
 
-    // "Sending aborted by user", "Sending failed" or "Sending completed successfully".
+    // Recipients this run left failed: those in failures, or when none was recorded with a
+    // reply, the refused messages.
+    int failedInRun() const;
+    // "Sending aborted by user", "Sending failed", "Sending completed with 2 failed" or "Sending
+    // completed successfully": a run in which any message was refused is never called a success.
     QString title() const;
     // The lines joined by a carriage return.
     QString message() const;

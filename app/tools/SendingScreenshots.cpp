@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -65,8 +66,11 @@ const char* const ServerCertificate = "-----BEGIN CERTIFICATE-----\n"
                                       "bwIhAPqNvrqgY/NZKLHb8TsJ8KsFZvp6bJ2Pv6a9CrwMOwGp\n"
                                       "-----END CERTIFICATE-----\n";
 
-void save(QWidget* widget, const QString& folder, const QString& name)
+// German windows go to "name-de.png" beside the English ones.
+void save(QWidget* widget, const QString& folder, QString name)
 {
+    if (QLocale().language() == QLocale::German)
+        name.replace(u".png"_s, u"-de.png"_s);
     widget->show();
     QApplication::processEvents();
     widget->grab().save(QDir(folder).filePath(name));
@@ -120,6 +124,7 @@ int main(int argc, char** argv)
     save(&optionsDialog, folder, u"options-smtp.png"_s);
 
     StartSendingDialog sheet({90, true, 1, 100, 5});
+    sheet.setRunDescription(50, 50, u"smtp.harbourchoir.example.org"_s, 587);
     sheet.setProblems({}, {u"1 recipient(s) have an address the server would refuse: “eva lind@example.net”."_s});
     save(&sheet, folder, u"start-sheet.png"_s);
 
@@ -137,15 +142,31 @@ int main(int argc, char** argv)
 
     SendingProgressDialog progress;
     progress.runStarted(false);
-    progress.promptChanged(u"Sending messages:"_s);
+    progress.promptChanged(u"Sending 50 message(s) to 50 recipient(s)"_s);
     progress.busyChanged(true);
     progress.progressChanged(42);
     progress.statusChanged(u"Delivering message [21 of 50]"_s);
     progress.cancelEnabledChanged(true);
     save(&progress, folder, u"sending-progress.png"_s);
 
+    // Start again after that run: Continue or Anew, with the document's counts.
+    progress.show();
+    SendingCounts counts;
+    counts.count = 50;
+    counts.sent = 48;
+    counts.failed = 2;
+    QWidget* question =
+        SendingProgressDialog::askOperation(&progress, counts, false, [](SendingListener::Operation) {});
+    QApplication::processEvents();
+    save(question, folder, u"sending-question.png"_s);
+    question->close();
+    progress.hide();
+
     SendingRunResult result;
     result.index = 50;
+    result.planned = 50;
+    result.delivered = 48;
+    result.refused = 2;
     result.counts.count = 50;
     result.counts.sent = 48;
     result.counts.failed = 2;

@@ -16,12 +16,13 @@ QQueue<QStringList>& answers()
 
 } // namespace
 
-QStringList AttachmentFileDialog::chooseFiles(QWidget* owner, bool pictures)
+QStringList AttachmentFileDialog::chooseFiles(QWidget* owner, bool pictures, const QString& start)
 {
     if (!answers().isEmpty())
         return answers().dequeue();
     QFileDialog dialog(owner);
     dialog.setObjectName(u"attachmentFileDialog"_s);
+    dialog.setDirectory(start);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::ReadOnly);

@@ -10,7 +10,8 @@ class QWidget;
 // of one path).
 namespace AttachmentFileDialog {
 
-QStringList chooseFiles(QWidget* owner, bool pictures);
+// Starts in start (the document's folder).
+QStringList chooseFiles(QWidget* owner, bool pictures, const QString& start);
 // A folder, starting at start; empty when the user cancelled.
 QString chooseFolder(QWidget* owner, const QString& start);
 

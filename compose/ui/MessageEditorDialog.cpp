@@ -22,6 +22,7 @@
 #include "model/ui/FormatterValidator.h"
 #include "model/ui/ModalDialog.h"
 #include "model/ui/StackedAlertsCloser.h"
+#include "model/ui/StartFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -507,7 +508,7 @@ void MessageEditorDialog::insertMacro(const QString& macro)
 
 void MessageEditorDialog::chooseFiles(bool pictures)
 {
-    const QStringList paths = AttachmentFileDialog::chooseFiles(this, pictures);
+    const QStringList paths = AttachmentFileDialog::chooseFiles(this, pictures, StartFolder::of(m_store.nameOfFile()));
     if (paths.isEmpty())
         return;
     m_body->insertFiles(paths, pictures);

@@ -4,6 +4,7 @@
 #include "model/ui/NamedWidget.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -64,8 +65,8 @@ BounceReportDialog::BounceReportDialog(BounceReport report, QWidget* parent)
 
 void BounceReportDialog::save()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Save Bounce Report"), u"bounces.csv"_s, tr("CSV files (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save Bounce Report"), QDir(m_startFolder).filePath(u"bounces.csv"_s), tr("CSV files (*.csv)"));
     if (!path.isEmpty())
         saveTo(path);
 }

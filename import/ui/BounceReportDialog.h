@@ -17,6 +17,8 @@ public:
     explicit BounceReportDialog(BounceReport report, QWidget* parent = nullptr);
 
     QTableWidget* table() const { return m_table; }
+    // The folder the save chooser opens in (the document's).
+    void setStartFolder(const QString& folder) { m_startFolder = folder; }
     // Writes the report to path; false after telling the user why not.
     bool saveTo(const QString& path);
 
@@ -25,4 +27,5 @@ private:
 
     BounceReport m_report;
     QTableWidget* m_table = nullptr;
+    QString m_startFolder;
 };

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -146,7 +147,8 @@ void ExportDialog::finishPressed()
     const ExportOptions chosen = options();
     const QString suffix = chosen.standardCsv ? u"csv"_s : u"txt"_s;
     const QString filter = chosen.standardCsv ? tr("CSV files (*.csv)") : tr("Text files (*.txt)");
-    QString path = m_chooseFile(this, m_group->name() + u'.' + suffix, filter);
+    const QString name = m_group->name() + u'.' + suffix;
+    QString path = m_chooseFile(this, m_startFolder.isEmpty() ? name : QDir(m_startFolder).filePath(name), filter);
     if (path.isEmpty())
         return; // the save dialog was cancelled: the options stay
     if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0)

@@ -28,6 +28,8 @@ public:
     // Asks for the file to write (the save dialog); tests answer it themselves.
     using FileChooser = std::function<QString(QWidget* parent, const QString& suggestedName, const QString& filter)>;
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    // The folder the file chooser opens in (the document's).
+    void setStartFolder(const QString& folder) { m_startFolder = folder; }
 
     ExportRun& run() { return m_run; }
     // The options the controls describe.
@@ -47,6 +49,7 @@ private:
     QList<FieldPtr> m_fields;
     ExportRun m_run;
     FileChooser m_chooseFile;
+    QString m_startFolder;
     bool m_running = false; // from the start of the run until its result is shown
 
     QStackedWidget* m_pages = nullptr;

@@ -18,6 +18,7 @@
 #include "import/ui/SubscriptionSourcePage.h"
 #include "model/DataProvider.h"
 #include "model/ui/ModalDialog.h"
+#include "model/ui/StartFolder.h"
 #include "net/Pop3SettingsStore.h"
 #include "net/SystemSecretStore.h"
 
@@ -31,9 +32,10 @@ using namespace Qt::StringLiterals;
 
 ImportWizard::ImportWizard(DataProvider& document, GroupPtr group, QWidget* parent)
     : QWizard(parent), m_document(document), m_group(std::move(group)), m_run(document), m_pop3Run(document),
-      m_secrets(std::make_unique<SystemSecretStore>()), m_chooseLocation([](QWidget* owner, bool directory) {
-          return directory ? QFileDialog::getExistingDirectory(owner, tr("Choose a folder"))
-                           : QFileDialog::getOpenFileName(owner, tr("Choose a file"));
+      m_secrets(std::make_unique<SystemSecretStore>()), m_chooseLocation([this](QWidget* owner, bool directory) {
+          const QString start = StartFolder::of(m_document.nameOfFile());
+          return directory ? QFileDialog::getExistingDirectory(owner, tr("Choose a folder"), start)
+                           : QFileDialog::getOpenFileName(owner, tr("Choose a file"), start);
       })
 {
     setObjectName(u"importWizard"_s);
@@ -349,6 +351,7 @@ void ImportWizard::runFinished()
         if (!result.bounces.isEmpty()) {
             // Shown beside the main window once the wizard has gone; it stays until closed.
             auto* report = new BounceReportDialog(result.bounces, parentWidget());
+            report->setStartFolder(StartFolder::of(m_document.nameOfFile()));
             report->setAttribute(Qt::WA_DeleteOnClose);
             report->show();
         }

@@ -189,7 +189,7 @@ void Pop3SettingsDialog::cancelTest()
 
 void Pop3SettingsDialog::probePhaseChanged()
 {
-    m_testStatus->setText(m_probe->describe(m_probe->phase()));
+    showResult(m_testStatus, m_probe->describe(m_probe->phase()));
 }
 
 void Pop3SettingsDialog::probeFinished(bool ok)
@@ -198,8 +198,8 @@ void Pop3SettingsDialog::probeFinished(bool ok)
     m_cancelTestButton->hide();
     m_lastTestResult = ok ? m_probe->describe(Pop3ConnectionProbe::Phase::Succeeded) : m_probe->failure();
     if (m_probe->phase() == Pop3ConnectionProbe::Phase::Failed)
-        m_testStatus->setText(tr("%1\n\nCheck the host, port, encryption, user and password.")
-                                  .arg(m_probe->describe(Pop3ConnectionProbe::Phase::Failed)));
+        showResult(m_testStatus, tr("%1\n\nCheck the host, port, encryption, user and password.")
+                                     .arg(m_probe->describe(Pop3ConnectionProbe::Phase::Failed)));
     m_trustButton->setVisible(!ok && !m_probe->refusedCertificate().isNull());
     Q_EMIT testFinished(ok);
 }

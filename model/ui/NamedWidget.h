@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 // Gives a control its object name, ending in its kind ("hostLineEdit", for tests), and its
@@ -14,3 +15,8 @@ template <typename T> T* namedWidget(T* widget, const QString& objectName, const
     nameWidget(widget, objectName, accessibleName);
     return widget;
 }
+
+// Shows a result (a status, a count, a problem list) in a label that has a fixed accessible
+// name: the text also becomes the label's accessible description, so that a screen reader reads
+// the result and not only the caption. Rich text is given to it as plain text.
+void showResult(QLabel* label, const QString& text);

@@ -48,7 +48,8 @@ CertificateTrustDialog::CertificateTrustDialog(const QString& host, int port, co
         {u"fingerprintLabel"_s, tr("SHA-256 fingerprint:"), summary.sha256},
     };
     for (const auto& [objectName, title, value] : rows) {
-        auto* label = namedWidget(new QLabel(value, this), objectName, title);
+        auto* label = namedWidget(new QLabel(this), objectName, title);
+        showResult(label, value);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setWordWrap(true);
         form->addRow(title, label);

@@ -71,7 +71,7 @@ void SmtpConnectionTestDialog::makeProbe()
     connect(m_probe, &SmtpConnectionProbe::transcriptLine, this,
             [this](const QString& line) { m_transcript->appendPlainText(line); });
     connect(m_probe, &SmtpConnectionProbe::phaseChanged, this,
-            [this](SmtpConnectionProbe::Phase phase) { m_status->setText(m_probe->describe(phase)); });
+            [this](SmtpConnectionProbe::Phase phase) { showResult(m_status, m_probe->describe(phase)); });
     connect(m_probe, &SmtpConnectionProbe::finished, this, &SmtpConnectionTestDialog::probeFinished);
 }
 

@@ -94,6 +94,8 @@ OptionsDialog::OptionsDialog(SendingOptionsStore& options, SmtpSettingsStore& sm
     // Several connections and a rate limit suit a distant relay or a provider's published limit;
     // the start sheet does not ask for them.
     auto* delivery = new QFormLayout;
+    // A number box as wide as its numbers, not the window.
+    delivery->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_connections = namedWidget(new QSpinBox(sending), u"connectionsSpinBox"_s, tr("Connections"));
     m_connections->setRange(1, MailSenderController::MaxConnections);
     m_connections->setToolTip(tr("Parallel connections to the SMTP server; the recipients keep their order."));

@@ -120,7 +120,7 @@ void SendTestMessageDialog::sendTest()
     m_address->setEnabled(false);
     if (!m_transcript->toPlainText().isEmpty())
         m_transcript->appendPlainText(QString());
-    m_status->setText(tr("Sending the test message to %1 ...").arg(m_sender->address()));
+    showResult(m_status, tr("Sending the test message to %1 ...").arg(m_sender->address()));
 }
 
 void SendTestMessageDialog::senderFinished()
@@ -130,14 +130,15 @@ void SendTestMessageDialog::senderFinished()
     const SmtpOutcome& outcome = m_sender->outcome();
     switch (m_sender->phase()) {
     case TestMessageSender::Phase::Delivered:
-        m_status->setText(
+        showResult(
+            m_status,
             tr("The server accepted the test message for %1: %2").arg(m_sender->address(), outcome.reply.toString()));
         break;
     case TestMessageSender::Phase::Refused:
-        m_status->setText(tr("The server refused the test message: %1").arg(outcome.describe()));
+        showResult(m_status, tr("The server refused the test message: %1").arg(outcome.describe()));
         break;
     default:
-        m_status->setText(tr("The test message could not be sent: %1").arg(outcome.describe()));
+        showResult(m_status, tr("The test message could not be sent: %1").arg(outcome.describe()));
         break;
     }
     m_trust->setVisible(!outcome.untrustedCertificate.isNull());

@@ -18,16 +18,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The texts keep their carriage returns; a label shows line breaks.
-QString shown(QString text)
-{
-    return text.replace(u'\r', u'\n');
-}
-
-} // namespace
-
 SendingProgressDialog::SendingProgressDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"sendingProgressDialog"_s);
@@ -103,8 +93,8 @@ bool SendingProgressDialog::isBusy() const
 
 void SendingProgressDialog::runStarted(bool attributeMode)
 {
-    m_title->setText(attributeMode ? tr("Resetting the sending attributes for your recipients")
-                                   : tr("Delivering email messages to your recipients"));
+    showResult(m_title, attributeMode ? tr("Resetting the sending attributes for your recipients")
+                                      : tr("Delivering email messages to your recipients"));
     const QString image = attributeMode ? u":/icons/reset_brush.svg"_s : u":/icons/send.svg"_s;
     if (QFile::exists(image))
         m_icon->setPixmap(QIcon(image).pixmap(48, 48));
@@ -115,12 +105,12 @@ void SendingProgressDialog::runStarted(bool attributeMode)
 
 void SendingProgressDialog::promptChanged(const QString& prompt)
 {
-    m_prompt->setText(prompt);
+    showResult(m_prompt, prompt);
 }
 
 void SendingProgressDialog::statusChanged(const QString& status)
 {
-    m_status->setText(status);
+    showResult(m_status, status);
 }
 
 void SendingProgressDialog::progressChanged(int percent)
@@ -163,28 +153,47 @@ void SendingProgressDialog::askOperation(SendingRun& run, bool allSent)
         return;
     }
     QPointer<SendingRun> target(&run);
-    const auto answered = [this, target, allSent](int answer) {
+    const SendingCounts counts = run.engine() ? run.engine()->counts() : SendingCounts();
+    askOperation(this, counts, allSent, [this, target](SendingListener::Operation operation) {
+        Q_EMIT operationChosen(operation);
+        if (target)
+            target->answer(operation);
+    });
+}
+
+QWidget* SendingProgressDialog::askOperation(QWidget* parent, const SendingCounts& counts, bool allSent,
+                                             std::function<void(SendingListener::Operation)> answered)
+{
+    const auto chosen = [answered = std::move(answered), allSent](int answer) {
         SendingListener::Operation operation = SendingListener::Cancel;
         if (answer == ModalDialog::Right)
             operation = allSent ? SendingListener::Anew : SendingListener::Continue;
         else if (answer == ModalDialog::Left && !allSent)
             operation = SendingListener::Anew;
-        Q_EMIT operationChosen(operation);
-        if (target)
-            target->answer(operation);
+        answered(operation);
     };
     if (allSent) {
         // Continue would send nobody: the question is whether everyone gets the letters again.
-        ModalDialog::ask(this, tr("Select sending operation"),
-                         tr("Every recipient has been sent the letters already. Click the Anew button to send them "
-                            "to everyone again."),
-                         tr("Anew"), {}, tr("Cancel"), false, answered);
-        return;
+        return ModalDialog::ask(
+            parent, tr("Select sending operation"),
+            tr("All %n recipient(s) have been sent the letters already. Click the Anew button to send "
+               "them to every one of them again: each gets the letters a second time.",
+               nullptr, counts.count),
+            tr("Anew"), {}, tr("Cancel"), false, chosen);
     }
-    ModalDialog::ask(this, tr("Select sending operation"),
-                     shown(tr("Click the Continue button to continue sending.\rClick the Anew button to start "
-                              "sending anew.")),
-                     tr("Continue"), tr("Anew"), tr("Cancel"), false, answered);
+    const QString where = tr("%1 of %2 recipients have the letters already, %3 failed and %4 have not been tried yet.")
+                              .arg(counts.sent)
+                              .arg(counts.count)
+                              .arg(counts.failed)
+                              .arg(counts.unsent);
+    const QString what = tr("Click the Continue button to send to the %n recipient(s) who do not have the letters yet.",
+                            nullptr, counts.failed + counts.unsent);
+    const QString anew = tr("Click the Anew button to send to all %1 again: the %n who have the letters already get "
+                            "them a second time.",
+                            nullptr, counts.sent)
+                             .arg(counts.count);
+    return ModalDialog::ask(parent, tr("Select sending operation"), where + u"\n\n"_s + what + u"\n"_s + anew,
+                            tr("Continue"), tr("Anew"), tr("Cancel"), false, chosen);
 }
 
 void SendingProgressDialog::tellNothingToSend()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "send/SendingCounts.h"
 #include "send/SendingListener.h"
 
 #include <QDialog>
@@ -39,6 +40,10 @@ public:
     void answerOperationWith(SendingListener::Operation answer) { m_presetOperation = answer; }
     // Shows what run reports, asks its question and closes when it has finished.
     void follow(SendingRun& run);
+    // "Select sending operation" over parent, with the document's counts (allSent: every recipient
+    // has the letters, so that only Anew sends), in a window-modal box that does not wait; returns the box.
+    static QWidget* askOperation(QWidget* parent, const SendingCounts& counts, bool allSent,
+                                 std::function<void(SendingListener::Operation)> answered);
 
     void runStarted(bool attributeMode);
     void promptChanged(const QString& prompt);

@@ -36,8 +36,13 @@ SendingSpeedPanel::SendingSpeedPanel(QWidget* parent) : QWidget(parent)
     small.setPointSizeF(small.pointSizeF() * 0.85);
     slow->setFont(small);
     fast->setFont(small);
+    // The slider's position in words: what a person otherwise has to guess from the ticks.
+    m_speedValue = namedWidget(new QLabel(this), u"speedValueLabel"_s, tr("Delay between messages"));
+    m_speedValue->setMinimumWidth(m_speedValue->fontMetrics().horizontalAdvance(tr("10.0 s between messages")) + 8);
+    connect(m_slider, &QSlider::valueChanged, this, &SendingSpeedPanel::showSpeed);
     layout->addWidget(speedLabel, 0, 0);
     layout->addWidget(m_slider, 0, 1, 1, 4);
+    layout->addWidget(m_speedValue, 0, 5);
     layout->addWidget(slow, 1, 1, 1, 2);
     layout->addWidget(fast, 1, 3, 1, 2);
 
@@ -59,7 +64,7 @@ SendingSpeedPanel::SendingSpeedPanel(QWidget* parent) : QWidget(parent)
     row->addWidget(m_pause);
     row->addWidget(m_period);
     row->addStretch(1);
-    layout->addLayout(row, 2, 0, 1, 5);
+    layout->addLayout(row, 2, 0, 1, 6);
 
     connect(m_throttle, &QCheckBox::clicked, this, &SendingSpeedPanel::throttlingPressed);
 }
@@ -68,11 +73,22 @@ void SendingSpeedPanel::setValues(int speed, bool throttleEnable, int throttleUn
                                   int throttleDelay)
 {
     m_slider->setValue(speed);
+    showSpeed(m_slider->value()); // also when the value did not change
     m_count->setText(QString::number(throttleCount));
     m_pause->setText(QString::number(throttleDelay));
     m_period->setCurrentIndex(std::clamp(throttleUnits, 0, 2));
     m_throttle->setChecked(throttleEnable);
     throttlingPressed();
+}
+
+void SendingSpeedPanel::showSpeed(int speed)
+{
+    const auto delay = SendingStartValues::delayForSpeed(speed);
+    const QString text = delay.count() == 0
+                             ? tr("No delay")
+                             : tr("%1 s between messages").arg(double(delay.count()) / 1000.0, 0, 'f', 1);
+    showResult(m_speedValue, text);
+    m_slider->setAccessibleDescription(text);
 }
 
 int SendingSpeedPanel::speed() const

@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QSlider;
 
@@ -36,7 +37,11 @@ public Q_SLOTS:
     void throttlingPressed();
 
 private:
+    // The delay the slider stands for, in words beside it.
+    void showSpeed(int speed);
+
     QSlider* m_slider;
+    QLabel* m_speedValue;
     QCheckBox* m_throttle;
     QLineEdit* m_count;
     QLineEdit* m_pause;

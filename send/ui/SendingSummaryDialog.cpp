@@ -6,6 +6,7 @@
 #include "send/FailureReport.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,12 +20,24 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The recipient column's widest, in pixels, when the table first opens.
+constexpr int MaximumRecipientWidth = 220;
+// The window's narrowest, and the room a title bar's buttons take.
+constexpr int MinimumWidth = 420;
+constexpr int TitleBarButtons = 160;
+
+} // namespace
+
 SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidget* parent)
     : QDialog(parent), m_result(result), m_title(result.title()), m_message(result.message())
 {
     setObjectName(u"sendingSummaryDialog"_s);
     setWindowTitle(tr("Sending Summary"));
     setWindowModality(Qt::WindowModal);
+    // Wide enough that the window manager shows the whole title, beside its buttons.
+    setMinimumWidth(std::max(MinimumWidth, fontMetrics().horizontalAdvance(windowTitle()) * 2 + TitleBarButtons));
     const bool critical = result.failed && !result.aborted;
 
     auto* layout = new QVBoxLayout(this);
@@ -39,7 +52,8 @@ SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidg
         text += u"\n\n"_s + result.connectionFailure.describe();
     if (result.resetUndone)
         text += u"\n\n"_s + tr("No recipient received all their messages, so every status is as it was before Anew.");
-    auto* counts = namedWidget(new QLabel(text, this), u"countsLabel"_s, tr("Counts"));
+    auto* counts = namedWidget(new QLabel(this), u"countsLabel"_s, tr("Counts"));
+    showResult(counts, text);
     counts->setWordWrap(true);
     counts->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(counts);
@@ -67,7 +81,9 @@ SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidg
         for (int row = 0; row < int(result.failures.size()); ++row) {
             const auto& f = result.failures[row];
             const QString who = f.name.isEmpty() ? f.address : u"%1 <%2>"_s.arg(f.name, f.address);
-            m_table->setItem(row, 0, new QTableWidgetItem(who));
+            auto* recipient = new QTableWidgetItem(who);
+            recipient->setToolTip(who);
+            m_table->setItem(row, 0, recipient);
             m_table->setItem(row, 1, new QTableWidgetItem(f.group));
             // The server's own words first; the reason in words stays in the tooltip.
             auto* reply =
@@ -80,6 +96,9 @@ SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidg
         }
         m_table->resizeColumnToContents(0);
         m_table->resizeColumnToContents(3);
+        // The server's reply says why: a long address gives way to it (shown whole in its tooltip).
+        m_table->setColumnWidth(0, std::min(m_table->columnWidth(0), MaximumRecipientWidth));
+        m_table->setTextElideMode(Qt::ElideMiddle);
         layout->addWidget(m_table, 1);
         auto* save = namedWidget(buttons->addButton(tr("Save as &CSV..."), QDialogButtonBox::ActionRole),
                                  u"saveCsvPushButton"_s, tr("Save as CSV"));
@@ -87,7 +106,8 @@ SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidg
             const QString path =
                 m_chooseFile ? m_chooseFile()
                              : QFileDialog::getSaveFileName(this, tr("Save Failed Recipients"),
-                                                            u"failed-recipients.csv"_s, tr("CSV files (*.csv)"));
+                                                            QDir(m_startFolder).filePath(u"failed-recipients.csv"_s),
+                                                            tr("CSV files (*.csv)"));
             if (!path.isEmpty())
                 saveCsv(path);
         });

@@ -26,6 +26,8 @@ public:
     QTableWidget* failureTable() const { return m_table; }
     // Where Save as CSV writes; tests replace the file chooser.
     void setFileChooser(std::function<QString()> chooser) { m_chooseFile = std::move(chooser); }
+    // The folder the save chooser opens in (the document's).
+    void setStartFolder(const QString& folder) { m_startFolder = folder; }
     // Writes the failed recipients to path; false with a message shown when that fails.
     bool saveCsv(const QString& path);
 
@@ -36,4 +38,5 @@ private:
     QTableWidget* m_table = nullptr;
     bool m_helpWanted = false;
     std::function<QString()> m_chooseFile;
+    QString m_startFolder;
 };

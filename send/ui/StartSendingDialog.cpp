@@ -29,6 +29,11 @@ StartSendingDialog::StartSendingDialog(const SendingStartValues& values, QWidget
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(DialogParts::heading(this, u"send"_s, tr("Do you want to start sending now?")));
+    m_title = findChild<QLabel*>(u"titleLabel"_s);
+    m_description = namedWidget(new QLabel(this), u"descriptionLabel"_s, tr("Recipients and server"));
+    m_description->setWordWrap(true);
+    m_description->hide();
+    layout->addWidget(m_description);
     m_speed = new SendingSpeedPanel(this);
     layout->addWidget(m_speed);
     m_problems = namedWidget(new QLabel(this), u"problemsLabel"_s, tr("Problems found before sending"));
@@ -79,11 +84,25 @@ SendingStartValues StartSendingDialog::values() const
     return v;
 }
 
+void StartSendingDialog::setRunDescription(int recipients, int recipientsToSend, const QString& server, int port)
+{
+    QString text =
+        recipientsToSend == recipients
+            ? tr("%n recipient(s) to send to.", nullptr, recipients)
+            : tr("%1 of %n recipient(s) do not have the letters yet.", nullptr, recipients).arg(recipientsToSend);
+    text += u' ';
+    text += server.isEmpty() ? tr("No SMTP server is set up yet.")
+                             : tr("The messages go through %1, port %2.").arg(server).arg(port);
+    showResult(m_description, text);
+    m_description->setMinimumWidth(m_speed->sizeHint().width());
+    m_description->show();
+}
+
 void StartSendingDialog::setProblems(const QStringList& blocking, const QStringList& warnings)
 {
     QString html;
     if (!blocking.isEmpty()) {
-        html += u"<p><b>"_s + tr("Sending cannot start:").toHtmlEscaped() + u"</b></p><ul>"_s;
+        html += u"<p><b>"_s + tr("Mend these first:").toHtmlEscaped() + u"</b></p><ul>"_s;
         for (const QString& line : blocking)
             html += u"<li>"_s + line.toHtmlEscaped() + u"</li>"_s;
         html += u"</ul>"_s;
@@ -94,13 +113,17 @@ void StartSendingDialog::setProblems(const QStringList& blocking, const QStringL
             html += u"<li>"_s + line.toHtmlEscaped() + u"</li>"_s;
         html += u"</ul>"_s;
     }
-    m_problems->setText(html);
+    showResult(m_problems, html);
     const int width = m_speed->sizeHint().width();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int height = m_problems->heightForWidth(width - scrollBar);
     m_problemsArea->setFixedSize(width, std::min(height, MaximumProblemsHeight));
     m_problemsArea->setVisible(!html.isEmpty());
     m_start->setEnabled(blocking.isEmpty());
+    // The question is asked only when it can be answered with Start.
+    const QString title = blocking.isEmpty() ? tr("Do you want to start sending now?") : tr("Sending cannot start");
+    m_title->setText(title);
+    m_title->setAccessibleName(title);
 }
 
 void StartSendingDialog::setMissingPersonalAttachments(int messages)

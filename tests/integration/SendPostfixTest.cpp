@@ -138,7 +138,9 @@ TEST_F(SendPostfixTest, aCampaignArrivesMergedAndInOrder)
     const qint64 offset = m_env->postfixLogSize();
     const auto r = cli({u"send"_s, m_doc, u"--yes"_s});
     ASSERT_EQ(r.first, 0) << r.second.toStdString();
-    EXPECT_TRUE(r.second.contains(u"Sending completed successfully\nTotal messages sent: 12\nNumber of recipients: 4\n"
+    EXPECT_TRUE(r.second.contains(u"Sending completed successfully\nMessages delivered in this run: 12\n"
+                                  u"Messages refused in this run: 0\nMessages not tried in this run: 0\n"
+                                  u"Number of recipients: 4\n"
                                   u"Successful recipients: 4\nUnprocessed recipients: 0\nFaulty recipients: 0\n"_s))
         << r.second.toStdString();
     EXPECT_EQ(CampaignDocument::statuses(m_doc, true), u"SSSS"_s);
@@ -176,7 +178,9 @@ TEST_F(SendPostfixTest, aCampaignOverSeveralConnectionsArrivesOnceWithEachRecipi
     const qint64 offset = m_env->postfixLogSize();
     const auto r = cli({u"send"_s, m_doc, u"--yes"_s, u"--connections"_s, u"4"_s});
     ASSERT_EQ(r.first, 0) << r.second.toStdString();
-    EXPECT_TRUE(r.second.contains(u"Total messages sent: 20\nNumber of recipients: 10\nSuccessful recipients: 10\n"_s))
+    EXPECT_TRUE(r.second.contains(u"Messages delivered in this run: 20\nMessages refused in this run: 0\n"
+                                  u"Messages not tried in this run: 0\nNumber of recipients: 10\n"
+                                  u"Successful recipients: 10\n"_s))
         << r.second.toStdString();
     EXPECT_EQ(CampaignDocument::statuses(m_doc, true), QString(10, u'S'));
 

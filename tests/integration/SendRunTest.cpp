@@ -98,7 +98,9 @@ TEST_F(SendFaultsTest, refusedRecipientsAreListedWithTheServersReply)
     m_server.script().refusedRecipients = {u"r1-2@example.test"_s};
     const Run r = send({m_doc});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.startsWith(u"Sending completed successfully\nTotal messages sent: 3\nNumber of recipients: 3\n"
+    EXPECT_TRUE(r.out.startsWith(u"Sending completed with 1 failed\nMessages delivered in this run: 2\n"
+                                 u"Messages refused in this run: 1\nMessages not tried in this run: 0\n"
+                                 u"Number of recipients: 3\n"
                                  u"Successful recipients: 2\nUnprocessed recipients: 0\nFaulty recipients: 1\n"_s))
         << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(u"Failed: R1-2 <r1-2@example.test> (G1): "_s)) << r.out.toStdString();
@@ -197,9 +199,11 @@ TEST_F(SendFaultsTest, anewStoppedAtTheLoginOrWithoutAServerKeepsEveryStatus)
         }
         const Run r = send({m_doc, u"--anew"_s});
         EXPECT_EQ(r.status, SendCommands::exitFailed) << r.err.toStdString();
-        EXPECT_TRUE(r.out.startsWith(u"Sending failed\nTotal messages sent: 0\nNumber of recipients: 3\n"
-                                     u"Successful recipients: 1\n  of them sent in an earlier run: 1\n"
-                                     u"Unprocessed recipients: 1\nFaulty recipients: 1\nServer: "_s))
+        EXPECT_TRUE(
+            r.out.startsWith(u"Sending failed\nMessages delivered in this run: 0\nMessages refused in this run: 0\n"
+                             u"Messages not tried in this run: 3\nNumber of recipients: 3\n"
+                             u"Successful recipients: 1\n  of them sent in an earlier run: 1\n"
+                             u"Unprocessed recipients: 1\nFaulty recipients: 1\nServer: "_s))
             << r.out.toStdString();
         if (serverThere)
             EXPECT_TRUE(r.out.contains(u"535"_s)) << r.out.toStdString();

@@ -188,7 +188,12 @@ TEST_F(SmtpServersTest, untrustedCertificateFailsNamingItsFingerprintUntilTruste
         ASSERT_TRUE(recorder.waitForEvents(1));
         ASSERT_EQ(recorder.events[0].kind, SenderRecorder::Event::Failed);
         const QString reason = recorder.events[0].detail.reason;
-        EXPECT_TRUE(reason.contains(m_env->value(u"SERVER_FINGERPRINT"_s))) << reason.toStdString();
+        // As people compare it: upper case in pairs ("67:FD:…").
+        EXPECT_TRUE(QString(reason).remove(u':').toLower().contains(m_env->value(u"SERVER_FINGERPRINT"_s)))
+            << reason.toStdString();
+        EXPECT_TRUE(reason.contains(u" fingerprint is "_s +
+                                    TlsPolicy::displayFingerprint(recorder.events[0].detail.untrustedCertificate)))
+            << reason.toStdString();
         EXPECT_TRUE(reason.contains(u"127.0.0.1"_s)) << reason.toStdString();
         // The certificate itself comes with the failure, for a front end to offer trusting it.
         EXPECT_EQ(QString::fromLatin1(TlsPolicy::fingerprintOf(recorder.events[0].detail.untrustedCertificate)),

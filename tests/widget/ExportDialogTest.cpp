@@ -9,7 +9,9 @@
 #include "model/ui/ModalDialog.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<MainController> m_controller;
     GroupPtr m_group;
     ExportDialog* m_dialog = nullptr;
+    QString m_suggested;
 };
 
 void ExportDialogTest::initTestCase()
@@ -99,7 +102,8 @@ ExportDialog* ExportDialogTest::openDialog()
     m_dialog = m_controller->window()->findChild<ExportDialog*>();
     if (m_dialog)
         m_dialog->setFileChooser([this](QWidget*, const QString& suggested, const QString&) {
-            return m_dir.filePath(u"out-"_s + suggested.section(u'.', 0, 0));
+            m_suggested = suggested;
+            return m_dir.filePath(u"out-"_s + QFileInfo(suggested).completeBaseName());
         });
     return m_dialog;
 }
@@ -141,6 +145,8 @@ void ExportDialogTest::exportsTheChosenFormat()
     QTRY_VERIFY(dialog.isNull()); // closes after its result alert
     QCOMPARE(ModalDialog::shown().size(), 1);
     QCOMPARE(ModalDialog::shown().first().title, u"Exporting completed successfully"_s);
+    // The chooser opens where the document lives; a document not saved yet lives nowhere, so home.
+    QCOMPARE(QFileInfo(m_suggested).absolutePath(), QDir::homePath());
     QCOMPARE(ModalDialog::shown().first().message,
              u"The total number of exported recipients is: %1"_s.arg(disabled ? 2 : 1));
     QFile written(m_dir.filePath(file));

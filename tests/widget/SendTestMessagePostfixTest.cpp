@@ -195,7 +195,8 @@ void SendTestMessagePostfixTest::untrustedCertificateTrustedFromTheWindowThenSen
 
     const QString fingerprint = m_env->value(u"SERVER_FINGERPRINT"_s);
     QVERIFY2(firstStatus.startsWith(u"The test message could not be sent"_s), qPrintable(firstStatus));
-    QVERIFY2(firstStatus.contains(fingerprint), qPrintable(firstStatus));
+    // The fingerprint as people compare it ("95:38:…"), the one form every window shows.
+    QVERIFY2(QString(firstStatus).remove(u':').toLower().contains(fingerprint), qPrintable(firstStatus));
     QVERIFY(trustOffered);
     QCOMPARE(shownFingerprint.remove(u':').toLower(), fingerprint);
     QVERIFY2(finalStatus.startsWith(u"The server accepted the test message"_s), qPrintable(finalStatus));

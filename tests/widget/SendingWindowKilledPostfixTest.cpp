@@ -238,7 +238,7 @@ void SendingWindowKilledPostfixTest::killedWindowRunIsRecoveredOnOpeningSortedAn
     QTRY_VERIFY_WITH_TIMEOUT(!summary.isEmpty() && !sending->isRunning(), 60'000);
     QCOMPARE(ModalDialog::shown().size(), 1);
     QCOMPARE(ModalDialog::shown().first().title, u"Select sending operation"_s);
-    QVERIFY2(summary.startsWith(u"Total messages sent: %1\r"_s.arg(count - settled)), qPrintable(summary));
+    QVERIFY2(summary.startsWith(u"Messages delivered in this run: %1\r"_s.arg(count - settled)), qPrintable(summary));
     for (const RecipientPtr& r : group->recipients())
         QCOMPARE(r->status(), Recipient::StatusSent);
 

@@ -29,6 +29,7 @@
 #include "tests/support/send/SendingFakes.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -174,15 +175,20 @@ void SendingWindowsPostfixTest::sendsFromTheWindowReportsTheRefusalAndContinues(
 {
     SendingCommands* sending = m_controller->services()->sending();
     QString sheetTitle;
+    QString sheetDescription;
     pressWhenShown<StartSendingDialog>(u"startPushButton"_s, [&](StartSendingDialog* sheet) {
         sheetTitle = sheet->findChild<QLabel*>(u"titleLabel"_s)->text();
+        sheetDescription = sheet->findChild<QLabel*>(u"descriptionLabel"_s)->text();
     });
     QString summaryTitle;
     QString summaryMessage;
+    QString summaryRead;
     QStringList failureRows;
     pressWhenShown<SendingSummaryDialog>(u"okPushButton"_s, [&](SendingSummaryDialog* summary) {
         summaryTitle = summary->title();
         summaryMessage = summary->message();
+        summaryRead = QAccessible::queryAccessibleInterface(summary->findChild<QLabel*>(u"countsLabel"_s))
+                          ->text(QAccessible::Description);
         QTableWidget* table = summary->failureTable();
         for (int row = 0; table && row < table->rowCount(); ++row)
             failureRows.append(table->item(row, 0)->text() + u" | "_s + table->item(row, 2)->text() + u" | "_s +
@@ -190,6 +196,9 @@ void SendingWindowsPostfixTest::sendsFromTheWindowReportsTheRefusalAndContinues(
     });
     sending->startSending();
     QCOMPARE(sheetTitle, u"Do you want to start sending now?"_s);
+    // The sheet names the recipients and the server before the person starts.
+    QVERIFY2(sheetDescription.startsWith(u"3 recipient(s) to send to. The messages go through 127.0.0.1, port "_s),
+             qPrintable(sheetDescription));
     QVERIFY(sending->isRunning());
     // The event loop turns while the messages go out: the window waits here, it does not block.
     SendingProgressDialog* progress = sending->progressDialog();
@@ -197,9 +206,12 @@ void SendingWindowsPostfixTest::sendsFromTheWindowReportsTheRefusalAndContinues(
     QCOMPARE(progress->title(), u"Delivering email messages to your recipients"_s);
     QTRY_VERIFY_WITH_TIMEOUT(!sending->isRunning(), 60'000);
 
-    QCOMPARE(summaryTitle, u"Sending completed successfully"_s);
-    QCOMPARE(summaryMessage, u"Total messages sent: 3\rNumber of recipients: 3\rSuccessful recipients: 2\r"
+    // A refusal is never reported as success; what the run did comes before the document's totals.
+    QCOMPARE(summaryTitle, u"Sending completed with 1 failed"_s);
+    QCOMPARE(summaryMessage, u"Messages delivered in this run: 2\rMessages refused in this run: 1\r"
+                             u"Messages not tried in this run: 0\rNumber of recipients: 3\rSuccessful recipients: 2\r"
                              u"Unprocessed recipients: 0\rFaulty recipients: 1"_s);
+    QCOMPARE(summaryRead, QString(summaryMessage).replace(u'\r', u'\n'));
     QCOMPARE(failureRows.size(), 1);
     QVERIFY2(failureRows.first().startsWith(u"Nobody <nobody@"_s), qPrintable(failureRows.first()));
     QVERIFY2(failureRows.first().contains(u"550"_s), qPrintable(failureRows.first()));
@@ -226,10 +238,17 @@ void SendingWindowsPostfixTest::sendsFromTheWindowReportsTheRefusalAndContinues(
     QCOMPARE(ModalDialog::shown().first().right, u"Continue"_s);
     QCOMPARE(ModalDialog::shown().first().left, u"Anew"_s);
     QCOMPARE(ModalDialog::shown().first().middle, u"Cancel"_s);
-    // Only the failed recipient was tried, and failed again; the counts are the document's.
-    QCOMPARE(summaryMessage, u"Total messages sent: 1\rNumber of recipients: 3\rSuccessful recipients: 2\r"
+    // The question gives the counts and says what Anew would do to those who have the letters.
+    const QString question = ModalDialog::shown().first().message;
+    QVERIFY2(question.startsWith(u"2 of 3 recipients have the letters already, 1 failed and 0 have not been tried "
+                                 u"yet.\n\nClick the Continue button to send to the 1 recipient(s) who do"_s),
+             qPrintable(question));
+    QVERIFY2(question.contains(u"the 2 who have the letters already get them a second time"_s), qPrintable(question));
+    // Only the failed recipient was tried, and failed again: this run delivered nothing.
+    QCOMPARE(summaryMessage, u"Messages delivered in this run: 0\rMessages refused in this run: 1\r"
+                             u"Messages not tried in this run: 0\rNumber of recipients: 3\rSuccessful recipients: 2\r"
                              u"Unprocessed recipients: 0\rFaulty recipients: 1"_s);
-    QCOMPARE(summaryTitle, u"Sending completed successfully"_s);
+    QCOMPARE(summaryTitle, u"Sending completed with 1 failed"_s);
     QCOMPARE(statuses(), u"SFS"_s);
 }
 
@@ -289,7 +308,8 @@ void SendingWindowsPostfixTest::untrustedCertificateTrustedFromTheWindowThenDeli
     // Pinned for this host and port, and the run went out once trusted: the summary is the
     // second run's, which delivered everyone the server takes, anew without asking again.
     QCOMPARE(sending->smtp().current().trustedFingerprint(), fingerprint);
-    QCOMPARE(summaryMessage, u"Total messages sent: 3\rNumber of recipients: 3\rSuccessful recipients: 2\r"
+    QCOMPARE(summaryMessage, u"Messages delivered in this run: 2\rMessages refused in this run: 1\r"
+                             u"Messages not tried in this run: 0\rNumber of recipients: 3\rSuccessful recipients: 2\r"
                              u"Unprocessed recipients: 0\rFaulty recipients: 1"_s);
     QCOMPARE(statuses(), u"SFS"_s);
     QCOMPARE(ModalDialog::shown().size(), 1);
@@ -363,7 +383,8 @@ void SendingWindowsPostfixTest::anewRefusedAtTheLoginChangesNothing()
 
     QCOMPARE(ModalDialog::shown().first().title, u"Select sending operation"_s);
     QCOMPARE(summaryTitle, u"Sending failed"_s);
-    QCOMPARE(summaryMessage, u"Total messages sent: 0\rNumber of recipients: 3\rSuccessful recipients: 1\r"
+    QCOMPARE(summaryMessage, u"Messages delivered in this run: 0\rMessages refused in this run: 0\r"
+                             u"Messages not tried in this run: 3\rNumber of recipients: 3\rSuccessful recipients: 1\r"
                              u"Unprocessed recipients: 1\rFaulty recipients: 1"_s);
     QVERIFY2(summaryText.endsWith(u"every status is as it was before Anew."_s), qPrintable(summaryText));
     QCOMPARE(statuses(), u"SFU"_s);
@@ -448,7 +469,7 @@ void SendingWindowsPostfixTest::throttlingPausesShowTheirShare()
     clock.advance(0); // the summary
     QTRY_VERIFY_WITH_TIMEOUT(!summaryMessage.isEmpty() && !sending->isRunning(), 10'000);
     QCOMPARE(statuses(), u"SSSS"_s);
-    QVERIFY(summaryMessage.startsWith(u"Total messages sent: 4\r"_s));
+    QVERIFY(summaryMessage.startsWith(u"Messages delivered in this run: 4\r"_s));
     sending->setClock(nullptr);
 }
 
@@ -478,7 +499,7 @@ void SendingWindowsPostfixTest::cancelKeepsSettledStatusesAndContinueSendsTheRes
                                          [&](SendingSummaryDialog* summary) { summaryMessage = summary->message(); });
     sending->startSending();
     QTRY_VERIFY_WITH_TIMEOUT(!summaryMessage.isEmpty() && !sending->isRunning(), 60'000);
-    QVERIFY(summaryMessage.startsWith(u"Total messages sent: 2\r"_s));
+    QVERIFY(summaryMessage.startsWith(u"Messages delivered in this run: 2\r"_s));
     QCOMPARE(statuses(), u"SSSS"_s);
     const QStringList everyone{u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Dan"_s};
     QTRY_COMPARE_WITH_TIMEOUT(received(), everyone, 30'000);
@@ -526,7 +547,7 @@ void SendingWindowsPostfixTest::crashedRunContinuesWithoutSendingTwice()
     QTRY_VERIFY_WITH_TIMEOUT(!summaryMessage.isEmpty() && !sending->isRunning(), 60'000);
     QCOMPARE(ModalDialog::shown().size(), 1);
     QCOMPARE(ModalDialog::shown().first().title, u"Select sending operation"_s);
-    QVERIFY(summaryMessage.startsWith(u"Total messages sent: 2\r"_s));
+    QVERIFY(summaryMessage.startsWith(u"Messages delivered in this run: 2\r"_s));
     QCOMPARE(statuses(), u"SSSS"_s);
     QVERIFY(!QFile::exists(crashed + u".journal"_s));
     const QStringList everyone{u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Dan"_s};

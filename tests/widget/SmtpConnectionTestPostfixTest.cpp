@@ -9,9 +9,11 @@
 #include "net/ui/CertificateTrustDialog.h"
 #include "net/ui/SmtpConnectionTestDialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -105,19 +107,36 @@ void SmtpConnectionTestPostfixTest::untrustedCertificateIsTrustedForThisServerOn
     const QSslCertificate server = QSslCertificate::fromPath(m_env->value(u"SERVER_CERT"_s)).value(0);
     QVERIFY(!server.isNull());
 
+    // The failure says what is wrong with the certificate, not the 220 that came before the
+    // handshake, and screen readers hear it too.
+    const QString status = dialog.statusText();
+    QVERIFY2(!status.contains(u"server replied"_s), qPrintable(status));
+    auto* statusLabel = dialog.findChild<QLabel*>(u"statusLabel"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(statusLabel)->text(QAccessible::Description), status);
+
     QSignalSpy trusted(&dialog, &SmtpConnectionTestDialog::certificateTrusted);
     QSignalSpy finished(dialog.probe(), &SmtpConnectionProbe::finished);
     QString shownFingerprint;
     QString shownIssuedTo;
+    QString shownValidity;
+    QString readValidity;
     QTimer::singleShot(0, this, [&] {
         auto* sheet = qobject_cast<CertificateTrustDialog*>(QApplication::activeModalWidget());
         QVERIFY(sheet);
         shownFingerprint = sheet->findChild<QLabel*>(u"fingerprintLabel"_s)->text();
         shownIssuedTo = sheet->findChild<QLabel*>(u"issuedToLabel"_s)->text();
+        auto* validity = sheet->findChild<QLabel*>(u"validityLabel"_s);
+        shownValidity = validity->text();
+        readValidity = QAccessible::queryAccessibleInterface(validity)->text(QAccessible::Description);
         sheet->findChild<QPushButton*>(u"trustPushButton"_s)->click();
     });
     trust->click();
 
+    // One form of the fingerprint everywhere; dates as the desktop writes them, not ISO 8601.
+    QVERIFY2(status.contains(shownFingerprint), qPrintable(status + u" / "_s + shownFingerprint));
+    QCOMPARE(readValidity, shownValidity);
+    QVERIFY2(!QRegularExpression(u"\\d{4}-\\d\\d-\\d\\dT"_s).match(shownValidity).hasMatch(),
+             qPrintable(shownValidity));
     const QString expected = QString::fromLatin1(server.digest(QCryptographicHash::Sha256).toHex());
     QCOMPARE(shownFingerprint.remove(u':').toLower(), expected);
     QVERIFY(!shownIssuedTo.isEmpty());

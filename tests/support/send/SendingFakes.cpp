@@ -115,4 +115,5 @@ void RecordingListener::statusChanged(const QString& status)
 {
     statuses.append(status);
     statusTimes.append(now ? now() : 0);
+    barAtStatus.append(bar);
 }

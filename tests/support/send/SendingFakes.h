@@ -86,6 +86,7 @@ class RecordingListener : public SendingListener
 public:
     void promptChanged(const QString& prompt) override { prompts.append(prompt); }
     void statusChanged(const QString& status) override;
+    void progressChanged(int percent) override { bar = percent; }
     // Answers at once, from within the question (the engine goes on once it has returned).
     void operationRequested(MailSenderController& engine, bool all) override
     {
@@ -111,6 +112,9 @@ public:
     QStringList prompts;
     QStringList statuses;
     QList<qint64> statusTimes;
+    // The bar as it stood when each status was told.
+    int bar = 0;
+    QList<int> barAtStatus;
     // "address:status" of each settled recipient, and "group/recipient" positions beside it.
     QStringList settled;
     QStringList settledAt;

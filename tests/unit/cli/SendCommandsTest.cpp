@@ -36,7 +36,9 @@ public:
             {"MailSenderController|Delivering message [%1 of %2]", u"%1 von %2: Nachricht wird zugestellt"_s},
             {"MailSenderController|Finished", u"Fertig"_s},
             {"SendingRunResult|Sending completed successfully", u"Senden abgeschlossen"_s},
-            {"SendingRunResult|Total messages sent: %1", u"Gesendete Nachrichten: %1"_s},
+            {"SendingRunResult|Messages delivered in this run: %1", u"In diesem Lauf zugestellt: %1"_s},
+            {"SendingRunResult|Messages refused in this run: %1", u"In diesem Lauf abgelehnt: %1"_s},
+            {"SendingRunResult|Messages not tried in this run: %1", u"In diesem Lauf nicht versucht: %1"_s},
             {"SendingRunResult|Number of recipients: %1", u"Empfänger: %1"_s},
             {"SendingRunResult|Successful recipients: %1", u"Erfolgreiche Empfänger: %1"_s},
             {"SendingRunResult|Unprocessed recipients: %1", u"Unbearbeitete Empfänger: %1"_s},
@@ -260,7 +262,10 @@ TEST_F(SendCommandsTest, everySettledRecipientReachesTheJournalWithItsOwnOutcome
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(statuses(), u"FSSSSF"_s);
-    EXPECT_TRUE(r.out.startsWith(u"Sending completed successfully\nTotal messages sent: 8\nNumber of recipients: 5\n"
+    // Refusals make it no success; the run's own counts come before the document's.
+    EXPECT_TRUE(r.out.startsWith(u"Sending completed with 2 failed\nMessages delivered in this run: 4\n"
+                                 u"Messages refused in this run: 4\nMessages not tried in this run: 0\n"
+                                 u"Number of recipients: 5\n"
                                  u"Successful recipients: 3\n  of them sent in an earlier run: 1\n"
                                  u"Unprocessed recipients: 0\nFaulty recipients: 2\n"_s))
         << r.out.toStdString();
@@ -483,9 +488,11 @@ TEST_F(SendCommandsTest, progressAndSummaryAreRightWhenTheEngineSpeaksGerman)
                                        u"2 von 2: Nachricht wird zugestellt\n"_s))
                 << r.err.toStdString();
         }
-        EXPECT_TRUE(r.out.startsWith(u"Senden abgeschlossen\nGesendete Nachrichten: 2\nEmpfänger: 3\n"
-                                     u"Erfolgreiche Empfänger: 3\n  of them sent in an earlier run: 1\n"
-                                     u"Unbearbeitete Empfänger: 0\nFehlerhafte Empfänger: 0\n"_s))
+        EXPECT_TRUE(
+            r.out.startsWith(u"Senden abgeschlossen\nIn diesem Lauf zugestellt: 2\nIn diesem Lauf abgelehnt: 0\n"
+                             u"In diesem Lauf nicht versucht: 0\nEmpfänger: 3\n"
+                             u"Erfolgreiche Empfänger: 3\n  of them sent in an earlier run: 1\n"
+                             u"Unbearbeitete Empfänger: 0\nFehlerhafte Empfänger: 0\n"_s))
             << r.out.toStdString();
         writeDocument({u"SUU"_s}, 1);
     }

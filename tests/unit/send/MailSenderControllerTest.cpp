@@ -85,7 +85,8 @@ TEST_F(MailSenderControllerTest, sendsLettersInnermostGroupByGroup)
     EXPECT_EQ(statusesOf(), u"SSSS"_s);
     ASSERT_TRUE(m_listener.result);
     EXPECT_EQ(m_listener.result->title(), u"Sending completed successfully"_s);
-    EXPECT_EQ(m_listener.result->message(), u"Total messages sent: 12\rNumber of recipients: 4\r"
+    EXPECT_EQ(m_listener.result->message(), u"Messages delivered in this run: 12\rMessages refused in this run: 0\r"
+                                            u"Messages not tried in this run: 0\rNumber of recipients: 4\r"
                                             u"Successful recipients: 4\rUnprocessed recipients: 0\r"
                                             u"Faulty recipients: 0"_s);
     EXPECT_EQ(m_listener.statuses.first(), u"Initializing ..."_s);
@@ -98,7 +99,8 @@ TEST_F(MailSenderControllerTest, sendsLettersInnermostGroupByGroup)
     // One second before the first message and one before the summary, nothing else.
     EXPECT_EQ(m_clock.nowMs(), 2000);
     EXPECT_EQ(m_listener.prompts.first(), u"Preparing to send:"_s);
-    EXPECT_TRUE(m_listener.prompts.contains(u"Sending messages:"_s));
+    // The prompt says what is being sent, not a colon followed by nothing.
+    EXPECT_TRUE(m_listener.prompts.contains(u"Sending 12 message(s) to 4 recipient(s)"_s));
 }
 
 TEST_F(MailSenderControllerTest, disabledItemsAreSkippedAndNotCounted)
@@ -419,27 +421,33 @@ TEST_F(MailSenderControllerTest, aStopBetweenARecipientsLettersLeavesItToBeConti
     EXPECT_EQ(m_transport.sent, (QStringList{u"G1/g1r2@x.test/L1"_s, u"G1/g1r2@x.test/L2"_s, u"G1/g1r2@x.test/L3"_s}));
 }
 
-TEST_F(MailSenderControllerTest, theStatusTextChangesAtMostOnceASecond)
+TEST_F(MailSenderControllerTest, theStatusTextChangesWhenTheBarMovesOrOnceASecond)
 {
-    makeDocument(1, 50, 1);
-    // Each answer takes 100 ms: 50 messages in 5 seconds.
+    makeDocument(1, 500, 1);
+    // Each answer takes 100 ms: 500 messages in 50 seconds, the bar moving every fifth.
     m_transport.reply = [](int, const Recipient&) { return FakeTransport::Hold; };
     m_engine.startSending(fast().pace());
     m_clock.advance(1000);
-    for (int i = 0; i < 50 && m_engine.isSending(); ++i) {
+    for (int i = 0; i < 500 && m_engine.isSending(); ++i) {
         m_clock.advance(100);
         m_transport.answerHeld(FakeTransport::Accept);
     }
     m_clock.runUntilIdle();
     QList<qint64> times;
-    for (qsizetype i = 0; i < m_listener.statuses.size(); ++i)
-        if (m_listener.statuses.at(i).startsWith(u"Delivering message"))
+    QList<int> bars;
+    for (qsizetype i = 0; i < m_listener.statuses.size(); ++i) {
+        if (m_listener.statuses.at(i).startsWith(u"Delivering message")) {
             times.append(m_listener.statusTimes.at(i));
-    ASSERT_GE(times.size(), 5);
-    for (qsizetype i = 1; i + 1 < times.size(); ++i) // the last one is the final "50 of 50"
-        EXPECT_GT(times.at(i) - times.at(i - 1), 1000);
-    EXPECT_LE(times.size(), 7);
-    EXPECT_TRUE(m_listener.statuses.contains(u"Delivering message [50 of 50]"_s));
+            bars.append(m_listener.barAtStatus.at(i));
+        }
+    }
+    // Never more often than the bar moves (100 times) and once a second between (50 seconds),
+    // so that a long run does not flood a log or a screen reader.
+    ASSERT_GE(times.size(), 100);
+    EXPECT_LE(times.size(), 151);
+    for (qsizetype i = 1; i + 1 < times.size(); ++i) // the last one is the final "500 of 500"
+        EXPECT_TRUE(times.at(i) - times.at(i - 1) > 1000 || bars.at(i) != bars.at(i - 1)) << i;
+    EXPECT_TRUE(m_listener.statuses.contains(u"Delivering message [500 of 500]"_s));
 }
 
 TEST_F(MailSenderControllerTest, outcomesAreAnnouncedFirstAndThenEveryTwelfth)
@@ -522,6 +530,10 @@ TEST_F(MailSenderControllerTest, onlyRefusalsInARowFailTheRun)
         ASSERT_TRUE(m_listener.result);
         EXPECT_EQ(m_listener.result->failed, c.failed);
         EXPECT_EQ(m_listener.result->index, c.index);
+        // What the run did adds up: every message handed over was delivered or refused (the one
+        // that ended a streak too), the rest were not tried.
+        EXPECT_EQ(m_listener.result->delivered + m_listener.result->refused, c.messages);
+        EXPECT_EQ(m_listener.result->notTried(), c.recipients * c.letters - c.messages);
         EXPECT_EQ(m_listener.statuses.last(), c.failed ? u"Failed"_s : u"Finished"_s);
     }
 }

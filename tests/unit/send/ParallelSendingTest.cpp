@@ -8,6 +8,9 @@
 #include "send/SendingStartValues.h"
 #include "tests/support/DocumentBuilder.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -176,6 +179,30 @@ TEST_F(ParallelSendingTest, connectionsShareOneQueueInOrderAndSettleEachRecipien
     EXPECT_EQ(m_listener.result->lines().last(), u"Messages per second: 33.3 over 4 connection(s)"_s);
     EXPECT_EQ(m_listener.statuses.mid(m_listener.statuses.size() - 3),
               (QStringList{u"Delivering message [20 of 20]"_s, u"Finalizing ..."_s, u"Finished"_s}));
+}
+
+TEST_F(ParallelSendingTest, theCounterFollowsTheBarWhenOutcomesComeInBursts)
+{
+    // Four connections answer at the same moment: the bar moves four times within a millisecond,
+    // and the counter beneath it must say the same, not what it said a second ago.
+    makeDocument(1, 20, 1);
+    setAll(100);
+    m_engine->startSending(values(Connections).pace());
+    m_clock.runUntilIdle();
+    const QRegularExpression counter(u"^Delivering message \\[(\\d+) of 20\\]$"_s);
+    QSet<int> told;
+    for (qsizetype i = 0; i < m_listener.statuses.size(); ++i) {
+        const QRegularExpressionMatch match = counter.match(m_listener.statuses.at(i));
+        if (!match.hasMatch())
+            continue;
+        const int index = match.captured(1).toInt();
+        EXPECT_EQ(m_listener.barAtStatus.at(i), index * 100 / 20) << m_listener.statuses.at(i).toStdString();
+        told.insert(index);
+    }
+    for (int index = 1; index <= 20; ++index)
+        EXPECT_TRUE(told.contains(index)) << "no counter for the bar at " << index * 5 << " %";
+    EXPECT_TRUE(m_listener.prompts.contains(u"Sending 20 message(s) to 20 recipient(s)"_s))
+        << m_listener.prompts.join(u" | "_s).toStdString();
 }
 
 TEST_F(ParallelSendingTest, theRateLimitSpacesMessagesEvenlyAndTheStrictestLimitWins)
