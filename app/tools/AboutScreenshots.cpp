@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Translations::install();
     MainController controller;
-    controller.window()->resize(1100, 640);
+    // At the width it opens with: every command of the toolbar must show.
     controller.window()->show();
     controller.initialize();
 

@@ -24,6 +24,8 @@ namespace {
 
 // The recipient column's widest, in pixels, when the table first opens.
 constexpr int MaximumRecipientWidth = 220;
+// The reply column's widest when the window opens; a longer reply wraps (whole in its tooltip).
+constexpr int MaximumReplyWidth = 480;
 // The window's narrowest, and the room a title bar's buttons take.
 constexpr int MinimumWidth = 420;
 constexpr int TitleBarButtons = 160;
@@ -111,11 +113,15 @@ SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidg
             if (!path.isEmpty())
                 saveCsv(path);
         });
-        // Wide enough that the reply column keeps at least its heading (longer in some languages).
+        // Wide enough that the server's reply shows whole (the longest one, up to a limit) beside
+        // the other columns, the heading at least.
         const QHeaderView* header = m_table->horizontalHeader();
-        const int wanted = header->sectionSize(0) + header->sectionSize(1) + header->sectionSizeHint(2) +
+        int reply = header->sectionSizeHint(2);
+        for (int row = 0; row < m_table->rowCount(); ++row)
+            reply = std::max(reply, m_table->fontMetrics().horizontalAdvance(m_table->item(row, 2)->text()) + 16);
+        const int wanted = header->sectionSize(0) + header->sectionSize(1) + std::min(reply, MaximumReplyWidth) +
                            header->sectionSize(3) + 2 * m_table->frameWidth() + 48;
-        resize(std::clamp(wanted, 640, 900), 420);
+        resize(std::clamp(wanted, 640, 1000), 420);
     }
     if (result.failed) {
         auto* help = namedWidget(buttons->addButton(tr("SMTP Help"), QDialogButtonBox::HelpRole),
