@@ -349,6 +349,202 @@
     </message>
 </context>
 <context>
+    <name>BounceCommands</name>
+    <message>
+        <source>Reads each FILE (one message as .eml, or an mbox of several) and prints one JSON object per message on a line of its own: the file, the kind (bounce, delay, autoreply, complaint or other) and the recipients the message reports as failed, each with its address, class (hard or soft), RFC 3463 status code (empty when the message gave none) and reason (user-unknown, mailbox-full, domain-not-found, blocked, too-large, expired or other). No document is read or changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the message files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bounce that names no recipient was not understood: read it yourself. Exit status: 0 every file was read, 2 a file could not be read (the others are still printed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli bounces: cannot read “%1”: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read returned mail: which recipients failed, hard or soft, and why</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli bounces: say classify
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli bounces: unknown part “%1”; say classify
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run “letterfall-cli bounces --help” for its arguments.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BounceRecipient</name>
+    <message>
+        <source>User unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mailbox full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked as spam or by policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expired in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BounceReport</name>
+    <message>
+        <source>disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disabled after %1 soft bounces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removed after %1 soft bounces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>soft bounce %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsubscribed (complaint)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in no group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delayed: nothing changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not understood: left in the mailbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bounce report could not be saved to “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BounceReportDialog</name>
+    <message>
+        <source>Bounce Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The delivery reports the mailbox held. Hard bounces disabled or removed the address and put it on the suppression list; soft bounces are counted until they reach the limit. Reports that could not be read stay in the mailbox: read them yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About the bounce report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delivery reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Bounce Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bounce report was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CertificateSummary</name>
     <message>
         <source>%1 to %2</source>
@@ -571,6 +767,27 @@ Options:
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>letterfall-cli %1: recovered %2 status(es) of %n recipient(s) of an interrupted run from “%3”
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>letterfall-cli %1: %2 journal line(s) matched no recipient and were not applied
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli %1: the journal was kept as “%2”; check the statuses of the recipients it names
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the statuses of an interrupted run could not be recovered: %1; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>
@@ -637,6 +854,11 @@ Options:
     <message>
         <source>letterfall-cli send: %1
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select sending operation: every recipient was sent already.
+start [a]new (send to all again), or cancel [x]? </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1232,10 +1454,6 @@ Options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: “reason” must be unsubscribed, removed or bounced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1.personalAttachments[%2] must be a path pattern: a string that is not empty and holds no line break or NUL</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1249,6 +1467,41 @@ Options:
     </message>
     <message>
         <source>%1: “name” “%2” %3 (a group name takes letters, digits, spaces, “-” and “_”)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “reason” must be unsubscribed, removed, bounced or added</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentRecovery</name>
+    <message>
+        <source>the status journal “%1” could not be kept as “%2”; it stays where it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The statuses of %n recipient(s) were recovered from a run that was interrupted (its last status was written %1).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of its status journal matched no recipient of the document and were not applied.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The statuses could not be recovered: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal was kept as “%1”: check the statuses of the recipients it names before you continue sending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal was kept beside the document; make sure the document can be saved and open it again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1632,6 +1885,14 @@ Options:
     </message>
     <message>
         <source>(Untitled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statuses of an interrupted run were recovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statuses of an interrupted run could not be recovered</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2636,6 +2897,18 @@ Skipped: %6 (header row: %7, on the suppression list: %8)</source>
         <source>POP3 Help</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The document has not been saved yet, so the handled messages were left in the mailbox: save it, and the next run deletes them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document could not be saved (%1), so no handled message was deleted from the mailbox.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document was saved and the handled messages were deleted from the mailbox.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LetterBodyCodec</name>
@@ -2831,10 +3104,6 @@ Click on the Attach File button to attach .html file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sending messages:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Gathering information:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2881,6 +3150,22 @@ Click on the Attach File button to attach .html file.</source>
     <message>
         <source>Done</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipient(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3949,6 +4234,18 @@ Unsubscribe keywords: %2</source>
 Press the Change button to modify POP3 settings.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Soft bounces in a row before an address counts as a hard bounce:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A hard bounce (unknown user or domain) disables the recipient at once; soft ones (a full mailbox, a busy server) only count until this many came with no delivery between them</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pop3Settings</name>
@@ -4195,6 +4492,20 @@ Make sure your configuration folder can be written, and test again.</source>
         <source>The total number of processed records is: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put on the suppression list: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) in delivery reports: see the bounce report.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Pop3SubscriptionRun</name>
@@ -4380,6 +4691,18 @@ Make sure your configuration folder can be written, and test again.</source>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent yet</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordCommands</name>
@@ -4503,16 +4826,6 @@ Make sure your configuration folder can be written, and test again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>letterfall-cli %1: recovered %2 status(es) of an interrupted run from “%3”
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>letterfall-cli %1: %2 journal line(s) did not match the document and were ignored
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>blocks the run: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -4620,6 +4933,15 @@ There are no available recipients and messages!
     </message>
     <message>
         <source>nothing was sent; make the one-click unsubscribe secret readable, or give --without-one-click-unsubscribe to send without the one-click header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every recipient was sent already: say --anew to send to all again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every recipient was sent already; nothing was sent (--anew sends to all again).
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4733,12 +5055,6 @@ There are no available recipients and messages!
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1
-
-Nothing was sent. Make sure the document&apos;s folder can be written and start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4767,18 +5083,6 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resetting attributes:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The certificate could not be trusted</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4792,6 +5096,16 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
     <message>
         <source>A test message needs a letter and a recipient to merge it for. Add them first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+Nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending had problems</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4946,10 +5260,6 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Click the Continue button to continue sending.<byte value="xd"/>Click the Anew button to start sending anew.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4969,9 +5279,27 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>All %n recipient(s) have been sent the letters already. Click the Anew button to send them to every one of them again: each gets the letters a second time.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Sending had problems</source>
+        <source>%1 of %2 recipients have the letters already, %3 failed and %4 have not been tried yet.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Click the Continue button to send to the %n recipient(s) who do not have the letters yet.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Click the Anew button to send to all %1 again: the %n who have the letters already get them a second time.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5003,6 +5331,18 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
         <source>%1; the run is cancelled</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Working ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting attributes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SendingRunResult</name>
@@ -5016,10 +5356,6 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
     <message>
         <source>Sending completed successfully</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total messages sent: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5044,6 +5380,24 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
     <message>
         <source>, limit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Sending completed with %n failed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Messages delivered in this run: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages refused in this run: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages not tried in this run: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5099,6 +5453,22 @@ Nothing was sent. Make sure the document&apos;s folder can be written and start 
     </message>
     <message>
         <source>hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay between messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10.0 s between messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s between messages</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5788,6 +6158,10 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
         <source> (server replied: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> Check the user name and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SmtpSettingsCheck</name>
@@ -5887,6 +6261,10 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
     </message>
     <message>
         <source>Connection to %1:%2 failed: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection to %1:%2 failed: %3. Check the host name, the port and the encryption in the account&apos;s settings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5991,10 +6369,6 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sending cannot start:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please check before sending:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6011,6 +6385,38 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recipients and server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipient(s) to send to.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipient(s) do not have the letters yet.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No SMTP server is set up yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The messages go through %1, port %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mend these first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending cannot start</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6125,10 +6531,6 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Messages that were requests are deleted from the server when the POP3 settings say so. The document is saved (atomically) when something changed. Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error (also a failed POP3 session).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the POP3 mailbox is not set up yet; give “letterfall-cli settings pop3” %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6232,6 +6634,28 @@ Mapping (change it with --columns):
         <source>import people and groups from the vCard address book</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>soft bounces in a row (no mail reached the address between them) after which an address is treated as a hard bounce; 0: never (default: the settings&apos; pop3SoftBounceLimit, else 3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>also save the bounce report as CSV to FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delivery reports are read by the standards: a hard bounce disables (or removes) the failed address in every group and suppresses it, a soft bounce is counted, a complaint unsubscribes, a delay and an automatic reply change nothing; the bounce report (one line per address: address, groups, kind, class, status, reason, date, outcome, subject, separated by tabs) follows the result. A group&apos;s own sender is never withdrawn. Messages that were requests or reports are deleted from the server when the POP3 settings say so, once the document is saved; reports that could not be read stay. The document is saved (atomically) when something changed. Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error (also a failed POP3 session).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put on the suppression list: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bounce report:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SubscriptionSourcePage</name>
@@ -6268,7 +6692,28 @@ Mapping (change it with --columns):
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>List the suppressed addresses (unsubscribed, removed, bounced) or remove some</source>
+        <source>Puts each ADDRESS on the suppression list of DOC (reason &quot;added by hand&quot;, dated now): imports skip it from then on. The recipients already in the groups are not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the addresses to suppress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An address that is not a valid e-mail address changes nothing and is an error; one on the list already gets the new date and reason. The document is saved (atomically). Exit status: 0 success, 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not an e-mail address; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put “%1” on the suppression list
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the suppressed addresses (unsubscribed, removed, bounced), add or remove some</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6289,6 +6734,10 @@ Mapping (change it with --columns):
     <message>
         <source>%1 on %2</source>
         <extracomment>%1 is the reason (&quot;unsubscribed by request&quot;), %2 the day (&quot;12 March 2026&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added by hand</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6340,6 +6789,42 @@ Mapping (change it with --columns):
     </message>
     <message>
         <source>%1 suppressed addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses to suppress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name@example.org, another@example.org</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the typed addresses on the list; imports skip them from then on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result of adding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not an e-mail address; nothing was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 address was put on the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 addresses were put on the list.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6558,6 +7043,13 @@ Mapping (change it with --columns):
     <name>TextFormatter</name>
     <message>
         <source>contains illegal characters or length is more than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TlsPolicy</name>
+    <message>
+        <source>The certificate of %1:%2 could not be verified (%3). Its SHA-256 fingerprint is %4.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -350,6 +350,202 @@
     </message>
 </context>
 <context>
+    <name>BounceCommands</name>
+    <message>
+        <source>Reads each FILE (one message as .eml, or an mbox of several) and prints one JSON object per message on a line of its own: the file, the kind (bounce, delay, autoreply, complaint or other) and the recipients the message reports as failed, each with its address, class (hard or soft), RFC 3463 status code (empty when the message gave none) and reason (user-unknown, mailbox-full, domain-not-found, blocked, too-large, expired or other). No document is read or changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the message files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bounce that names no recipient was not understood: read it yourself. Exit status: 0 every file was read, 2 a file could not be read (the others are still printed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli bounces: cannot read “%1”: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read returned mail: which recipients failed, hard or soft, and why</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli bounces: say classify
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli bounces: unknown part “%1”; say classify
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run “letterfall-cli bounces --help” for its arguments.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BounceRecipient</name>
+    <message>
+        <source>User unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mailbox full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked as spam or by policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expired in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BounceReport</name>
+    <message>
+        <source>disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disabled after %1 soft bounces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removed after %1 soft bounces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>soft bounce %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsubscribed (complaint)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in no group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delayed: nothing changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not understood: left in the mailbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished">Adresse</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished">Gruppe</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Status</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished">Grund</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Datum</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation type="unfinished">Betreff</translation>
+    </message>
+    <message>
+        <source>The bounce report could not be saved to “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BounceReportDialog</name>
+    <message>
+        <source>Bounce Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The delivery reports the mailbox held. Hard bounces disabled or removed the address and put it on the suppression list; soft bounces are counted until they reach the limit. Reports that could not be read stay in the mailbox: read them yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About the bounce report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delivery reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation type="unfinished">Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Save Bounce Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished">CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The bounce report was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CertificateSummary</name>
     <message>
         <source>%1 to %2</source>
@@ -589,6 +785,28 @@ Optionen:
         <translation>letterfall-cli %1: %2
 </translation>
     </message>
+    <message numerus="yes">
+        <source>letterfall-cli %1: recovered %2 status(es) of %n recipient(s) of an interrupted run from “%3”
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>letterfall-cli %1: %2 journal line(s) matched no recipient and were not applied
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli %1: the journal was kept as “%2”; check the statuses of the recipients it names
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the statuses of an interrupted run could not be recovered: %1; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>
@@ -658,6 +876,11 @@ Optionen:
 </source>
         <translation>letterfall-cli send: %1
 </translation>
+    </message>
+    <message>
+        <source>Select sending operation: every recipient was sent already.
+start [a]new (send to all again), or cancel [x]? </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1263,10 +1486,6 @@ Optionen:
         <translation>%1: „date“ muss Datum und Uhrzeit nach ISO 8601 sein (2026-12-13T23:01:34Z): „%2“</translation>
     </message>
     <message>
-        <source>%1: “reason” must be unsubscribed, removed or bounced</source>
-        <translation>%1: „reason“ muss unsubscribed, removed oder bounced sein</translation>
-    </message>
-    <message>
         <source>%1.personalAttachments[%2] must be a path pattern: a string that is not empty and holds no line break or NUL</source>
         <translation>%1.personalAttachments[%2] muss ein Pfadmuster sein: eine nicht leere Zeichenkette ohne Zeilenumbruch und NUL</translation>
     </message>
@@ -1280,6 +1499,43 @@ Optionen:
     </message>
     <message>
         <source>%1: “name” “%2” %3 (a group name takes letters, digits, spaces, “-” and “_”)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “reason” must be unsubscribed, removed, bounced or added</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentRecovery</name>
+    <message>
+        <source>the status journal “%1” could not be kept as “%2”; it stays where it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The statuses of %n recipient(s) were recovered from a run that was interrupted (its last status was written %1).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of its status journal matched no recipient of the document and were not applied.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The statuses could not be recovered: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal was kept as “%1”: check the statuses of the recipients it names before you continue sending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal was kept beside the document; make sure the document can be saved and open it again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1666,6 +1922,14 @@ Optionen:
     <message>
         <source>(Untitled)</source>
         <translation>(Unbenannt)</translation>
+    </message>
+    <message>
+        <source>The statuses of an interrupted run were recovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statuses of an interrupted run could not be recovered</source>
+        <translation type="unfinished">Die Status eines unterbrochenen Versands konnten nicht wiederhergestellt werden</translation>
     </message>
 </context>
 <context>
@@ -2677,6 +2941,18 @@ Skipped: %6 (header row: %7, on the suppression list: %8)</source>
         <source>POP3 Help</source>
         <translation>POP3-Hilfe</translation>
     </message>
+    <message>
+        <source>The document has not been saved yet, so the handled messages were left in the mailbox: save it, and the next run deletes them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document could not be saved (%1), so no handled message was deleted from the mailbox.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document was saved and the handled messages were deleted from the mailbox.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LetterBodyCodec</name>
@@ -2874,10 +3150,6 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
         <translation>Verbindung wird hergestellt …</translation>
     </message>
     <message>
-        <source>Sending messages:</source>
-        <translation>Nachrichten werden gesendet:</translation>
-    </message>
-    <message>
         <source>Gathering information:</source>
         <translation>Informationen werden gesammelt:</translation>
     </message>
@@ -2924,6 +3196,24 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Sending %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipient(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4000,6 +4290,18 @@ Press the Change button to modify POP3 settings.</source>
 
 Klicken Sie auf „Ändern“, um die POP3-Einstellungen zu bearbeiten.</translation>
     </message>
+    <message>
+        <source>Soft bounces in a row before an address counts as a hard bounce:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A hard bounce (unknown user or domain) disables the recipient at once; soft ones (a full mailbox, a busy server) only count until this many came with no delivery between them</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pop3Settings</name>
@@ -4252,6 +4554,21 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
         <source>The total number of processed records is: %1</source>
         <translation>Gesamtzahl der verarbeiteten Einträge: %1</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put on the suppression list: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) in delivery reports: see the bounce report.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Pop3SubscriptionRun</name>
@@ -4443,6 +4760,18 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
         <source>Name</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Not sent yet</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordCommands</name>
@@ -4564,18 +4893,6 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
     <message>
         <source>--throttle takes COUNT:PAUSE with s, m or h, e.g. 100:5m, or off</source>
         <translation>--throttle erwartet ANZAHL:PAUSE mit s, m oder h, z. B. 100:5m, oder off</translation>
-    </message>
-    <message>
-        <source>letterfall-cli %1: recovered %2 status(es) of an interrupted run from “%3”
-</source>
-        <translation>letterfall-cli %1: %2 Status eines unterbrochenen Versands aus „%3“ wiederhergestellt
-</translation>
-    </message>
-    <message>
-        <source>letterfall-cli %1: %2 journal line(s) did not match the document and were ignored
-</source>
-        <translation>letterfall-cli %1: %2 Journalzeile(n) passten nicht zum Dokument und wurden ignoriert
-</translation>
     </message>
     <message>
         <source>blocks the run: </source>
@@ -4701,6 +5018,15 @@ Es gibt keine verfügbaren Empfänger und Nachrichten!
         <source>nothing was sent; make the one-click unsubscribe secret readable, or give --without-one-click-unsubscribe to send without the one-click header</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>every recipient was sent already: say --anew to send to all again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every recipient was sent already; nothing was sent (--anew sends to all again).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SendTestMessageDialog</name>
@@ -4812,14 +5138,6 @@ Es gibt keine verfügbaren Empfänger und Nachrichten!
         <translation>Die Status eines unterbrochenen Versands konnten nicht wiederhergestellt werden</translation>
     </message>
     <message>
-        <source>%1
-
-Nothing was sent. Make sure the document&apos;s folder can be written and start again.</source>
-        <translation>%1
-
-Es wurde nichts gesendet. Stellen Sie sicher, dass der Ordner des Dokuments beschreibbar ist, und starten Sie erneut.</translation>
-    </message>
-    <message>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -4848,18 +5166,6 @@ Es wurde nichts gesendet. Stellen Sie sicher, dass der Ordner des Dokuments besc
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Working ...</source>
-        <translation>In Arbeit …</translation>
-    </message>
-    <message>
-        <source>Resetting attributes:</source>
-        <translation>Status wird zurückgesetzt:</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
         <source>The certificate could not be trusted</source>
         <translation>Dem Zertifikat konnte nicht vertraut werden</translation>
     </message>
@@ -4874,6 +5180,16 @@ Es wurde nichts gesendet. Stellen Sie sicher, dass der Ordner des Dokuments besc
     <message>
         <source>A test message needs a letter and a recipient to merge it for. Add them first.</source>
         <translation>Eine Testnachricht braucht eine Nachricht und einen Empfänger, für den sie zusammengestellt wird. Legen Sie diese zuerst an.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending had problems</source>
+        <translation type="unfinished">Beim Versand gab es Probleme</translation>
     </message>
 </context>
 <context>
@@ -5030,10 +5346,6 @@ Es wurde nichts gesendet. Stellen Sie sicher, dass der Ordner des Dokuments besc
         <translation>Versandart wählen</translation>
     </message>
     <message>
-        <source>Click the Continue button to continue sending.<byte value="xd"/>Click the Anew button to start sending anew.</source>
-        <translation>Klicken Sie auf „Fortsetzen“, um den Versand fortzusetzen.<byte value="xd"/>Klicken Sie auf „Neu beginnen“, um den Versand von vorn zu beginnen.</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Fortsetzen</translation>
     </message>
@@ -5053,9 +5365,30 @@ Es wurde nichts gesendet. Stellen Sie sicher, dass der Ordner des Dokuments besc
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message numerus="yes">
+        <source>All %n recipient(s) have been sent the letters already. Click the Anew button to send them to every one of them again: each gets the letters a second time.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Sending had problems</source>
-        <translation>Beim Versand gab es Probleme</translation>
+        <source>%1 of %2 recipients have the letters already, %3 failed and %4 have not been tried yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Click the Continue button to send to the %n recipient(s) who do not have the letters yet.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Click the Anew button to send to all %1 again: the %n who have the letters already get them a second time.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5087,6 +5420,18 @@ Es wurde nichts gesendet. Stellen Sie sicher, dass der Ordner des Dokuments besc
         <source>%1; the run is cancelled</source>
         <translation>%1; der Versand wird abgebrochen</translation>
     </message>
+    <message>
+        <source>Working ...</source>
+        <translation type="unfinished">In Arbeit …</translation>
+    </message>
+    <message>
+        <source>Resetting attributes:</source>
+        <translation type="unfinished">Status wird zurückgesetzt:</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished">Fertig</translation>
+    </message>
 </context>
 <context>
     <name>SendingRunResult</name>
@@ -5101,10 +5446,6 @@ Es wurde nichts gesendet. Stellen Sie sicher, dass der Ordner des Dokuments besc
     <message>
         <source>Sending completed successfully</source>
         <translation>Versand erfolgreich abgeschlossen</translation>
-    </message>
-    <message>
-        <source>Total messages sent: %1</source>
-        <translation>Gesendete Nachrichten insgesamt: %1</translation>
     </message>
     <message>
         <source>Number of recipients: %1</source>
@@ -5129,6 +5470,25 @@ Es wurde nichts gesendet. Stellen Sie sicher, dass der Ordner des Dokuments besc
     <message>
         <source>, limit %1</source>
         <translation>, Grenze %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sending completed with %n failed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Messages delivered in this run: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages refused in this run: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages not tried in this run: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5184,6 +5544,22 @@ Es wurde nichts gesendet. Stellen Sie sicher, dass der Ordner des Dokuments besc
     <message>
         <source>hours</source>
         <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Delay between messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10.0 s between messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s between messages</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5884,6 +6260,10 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
         <source> (server replied: </source>
         <translation> (Antwort des Servers: </translation>
     </message>
+    <message>
+        <source> Check the user name and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SmtpSettingsCheck</name>
@@ -5984,6 +6364,10 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     <message>
         <source>Connection to %1:%2 failed: %3</source>
         <translation>Die Verbindung zu %1:%2 ist fehlgeschlagen: %3</translation>
+    </message>
+    <message>
+        <source>Connection to %1:%2 failed: %3. Check the host name, the port and the encryption in the account&apos;s settings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6087,10 +6471,6 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Sending cannot start:</source>
-        <translation>Der Versand kann nicht beginnen:</translation>
-    </message>
-    <message>
         <source>Please check before sending:</source>
         <translation>Bitte prüfen Sie vor dem Versand:</translation>
     </message>
@@ -6108,6 +6488,40 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
             <numerusform>Aus: Die %n Nachricht, deren persönlicher Anhang fehlt, wird nicht gesendet und ihr Empfänger mit dem Grund als fehlgeschlagen markiert. Ein: Sie geht ohne ihn.</numerusform>
             <numerusform>Aus: Die %n Nachrichten, deren persönlicher Anhang fehlt, werden nicht gesendet und ihre Empfänger mit dem Grund als fehlgeschlagen markiert. Ein: Sie gehen ohne ihn.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recipients and server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipient(s) to send to.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipient(s) do not have the letters yet.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No SMTP server is set up yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The messages go through %1, port %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mend these first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending cannot start</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6222,10 +6636,6 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
         <translation>die Gruppe, in die Anfragen ohne Gruppennamen gehen</translation>
     </message>
     <message>
-        <source>Messages that were requests are deleted from the server when the POP3 settings say so. The document is saved (atomically) when something changed. Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error (also a failed POP3 session).</source>
-        <translation>Nachrichten, die Anfragen waren, werden vom Server gelöscht, wenn die POP3-Einstellungen es vorsehen. Das Dokument wird (atomar) gespeichert, wenn sich etwas geändert hat. Rückgabewert: 0 Erfolg (auch wenn nichts neu war), 1 das Dokument ist beschädigt, 2 Fehler (auch eine fehlgeschlagene POP3-Sitzung).</translation>
-    </message>
-    <message>
         <source>the POP3 mailbox is not set up yet; give “letterfall-cli settings pop3” %1</source>
         <translation>das POP3-Postfach ist noch nicht eingerichtet; geben Sie „letterfall-cli settings pop3“ %1 an</translation>
     </message>
@@ -6333,6 +6743,28 @@ Zuordnung (mit --columns änderbar):
         <source>import people and groups from the vCard address book</source>
         <translation>Personen und Gruppen aus dem vCard-Adressbuch importieren</translation>
     </message>
+    <message>
+        <source>soft bounces in a row (no mail reached the address between them) after which an address is treated as a hard bounce; 0: never (default: the settings&apos; pop3SoftBounceLimit, else 3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>also save the bounce report as CSV to FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delivery reports are read by the standards: a hard bounce disables (or removes) the failed address in every group and suppresses it, a soft bounce is counted, a complaint unsubscribes, a delay and an automatic reply change nothing; the bounce report (one line per address: address, groups, kind, class, status, reason, date, outcome, subject, separated by tabs) follows the result. A group&apos;s own sender is never withdrawn. Messages that were requests or reports are deleted from the server when the POP3 settings say so, once the document is saved; reports that could not be read stay. The document is saved (atomically) when something changed. Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error (also a failed POP3 session).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put on the suppression list: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bounce report:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SubscriptionSourcePage</name>
@@ -6370,8 +6802,29 @@ Zuordnung (mit --columns änderbar):
 </translation>
     </message>
     <message>
-        <source>List the suppressed addresses (unsubscribed, removed, bounced) or remove some</source>
-        <translation>Die gesperrten Adressen auflisten (abgemeldet, entfernt, unzustellbar) oder einige entfernen</translation>
+        <source>Puts each ADDRESS on the suppression list of DOC (reason &quot;added by hand&quot;, dated now): imports skip it from then on. The recipients already in the groups are not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the addresses to suppress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An address that is not a valid e-mail address changes nothing and is an error; one on the list already gets the new date and reason. The document is saved (atomically). Exit status: 0 success, 2 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not an e-mail address; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put “%1” on the suppression list
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the suppressed addresses (unsubscribed, removed, bounced), add or remove some</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6392,6 +6845,10 @@ Zuordnung (mit --columns änderbar):
         <source>%1 on %2</source>
         <extracomment>%1 is the reason (&quot;unsubscribed by request&quot;), %2 the day (&quot;12 March 2026&quot;)</extracomment>
         <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>added by hand</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6443,6 +6900,42 @@ Zuordnung (mit --columns änderbar):
     <message>
         <source>%1 suppressed addresses</source>
         <translation>%1 gesperrte Adressen</translation>
+    </message>
+    <message>
+        <source>Addresses to suppress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name@example.org, another@example.org</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Put the typed addresses on the list; imports skip them from then on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result of adding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not an e-mail address; nothing was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 address was put on the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 addresses were put on the list.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6661,6 +7154,13 @@ Zuordnung (mit --columns änderbar):
     <message>
         <source>contains illegal characters or length is more than %1</source>
         <translation>enthält unzulässige Zeichen oder ist länger als %1</translation>
+    </message>
+</context>
+<context>
+    <name>TlsPolicy</name>
+    <message>
+        <source>The certificate of %1:%2 could not be verified (%3). Its SHA-256 fingerprint is %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
