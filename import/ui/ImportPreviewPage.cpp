@@ -21,6 +21,7 @@ using Qualifier = DelimitedTextOptions::Qualifier;
 ImportPreviewPage::ImportPreviewPage(QWidget* parent) : QWizardPage(parent)
 {
     setObjectName(u"previewWizardPage"_s);
+    connect(&m_fetch, &SourceFetch::finished, this, &ImportPreviewPage::sourceRead);
     m_tabCheck = namedWidget(new QCheckBox(tr("Tab")), u"tabCheckBox"_s, tr("Tab"));
     m_semicolonCheck = namedWidget(new QCheckBox(tr("Semicolon")), u"semicolonCheckBox"_s, tr("Semicolon"));
     m_commaCheck = namedWidget(new QCheckBox(tr("Comma")), u"commaCheckBox"_s, tr("Comma"));
@@ -118,22 +119,59 @@ void ImportPreviewPage::initializePage()
         m_commaCheck->setChecked(true);
     }
     m_shownLocation = location;
-    reloadPreview(true);
     m_table->setFocus();
+    if (location == m_sourceLocation) {
+        reloadPreview(true);
+        return;
+    }
+    m_sourceLocation.clear();
+    m_source = SourceData();
+    if (!SourceLoader::isRemote(location)) {
+        // A local file is read at once: it is bounded, and there is nothing to wait for.
+        m_source = SourceLoader::load(location);
+        m_sourceLocation = m_source.ok() ? location : QString(); // a failed read is tried again
+        reloadPreview(true);
+        return;
+    }
+    wizard->preview().setParsedText(ParsedText(), wizard->document().customFields());
+    showResult(m_problemLabel, tr("Downloading %1 …").arg(location));
+    m_problemLabel->setVisible(true);
+    m_fetch.start(location);
+    Q_EMIT completeChanged();
+}
+
+void ImportPreviewPage::cleanupPage()
+{
+    // Back: a download under way is of no more use.
+    m_fetch.cancel();
+    QWizardPage::cleanupPage();
+}
+
+bool ImportPreviewPage::isComplete() const
+{
+    return !m_fetch.isReading() && QWizardPage::isComplete();
+}
+
+void ImportPreviewPage::sourceRead()
+{
+    m_source = m_fetch.result();
+    m_sourceLocation = m_source.ok() ? m_fetch.location() : QString(); // a failed read is tried again
+    reloadPreview(true);
+    Q_EMIT completeChanged();
 }
 
 void ImportPreviewPage::reloadPreview(bool detectEncoding)
 {
-    if (m_reloading)
-        return;
+    if (m_reloading || m_fetch.isReading())
+        return; // the options are used once the source is in
     m_reloading = true;
     auto* wizard = static_cast<ImportWizard*>(this->wizard());
     DelimitedTextOptions text = options();
     text.detectEncoding = detectEncoding;
-    SourceData source = SourceLoader::load(wizard->location());
+    const SourceData& source = m_source;
     ParsedText parsed;
     if (source.ok())
-        parsed = DelimitedTextParser::parseBytes(std::move(source.bytes), text);
+        parsed = DelimitedTextParser::parseBytes(source.bytes, text);
     if (detectEncoding) {
         const QSignalBlocker block(m_encodingCombo);
         m_encodingCombo->setCurrentText(text.encoding);
@@ -145,7 +183,7 @@ void ImportPreviewPage::reloadPreview(bool detectEncoding)
         problem = tr("The file is not valid %1 text: choose its encoding above.").arg(text.encoding);
     else
         problem = parsed.droppedText(); // said before the import runs, not lost in silence
-    m_problemLabel->setText(problem);
+    showResult(m_problemLabel, problem);
     m_problemLabel->setVisible(!problem.isEmpty());
     wizard->preview().setParsedText(std::move(parsed), wizard->document().customFields());
     m_table->resizeColumnsToContents();

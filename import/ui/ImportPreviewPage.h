@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import/DelimitedTextOptions.h"
+#include "import/SourceFetch.h"
 
 #include <QWizardPage>
 
@@ -11,8 +12,10 @@ class QPushButton;
 class QTableView;
 
 // The preview of a delimited text file: delimiters, qualifier and encoding, the parsed rows under
-// the recipient's properties, and the buttons that move a column's data left or right. Every
-// change of an option reads and parses the source again from its beginning.
+// the recipient's properties, and the buttons that move a column's data left or right. The source
+// is read once when the page opens (a download on a worker thread, the page responsive and Next
+// disabled meanwhile; Back, Cancel or closing the wizard stop it); a change of an option parses
+// what was read again.
 class ImportPreviewPage : public QWizardPage
 {
     Q_OBJECT
@@ -23,12 +26,17 @@ public:
     DelimitedTextOptions options() const;
 
     void initializePage() override;
+    void cleanupPage() override;
+    bool isComplete() const override;
     int nextId() const override;
 
-    // Reads the source and parses it with the options shown.
+    // Parses the source read with the options shown.
     void reloadPreview(bool detectEncoding = false);
+    // The read of a remote source, for tests.
+    const SourceFetch& fetch() const { return m_fetch; }
 
 private:
+    void sourceRead();
     void updateMoveButtons();
     void move(bool left);
     int selectedColumn() const;
@@ -46,4 +54,7 @@ private:
     QPushButton* m_rightButton = nullptr;
     QString m_shownLocation; // the source the options were last preselected for
     bool m_reloading = false;
+    SourceFetch m_fetch;
+    SourceData m_source;      // what was read of m_sourceLocation
+    QString m_sourceLocation; // empty: nothing read yet
 };

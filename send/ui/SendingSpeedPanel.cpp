@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSlider>
 
 using namespace Qt::StringLiterals;
@@ -84,9 +85,10 @@ void SendingSpeedPanel::setValues(int speed, bool throttleEnable, int throttleUn
 void SendingSpeedPanel::showSpeed(int speed)
 {
     const auto delay = SendingStartValues::delayForSpeed(speed);
-    const QString text = delay.count() == 0
-                             ? tr("No delay")
-                             : tr("%1 s between messages").arg(double(delay.count()) / 1000.0, 0, 'f', 1);
+    const QString text =
+        delay.count() == 0
+            ? tr("No delay")
+            : tr("%1 s between messages").arg(QLocale().toString(double(delay.count()) / 1000.0, 'f', 1));
     showResult(m_speedValue, text);
     m_slider->setAccessibleDescription(text);
 }

@@ -9,6 +9,7 @@
 #include "app/RecipientListModel.h"
 #include "app/SendingCommands.h"
 #include "app/ServiceCommands.h"
+#include "import/ui/ImportPreviewPage.h"
 #include "import/ui/Pop3SettingsDialog.h"
 #include "model/ui/ModalDialog.h"
 #include "net/FileSecretStore.h"
@@ -18,9 +19,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -60,6 +63,7 @@ private Q_SLOTS:
     void addressBookFillsCustomFieldsOnlyAsChosen();
     void unreadableAddressBookIsRefused();
     void remoteTextFileOverHttp();
+    void closingTheWizardStopsAPreviewDownload();
 
 private:
     ImportWizard* openWizard();
@@ -720,7 +724,8 @@ void ImportWizardTest::remoteTextFileOverHttp()
     next();
     QCOMPARE(m_wizard->currentId(), int(ImportWizard::PreviewPage));
     QAbstractItemModel* preview = child<QTableView>(u"previewTableView"_s)->model();
-    QCOMPARE(preview->rowCount(), 2);
+    // Downloaded off the window's thread: the rows come in once it is over.
+    QTRY_COMPARE(preview->rowCount(), 2);
     QCOMPARE(preview->index(1, 1).data().toString(), u"Hal"_s);
     next();
     next();
@@ -731,6 +736,35 @@ void ImportWizardTest::remoteTextFileOverHttp()
              u"Rows read: 2\nAdded: 2\nUpdated: 0\nUnchanged: 0\nRefused: 0\nSkipped: 0 (header row: 0, on the "
              "suppression list: 0)"_s);
     QVERIFY(addresses().contains(u"hal@example.com"_s));
+}
+
+// A server that takes the request and never answers: the preview waits without blocking the
+// window, Next stays disabled, and closing the wizard mid-download stops it at once.
+void ImportWizardTest::closingTheWizardStopsAPreviewDownload()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QPointer<QTcpSocket> peer;
+    connect(&server, &QTcpServer::newConnection, &server, [&] { peer = server.nextPendingConnection(); });
+    QVERIFY(openWizard());
+    toLocation(u"textFilesRadioButton"_s, QString());
+    child<QRadioButton>(u"httpRadioButton"_s)->click();
+    child<QLineEdit>(u"pathLineEdit"_s)->setText(u"http://127.0.0.1:%1/slow.txt"_s.arg(server.serverPort()));
+    next();
+    QCOMPARE(m_wizard->currentId(), int(ImportWizard::PreviewPage));
+    QTRY_VERIFY(peer);
+    auto* page = qobject_cast<ImportPreviewPage*>(m_wizard->currentPage());
+    QVERIFY(page);
+    QVERIFY(page->fetch().isReading());
+    QVERIFY(!m_wizard->button(QWizard::NextButton)->isEnabled());
+    QVERIFY(child<QLabel>(u"problemLabel"_s)->text().startsWith(u"Downloading http://127.0.0.1:"_s));
+    QElapsedTimer clock;
+    clock.start();
+    m_wizard->reject();
+    QTRY_VERIFY(m_wizard.isNull());
+    // The download was stopped, not waited out (the server would hold it for 30 seconds).
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY(!peer || peer->state() != QAbstractSocket::ConnectedState);
 }
 
 QTEST_MAIN(ImportWizardTest)
