@@ -282,11 +282,11 @@
     </message>
     <message>
         <source>Fill the document&apos;s fields from these columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen Sie die Felder des Dokuments aus diesen Spalten:</translation>
     </message>
     <message>
         <source>(not imported)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nicht importiert)</translation>
     </message>
 </context>
 <context>
@@ -353,196 +353,200 @@
     <name>BounceCommands</name>
     <message>
         <source>Reads each FILE (one message as .eml, or an mbox of several) and prints one JSON object per message on a line of its own: the file, the kind (bounce, delay, autoreply, complaint or other) and the recipients the message reports as failed, each with its address, class (hard or soft), RFC 3463 status code (empty when the message gave none) and reason (user-unknown, mailbox-full, domain-not-found, blocked, too-large, expired or other). No document is read or changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest jede Datei FILE (eine Nachricht als .eml oder ein mbox mit mehreren) und gibt für jede Nachricht ein JSON-Objekt auf einer eigenen Zeile aus: die Datei, die Art (bounce, delay, autoreply, complaint oder other) und die Empfänger, die die Nachricht als fehlgeschlagen meldet, jeweils mit Adresse, Klasse (hard oder soft), Statuscode nach RFC 3463 (leer, wenn die Nachricht keinen nannte) und Grund (user-unknown, mailbox-full, domain-not-found, blocked, too-large, expired oder other). Es wird kein Dokument gelesen oder geändert.</translation>
     </message>
     <message>
         <source>the message files</source>
-        <translation type="unfinished"></translation>
+        <translation>die Nachrichtendateien</translation>
     </message>
     <message>
         <source>A bounce that names no recipient was not understood: read it yourself. Exit status: 0 every file was read, 2 a file could not be read (the others are still printed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rückläufer, der keinen Empfänger nennt, wurde nicht verstanden: Lesen Sie ihn selbst. Rückgabewert: 0 jede Datei wurde gelesen, 2 eine Datei konnte nicht gelesen werden (die anderen werden trotzdem ausgegeben).</translation>
     </message>
     <message>
         <source>letterfall-cli bounces: cannot read “%1”: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli bounces: „%1“ kann nicht gelesen werden: %2
+</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß</translation>
     </message>
     <message>
         <source>read returned mail: which recipients failed, hard or soft, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückläufer lesen: welche Empfänger fehlgeschlagen sind, hart oder weich, und warum</translation>
     </message>
     <message>
         <source>letterfall-cli bounces: say classify
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli bounces: möglich ist classify
+</translation>
     </message>
     <message>
         <source>letterfall-cli bounces: unknown part “%1”; say classify
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli bounces: unbekannter Teil „%1“; möglich ist classify
+</translation>
     </message>
     <message>
         <source>Run “letterfall-cli bounces --help” for its arguments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>„letterfall-cli bounces --help“ zeigt die Argumente.
+</translation>
     </message>
 </context>
 <context>
     <name>BounceRecipient</name>
     <message>
         <source>User unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer unbekannt</translation>
     </message>
     <message>
         <source>Mailbox full</source>
-        <translation type="unfinished"></translation>
+        <translation>Postfach voll</translation>
     </message>
     <message>
         <source>Domain not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Domain nicht gefunden</translation>
     </message>
     <message>
         <source>Blocked as spam or by policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Spam oder durch Richtlinien blockiert</translation>
     </message>
     <message>
         <source>Message too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht zu groß</translation>
     </message>
     <message>
         <source>Expired in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Warteschlange abgelaufen</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
 </context>
 <context>
     <name>BounceReport</name>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktiviert</translation>
     </message>
     <message>
         <source>removed</source>
-        <translation type="unfinished"></translation>
+        <translation>entfernt</translation>
     </message>
     <message>
         <source>disabled after %1 soft bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktiviert nach %1 weichen Rückläufern</translation>
     </message>
     <message>
         <source>removed after %1 soft bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>entfernt nach %1 weichen Rückläufern</translation>
     </message>
     <message>
         <source>soft bounce %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>weicher Rückläufer %1 von %2</translation>
     </message>
     <message>
         <source>unsubscribed (complaint)</source>
-        <translation type="unfinished"></translation>
+        <translation>abgemeldet (Beschwerde)</translation>
     </message>
     <message>
         <source>in no group</source>
-        <translation type="unfinished"></translation>
+        <translation>in keiner Gruppe</translation>
     </message>
     <message>
         <source>delayed: nothing changed</source>
-        <translation type="unfinished"></translation>
+        <translation>verzögert: nichts geändert</translation>
     </message>
     <message>
         <source>not understood: left in the mailbox</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht verstanden: im Postfach belassen</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished">Adresse</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished">Gruppe</translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished">Grund</translation>
+        <translation>Grund</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished">Betreff</translation>
+        <translation>Betreff</translation>
     </message>
     <message>
         <source>The bounce report could not be saved to “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rückläuferbericht konnte nicht in „%1“ gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
     <name>BounceReportDialog</name>
     <message>
         <source>Bounce Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückläuferbericht</translation>
     </message>
     <message>
         <source>The delivery reports the mailbox held. Hard bounces disabled or removed the address and put it on the suppression list; soft bounces are counted until they reach the limit. Reports that could not be read stay in the mailbox: read them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zustellberichte, die das Postfach enthielt. Harte Rückläufer haben die Adresse deaktiviert oder entfernt und auf die Sperrliste gesetzt; weiche Rückläufer werden gezählt, bis sie die Grenze erreichen. Berichte, die nicht gelesen werden konnten, bleiben im Postfach: Lesen Sie sie selbst.</translation>
     </message>
     <message>
         <source>About the bounce report</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den Rückläuferbericht</translation>
     </message>
     <message>
         <source>Delivery reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustellberichte</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>&amp;Save as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;CSV speichern …</translation>
     </message>
     <message>
         <source>Save as CSV</source>
-        <translation type="unfinished">Als CSV speichern</translation>
+        <translation>Als CSV speichern</translation>
     </message>
     <message>
         <source>Save Bounce Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückläuferbericht speichern</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished">CSV-Dateien (*.csv)</translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>The bounce report was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rückläuferbericht wurde nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -788,24 +792,28 @@ Optionen:
     <message numerus="yes">
         <source>letterfall-cli %1: recovered %2 status(es) of %n recipient(s) of an interrupted run from “%3”
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>letterfall-cli %1: %2 Status von %n Empfänger eines unterbrochenen Versands aus „%3“ wiederhergestellt
+</numerusform>
+            <numerusform>letterfall-cli %1: %2 Status von %n Empfängern eines unterbrochenen Versands aus „%3“ wiederhergestellt
+</numerusform>
         </translation>
     </message>
     <message>
         <source>letterfall-cli %1: %2 journal line(s) matched no recipient and were not applied
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli %1: %2 Journalzeile(n) passten zu keinem Empfänger und wurden nicht angewendet
+</translation>
     </message>
     <message>
         <source>letterfall-cli %1: the journal was kept as “%2”; check the statuses of the recipients it names
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli %1: das Journal wurde als „%2“ aufbewahrt; prüfen Sie den Status der Empfänger, die es nennt
+</translation>
     </message>
     <message>
         <source>the statuses of an interrupted run could not be recovered: %1; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>die Status eines unterbrochenen Versands konnten nicht wiederhergestellt werden: %1; es wurde nichts geändert</translation>
     </message>
 </context>
 <context>
@@ -880,7 +888,8 @@ Optionen:
     <message>
         <source>Select sending operation: every recipient was sent already.
 start [a]new (send to all again), or cancel [x]? </source>
-        <translation type="unfinished"></translation>
+        <translation>Versandart wählen: Jeder Empfänger hat die Nachricht schon erhalten.
+[a] neu beginnen (erneut an alle senden) oder [x] abbrechen? </translation>
     </message>
 </context>
 <context>
@@ -1210,11 +1219,11 @@ start [a]new (send to all again), or cancel [x]? </source>
     <name>DelimitedTextParser</name>
     <message>
         <source>Characters the recipient fields cannot hold are left out (%1 in all); change them in the file first to keep them:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen, die die Empfängerfelder nicht aufnehmen können, werden ausgelassen (insgesamt %1); ändern Sie sie zuerst in der Datei, um sie zu behalten:</translation>
     </message>
     <message>
         <source>Row %1 loses: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 verliert: %2</translation>
     </message>
 </context>
 <context>
@@ -1388,15 +1397,18 @@ start [a]new (send to all again), or cancel [x]? </source>
     <message numerus="yes">
         <source>Interrupted run: %n status(es) from its journal “%1” are counted below but not yet saved in the document; the next send or reset saves them
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Unterbrochener Versand: %n Status aus seinem Journal „%1“ ist unten mitgezählt, aber noch nicht im Dokument gespeichert; der nächste Versand oder das nächste Zurücksetzen speichert ihn
+</numerusform>
+            <numerusform>Unterbrochener Versand: %n Status aus seinem Journal „%1“ sind unten mitgezählt, aber noch nicht im Dokument gespeichert; der nächste Versand oder das nächste Zurücksetzen speichert sie
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Interrupted run: its journal “%1” could not be read (%2); the counts below are from before that run
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochener Versand: Sein Journal „%1“ konnte nicht gelesen werden (%2); die Zahlen unten stammen von vor diesem Versand
+</translation>
     </message>
 </context>
 <context>
@@ -1499,44 +1511,44 @@ start [a]new (send to all again), or cancel [x]? </source>
     </message>
     <message>
         <source>%1: “name” “%2” %3 (a group name takes letters, digits, spaces, “-” and “_”)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „name“ „%2“ %3 (ein Gruppenname besteht aus Buchstaben, Ziffern, Leerzeichen, „-“ und „_“)</translation>
     </message>
     <message>
         <source>%1: “reason” must be unsubscribed, removed, bounced or added</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „reason“ muss unsubscribed, removed, bounced oder added sein</translation>
     </message>
 </context>
 <context>
     <name>DocumentRecovery</name>
     <message>
         <source>the status journal “%1” could not be kept as “%2”; it stays where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>das Statusjournal „%1“ konnte nicht als „%2“ aufbewahrt werden; es bleibt, wo es ist</translation>
     </message>
     <message numerus="yes">
         <source>The statuses of %n recipient(s) were recovered from a run that was interrupted (its last status was written %1).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Status von %n Empfänger wurde aus einem unterbrochenen Versand wiederhergestellt (sein letzter Status wurde am %1 geschrieben).</numerusform>
+            <numerusform>Die Status von %n Empfängern wurden aus einem unterbrochenen Versand wiederhergestellt (sein letzter Status wurde am %1 geschrieben).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) of its status journal matched no recipient of the document and were not applied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile seines Statusjournals passte zu keinem Empfänger des Dokuments und wurde nicht angewendet.</numerusform>
+            <numerusform>%n Zeilen seines Statusjournals passten zu keinem Empfänger des Dokuments und wurden nicht angewendet.</numerusform>
         </translation>
     </message>
     <message>
         <source>The statuses could not be recovered: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Status konnten nicht wiederhergestellt werden: %1.</translation>
     </message>
     <message>
         <source>The journal was kept as “%1”: check the statuses of the recipients it names before you continue sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal wurde als „%1“ aufbewahrt: Prüfen Sie den Status der Empfänger, die es nennt, bevor Sie den Versand fortsetzen.</translation>
     </message>
     <message>
         <source>The journal was kept beside the document; make sure the document can be saved and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal wurde neben dem Dokument aufbewahrt; stellen Sie sicher, dass das Dokument gespeichert werden kann, und öffnen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -1614,11 +1626,11 @@ start [a]new (send to all again), or cancel [x]? </source>
     </message>
     <message>
         <source>start with a header row naming the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>mit einer Kopfzeile beginnen, die die Spalten benennt</translation>
     </message>
     <message>
         <source>Writes the recipients of group NAME to OUT in UTF-16 (big-endian, with byte-order mark), or in UTF-8 with --rfc4180: address, name and the custom field values, one line each (--header: after a line naming the columns). CSV doubles quotes inside values; TAB writes a tab or line break inside a value as a space and says how many values it changed. --enabled and --disabled choose which recipients go out (both when neither is given). OUT is replaced only once complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Empfänger der Gruppe NAME nach OUT in UTF-16 (Big-Endian, mit Byte-Order-Mark) oder mit --rfc4180 in UTF-8: Adresse, Name und die Werte der benutzerdefinierten Felder, je eine Zeile (mit --header: nach einer Zeile, die die Spalten benennt). CSV verdoppelt Anführungszeichen in Werten; TAB schreibt einen Tabulator oder Zeilenumbruch in einem Wert als Leerzeichen und meldet, wie viele Werte es geändert hat. --enabled und --disabled wählen, welche Empfänger geschrieben werden (beide, wenn keine der beiden Optionen angegeben ist). OUT wird erst ersetzt, wenn die neue Datei vollständig ist.</translation>
     </message>
 </context>
 <context>
@@ -1705,7 +1717,7 @@ start [a]new (send to all again), or cancel [x]? </source>
     </message>
     <message>
         <source>Start with a header row naming the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer Kopfzeile beginnen, die die Spalten benennt</translation>
     </message>
 </context>
 <context>
@@ -1925,11 +1937,11 @@ start [a]new (send to all again), or cancel [x]? </source>
     </message>
     <message>
         <source>The statuses of an interrupted run were recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Status eines unterbrochenen Versands wurden wiederhergestellt</translation>
     </message>
     <message>
         <source>The statuses of an interrupted run could not be recovered</source>
-        <translation type="unfinished">Die Status eines unterbrochenen Versands konnten nicht wiederhergestellt werden</translation>
+        <translation>Die Status eines unterbrochenen Versands konnten nicht wiederhergestellt werden</translation>
     </message>
 </context>
 <context>
@@ -2578,11 +2590,11 @@ Gültiges Beispiel: http://www.example.com/files/addresses.txt</translation>
     </message>
     <message>
         <source>Row %1: the “Email address” column is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: Die Spalte „E-Mail-Adresse“ ist leer</translation>
     </message>
     <message>
         <source>Row %1: “%2” is not a valid e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: „%2“ ist keine gültige E-Mail-Adresse</translation>
     </message>
 </context>
 <context>
@@ -2797,11 +2809,11 @@ Gültiges Beispiel: http://www.example.com/files/addresses.txt</translation>
     </message>
     <message>
         <source>Importing completed, but rows were refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Import abgeschlossen, aber Zeilen wurden abgelehnt</translation>
     </message>
     <message>
         <source>Nothing was imported: rows were refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts importiert: Zeilen wurden abgelehnt</translation>
     </message>
     <message>
         <source>Rows read: %1
@@ -2810,19 +2822,24 @@ Updated: %3
 Unchanged: %4
 Refused: %5
 Skipped: %6 (header row: %7, on the suppression list: %8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelesene Zeilen: %1
+Hinzugefügt: %2
+Aktualisiert: %3
+Unverändert: %4
+Abgelehnt: %5
+Übersprungen: %6 (Kopfzeile: %7, auf der Sperrliste: %8)</translation>
     </message>
     <message>
         <source>Refused rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnte Zeilen:</translation>
     </message>
     <message>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… und %1 weitere</translation>
     </message>
     <message>
         <source>No row holds a valid address in the “Email address” column: check the delimiters and line the columns up with “Move data” in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zeile enthält eine gültige Adresse in der Spalte „E-Mail-Adresse“: Prüfen Sie die Trennzeichen und richten Sie die Spalten in der Vorschau mit „Daten nach links“ und „Daten nach rechts“ aus.</translation>
     </message>
 </context>
 <context>
@@ -2943,15 +2960,15 @@ Skipped: %6 (header row: %7, on the suppression list: %8)</source>
     </message>
     <message>
         <source>The document has not been saved yet, so the handled messages were left in the mailbox: save it, and the next run deletes them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument wurde noch nicht gespeichert, daher blieben die bearbeiteten Nachrichten im Postfach: Speichern Sie es, dann löscht der nächste Durchlauf sie.</translation>
     </message>
     <message>
         <source>The document could not be saved (%1), so no handled message was deleted from the mailbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht gespeichert werden (%1), daher wurde keine bearbeitete Nachricht aus dem Postfach gelöscht.</translation>
     </message>
     <message>
         <source>The document was saved and the handled messages were deleted from the mailbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument wurde gespeichert und die bearbeiteten Nachrichten wurden aus dem Postfach gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -3125,7 +3142,7 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     </message>
     <message>
         <source>The recipients were not moved, because %1 is among them more than once. Nothing was changed: remove or edit the repeated recipient first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Empfänger wurden nicht verschoben, weil %1 mehrfach unter ihnen ist. Es wurde nichts geändert: Entfernen oder bearbeiten Sie zuerst den doppelten Empfänger.</translation>
     </message>
 </context>
 <context>
@@ -3199,20 +3216,20 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     </message>
     <message>
         <source>Sending %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versand: %1 an %2</translation>
     </message>
     <message numerus="yes">
         <source>%n message(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Nachricht</numerusform>
+            <numerusform>%n Nachrichten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n recipient(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Empfänger</numerusform>
+            <numerusform>%n Empfänger</numerusform>
         </translation>
     </message>
 </context>
@@ -3563,11 +3580,11 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     </message>
     <message>
         <source>Attached files</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehängte Dateien</translation>
     </message>
     <message>
         <source>Attached files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehängte Dateien: %1</translation>
     </message>
 </context>
 <context>
@@ -4111,7 +4128,7 @@ Run “letterfall-cli options --help” for their options.
     </message>
     <message>
         <source>“%1” is %2 MB, more than the %3 MB a message may carry; it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist %2 MB groß, mehr als die %3 MB, die eine Nachricht tragen darf; die Datei wird nicht gelesen.</translation>
     </message>
 </context>
 <context>
@@ -4194,7 +4211,7 @@ Run “letterfall-cli options --help” for their options.
     </message>
     <message>
         <source>The password would go to %1 unencrypted. Choose SSL or STARTTLS in the POP3 settings, or confirm there that this server may receive the password in clear text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort ginge unverschlüsselt an %1. Wählen Sie in den POP3-Einstellungen SSL oder STARTTLS, oder bestätigen Sie dort, dass dieser Server das Passwort im Klartext erhalten darf.</translation>
     </message>
 </context>
 <context>
@@ -4292,15 +4309,15 @@ Klicken Sie auf „Ändern“, um die POP3-Einstellungen zu bearbeiten.</transla
     </message>
     <message>
         <source>Soft bounces in a row before an address counts as a hard bounce:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiche Rückläufer in Folge, bevor eine Adresse als harter Rückläufer gilt:</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <source>A hard bounce (unknown user or domain) disables the recipient at once; soft ones (a full mailbox, a busy server) only count until this many came with no delivery between them</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein harter Rückläufer (unbekannter Benutzer oder unbekannte Domain) deaktiviert den Empfänger sofort; weiche (ein volles Postfach, ein ausgelasteter Server) werden nur gezählt, bis so viele ohne Zustellung dazwischen eingegangen sind</translation>
     </message>
 </context>
 <context>
@@ -4354,7 +4371,7 @@ Klicken Sie auf „Ändern“, um die POP3-Einstellungen zu bearbeiten.</transla
     </message>
     <message>
         <source>With no encryption the password goes to %1 in clear text, readable by anyone on the way. Enable SSL, or confirm that this server may receive the password unencrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Verschlüsselung geht das Passwort im Klartext an %1 und ist für jeden auf dem Weg lesbar. Aktivieren Sie SSL oder bestätigen Sie, dass dieser Server das Passwort unverschlüsselt erhalten darf.</translation>
     </message>
     <message>
         <source>Send Unencrypted</source>
@@ -4453,12 +4470,13 @@ Klicken Sie auf „Ändern“, um die POP3-Einstellungen zu bearbeiten.</transla
     </message>
     <message>
         <source>confirm that the password may go unencrypted to this host (kept for the host from then on)</source>
-        <translation type="unfinished"></translation>
+        <translation>bestätigen, dass das Passwort unverschlüsselt an diesen Server gehen darf (gilt danach dauerhaft für diesen Server)</translation>
     </message>
     <message>
         <source>Give --ssl on or --ssl starttls to encrypt the connection, or --allow-plaintext-auth to send the password unencrypted to this host.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie --ssl on oder --ssl starttls an, um die Verbindung zu verschlüsseln, oder --allow-plaintext-auth, um das Passwort unverschlüsselt an diesen Server zu senden.
+</translation>
     </message>
 </context>
 <context>
@@ -4556,17 +4574,17 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 weitere</translation>
     </message>
     <message>
         <source>Put on the suppression list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf die Sperrliste gesetzt: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n address(es) in delivery reports: see the bounce report.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Adresse in Zustellberichten: siehe den Rückläuferbericht.</numerusform>
+            <numerusform>%n Adressen in Zustellberichten: siehe den Rückläuferbericht.</numerusform>
         </translation>
     </message>
 </context>
@@ -4735,7 +4753,7 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
     </message>
     <message>
         <source>Values whose tabs or line breaks were written as spaces: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte, deren Tabulatoren oder Zeilenumbrüche als Leerzeichen geschrieben wurden: %1</translation>
     </message>
 </context>
 <context>
@@ -4762,15 +4780,15 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">Fehlgeschlagen</translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Not sent yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht gesendet</translation>
     </message>
 </context>
 <context>
@@ -5012,20 +5030,21 @@ Es gibt keine verfügbaren Empfänger und Nachrichten!
     </message>
     <message>
         <source>send although the one-click unsubscribe secret cannot be read: the messages go without the one-click List-Unsubscribe header; by default nothing is sent then</source>
-        <translation type="unfinished"></translation>
+        <translation>auch senden, wenn das Geheimnis für die Abmeldung mit einem Klick nicht gelesen werden kann: Die Nachrichten gehen dann ohne die List-Unsubscribe-Kopfzeile für die Abmeldung mit einem Klick; standardmäßig wird in diesem Fall nichts gesendet</translation>
     </message>
     <message>
         <source>nothing was sent; make the one-click unsubscribe secret readable, or give --without-one-click-unsubscribe to send without the one-click header</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde nichts gesendet; machen Sie das Geheimnis für die Abmeldung mit einem Klick lesbar oder geben Sie --without-one-click-unsubscribe an, um ohne die Kopfzeile für die Abmeldung mit einem Klick zu senden</translation>
     </message>
     <message>
         <source>every recipient was sent already: say --anew to send to all again</source>
-        <translation type="unfinished"></translation>
+        <translation>jeder Empfänger hat die Nachricht schon erhalten: Geben Sie --anew an, um erneut an alle zu senden</translation>
     </message>
     <message>
         <source>Every recipient was sent already; nothing was sent (--anew sends to all again).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Empfänger hat die Nachricht schon erhalten; es wurde nichts gesendet (--anew sendet erneut an alle).
+</translation>
     </message>
 </context>
 <context>
@@ -5185,11 +5204,13 @@ Es gibt keine verfügbaren Empfänger und Nachrichten!
         <source>%1
 
 Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>Sending had problems</source>
-        <translation type="unfinished">Beim Versand gab es Probleme</translation>
+        <translation>Beim Versand gab es Probleme</translation>
     </message>
 </context>
 <context>
@@ -5296,11 +5317,11 @@ Nothing was sent.</source>
     </message>
     <message>
         <source>Personal attachment for %1 is %2 MB, more than the %3 MB a message may carry; it is not read, so the message goes as if it were missing: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Der persönliche Anhang für %1 ist %2 MB groß, mehr als die %3 MB, die eine Nachricht tragen darf; er wird nicht gelesen, daher geht die Nachricht, als fehlte er: %4</translation>
     </message>
     <message>
         <source>One-click unsubscribe is set up (%1), but its secret cannot be read from the system keyring or the private file: the messages would go out without the one-click List-Unsubscribe header. Unlock the keyring this secret was stored in (or send from the session that has it), or switch one-click unsubscribe off in the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abmeldung mit einem Klick ist eingerichtet (%1), aber ihr Geheimnis kann weder aus dem Schlüsselbund des Systems noch aus der privaten Datei gelesen werden: Die Nachrichten gingen ohne die List-Unsubscribe-Kopfzeile für die Abmeldung mit einem Klick hinaus. Entsperren Sie den Schlüsselbund, in dem dieses Geheimnis gespeichert wurde (oder senden Sie aus der Sitzung, die darauf zugreifen kann), oder schalten Sie die Abmeldung mit einem Klick in den Optionen aus.</translation>
     </message>
 </context>
 <context>
@@ -5367,27 +5388,27 @@ Nothing was sent.</source>
     </message>
     <message numerus="yes">
         <source>All %n recipient(s) have been sent the letters already. Click the Anew button to send them to every one of them again: each gets the letters a second time.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Empfänger hat die Nachrichten bereits erhalten. Klicken Sie auf „Neu beginnen“, um sie ihm erneut zu senden: Er erhält die Nachrichten ein zweites Mal.</numerusform>
+            <numerusform>Alle %n Empfänger haben die Nachrichten bereits erhalten. Klicken Sie auf „Neu beginnen“, um sie jedem von ihnen erneut zu senden: Jeder erhält die Nachrichten ein zweites Mal.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 recipients have the letters already, %3 failed and %4 have not been tried yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Empfängern haben die Nachrichten bereits, bei %3 ist der Versand fehlgeschlagen und bei %4 wurde er noch nicht versucht.</translation>
     </message>
     <message numerus="yes">
         <source>Click the Continue button to send to the %n recipient(s) who do not have the letters yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Klicken Sie auf „Fortsetzen“, um an den %n Empfänger zu senden, der die Nachrichten noch nicht hat.</numerusform>
+            <numerusform>Klicken Sie auf „Fortsetzen“, um an die %n Empfänger zu senden, die die Nachrichten noch nicht haben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Click the Anew button to send to all %1 again: the %n who have the letters already get them a second time.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Klicken Sie auf „Neu beginnen“, um erneut an alle %1 zu senden: Der %n Empfänger, der die Nachrichten schon hat, erhält sie ein zweites Mal.</numerusform>
+            <numerusform>Klicken Sie auf „Neu beginnen“, um erneut an alle %1 zu senden: Die %n Empfänger, die die Nachrichten schon haben, erhalten sie ein zweites Mal.</numerusform>
         </translation>
     </message>
 </context>
@@ -5422,15 +5443,15 @@ Nothing was sent.</source>
     </message>
     <message>
         <source>Working ...</source>
-        <translation type="unfinished">In Arbeit …</translation>
+        <translation>In Arbeit …</translation>
     </message>
     <message>
         <source>Resetting attributes:</source>
-        <translation type="unfinished">Status wird zurückgesetzt:</translation>
+        <translation>Status wird zurückgesetzt:</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -5473,22 +5494,22 @@ Nothing was sent.</source>
     </message>
     <message numerus="yes">
         <source>Sending completed with %n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Versand mit %n Fehler abgeschlossen</numerusform>
+            <numerusform>Versand mit %n Fehlern abgeschlossen</numerusform>
         </translation>
     </message>
     <message>
         <source>Messages delivered in this run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Versand zugestellte Nachrichten: %1</translation>
     </message>
     <message>
         <source>Messages refused in this run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Versand abgelehnte Nachrichten: %1</translation>
     </message>
     <message>
         <source>Messages not tried in this run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Versand nicht versuchte Nachrichten: %1</translation>
     </message>
 </context>
 <context>
@@ -5547,19 +5568,19 @@ Nothing was sent.</source>
     </message>
     <message>
         <source>Delay between messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause zwischen Nachrichten</translation>
     </message>
     <message>
         <source>10.0 s between messages</source>
-        <translation type="unfinished"></translation>
+        <translation>10,0 s zwischen Nachrichten</translation>
     </message>
     <message>
         <source>No delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Pause</translation>
     </message>
     <message>
         <source>%1 s between messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s zwischen Nachrichten</translation>
     </message>
 </context>
 <context>
@@ -6193,7 +6214,7 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     </message>
     <message>
         <source>The server sent an overlong reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat eine überlange Antwort gesendet</translation>
     </message>
 </context>
 <context>
@@ -6262,7 +6283,7 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     </message>
     <message>
         <source> Check the user name and password.</source>
-        <translation type="unfinished"></translation>
+        <translation> Prüfen Sie Benutzername und Passwort.</translation>
     </message>
 </context>
 <context>
@@ -6367,7 +6388,7 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     </message>
     <message>
         <source>Connection to %1:%2 failed: %3. Check the host name, the port and the encryption in the account&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu %1:%2 ist fehlgeschlagen: %3. Prüfen Sie Servername, Port und Verschlüsselung in den Einstellungen des Kontos.</translation>
     </message>
 </context>
 <context>
@@ -6425,19 +6446,19 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     </message>
     <message>
         <source>&amp;Ignore Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibweise &amp;ignorieren</translation>
     </message>
     <message>
         <source>&amp;Add to Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Wörterbuch &amp;hinzufügen</translation>
     </message>
     <message>
         <source>The word could not be added to your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wort konnte nicht zu Ihrem Wörterbuch hinzugefügt werden</translation>
     </message>
     <message>
         <source>“%1” is accepted until Letterfall quits, but your word list “%2” could not be written: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird angenommen, bis Letterfall beendet wird, aber Ihre Wortliste „%2“ konnte nicht geschrieben werden: %3</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -6491,37 +6512,37 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     </message>
     <message>
         <source>Recipients and server</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger und Server</translation>
     </message>
     <message numerus="yes">
         <source>%n recipient(s) to send to.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Es wird an %n Empfänger gesendet.</numerusform>
+            <numerusform>Es wird an %n Empfänger gesendet.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n recipient(s) do not have the letters yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Empfänger hat die Nachrichten noch nicht.</numerusform>
+            <numerusform>%1 von %n Empfängern haben die Nachrichten noch nicht.</numerusform>
         </translation>
     </message>
     <message>
         <source>No SMTP server is set up yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist noch kein SMTP-Server eingerichtet.</translation>
     </message>
     <message>
         <source>The messages go through %1, port %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachrichten gehen über %1, Port %2.</translation>
     </message>
     <message>
         <source>Mend these first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheben Sie zuerst Folgendes:</translation>
     </message>
     <message>
         <source>Sending cannot start</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Versand kann nicht beginnen</translation>
     </message>
 </context>
 <context>
@@ -6555,11 +6576,11 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     <name>StringUtilities</name>
     <message>
         <source>is longer than an e-mail address may be (%1 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>ist länger, als eine E-Mail-Adresse sein darf (%1 Zeichen)</translation>
     </message>
     <message>
         <source>has more than %1 characters before the “@”, more than an address may have</source>
-        <translation type="unfinished"></translation>
+        <translation>hat vor dem „@“ mehr als %1 Zeichen, mehr als eine Adresse haben darf</translation>
     </message>
 </context>
 <context>
@@ -6745,25 +6766,27 @@ Zuordnung (mit --columns änderbar):
     </message>
     <message>
         <source>soft bounces in a row (no mail reached the address between them) after which an address is treated as a hard bounce; 0: never (default: the settings&apos; pop3SoftBounceLimit, else 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>weiche Rückläufer in Folge (ohne dass dazwischen eine E-Mail die Adresse erreicht hat), nach denen eine Adresse als harter Rückläufer behandelt wird; 0: nie (Standard: pop3SoftBounceLimit der Einstellungen, sonst 3)</translation>
     </message>
     <message>
         <source>also save the bounce report as CSV to FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>den Rückläuferbericht außerdem als CSV in FILE speichern</translation>
     </message>
     <message>
         <source>Delivery reports are read by the standards: a hard bounce disables (or removes) the failed address in every group and suppresses it, a soft bounce is counted, a complaint unsubscribes, a delay and an automatic reply change nothing; the bounce report (one line per address: address, groups, kind, class, status, reason, date, outcome, subject, separated by tabs) follows the result. A group&apos;s own sender is never withdrawn. Messages that were requests or reports are deleted from the server when the POP3 settings say so, once the document is saved; reports that could not be read stay. The document is saved (atomically) when something changed. Exit status: 0 success (also when nothing was new), 1 the document is damaged, 2 error (also a failed POP3 session).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustellberichte werden nach den Standards gelesen: Ein harter Rückläufer deaktiviert (oder entfernt) die fehlgeschlagene Adresse in jeder Gruppe und sperrt sie, ein weicher Rückläufer wird gezählt, eine Beschwerde meldet ab, eine Verzögerung und eine automatische Antwort ändern nichts; der Rückläuferbericht (eine Zeile je Adresse: Adresse, Gruppen, Art, Klasse, Status, Grund, Datum, Ergebnis, Betreff, getrennt durch Tabulatoren) folgt auf das Ergebnis. Der eigene Absender einer Gruppe wird nie deaktiviert oder entfernt. Nachrichten, die Anfragen oder Berichte waren, werden vom Server gelöscht, wenn die POP3-Einstellungen es vorsehen, sobald das Dokument gespeichert ist; Berichte, die nicht gelesen werden konnten, bleiben. Das Dokument wird (atomar) gespeichert, wenn sich etwas geändert hat. Rückgabewert: 0 Erfolg (auch wenn nichts neu war), 1 das Dokument ist beschädigt, 2 Fehler (auch eine fehlgeschlagene POP3-Sitzung).</translation>
     </message>
     <message>
         <source>Put on the suppression list: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Auf die Sperrliste gesetzt: %1
+</translation>
     </message>
     <message>
         <source>Bounce report:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Rückläuferbericht:
+</translation>
     </message>
 </context>
 <context>
@@ -6803,28 +6826,29 @@ Zuordnung (mit --columns änderbar):
     </message>
     <message>
         <source>Puts each ADDRESS on the suppression list of DOC (reason &quot;added by hand&quot;, dated now): imports skip it from then on. The recipients already in the groups are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt jede ADDRESS auf die Sperrliste von DOC (Grund &quot;von Hand hinzugefügt&quot;, mit dem aktuellen Datum): Importe überspringen sie fortan. Die Empfänger, die schon in den Gruppen sind, werden nicht geändert.</translation>
     </message>
     <message>
         <source>the addresses to suppress</source>
-        <translation type="unfinished"></translation>
+        <translation>die zu sperrenden Adressen</translation>
     </message>
     <message>
         <source>An address that is not a valid e-mail address changes nothing and is an error; one on the list already gets the new date and reason. The document is saved (atomically). Exit status: 0 success, 2 error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Adresse, die keine gültige E-Mail-Adresse ist, ändert nichts und ist ein Fehler; eine, die schon auf der Liste steht, erhält das neue Datum und den neuen Grund. Das Dokument wird (atomar) gespeichert. Rückgabewert: 0 Erfolg, 2 Fehler.</translation>
     </message>
     <message>
         <source>“%1” is not an e-mail address; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine E-Mail-Adresse; es wurde nichts geändert</translation>
     </message>
     <message>
         <source>Put “%1” on the suppression list
 </source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ auf die Sperrliste gesetzt
+</translation>
     </message>
     <message>
         <source>List the suppressed addresses (unsubscribed, removed, bounced), add or remove some</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gesperrten Adressen auflisten (abgemeldet, entfernt, unzustellbar), einige hinzufügen oder entfernen</translation>
     </message>
 </context>
 <context>
@@ -6848,7 +6872,7 @@ Zuordnung (mit --columns änderbar):
     </message>
     <message>
         <source>added by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>von Hand hinzugefügt</translation>
     </message>
 </context>
 <context>
@@ -6903,39 +6927,39 @@ Zuordnung (mit --columns änderbar):
     </message>
     <message>
         <source>Addresses to suppress</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu sperrende Adressen</translation>
     </message>
     <message>
         <source>name@example.org, another@example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>name@example.org, another@example.org</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Put the typed addresses on the list; imports skip them from then on</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebenen Adressen auf die Liste setzen; Importe überspringen sie fortan</translation>
     </message>
     <message>
         <source>Result of adding</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis des Hinzufügens</translation>
     </message>
     <message>
         <source>“%1” is not an e-mail address; nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine E-Mail-Adresse; es wurde nichts hinzugefügt.</translation>
     </message>
     <message>
         <source>1 address was put on the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Adresse wurde auf die Liste gesetzt.</translation>
     </message>
     <message>
         <source>%1 addresses were put on the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Adressen wurden auf die Liste gesetzt.</translation>
     </message>
 </context>
 <context>
@@ -7160,7 +7184,7 @@ Zuordnung (mit --columns änderbar):
     <name>TlsPolicy</name>
     <message>
         <source>The certificate of %1:%2 could not be verified (%3). Its SHA-256 fingerprint is %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat von %1:%2 konnte nicht überprüft werden (%3). Sein SHA-256-Fingerabdruck ist %4.</translation>
     </message>
 </context>
 <context>
@@ -7178,7 +7202,7 @@ Zuordnung (mit --columns änderbar):
     <name>VCardReader</name>
     <message>
         <source>“%1” is not a regular file or a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist weder eine normale Datei noch ein Ordner</translation>
     </message>
 </context>
 <context>
