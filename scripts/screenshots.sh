@@ -11,5 +11,8 @@ cmake --build "$build" --target letterfall-import-screenshots -j2
 xvfb-run -a -s "-screen 0 1280x900x24" "$build/app/letterfall-import-screenshots" "$root/docs/screenshots"
 cmake --build "$build" --target letterfall-sending-screenshots -j2
 xvfb-run -a -s "-screen 0 1280x900x24" "$build/app/letterfall-sending-screenshots" "$root/docs/screenshots"
+# The sending windows in German too, as "NAME-de.png".
+LANGUAGE=de LANG=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1280x900x24" "$build/app/letterfall-sending-screenshots" \
+    "$root/docs/screenshots"
 cmake --build "$build" --target letterfall-about-screenshots -j2
 xvfb-run -a -s "-screen 0 1280x900x24" "$build/app/letterfall-about-screenshots" "$root/docs/screenshots"
