@@ -115,6 +115,8 @@ void MailSenderController::startSending1()
     m_lastUpdate = std::chrono::milliseconds::min(); // the first message is always shown
     m_result = SendingRunResult();
     m_lastRefusals.clear();
+    m_lost.clear();
+    m_unheardSettled.clear();
     m_resetUndo.clear();
 
     m_listener.runStarted(false);
@@ -445,10 +447,10 @@ void MailSenderController::deliveryFinished(Lane& lane, const DeliveryOutcome& o
         return; // not one of this run's connections, or nothing of ours under way
     switch (outcome.kind) {
     case DeliveryOutcome::Kind::Delivered:
-        messageDelivered(lane, true, outcome.detail);
+        messageDelivered(lane, Answer::Delivered, outcome.detail);
         break;
     case DeliveryOutcome::Kind::Refused:
-        messageDelivered(lane, false, outcome.detail);
+        messageDelivered(lane, Answer::Refused, outcome.detail);
         break;
     case DeliveryOutcome::Kind::ConnectionFailed:
         connectionFailed(lane, outcome.detail);
@@ -456,13 +458,17 @@ void MailSenderController::deliveryFinished(Lane& lane, const DeliveryOutcome& o
     }
 }
 
-void MailSenderController::messageDelivered(Lane& lane, bool delivered, const SmtpOutcome& detail)
+void MailSenderController::messageDelivered(Lane& lane, Answer answer, const SmtpOutcome& detail)
 {
     if (!isRunPhase())
         return;
+    const bool delivered = answer == Answer::Delivered;
     lane.delivering = false;
-    lane.failures = 0;
+    // A lost message says nothing good of its connection.
+    if (answer != Answer::Lost)
+        lane.failures = 0;
     lane.job.answered = true;
+    lane.job.connectionFailures = 0;
     m_lastOutcome = m_clock.now();
     const SendingCursor cursor = lane.job.cursor;
     const RecipientPtr recipient = cursor.recipient;
@@ -472,20 +478,26 @@ void MailSenderController::messageDelivered(Lane& lane, bool delivered, const Sm
     else
         recipient->setStatus(status);
     ++(delivered ? m_result.delivered : m_result.refused);
-    if (delivered) {
+    if (answer == Answer::Lost) {
+        m_lastRefusals.insert(recipient.get(), detail);
+    } else if (delivered) {
         m_errors = 0;
+        m_lost.clear();
     } else {
         m_lastRefusals.insert(recipient.get(), detail);
         // Only the server's refusals count towards the streak: a message refused here, before
         // the server saw it (a personal attachment missing, an address that cannot go into the
         // envelope), says nothing about the server, and a run of such recipients must not end
         // the run as if the server refused everything.
-        if (detail.reply.isValid() && ++m_errors > MaxConsecutiveErrors) {
-            // A server that refuses everything: the run ends as failed, like a lost connection.
-            m_result.connectionFailure = detail;
-            m_result.failed = true;
-            finalizeSending();
-            return;
+        if (detail.reply.isValid()) {
+            m_lost.clear(); // the server is there
+            if (++m_errors > MaxConsecutiveErrors) {
+                // A server that refuses everything: the run ends as failed, like a lost connection.
+                m_result.connectionFailure = detail;
+                m_result.failed = true;
+                finalizeSending();
+                return;
+            }
         }
     }
     if (m_modifies <= 10) {
@@ -500,38 +512,56 @@ void MailSenderController::messageDelivered(Lane& lane, bool delivered, const Sm
         lane.job = Job();
         if (recipient->status() == Recipient::StatusSent)
             m_lastRefusals.remove(recipient.get());
-        // The first recipient settled: from now on the reset before the run is for good.
-        if (!m_resetUndo.isEmpty())
-            m_listener.resetTakesEffect(std::exchange(m_resetUndo, {}));
-        m_listener.recipientSettled(cursor.group, cursor.groupIndex, recipient, cursor.recipientIndex);
+        if (answer == Answer::Lost && !m_resetUndo.isEmpty()) {
+            m_unheardSettled.append({cursor.group, cursor.groupIndex, recipient, cursor.recipientIndex});
+        } else {
+            // The first recipient settled: from now on the reset before the run is for good.
+            if (!m_resetUndo.isEmpty())
+                m_listener.resetTakesEffect(std::exchange(m_resetUndo, {}));
+            for (const Settled& lost : std::exchange(m_unheardSettled, {}))
+                m_listener.recipientSettled(lost.group, lost.groupIndex, lost.recipient, lost.recipientIndex);
+            m_listener.recipientSettled(cursor.group, cursor.groupIndex, recipient, cursor.recipientIndex);
+        }
     }
     incSendingProgress();
     // The listener may have cancelled the run.
     if (!isRunPhase())
         return;
-    lane.readyAt = m_lastOutcome + m_delay;
+    lane.readyAt = std::max(answer == Answer::Lost ? lane.readyAt : 0ms, m_lastOutcome + m_delay);
     pump();
 }
 
 void MailSenderController::connectionFailed(Lane& lane, const SmtpOutcome& detail)
 {
-    if (!severalConnections() || detail.failsEveryConnection()) {
+    if (detail.failsEveryConnection()) {
         sendingFailed(detail);
         return;
     }
     if (!isRunPhase())
         return;
-    // Another connection can carry the message: it goes back to the head of the queue, in order.
-    lane.delivering = false;
     lane.transport.closeConnection();
-    const auto before = std::find_if(m_requeued.begin(), m_requeued.end(), [&](const Job& job) {
-        return std::pair(job.cursor.groupIndex, job.cursor.recipientIndex) >
-               std::pair(lane.job.cursor.groupIndex, lane.job.cursor.recipientIndex);
-    });
-    m_requeued.insert(before, lane.job);
-    lane.job = Job();
     m_result.connectionFailure = detail;
-    if (++lane.failures >= ConnectionAttempts)
+    if (++lane.job.connectionFailures >= MessageAttempts) {
+        // The connection failed on this message twice: the message is what the server cannot
+        // take (a 421 at the end of its data, say), not the connection. Unless that keeps
+        // happening, its recipient fails and the run goes on with the next over a new connection.
+        // Should the server turn out to be down, the recipient gets back what it had before, or
+        // the failure a refusal of one of its letters earlier in this run gave it.
+        const RecipientPtr& recipient = lane.job.cursor.recipient;
+        const bool refused = severalConnections() ? lane.job.pending == Recipient::StatusFailed
+                                                  : recipient->status() == Recipient::StatusFailed;
+        if (m_lost.size() >= MaxLostMessagesInARow) {
+            sendingFailed(detail);
+            return;
+        }
+        m_lost.append({recipient, refused ? Recipient::StatusFailed : lane.job.cursor.statusBefore});
+        lane.readyAt = m_clock.now() + ConnectionRetryDelay;
+        messageDelivered(lane, Answer::Lost, detail);
+        return;
+    }
+    // With several connections one that keeps failing is retired; with one, the messages lost
+    // in a row tell whether the server is down.
+    if (severalConnections() && ++lane.failures >= ConnectionAttempts)
         lane.retired = true;
     else
         lane.readyAt = m_clock.now() + ConnectionRetryDelay;
@@ -541,6 +571,15 @@ void MailSenderController::connectionFailed(Lane& lane, const SmtpOutcome& detai
         sendingFailed(detail);
         return;
     }
+    // The message goes again over a new connection (this one after its wait, or another), at
+    // the head of the queue, in order.
+    lane.delivering = false;
+    const auto before = std::find_if(m_requeued.begin(), m_requeued.end(), [&](const Job& job) {
+        return std::pair(job.cursor.groupIndex, job.cursor.recipientIndex) >
+               std::pair(lane.job.cursor.groupIndex, lane.job.cursor.recipientIndex);
+    });
+    m_requeued.insert(before, lane.job);
+    lane.job = Job();
     pump();
 }
 
@@ -599,6 +638,10 @@ void MailSenderController::finalizeSending()
     if (m_phase == Phase::Finishing)
         return;
     restoreUnfinishedRecipients();
+    // A run that failed for its server, or whose reset never took effect, lost nothing for good.
+    if (m_result.connectionFailed || !m_resetUndo.isEmpty())
+        restoreLostMessages();
+    m_unheardSettled.clear();
     undoReset();
     if (m_pumpTimer) {
         // A wait for the rate limit may be long; it must not wake a later run.
@@ -669,6 +712,21 @@ void MailSenderController::restoreUnfinished(const Job& job, bool complete)
     // a recipient who had only some of its letters stays as it was, so Continue gives it the rest.
     if (job.pending == Recipient::StatusFailed || (complete && job.pending == Recipient::StatusSent))
         recipient->setStatus(job.pending);
+}
+
+void MailSenderController::restoreLostMessages()
+{
+    // Nor do they count as messages that went out or were refused.
+    m_index -= int(m_lost.size());
+    m_result.refused -= int(m_lost.size());
+    for (const LostMessage& lost : std::as_const(m_lost)) {
+        if (lost.recipient->status() != Recipient::StatusFailed)
+            continue;
+        lost.recipient->setStatus(lost.statusBefore);
+        if (lost.statusBefore != Recipient::StatusFailed)
+            m_lastRefusals.remove(lost.recipient.get());
+    }
+    m_lost.clear();
 }
 
 void MailSenderController::closeConnections()

@@ -34,6 +34,11 @@ class SendingClock;
 // a save in the middle of the run never shows a recipient as sent who still waits for letters.
 // A connection that fails hands its message back to the queue and is tried once more; one that
 // fails twice in a row is retired, and the run fails only when no connection is left.
+// A message on which the connection fails (dropped, 421) goes again once, over a new connection;
+// when that fails too the message is to blame, its recipient is marked failed with the reason
+// and the run goes on. Only when messages are lost that way several in a row, with nothing the
+// server accepted or refused between them, is the server to blame: the run fails and those
+// recipients get back the status they had, so that Continue sends them.
 //
 // The reset before a run (Anew, or every recipient sent) takes effect with the run's first
 // settled recipient (the listener hears resetTakesEffect() just before); a run that ends before
@@ -69,6 +74,10 @@ public:
     // wait before it is tried again.
     static constexpr int ConnectionAttempts = 2;
     static constexpr std::chrono::milliseconds ConnectionRetryDelay{1000};
+    // Connection failures for one message before it is given up (its recipient failed), and the
+    // messages given up in a row that end the run as failed (the server, not the messages).
+    static constexpr int MessageAttempts = 2;
+    static constexpr int MaxLostMessagesInARow = 2;
 
     MailSenderController(DataProvider& data, MessageTransport& transport, SendingClock& clock,
                          SendingListener& listener);
@@ -118,8 +127,17 @@ private:
     struct Job
     {
         SendingCursor cursor;
-        char pending = 0;      // 'S' or 'F' of its last answered letter; 0: none yet
-        bool answered = false; // the cursor's letter was answered
+        char pending = 0;           // 'S' or 'F' of its last answered letter; 0: none yet
+        bool answered = false;      // the cursor's letter was answered
+        int connectionFailures = 0; // for the cursor's letter
+    };
+    // What the server (or the connection) made of a message.
+    enum class Answer { Delivered, Refused, Lost };
+    // A recipient failed for a lost message, with the status it had before (or its refusal).
+    struct LostMessage
+    {
+        RecipientPtr recipient;
+        char statusBefore = 0;
     };
     enum class JobSource { None, Lane, Requeued, Queue };
 
@@ -146,12 +164,14 @@ private:
     void announceNextMessage(Lane& lane);
     void startPause();
     void throttlingTimer();
-    void messageDelivered(Lane& lane, bool delivered, const SmtpOutcome& detail);
+    void messageDelivered(Lane& lane, Answer answer, const SmtpOutcome& detail);
     void connectionFailed(Lane& lane, const SmtpOutcome& detail);
     void sendingFailed(const SmtpOutcome& detail);
     void incSendingProgress();
     void finalizeSending();
     void restoreUnfinishedRecipients();
+    // The run failed: the messages lost just before were the server's fault, not theirs.
+    void restoreLostMessages();
     void restoreUnfinished(const Job& job, bool complete);
     void closeConnections();
     void stopSending();
@@ -188,6 +208,19 @@ private:
     SendingCounts m_count;
     SendingRunResult m_result;
     QHash<const Recipient*, SmtpOutcome> m_lastRefusals;
+    // Messages given up since the server last answered one.
+    QList<LostMessage> m_lost;
+    // Recipients settled by a lost message while the reset before the run had not taken effect:
+    // heard by the listener only once the server has answered (the server may be down, and then
+    // the run sent nobody anew).
+    struct Settled
+    {
+        GroupPtr group;
+        int groupIndex = 0;
+        RecipientPtr recipient;
+        int recipientIndex = 0;
+    };
+    QList<Settled> m_unheardSettled;
     // The statuses the reset before this run changed, until the run's first recipient settles.
     QList<SendingReset::Change> m_resetUndo;
 

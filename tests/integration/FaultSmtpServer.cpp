@@ -1,5 +1,7 @@
 #include "FaultSmtpServer.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QHostAddress>
 #include <QProcess>
@@ -102,8 +104,13 @@ void FaultSmtpServer::onReadyRead(QTcpSocket* socket)
         if (session.inData) {
             const bool dropOnce = !m_droppedOnce && m_script.dropOnceInDataAfter >= 0 &&
                                   m_messages.size() >= m_script.dropOnceInDataAfter;
+            const auto hasAny = [&session](const QSet<QString>& set) {
+                return std::any_of(session.recipients.cbegin(), session.recipients.cend(),
+                                   [&set](const QString& address) { return set.contains(address); });
+            };
             const bool drop = dropOnce || m_script.dropInData ||
-                              (m_script.dropInDataAfter >= 0 && m_messages.size() >= m_script.dropInDataAfter);
+                              (m_script.dropInDataAfter >= 0 && m_messages.size() >= m_script.dropInDataAfter) ||
+                              hasAny(m_script.droppedRecipients);
             if (drop) {
                 if (session.buffer.isEmpty())
                     return; // let the 354 go out first
@@ -117,6 +124,13 @@ void FaultSmtpServer::onReadyRead(QTcpSocket* socket)
             if (end < 0 && !session.buffer.startsWith(".\r\n"))
                 return;
             const qsizetype length = end < 0 ? 3 : end + 5;
+            if (hasAny(m_script.terminatedRecipients)) {
+                reply(socket, "421 4.4.2 fault.test message data too long, closing connection");
+                if (m_sessions.remove(socket))
+                    --m_open;
+                socket->disconnectFromHost();
+                return;
+            }
             m_messages.append(session.buffer.left(length));
             m_dataReads.append(session.readsInData);
             m_deliveredTo += session.recipients;

@@ -36,6 +36,9 @@ public:
         bool terminateAtMail = false;   // 421 to MAIL FROM, then close
         bool closeAfterMessage = false; // close the connection once a message was taken
         QSet<QString> refusedRecipients;
+        // Messages to these: the line dropped once their data arrives, or 421 at its end.
+        QSet<QString> droppedRecipients;
+        QSet<QString> terminatedRecipients;
         // Sent in the clear right after the 220 to STARTTLS, in the same write, before the
         // handshake: what someone on the way could inject.
         QByteArray afterStartTlsReady;

@@ -122,6 +122,38 @@ TEST_F(SendFaultsTest, aLineDroppedInTheMiddleKeepsEveryStatusTrue)
     EXPECT_FALSE(QFile::exists(StatusJournal::pathFor(m_doc)));
 }
 
+TEST_F(SendFaultsTest, aMessageTheServerCannotTakeFailsOnlyItsRecipient)
+{
+    // The line dropped on one message (or a 421 at the end of its data), with one connection:
+    // the message goes once more over a new connection, then its recipient fails with the reason
+    // and everyone after it gets the letter; Continue does not stop there again.
+    const struct
+    {
+        const char* name;
+        bool terminate;
+        const char* reason;
+    } cases[] = {{"line dropped", false, "closed the connection"}, {"421", true, "421"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FaultSmtpServer server;
+        QSettings(m_settingsPath, QSettings::IniFormat).setValue(u"smtpPort"_s, QString::number(server.listen()));
+        (c.terminate ? server.script().terminatedRecipients
+                     : server.script().droppedRecipients) = {u"r1-2@example.test"_s};
+        CampaignDocument::write(m_doc, 1, 4, 1, {}, u"t"_s);
+        const Run r = send({m_doc});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.startsWith(u"Sending completed successfully\n"_s)) << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(u"Faulty recipients: 1\n"_s)) << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(u"Failed: R1-2 <r1-2@example.test> (G1): "_s)) << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(QString::fromLatin1(c.reason))) << r.out.toStdString();
+        EXPECT_EQ(CampaignDocument::statuses(m_doc, false), u"SFSS"_s);
+        EXPECT_EQ(server.commandCount(u"RCPT TO:<r1-2@example.test>"_s), 2);
+        EXPECT_EQ(server.deliveredTo(),
+                  QStringList({u"r1-1@example.test"_s, u"r1-3@example.test"_s, u"r1-4@example.test"_s}));
+        EXPECT_FALSE(QFile::exists(StatusJournal::pathFor(m_doc)));
+    }
+}
+
 TEST_F(SendFaultsTest, ctrlCCancelsLikeTheCancelButton)
 {
     CampaignDocument::write(m_doc, 1, 6, 1, {}, u"t"_s);

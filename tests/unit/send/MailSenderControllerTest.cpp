@@ -192,7 +192,8 @@ TEST_F(MailSenderControllerTest, aResetBeforeTheRunIsUndoneUnlessARecipientSettl
     };
     const Case cases[] = {
         {"login refused", "SFUU", 1, [](int) { return R::Deny; }, false, "SFUU", 1},
-        {"connection lost", "SFUU", 1, [](int) { return R::Fail; }, false, "SFUU", 1},
+        // Each message goes twice; the third recipient lost in a row shows the server down.
+        {"connection lost", "SFUU", 1, [](int) { return R::Fail; }, false, "SFUU", 6},
         {"cancelled while connecting", "SFUU", 1, [](int) { return R::Hold; }, true, "SFUU", 1},
         {"first letter out, then the login refused", "SFUU", 2, [](int i) { return i == 0 ? R::Accept : R::Deny; },
          false, "SFUU", 2},
@@ -355,19 +356,6 @@ TEST_F(MailSenderControllerTest, noneSentAndSomeFailedCountsAsFailed)
     ASSERT_TRUE(m_listener.result);
     EXPECT_TRUE(m_listener.result->failed);
     EXPECT_EQ(m_listener.result->index, 2);
-}
-
-TEST_F(MailSenderControllerTest, aFailedConnectionEndsTheRunAndKeepsTheStatus)
-{
-    makeDocument(1, 3, 1);
-    recipient(0, 1)->setStatus(Recipient::StatusFailed);
-    m_transport.reply = [](int i, const Recipient&) { return i == 1 ? FakeTransport::Fail : FakeTransport::Accept; };
-    run();
-    EXPECT_EQ(statusesOf(), u"SFU"_s);
-    ASSERT_TRUE(m_listener.result);
-    EXPECT_TRUE(m_listener.result->failed);
-    EXPECT_TRUE(m_listener.result->connectionFailed);
-    EXPECT_EQ(m_listener.statuses.last(), u"Failed"_s);
 }
 
 TEST_F(MailSenderControllerTest, cancelDuringAMessageADelayAndAPause)
@@ -535,6 +523,62 @@ TEST_F(MailSenderControllerTest, onlyRefusalsInARowFailTheRun)
         EXPECT_EQ(m_listener.result->delivered + m_listener.result->refused, c.messages);
         EXPECT_EQ(m_listener.result->notTried(), c.recipients * c.letters - c.messages);
         EXPECT_EQ(m_listener.statuses.last(), c.failed ? u"Failed"_s : u"Finished"_s);
+    }
+}
+
+TEST_F(MailSenderControllerTest, aMessageTheConnectionFailsOnGoesOnceMoreThenFailsItsRecipient)
+{
+    // 'F' fails the connection (a drop, a 421). The message goes again over a new connection
+    // after a wait; failing again it fails its recipient with the reason and the run goes on.
+    // Only messages lost in a row, with nothing the server answered between, end the run: then
+    // the server is down and the lost recipients get their status back for Continue.
+    const struct
+    {
+        const char* name;
+        const char* before;
+        const char* pattern;
+        const char* after;
+        int messages;
+        bool failed;
+    } cases[] = {
+        {"fails once, goes again", "UUU", "AF", "SSS", 4, false},
+        {"fails twice, its recipient fails", "UUU", "AFF", "SFS", 4, false},
+        {"lost up to the limit in a row", "UUUU", "FFFF", "FFSS", 6, false},
+        {"a delivery between lost messages", "UUUUUU", "FFAFFAFF", "FSFSFS", 9, false},
+        {"a refusal between lost messages", "UUUUU", "FFRFFFF", "FFFFS", 8, false},
+        {"server down", "UFUU", "FFFFFF", "UFUU", 6, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int count = int(qstrlen(c.before));
+        makeDocument(1, count, 1);
+        for (int i = 0; i < count; ++i)
+            recipient(0, i)->setStatus(c.before[i]);
+        m_transport.sent.clear();
+        m_transport.sentAt.clear();
+        m_listener.result.reset();
+        m_transport.reply = replies(QString::fromLatin1(c.pattern));
+        run();
+        EXPECT_EQ(statusesOf(), QString::fromLatin1(c.after));
+        EXPECT_EQ(m_transport.sent.size(), c.messages);
+        ASSERT_TRUE(m_listener.result);
+        EXPECT_EQ(m_listener.result->failed, c.failed);
+        EXPECT_EQ(m_listener.result->connectionFailed, c.failed);
+        EXPECT_EQ(m_listener.statuses.last(), c.failed ? u"Failed"_s : u"Finished"_s);
+        // Messages lost to a server that is down do not count as sent either.
+        EXPECT_EQ(m_listener.result->index, c.failed ? 0 : count);
+        // Each message that failed goes again only after the wait, over a new connection.
+        for (int i = 1; i < qMin(int(qstrlen(c.pattern)), int(m_transport.sentAt.size())); ++i)
+            if (c.pattern[i - 1] == 'F')
+                EXPECT_GE(m_transport.sentAt.at(i) - m_transport.sentAt.at(i - 1),
+                          MailSenderController::ConnectionRetryDelay.count());
+        // A recipient failed for a lost message is in the summary with the connection's reason.
+        int listed = 0;
+        for (int i = 0; i < count; ++i)
+            listed += c.after[i] == 'F' ? 1 : 0;
+        ASSERT_EQ(m_listener.result->failures.size(), c.failed ? 1 : listed);
+        if (listed > 0)
+            EXPECT_EQ(m_listener.result->failures.first().outcome.reply.code, 550);
     }
 }
 
