@@ -113,7 +113,12 @@ bool CliDocumentSession::recoverInterruptedRun()
     const DocumentRecovery::Result recovery = DocumentRecovery::recover(m_document, m_path);
     if (!recovery.found)
         return true;
-    if (recovery.replay.ok)
+    if (recovery.replay.empty)
+        m_streams.err << QCoreApplication::translate("CliDocumentSession",
+                                                     "letterfall-cli %1: removed the empty status journal “%2” of an "
+                                                     "interrupted run: it held no status\n")
+                             .arg(m_command, StatusJournal::pathFor(m_path));
+    else if (recovery.replay.ok)
         m_streams.err << QCoreApplication::translate(
                              "CliDocumentSession",
                              "letterfall-cli %1: recovered %2 status(es) of %n recipient(s) of an interrupted run "

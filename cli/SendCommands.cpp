@@ -455,7 +455,9 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
             streams.out << QCoreApplication::translate("SendCommands", "  of them sent in an earlier run: %1\n")
                                .arg(result.resetUndone ? result.counts.sent : sentBefore);
     }
-    if (result.connectionFailed || (result.failed && result.connectionFailure.reply.isValid()))
+    if (!result.problem.isEmpty())
+        streams.out << QCoreApplication::translate("SendCommands", "Stopped: %1\n").arg(result.problem);
+    else if (result.connectionFailed || (result.failed && result.connectionFailure.reply.isValid()))
         streams.out << QCoreApplication::translate("SendCommands", "Server: ") << result.connectionFailure.describe()
                     << u'\n';
     if (result.connectionFailed && !result.connectionFailure.untrustedCertificate.isNull())

@@ -48,6 +48,14 @@ DocumentRecovery::Result DocumentRecovery::recover(DataProvider& document, const
     result.found = true;
     result.runTime = info.lastModified();
     result.replay = StatusJournal::replay(document, journalPath);
+    if (result.replay.empty) {
+        // A run that could not write its journal's first line journaled nothing: the file only
+        // stands in the way.
+        StatusJournal journal(documentPath);
+        if (!journal.remove(&result.error))
+            result.ok = false;
+        return result;
+    }
     if (!result.replay.ok) {
         // Unreadable or no journal at all: kept for a person to look at, never lost.
         result.ok = false;
@@ -84,7 +92,12 @@ QString DocumentRecovery::Result::describe() const
         return {};
     QStringList parts;
     const QString when = QLocale().toString(runTime, QLocale::ShortFormat);
-    if (replay.ok)
+    if (replay.empty)
+        parts.append(QCoreApplication::translate("DocumentRecovery",
+                                                 "An empty status journal of an interrupted run (written %1) was "
+                                                 "removed: it held no status.")
+                         .arg(when));
+    else if (replay.ok)
         parts.append(QCoreApplication::translate("DocumentRecovery",
                                                  "The statuses of %n recipient(s) were recovered from a run that was "
                                                  "interrupted (its last status was written %1).",

@@ -500,6 +500,9 @@ void MailSenderController::messageDelivered(Lane& lane, Answer answer, const Smt
             }
         }
     }
+    // Counted before the listener hears of the recipient: should that stop the run (a journal
+    // that cannot be written), the summary still counts the message the server took.
+    ++m_index;
     if (m_modifies <= 10) {
         ++m_modifies;
     } else {
@@ -596,7 +599,6 @@ void MailSenderController::sendingFailed(const SmtpOutcome& detail)
 
 void MailSenderController::incSendingProgress()
 {
-    ++m_index;
     const int barBefore = m_progress;
     setProgress(m_index, m_count.total, 1);
     const std::chrono::milliseconds now = m_clock.now();
@@ -630,6 +632,17 @@ void MailSenderController::cancelPressed()
         return;
     setPrompt(tr("Aborting sending:"));
     m_result.aborted = true;
+    finalizeSending();
+}
+
+void MailSenderController::stopForProblem(const QString& problem)
+{
+    if (!isRunPhase() && m_phase != Phase::Pausing)
+        return;
+    const SendingCallStack::Scope step;
+    m_listener.cancelEnabledChanged(false);
+    m_result.failed = true;
+    m_result.problem = problem;
     finalizeSending();
 }
 

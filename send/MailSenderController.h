@@ -100,6 +100,9 @@ public:
     void resetSendingAttributes();
     // The Cancel button of the progress window.
     void cancelPressed();
+    // Ends the run at once as failed, for a problem around it (a journal or a document that
+    // cannot be written), which the summary carries; the user did nothing.
+    void stopForProblem(const QString& problem);
 
     // Waits before the first message and before the summary (1 s each by default); the
     // benchmark and tests may shorten them.
@@ -167,6 +170,7 @@ private:
     void messageDelivered(Lane& lane, Answer answer, const SmtpOutcome& detail);
     void connectionFailed(Lane& lane, const SmtpOutcome& detail);
     void sendingFailed(const SmtpOutcome& detail);
+    // Reports the outcome counted last (m_index).
     void incSendingProgress();
     void finalizeSending();
     void restoreUnfinishedRecipients();

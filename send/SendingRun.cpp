@@ -270,15 +270,18 @@ void SendingRun::reset()
     });
 }
 
-bool SendingRun::save()
+bool SendingRun::save(QString* error)
 {
     // Should the save fail, the journal is what holds the statuses. A journal that cannot be
-    // synced cancels the run, and then the document is all the more worth saving.
+    // synced stops the run, and then the document is all the more worth saving.
     if (m_journal && !m_journalFailed)
         syncJournal();
     const DocumentResult result = m_document.saveData(m_path);
     if (result.failed()) {
-        Q_EMIT problemOccurred(result.message);
+        if (error)
+            *error = result.message;
+        else
+            Q_EMIT problemOccurred(result.message);
         return false;
     }
     return true;
@@ -324,8 +327,17 @@ void SendingRun::settled(const GroupPtr& group, int groupIndex, const RecipientP
             // Between two recipients every status in memory is settled: the document can be
             // saved as it stands, and then the journal holds nothing it does not.
             const std::chrono::milliseconds started = m_clock->now();
-            if (save())
-                m_journal->remove();
+            QString error;
+            if (!save(&error)) {
+                // A disk that cannot take the document will not take the rest of the run's
+                // statuses for long either: the run stops while the journal still holds them.
+                const QString problem = QCoreApplication::translate("SendingRun", "%1; the run is stopped").arg(error);
+                Q_EMIT problemOccurred(problem);
+                m_engine->stopForProblem(problem);
+                Q_EMIT recipientSettled(group, groupIndex, recipient, recipientIndex);
+                return;
+            }
+            m_journal->remove();
             m_lastSaveEnded = m_clock->now();
             m_lastSaveTook = m_lastSaveEnded - started;
         }
@@ -396,10 +408,12 @@ bool SendingRun::syncJournal()
 
 void SendingRun::journalFailed(const QString& error)
 {
-    // Without the journal a crash could send twice: the run stops the way Cancel does.
+    // Without the journal a crash could send twice: the run stops at once, as failed (the user
+    // did nothing), and the document is saved with what was sent.
     m_journalFailed = true;
-    Q_EMIT problemOccurred(QCoreApplication::translate("SendingRun", "%1; the run is cancelled").arg(error));
-    m_engine->cancelPressed();
+    const QString problem = QCoreApplication::translate("SendingRun", "%1; the run is stopped").arg(error);
+    Q_EMIT problemOccurred(problem);
+    m_engine->stopForProblem(problem);
 }
 
 void SendingRun::engineFoundNothing()

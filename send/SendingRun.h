@@ -128,7 +128,7 @@ public:
 
     // After the end: the summary (absent when nothing was sent: the question was cancelled or
     // there was nothing to send), whether the final save went through, whether a journal write
-    // failed (which cancelled the run).
+    // failed (which stopped the run).
     const std::optional<SendingRunResult>& result() const { return m_result; }
     bool saved() const { return m_saved; }
     // The answer to the Continue/Anew question; absent when it was not asked.
@@ -173,9 +173,9 @@ Q_SIGNALS:
     void recipientSettled(const GroupPtr& group, int groupIndex, const RecipientPtr& recipient, int recipientIndex);
     // Statuses changed in bulk: lists should be redrawn.
     void recipientsChanged();
-    // A save, a journal write or the replay of a journal went wrong; message says what and what
-    // became of the run (a journal that cannot be written cancels it, so that a crash cannot
-    // send twice).
+    // A save, a journal write or the replay of a journal went wrong; message says what (with the
+    // system's reason) and what became of the run (a journal or an intermediate save that cannot
+    // be written stops it as failed, so that a crash cannot send twice).
     void problemOccurred(const QString& message);
     // The run is over, the document saved and the journal closed; result() holds the summary.
     void finished();
@@ -194,7 +194,8 @@ private:
     void setPhase(Phase phase);
     void startEngine();
     void secretsRead();
-    bool save();
+    // Saves the document; a failure goes to error, or without one to problemOccurred().
+    bool save(QString* error = nullptr);
     bool intermediateSaveDue();
     // Starts a sync of the journal now, or once JournalSyncInterval has passed since the last
     // one started and it is over; syncJournal() waits for the disk. A failure cancels the run.

@@ -31,6 +31,9 @@ struct SendingRunResult
     // The connection failure that ended the run, when one did.
     bool connectionFailed = false;
     SmtpOutcome connectionFailure;
+    // What stopped the run when nothing on the server's side did (a journal or a document that
+    // could not be written, with the system's reason); the run counts as failed.
+    QString problem;
     QList<Failure> failures;
     // The reset before the run (Anew) was taken back: the run ended before any recipient had
     // all its letters, so every status it had reset is as it was before the run.

@@ -70,25 +70,55 @@ bool StatusJournal::openForAppend(QString* error)
 {
     if (m_file.isOpen())
         return true;
-    const bool fresh = !exists();
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    const bool existed = exists();
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         if (error)
             *error = QCoreApplication::translate("StatusJournal", "cannot write the status journal “%1”: %2")
                          .arg(m_file.fileName(), m_file.errorString());
         return false;
     }
-    if (fresh) {
+    // A journal left empty (a disk that was full when it was made) gets its header now: lines
+    // without one would make it no journal at all.
+    if (!existed || m_file.size() == 0) {
         // The journal's own name must survive a power cut too.
-        if (m_file.write(Header) != Header.size() || !m_file.flush() || ::fdatasync(m_file.handle()) != 0 ||
-            !syncDirectoryOf(m_file.fileName())) {
+        int failure = writeAll(Header);
+        if (failure == 0 && (::fdatasync(m_file.handle()) != 0 || !syncDirectoryOf(m_file.fileName())))
+            failure = errno;
+        if (failure != 0) {
             if (error)
-                *error = QCoreApplication::translate("StatusJournal", "cannot write the status journal “%1”")
-                             .arg(m_file.fileName());
+                *error = QCoreApplication::translate("StatusJournal", "cannot write the status journal “%1”: %2")
+                             .arg(m_file.fileName(), systemErrorString(failure));
             m_file.close();
+            // Nothing was journaled: an empty or cut file left behind would only stand in the
+            // way of the next run.
+            if (!existed || QFileInfo(m_file.fileName()).size() < Header.size())
+                QFile::remove(m_file.fileName());
             return false;
         }
     }
     return true;
+}
+
+int StatusJournal::writeAll(const QByteArray& bytes)
+{
+    const int fd = m_file.handle();
+    const off_t before = ::lseek(fd, 0, SEEK_END);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int failure = n < 0 ? errno : ENOSPC;
+            // A line cut short would be dropped by the replay anyway; the next append must not
+            // follow it on the same line.
+            if (done > 0 && before >= 0 && ::ftruncate(fd, before) != 0)
+                return failure; // the cut line stays, and the replay skips it
+            return failure;
+        }
+        done += n;
+    }
+    return 0;
 }
 
 bool StatusJournal::append(int groupIndex, int recipientIndex, const QString& address, char status, QString* error)
@@ -114,11 +144,12 @@ bool StatusJournal::write(const QByteArray& lines, QString* error)
 {
     if (!openForAppend(error))
         return false;
-    // QFile's flush() is the write() to the system; the disk follows with sync().
-    if (m_file.write(lines) != lines.size() || !m_file.flush()) {
+    // Written straight to the system (the disk follows with sync()), so that a failure names its
+    // cause ("No space left on device").
+    if (const int failure = writeAll(lines); failure != 0) {
         if (error)
             *error = QCoreApplication::translate("StatusJournal", "cannot write the status journal “%1”: %2")
-                         .arg(m_file.fileName(), m_file.errorString());
+                         .arg(m_file.fileName(), systemErrorString(failure));
         return false;
     }
     m_unsynced = true;
@@ -206,6 +237,12 @@ StatusJournal::Replay StatusJournal::replay(DataProvider& document, const QStrin
         return result;
     }
     const QByteArray data = file.readAll();
+    if (Header.startsWith(data) && data.size() < Header.size()) {
+        // Empty or cut within its header (the disk was full when the run began): nothing was
+        // journaled in it.
+        result.empty = true;
+        return result;
+    }
     if (!data.startsWith(Header)) {
         result.ok = false;
         result.error = QCoreApplication::translate("StatusJournal", "“%1” is not a status journal").arg(journalPath);

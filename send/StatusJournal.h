@@ -31,6 +31,8 @@ public:
         int skipped = 0;
         // The recipients the applied lines are about.
         int recipients = 0;
+        // The journal holds no status at all (empty, or cut within its header).
+        bool empty = false;
         bool ok = true;
         QString error;
     };
@@ -76,6 +78,9 @@ private:
     bool openForAppend(QString* error);
     // Writes lines to the file with one write.
     bool write(const QByteArray& lines, QString* error);
+    // Writes bytes at the end of the open file; 0 or the errno of the failure (what a failure
+    // left of them is cut off again).
+    int writeAll(const QByteArray& bytes);
     // Waits for the background sync, if any; false with error when it failed.
     bool finishBackgroundSync(QString* error);
 

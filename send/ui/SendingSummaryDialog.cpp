@@ -50,7 +50,9 @@ SendingSummaryDialog::SendingSummaryDialog(const SendingRunResult& result, QWidg
     }
     QString text = m_message;
     text.replace(u'\r', u'\n');
-    if (result.connectionFailed)
+    if (!result.problem.isEmpty())
+        text += u"\n\n"_s + result.problem;
+    else if (result.connectionFailed)
         text += u"\n\n"_s + result.connectionFailure.describe();
     if (result.resetUndone)
         text += u"\n\n"_s + tr("No recipient received all their messages, so every status is as it was before Anew.");

@@ -3,6 +3,7 @@
 // and an untitled document.
 #include "send/SendingRun.h"
 #include "model/DataProvider.h"
+#include "send/DocumentRecovery.h"
 #include "send/StatusJournal.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/MemorySecretStore.h"
@@ -132,14 +133,76 @@ TEST_F(SendingRunTest, aJournalThatCannotBeWrittenCancelsTheRunAndTheDocumentKee
     EXPECT_FALSE(run.isRunning());
     EXPECT_TRUE(run.journalFailed());
     ASSERT_EQ(m_listener.problems.size(), 1);
-    EXPECT_TRUE(m_listener.problems.first().endsWith(u"; the run is cancelled"_s))
+    EXPECT_TRUE(m_listener.problems.first().endsWith(u"; the run is stopped"_s))
         << m_listener.problems.first().toStdString();
+    // Stopped as failed, not as if the user had cancelled, and the counts agree: the message the
+    // server took is counted where its recipient is.
     ASSERT_TRUE(run.result());
-    EXPECT_TRUE(run.result()->aborted);
-    EXPECT_EQ(m_listener.title, u"Sending aborted by user"_s);
+    EXPECT_FALSE(run.result()->aborted);
+    EXPECT_TRUE(run.result()->failed);
+    EXPECT_EQ(run.result()->problem, m_listener.problems.first());
+    EXPECT_EQ(m_listener.title, u"Sending failed"_s);
+    EXPECT_EQ(run.result()->index, 1);
+    EXPECT_EQ(run.result()->counts.sent, 1);
     EXPECT_TRUE(run.saved());
     EXPECT_EQ(statusesOnDisk(), u"SUUU"_s);
     EXPECT_EQ(m_listener.ended, 1);
+}
+
+TEST_F(SendingRunTest, aFullDiskStopsTheRunWithTheSystemsReason)
+{
+    if (!QFile::exists(u"/dev/full"_s))
+        GTEST_SKIP() << "no /dev/full here";
+    ASSERT_FALSE(m_document.saveData(m_path).failed());
+    // The journal on a full disk: its first line cannot be written.
+    ASSERT_TRUE(QFile::link(u"/dev/full"_s, StatusJournal::pathFor(m_path)));
+    SendingRun run(m_document, m_path, services());
+    m_listener.follow(run);
+    ASSERT_TRUE(run.prepare());
+    run.start(SendingStartValues{100, false, 0, 1, 1}.pace());
+    m_clock.runUntilIdle();
+    ASSERT_EQ(m_listener.problems.size(), 1);
+    EXPECT_TRUE(m_listener.problems.first().endsWith(u": No space left on device; the run is stopped"_s))
+        << m_listener.problems.first().toStdString();
+    EXPECT_EQ(m_transport->sent.size(), 1);
+    ASSERT_TRUE(run.result());
+    EXPECT_EQ(m_listener.title, u"Sending failed"_s);
+    EXPECT_EQ(run.result()->index, run.result()->counts.sent);
+    EXPECT_EQ(statusesOnDisk(), u"SUUU"_s);
+    EXPECT_FALSE(QFile::exists(StatusJournal::pathFor(m_path)));
+}
+
+TEST_F(SendingRunTest, aDocumentThatCannotBeSavedStopsTheRunAndTheJournalKeepsItsStatuses)
+{
+    ASSERT_FALSE(m_document.saveData(m_path).failed());
+    // The document's folder moves away while the journal is open: the journal still takes its
+    // lines, the intermediate save after the second recipient cannot be written.
+    const QString moved = m_dir.path() + u"-moved"_s;
+    reply = [this, moved](int i, const Recipient&) {
+        if (i == 1)
+            QDir().rename(m_dir.path(), moved);
+        return FakeTransport::Accept;
+    };
+    SendingRun run(m_document, m_path, services());
+    run.setSaveEvery(2);
+    m_listener.follow(run);
+    ASSERT_TRUE(run.prepare());
+    run.start(SendingStartValues{100, false, 0, 1, 1}.pace());
+    m_clock.runUntilIdle();
+    QDir().rename(moved, m_dir.path());
+    ASSERT_FALSE(m_listener.problems.isEmpty());
+    EXPECT_TRUE(m_listener.problems.first().endsWith(u"No such file or directory; the run is stopped"_s))
+        << m_listener.problems.first().toStdString();
+    EXPECT_EQ(m_transport->sent.size(), 2);
+    ASSERT_TRUE(run.result());
+    EXPECT_EQ(m_listener.title, u"Sending failed"_s);
+    EXPECT_FALSE(run.saved());
+    // The journal holds both statuses for the next opening.
+    DataProvider reopened;
+    ASSERT_FALSE(reopened.loadData(m_path).failed());
+    const DocumentRecovery::Result recovery = DocumentRecovery::recover(reopened, m_path);
+    EXPECT_TRUE(recovery.ok) << recovery.error.toStdString();
+    EXPECT_EQ(statusesOnDisk(), u"SSUU"_s);
 }
 
 TEST_F(SendingRunTest, anUntitledDocumentIsSentWithoutJournalOrSaves)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -84,6 +85,55 @@ TEST_F(StatusJournalTest, aFileThatIsNoJournalIsRefused)
 
 // Sorted or edited between the crash and the opening: each line still finds its recipient by
 // address in its group, and a recipient two lines name is one recipient.
+TEST_F(StatusJournalTest, anEmptyOrCutJournalIsRemovedAndTheNextRunWritesAWholeOne)
+{
+    // A full disk when the run began leaves a journal without its first line. It holds no status:
+    // the next opening removes it and says so instead of refusing the document, and a run that
+    // finds it appends only after writing the header.
+    const QString journalPath = StatusJournal::pathFor(m_doc);
+    ASSERT_FALSE(m_data.saveData(m_doc).failed());
+    for (const QByteArray& contents : {QByteArray(), QByteArray("letterfall-stat")}) {
+        SCOPED_TRACE(contents.constData());
+        {
+            QFile file(journalPath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        const DocumentRecovery::Result recovery = DocumentRecovery::recover(m_data, m_doc);
+        EXPECT_TRUE(recovery.found);
+        EXPECT_TRUE(recovery.ok) << recovery.error.toStdString();
+        EXPECT_TRUE(recovery.keptAs.isEmpty());
+        EXPECT_TRUE(recovery.describe().contains(u"empty status journal"_s)) << recovery.describe().toStdString();
+        EXPECT_FALSE(QFile::exists(journalPath));
+    }
+    {
+        QFile file(journalPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    {
+        StatusJournal journal(m_doc);
+        ASSERT_TRUE(journal.append(0, 1, u"a2@x.test"_s, 'S'));
+    }
+    const StatusJournal::Replay replay = StatusJournal::replay(m_data, journalPath);
+    EXPECT_TRUE(replay.ok) << replay.error.toStdString();
+    EXPECT_EQ(replay.applied, 1);
+    EXPECT_EQ(statuses(), u"USU"_s);
+}
+
+TEST_F(StatusJournalTest, aWriteThatFailsNamesTheSystemsReasonAndLeavesNoEmptyJournal)
+{
+    // /dev/full answers every write with ENOSPC, as a full disk does.
+    if (!QFile::exists(u"/dev/full"_s))
+        GTEST_SKIP() << "no /dev/full here";
+    const QString journalPath = StatusJournal::pathFor(m_doc);
+    ASSERT_TRUE(QFile::link(u"/dev/full"_s, journalPath));
+    StatusJournal journal(m_doc);
+    QString error;
+    EXPECT_FALSE(journal.append(0, 0, u"a1@x.test"_s, 'S', &error));
+    EXPECT_TRUE(error.endsWith(u": No space left on device"_s)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo(journalPath).isSymLink());
+}
+
 TEST_F(StatusJournalTest, linesFollowTheirRecipientsWhenTheListWasSortedSince)
 {
     GroupPtr a = m_data.groups().first();
