@@ -2,6 +2,7 @@
 
 #include "cli/CliCommandLine.h"
 #include "import/BounceClassifier.h"
+#include "model/BoundedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -60,16 +61,14 @@ int classify(const QStringList& files, CliStreams& streams)
 {
     int status = CliExit::success;
     for (const QString& path : files) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize) {
-            streams.err << QCoreApplication::translate("BounceCommands",
-                                                       "letterfall-cli bounces: cannot read “%1”: %2\n")
-                               .arg(path, file.isOpen() ? QCoreApplication::translate("BounceCommands", "too large")
-                                                        : file.errorString());
+        const BoundedFile::Result file = BoundedFile::read(path, MaxFileSize);
+        if (!file.ok()) {
+            streams.err
+                << QCoreApplication::translate("BounceCommands", "letterfall-cli bounces: %1\n").arg(file.error);
             status = CliExit::usageOrIoError;
             continue;
         }
-        const QByteArray contents = file.readAll();
+        const QByteArray& contents = file.bytes;
         for (const QByteArray& message : BounceClassifier::splitMbox(contents))
             streams.out << jsonLine(path, BounceClassifier::classify(message)) << u'\n';
         streams.out.flush();

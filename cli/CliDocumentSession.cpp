@@ -1,6 +1,7 @@
 #include "cli/CliDocumentSession.h"
 
 #include "import/RunProgress.h"
+#include "model/BoundedFile.h"
 #include "send/DocumentRecovery.h"
 
 #include <QFile>
@@ -21,10 +22,10 @@ enum class FileKind { Document, Json, Other };
 
 FileKind kindOf(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const BoundedFile::Result file = BoundedFile::readHead(path, 64);
+    if (!file.ok())
         return FileKind::Document; // let the reader say why it cannot be read
-    const QByteArray head = file.read(64);
+    const QByteArray& head = file.bytes;
     if (head.isEmpty())
         return FileKind::Document;
     if (head.size() >= 5) {

@@ -4,6 +4,7 @@
 #include "cli/CliDocumentSession.h"
 #include "cli/CliOptions.h"
 #include "compose/DocumentJson.h"
+#include "model/BoundedFile.h"
 #include "model/DataProvider.h"
 #include "send/StatusJournal.h"
 
@@ -12,11 +13,17 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace DocumentIoCommands {
 
 namespace {
+
+// The JSON form of a document read by create: far more than any real document, far less than
+// the memory it would take to hold and parse without end.
+constexpr qint64 MaxJsonBytes = qint64(256) * 1024 * 1024;
 
 QString display(const QString& s)
 {
@@ -197,18 +204,18 @@ int runCreate(const QStringList& arguments, CliStreams& streams)
     const QString documentPath = line.argumentValue(CliOptions::Document);
     const QString jsonPath = line.value(fromJsonOption());
 
-    QFile input;
-    const bool opened = jsonPath == u"-"_s ? input.open(stdin, QIODevice::ReadOnly)
-                                           : (input.setFileName(jsonPath), input.open(QIODevice::ReadOnly));
-    if (!opened) {
-        streams.err << QCoreApplication::translate("DocumentIoCommands",
-                                                   "letterfall-cli create: cannot read “%1”: %2\n")
-                           .arg(jsonPath, input.errorString());
-        return CliExit::usageOrIoError;
-    }
-    const QByteArray bytes = input.readAll();
     const QString source =
         jsonPath == u"-"_s ? QCoreApplication::translate("DocumentIoCommands", "standard input") : jsonPath;
+    // Standard input is a stream by nature; a file must be a regular one. Either way the JSON
+    // form of a document is read up to its limit.
+    BoundedFile::Result input = jsonPath == u"-"_s ? BoundedFile::readStream(STDIN_FILENO, source, MaxJsonBytes)
+                                                   : BoundedFile::read(jsonPath, MaxJsonBytes);
+    if (!input.ok()) {
+        streams.err
+            << QCoreApplication::translate("DocumentIoCommands", "letterfall-cli create: %1\n").arg(input.error);
+        return CliExit::usageOrIoError;
+    }
+    const QByteArray bytes = std::move(input.bytes);
     QJsonObject json;
     QString reason;
     if (!DocumentJson::parse(bytes, &json, &reason)) {

@@ -1,5 +1,7 @@
 #include "compose/MimeTypeManager.h"
 
+#include "model/BoundedFile.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// mime.types is a few tens of KB.
+constexpr qint64 MaxSystemFileBytes = qint64(16) * 1024 * 1024;
 
 // The user's file: a magic word, the file version, then the entries, each led by its class version.
 constexpr quint32 fileMagic = 0x4C464D54; // "LFMT"
@@ -127,9 +132,9 @@ bool MimeTypeManager::synchronize() const
 
 void MimeTypeManager::fillStandardMimeTypes()
 {
-    QFile file(m_systemFilePath);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QString text = QString::fromUtf8(file.readAll());
+    const BoundedFile::Result file = BoundedFile::read(m_systemFilePath, MaxSystemFileBytes);
+    if (file.ok()) {
+        const QString text = QString::fromUtf8(file.bytes);
         const QStringList lines = text.split(u'\n');
         for (const QString& line : lines) {
             if (line.startsWith(u'#'))

@@ -1,5 +1,7 @@
 #include "import/SourceLoader.h"
 
+#include "model/BoundedFile.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -29,49 +31,21 @@ QUrl SourceLoader::remoteUrl(const QString& location)
 
 QString SourceLoader::limitText(qint64 maxBytes)
 {
-    constexpr qint64 megabyte = 1024 * 1024;
-    if (maxBytes >= megabyte && maxBytes % megabyte == 0)
-        return QCoreApplication::translate("SourceLoader", "%1 MB").arg(maxBytes / megabyte);
-    return QCoreApplication::translate("SourceLoader", "%1 bytes").arg(maxBytes);
+    return BoundedFile::limitText(maxBytes);
 }
 
 SourceData SourceLoader::readLocalFile(const QString& path, qint64 maxBytes)
 {
+    BoundedFile::Result file = BoundedFile::read(path, maxBytes);
     SourceData result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error =
-            QCoreApplication::translate("SourceLoader", "Cannot read “%1”: %2").arg(path, file.errorString());
-        return result;
-    }
-    const auto tooLarge = [&] {
-        result.bytes.clear();
+    if (file.problem == BoundedFile::Problem::TooLarge)
         result.error =
             QCoreApplication::translate(
                 "SourceLoader", "“%1” is larger than the limit of %2 for an import source; split it into smaller files")
                 .arg(path, limitText(maxBytes));
-        return result;
-    };
-    // A regular file announces its size; a device or pipe is read until it passes the limit.
-    const qint64 announced = file.isSequential() ? -1 : file.size();
-    if (announced > maxBytes)
-        return tooLarge();
-    if (announced > 0)
-        result.bytes.reserve(announced);
-    constexpr qint64 chunk = 1024 * 1024;
-    for (;;) {
-        const QByteArray part = file.read(std::min(chunk, maxBytes + 1 - result.bytes.size()));
-        if (part.isEmpty())
-            break;
-        result.bytes.append(part);
-        if (result.bytes.size() > maxBytes)
-            return tooLarge();
-    }
-    if (file.error() != QFileDevice::NoError) {
-        result.bytes.clear();
-        result.error =
-            QCoreApplication::translate("SourceLoader", "Cannot read “%1”: %2").arg(path, file.errorString());
-    }
+    else
+        result.error = file.error;
+    result.bytes = std::move(file.bytes);
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "model/BXInputStream.h"
 
+#include "model/BoundedFile.h"
+
 #include "model/SystemError.h"
 
 #include <QCoreApplication>
@@ -23,24 +25,12 @@ BXInputStream::~BXInputStream()
 bool BXInputStream::initWithFileName(const QString& path)
 {
     m_path = path;
-    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (m_fd < 0) {
-        m_error =
-            QCoreApplication::translate("BXInputStream", "Cannot open “%1”: %2").arg(path, systemErrorString(errno));
+    // Only a regular file: a named pipe would block the open, a device may never end.
+    m_fd = BoundedFile::openRegular(path, &m_error);
+    if (m_fd < 0)
         return false;
-    }
     struct stat info;
-    if (::fstat(m_fd, &info) != 0) {
-        m_error =
-            QCoreApplication::translate("BXInputStream", "Cannot open “%1”: %2").arg(path, systemErrorString(errno));
-        return false;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        m_error =
-            QCoreApplication::translate("BXInputStream", "Cannot open “%1”: %2").arg(path, systemErrorString(EISDIR));
-        return false;
-    }
-    m_fileSize = S_ISREG(info.st_mode) ? qint64(info.st_size) : -1;
+    m_fileSize = ::fstat(m_fd, &info) == 0 ? qint64(info.st_size) : -1;
     m_buffer.resize(defaultBufferSize);
     return true;
 }

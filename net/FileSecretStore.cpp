@@ -1,5 +1,7 @@
 #include "net/FileSecretStore.h"
 
+#include "model/BoundedFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,13 @@
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A few secrets: a file much larger is not ours.
+constexpr qint64 MaxFileBytes = qint64(1) * 1024 * 1024;
+
+} // namespace
 
 FileSecretStore::FileSecretStore(QString path) : m_path(std::move(path)) {}
 
@@ -58,13 +67,17 @@ bool FileSecretStore::remove(const QString& key)
 QMap<QString, QByteArray> FileSecretStore::load(bool* ok) const
 {
     QMap<QString, QByteArray> entries;
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *ok = !file.exists();
+    if (!QFileInfo::exists(m_path)) {
+        *ok = true;
         return entries;
     }
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
+    const BoundedFile::Result file = BoundedFile::read(m_path, MaxFileBytes);
+    if (!file.ok()) {
+        *ok = false;
+        return entries;
+    }
+    for (const QByteArray& raw : file.bytes.split('\n')) {
+        const QByteArray line = raw.trimmed();
         const qsizetype equals = line.indexOf('=');
         if (equals <= 0)
             continue;

@@ -1,5 +1,6 @@
 #include "send/StatusJournal.h"
 
+#include "model/BoundedFile.h"
 #include "model/DataProvider.h"
 #include "model/SystemError.h"
 
@@ -22,6 +23,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QByteArray Header = "letterfall-status-journal 1\n";
+constexpr qint64 MaxJournalBytes = qint64(512) * 1024 * 1024;
 
 void addLine(QByteArray& lines, int groupIndex, int recipientIndex, const QString& address, char status)
 {
@@ -227,16 +229,17 @@ bool StatusJournal::remove(QString* error)
 StatusJournal::Replay StatusJournal::replay(DataProvider& document, const QString& journalPath)
 {
     Replay result;
-    QFile file(journalPath);
-    if (!file.exists())
+    if (!QFileInfo(journalPath).exists() && !QFileInfo(journalPath).isSymLink())
         return result;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A line per recipient: far below the limit for any real document.
+    const BoundedFile::Result file = BoundedFile::read(journalPath, MaxJournalBytes);
+    if (!file.ok()) {
         result.ok = false;
-        result.error = QCoreApplication::translate("StatusJournal", "cannot read the status journal “%1”: %2")
-                           .arg(journalPath, file.errorString());
+        result.error =
+            QCoreApplication::translate("StatusJournal", "cannot read the status journal: %1").arg(file.error);
         return result;
     }
-    const QByteArray data = file.readAll();
+    const QByteArray& data = file.bytes;
     if (Header.startsWith(data) && data.size() < Header.size()) {
         // Empty or cut within its header (the disk was full when the run began): nothing was
         // journaled in it.

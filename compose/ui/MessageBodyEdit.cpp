@@ -7,6 +7,7 @@
 #include "compose/ui/SpellChecker.h"
 #include "compose/ui/SpellHighlighter.h"
 #include "compose/ui/SpellingMenu.h"
+#include "model/BoundedFile.h"
 #include "model/StringUtilities.h"
 
 #include <QBuffer>
@@ -23,6 +24,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A file goes into the letter whole: more than any message may carry (LetterChecks warns from
+// 10 MB on) is refused before it is read.
+constexpr qint64 MaxInsertedFileBytes = qint64(64) * 1024 * 1024;
 
 QList<QUrl> localFiles(const QMimeData* source)
 {
@@ -75,14 +80,14 @@ QStringList MessageBodyEdit::insertFiles(const QStringList& paths, bool asPictur
 {
     QStringList refused;
     for (const QString& path : paths) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        BoundedFile::Result file = BoundedFile::read(path, MaxInsertedFileBytes);
+        if (!file.ok()) {
             refused.append(path);
-            Q_EMIT fileRefused(tr("The file “%1” could not be read: %2. Check that it exists and that you may read it.")
-                                   .arg(QFileInfo(path).fileName(), file.errorString()));
+            Q_EMIT fileRefused(
+                tr("%1. Check that it is a file you may read, no larger than the limit.").arg(file.error));
             continue;
         }
-        insertFile(QFileInfo(path).fileName(), file.readAll(), asPictures);
+        insertFile(QFileInfo(path).fileName(), std::move(file.bytes), asPictures);
     }
     return refused;
 }

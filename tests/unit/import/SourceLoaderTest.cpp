@@ -130,8 +130,8 @@ TEST(SourceLoader, AcceptsHttpAndHttpsOnly)
     EXPECT_TRUE(missing.bytes.isEmpty());
 }
 
-// Local sources have the downloads' size limit: an endless device fails at the limit instead of
-// filling the memory.
+// Local sources have the downloads' size limit, and a device is refused instead of filling the
+// memory.
 TEST(SourceLoader, LocalFilesHaveTheSizeLimit)
 {
     QTemporaryDir dir;
@@ -144,11 +144,13 @@ TEST(SourceLoader, LocalFilesHaveTheSizeLimit)
     const SourceData fits = SourceLoader::load(atLimit, limits);
     EXPECT_TRUE(fits.ok()) << fits.error.toStdString();
     EXPECT_EQ(fits.bytes.size(), 1000);
-    for (const QString& path : {overLimit, u"/dev/zero"_s}) {
-        const SourceData data = SourceLoader::load(path, limits);
-        EXPECT_TRUE(data.bytes.isEmpty()) << path.toStdString();
-        EXPECT_TRUE(data.error.contains(u"larger than the limit of 1000 bytes"_s)) << data.error.toStdString();
-    }
+    const SourceData data = SourceLoader::load(overLimit, limits);
+    EXPECT_TRUE(data.bytes.isEmpty());
+    EXPECT_TRUE(data.error.contains(u"larger than the limit of 1000 bytes"_s)) << data.error.toStdString();
+    // A device is no source at all: it is not read.
+    const SourceData device = SourceLoader::load(u"/dev/zero"_s, limits);
+    EXPECT_TRUE(device.bytes.isEmpty());
+    EXPECT_EQ(device.error, u"“/dev/zero” is not a regular file"_s);
     EXPECT_EQ(SourceLoader::limitText(DownloadLimits{}.maxBytes), u"256 MB"_s);
 }
 
