@@ -22,7 +22,7 @@ public:
             if (quoted) {
                 if (c == u'"') {
                     if (i + 1 < length && text.at(i + 1) == u'"') {
-                        m_field.append(c);
+                        keep(c);
                         ++i;
                     } else {
                         quoted = false;
@@ -30,9 +30,9 @@ public:
                 } else if (c == u'\r' || c == u'\n' || c == u'\t') {
                     if (c == u'\r' && i + 1 < length && text.at(i + 1) == u'\n')
                         ++i;
-                    m_field.append(u' ');
+                    keep(u' ');
                 } else {
-                    m_field.append(c);
+                    keep(c);
                 }
                 continue;
             }
@@ -62,7 +62,7 @@ public:
                 m_closedQuote = true;
                 continue;
             }
-            m_field.append(c);
+            keep(c);
         }
         if (seen || quoted)
             finishField();
@@ -71,6 +71,17 @@ public:
     }
 
 private:
+    // A field keeps at most maxFieldLength characters once trimmed: what goes past a generous
+    // margin for the spaces the trim removes is not kept, so a field of hundreds of megabytes
+    // (one quote never closed) costs no more memory than the text itself.
+    static constexpr qsizetype MaxKeptField = 64 * DelimitedTextParser::maxFieldLength;
+
+    void keep(QChar c)
+    {
+        if (m_field.size() < MaxKeptField)
+            m_field.append(c);
+    }
+
     bool isDelimiter(QChar c) const
     {
         switch (c.unicode()) {

@@ -1,5 +1,7 @@
 #include "import/ImportRowList.h"
 
+#include <algorithm>
+
 #include <QStringEncoder>
 
 using namespace Qt::StringLiterals;
@@ -21,8 +23,11 @@ ImportRowList::ImportRowList(const QList<ImportRow>& rows)
 void ImportRowList::reserve(qsizetype rows, qsizetype textBytes)
 {
     m_rowEnds.reserve(rows);
+    // Fields are cut to a short length, so a text of a few long fields holds far less than its
+    // size: beyond a few million characters the list grows as it fills instead.
+    constexpr qsizetype MaxReserved = qsizetype(16) * 1024 * 1024;
     if (textBytes > 0)
-        m_text.reserve(textBytes);
+        m_text.reserve(std::min(textBytes, MaxReserved));
 }
 
 void ImportRowList::append(const ImportRow& row)
