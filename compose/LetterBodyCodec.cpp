@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHash>
+#include <QMap>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -170,6 +171,31 @@ GObjectRef<GMimeObject> parseBody(const QByteArray& body, QString* error)
     return object;
 }
 
+// What read() takes from a body: the styled text and each file with a content id (its name,
+// whether it shows as an icon, its bytes). Two bodies that agree on it read alike.
+QByteArray readableContents(GMimeMultipart* related)
+{
+    QByteArray all = GMimeSupport::decodedContent(GMIME_PART(g_mime_multipart_get_part(related, 0)));
+    QMap<QByteArray, QByteArray> files;
+    for (int i = 1; i < g_mime_multipart_get_count(related); ++i) {
+        GMimeObject* child = g_mime_multipart_get_part(related, i);
+        if (!GMIME_IS_PART(child))
+            continue;
+        const char* id = g_mime_part_get_content_id(GMIME_PART(child));
+        if (!id || !*id)
+            continue;
+        const char* name = g_mime_part_get_filename(GMIME_PART(child));
+        const char* display = g_mime_object_get_header(child, displayHeader);
+        QByteArray file = QByteArray(name ? name : "") + '\0' + QByteArray(display ? display : "") + '\0' +
+                          GMimeSupport::decodedContent(GMIME_PART(child));
+        // read() keeps the last file of an id.
+        files.insert(QByteArray(id), file);
+    }
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        all += '\0' + QByteArray::number(it.key().size()) + ':' + it.key() + QByteArray::number(it->size()) + ':' + *it;
+    return all;
+}
+
 std::unique_ptr<QTextDocument> newDocument()
 {
     auto document = std::make_unique<QTextDocument>();
@@ -271,8 +297,11 @@ QByteArray LetterBodyCodec::withPersonalAttachmentPatterns(const QByteArray& bod
     if (!check || rulesOf(GMIME_MULTIPART(check.get())) != rules ||
         g_mime_multipart_get_count(GMIME_MULTIPART(check.get())) != g_mime_multipart_get_count(related))
         return body;
-    // Nor is a body whose styled text no longer reads after GMime wrote its headers anew.
-    if (!read(written) && read(body))
+    // Nor is a body whose styled text no longer reads after GMime wrote its headers anew. Laying
+    // out the text twice is the costly part: when what read() takes is the same, so is the result.
+    const GObjectRef<GMimeObject> original = parseBody(body, nullptr);
+    if (readableContents(GMIME_MULTIPART(check.get())) != readableContents(GMIME_MULTIPART(original.get())) &&
+        !read(written) && read(body))
         return body;
     return written;
 }
