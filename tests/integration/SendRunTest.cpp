@@ -142,7 +142,7 @@ TEST_F(SendFaultsTest, aMessageTheServerCannotTakeFailsOnlyItsRecipient)
         CampaignDocument::write(m_doc, 1, 4, 1, {}, u"t"_s);
         const Run r = send({m_doc});
         EXPECT_EQ(r.status, 0) << r.err.toStdString();
-        EXPECT_TRUE(r.out.startsWith(u"Sending completed successfully\n"_s)) << r.out.toStdString();
+        EXPECT_TRUE(r.out.startsWith(u"Sending completed with 1 failed\n"_s)) << r.out.toStdString();
         EXPECT_TRUE(r.out.contains(u"Faulty recipients: 1\n"_s)) << r.out.toStdString();
         EXPECT_TRUE(r.out.contains(u"Failed: R1-2 <r1-2@example.test> (G1): "_s)) << r.out.toStdString();
         EXPECT_TRUE(r.out.contains(QString::fromLatin1(c.reason))) << r.out.toStdString();
