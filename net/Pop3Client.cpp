@@ -44,8 +44,9 @@ void Pop3Client::restartTimer()
 
 void Pop3Client::startReply(const QByteArray& command)
 {
-    // USER and PASS are named without their argument: a password never goes into a message.
-    const bool login = command.startsWith("USER ") || command.startsWith("PASS ");
+    // USER, PASS and AUTH are named without their argument: a password or token never goes into
+    // a message.
+    const bool login = command.startsWith("USER ") || command.startsWith("PASS ") || m_step == Step::Auth;
     m_awaited = command.isEmpty() ? tr("the greeting") : QString::fromUtf8(login ? command.left(4) : command);
     m_reader.startReply();
     m_deadline->start(m_commandDeadlineMs);
@@ -101,6 +102,68 @@ void Pop3Client::authenticate(const QString& user, const QString& password)
     send("USER " + user.toUtf8(), Step::User);
 }
 
+void Pop3Client::authenticateWithToken(const QString& user, const QString& token)
+{
+    m_tokenRefused = false;
+    if (!m_encrypted && !m_plaintextAuthAllowed) {
+        m_lastError = tr("The access token would go to %1 unencrypted. Choose SSL or STARTTLS in the POP3 settings, "
+                         "or confirm there that this server may receive it in clear text.")
+                          .arg(m_host);
+        post([this] { m_delegate->authenticationFailed(this); });
+        return;
+    }
+    m_user = user;
+    m_password = token;
+    m_offeredMechanisms.clear();
+    send("CAPA", Step::Capa);
+}
+
+void Pop3Client::sendAuth()
+{
+    m_login.emplace(SaslLogin::oauthMechanismFor(m_offeredMechanisms), m_user, m_password);
+    m_login->setServer(m_host, m_port);
+    m_password.clear();
+    m_step = Step::Idle;
+    send("AUTH " + m_login->name() + ' ' + m_login->initialResponse()->wire, Step::Auth);
+}
+
+void Pop3Client::handleAuthLine(const QByteArray& line)
+{
+    if (line.startsWith("+ ") || line == "+") {
+        // The server's status for a refused token; the empty answer (or ^A) ends the exchange and
+        // the -ERR follows.
+        const std::optional<SaslLogin::Response> response = m_login ? m_login->respond(line.mid(2)) : std::nullopt;
+        m_socket->write((response ? response->wire : QByteArray("*")) + "\r\n");
+        restartTimer();
+        return;
+    }
+    const QString failure = m_login ? m_login->oauthFailure() : QString();
+    m_login.reset();
+    if (line.startsWith("+OK")) {
+        sendNextQueued();
+        post([this] { m_delegate->authenticationCompleted(this); });
+        return;
+    }
+    if (!line.startsWith("-ERR")) {
+        fail(&Pop3ClientDelegate::connectionTerminated, tr("The server sent something that is not a POP3 reply"));
+        return;
+    }
+    const QString text = QString::fromUtf8(line.mid(4)).trimmed();
+    m_tokenRefused = true;
+    refuseLogin(failure.isEmpty() ? tr("The server refused the access token: %1").arg(text)
+                                  : tr("The server refused the login: %1 (%2)").arg(failure, text));
+}
+
+void Pop3Client::refuseLogin(const QString& reason)
+{
+    m_queue.clear();
+    m_step = Step::Idle;
+    m_timer->stop();
+    m_deadline->stop();
+    m_lastError = reason;
+    post([this] { m_delegate->authenticationFailed(this); });
+}
+
 void Pop3Client::countMessages()
 {
     send("STAT", Step::Stat);
@@ -139,6 +202,7 @@ void Pop3Client::abandon()
     m_step = Step::Closed;
     m_queue.clear();
     m_password.clear();
+    m_login.reset();
     closeSocket();
 }
 
@@ -271,6 +335,19 @@ void Pop3Client::appendDataBytes(QByteArrayView bytes)
 
 void Pop3Client::handleLine(const QByteArray& line)
 {
+    if (m_step == Step::Auth) {
+        handleAuthLine(line);
+        return;
+    }
+    if (m_step == Step::CapaData) {
+        if (line == ".") {
+            sendAuth();
+            return;
+        }
+        if (line.toUpper().startsWith("SASL "))
+            m_offeredMechanisms = SaslLogin::mechanismsIn(QString::fromLatin1(line.mid(5)));
+        return;
+    }
     if (m_step == Step::UidlData) {
         if (line == ".") {
             QHash<int, QByteArray> ids = std::exchange(m_uniqueIds, {});
@@ -341,6 +418,13 @@ void Pop3Client::handleLine(const QByteArray& line)
         }
         sendNextQueued();
         post([this] { m_delegate->authenticationCompleted(this); });
+        return;
+    case Step::Capa:
+        // A server without CAPA names no mechanism: XOAUTH2 is tried, which every provider takes.
+        if (ok)
+            m_step = Step::CapaData;
+        else
+            sendAuth();
         return;
     case Step::Stat: {
         if (!ok) {
@@ -479,6 +563,7 @@ void Pop3Client::fail(Callback callback, const QString& reason)
     m_step = Step::Closed;
     m_queue.clear();
     m_password.clear();
+    m_login.reset();
     closeSocket();
     post([this, callback] { (m_delegate->*callback)(this); });
 }

@@ -2,6 +2,7 @@
 
 #include "net/LineReader.h"
 #include "net/MailServerClient.h"
+#include "net/SaslLogin.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -13,13 +14,16 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class Pop3ClientDelegate;
 class QSslSocket;
 class QTimer;
 
 // A non-blocking POP3 client (RFC 1939) on the calling thread's event loop: plain, TLS from
-// the first byte, or TLS started with STLS (RFC 2595); USER/PASS; STAT, UIDL, RETR, DELE, QUIT. It does one thing at a
+// the first byte, or TLS started with STLS (RFC 2595); USER/PASS, or AUTH (RFC 5034) with
+// XOAUTH2 or OAUTHBEARER and an OAuth 2.0 token, chosen from the SASL capability (CAPA, RFC 2449);
+// STAT, UIDL, RETR, DELE, QUIT. It does one thing at a
 // time, as asked by its delegate, and reports each step back. Certificates are judged like the SMTP client's: the
 // system's trust store, or exactly the one certificate the user pinned for the server.
 //
@@ -64,6 +68,13 @@ public:
     bool startTls();
     // USER and PASS.
     void authenticate(const QString& user, const QString& password);
+    // CAPA, then AUTH with OAUTHBEARER or XOAUTH2, whichever the server offers, and the access
+    // token. Refused like a password on an unencrypted connection the user did not confirm. A
+    // refusal of the token sets tokenRefused().
+    void authenticateWithToken(const QString& user, const QString& token);
+    // The last authentication failed because the server refused the access token (expired or
+    // revoked): a fresh token may pass.
+    bool tokenRefused() const { return m_tokenRefused; }
     // STAT → folderPrefetchCompleted.
     void countMessages();
     // UIDL → uniqueIdsCompleted with each message's number and unique id (empty when the server
@@ -97,6 +108,9 @@ private:
         StartTls,
         User,
         Pass,
+        Capa,
+        CapaData,
+        Auth,
         Stat,
         UidlStatus,
         UidlData,
@@ -118,6 +132,9 @@ private:
 
     void handleLine(const QByteArray& line);
     void handleDataLine(const QByteArray& line);
+    void handleAuthLine(const QByteArray& line);
+    void sendAuth();
+    void refuseLogin(const QString& reason);
     void appendDataBytes(QByteArrayView bytes);
     void send(const QByteArray& command, Step next, int number = 0);
     void sendNextQueued();
@@ -148,6 +165,11 @@ private:
     QString m_awaited;
 
     QString m_password;
+    QString m_user;
+    // The SASL mechanisms of the capability list; the login by token under way.
+    QStringList m_offeredMechanisms;
+    std::optional<SaslLogin> m_login;
+    bool m_tokenRefused = false;
     int m_retrNumber = 0;
     QByteArray m_message;
     // Part of an overlong message line has been kept; the rest of that line is still to come.

@@ -1,5 +1,6 @@
 #include "net/SmtpClient.h"
 
+#include "net/ProviderRefusal.h"
 #include "net/SmtpClientDelegate.h"
 #include "net/SocketFailure.h"
 
@@ -133,30 +134,59 @@ void SmtpClient::startTls()
 
 void SmtpClient::authenticate(const QString& user, const QString& password, const QString& mechanism)
 {
+    const std::optional<SaslLogin::Mechanism> known = SaslLogin::mechanismNamed(mechanism);
+    if (!known && isConnected() && m_step == Step::Idle) {
+        m_lastOutcome = {{}, tr("Unknown authentication mechanism \"%1\"").arg(mechanism)};
+        post(&SmtpClientDelegate::authenticationFailed);
+        return;
+    }
+    startLogin(known.value_or(SaslLogin::Mechanism::Plain), user, password);
+}
+
+void SmtpClient::authenticateWithToken(const QString& user, const QString& token)
+{
+    startLogin(SaslLogin::oauthMechanismFor(offeredMechanisms()), user, token);
+}
+
+QStringList SmtpClient::offeredMechanisms() const
+{
+    for (const QString& extension : m_extensions) {
+        if (extension.startsWith(u"AUTH "_s) || extension.startsWith(u"AUTH="_s))
+            return SaslLogin::mechanismsIn(extension.mid(5));
+    }
+    return {};
+}
+
+void SmtpClient::startLogin(SaslLogin::Mechanism mechanism, const QString& user, const QString& secret)
+{
     if (!isConnected() || m_step != Step::Idle) {
         m_lastOutcome = {m_lastReply, tr("Authentication is not possible on this connection")};
         post(&SmtpClientDelegate::authenticationFailed);
         return;
     }
-    const QString name = mechanism.toUpper();
-    const std::optional<SaslLogin::Mechanism> known = SaslLogin::mechanismNamed(name);
-    if (known && SaslLogin::sendsPasswordInClear(*known) && !m_encrypted && !m_plaintextAuthAllowed) {
+    m_login.emplace(mechanism, user, secret);
+    m_login->setServer(m_host, m_port);
+    const QString name = QString::fromLatin1(m_login->name());
+    if (SaslLogin::sendsPasswordInClear(mechanism) && !m_encrypted && !m_plaintextAuthAllowed) {
         m_lastOutcome = {{},
-                         tr("The password was not sent: %1 would carry it to %2 unencrypted. Enable TLS, choose "
-                            "CRAM-MD5, or confirm in the SMTP settings that this server may receive it in clear text")
-                             .arg(name, m_host)};
+                         SaslLogin::isOAuth(mechanism)
+                             ? tr("The access token was not sent: %1 would carry it to %2 unencrypted. Enable TLS, "
+                                  "or confirm in the SMTP settings that this server may receive it in clear text")
+                                   .arg(name, m_host)
+                             : tr("The password was not sent: %1 would carry it to %2 unencrypted. Enable TLS, "
+                                  "choose CRAM-MD5, or confirm in the SMTP settings that this server may receive it "
+                                  "in clear text")
+                                   .arg(name, m_host)};
+        m_login.reset();
         post(&SmtpClientDelegate::authenticationFailed);
         return;
     }
-    if (!known) {
-        m_lastOutcome = {{}, tr("Unknown authentication mechanism \"%1\"").arg(mechanism)};
-        post(&SmtpClientDelegate::authenticationFailed);
-        return;
-    }
-    m_login.emplace(*known, user, password);
     const QByteArray command = "AUTH " + m_login->name();
+    // The session log shows the mechanism only: what goes with it is a password or a token.
     if (const std::optional<SaslLogin::Response> initial = m_login->initialResponse())
-        sendCommand(command + ' ' + initial->wire, Step::Auth, QString::fromLatin1(command) + u' ' + initial->shown);
+        sendCommand(command + ' ' + initial->wire, Step::Auth,
+                    SaslLogin::isOAuth(mechanism) ? QString::fromLatin1(command)
+                                                  : QString::fromLatin1(command) + u' ' + initial->shown);
     else
         sendCommand(command, Step::Auth);
 }
@@ -632,8 +662,20 @@ void SmtpClient::handleAuthReply(const SmtpReply& reply)
             sendCommand("*", Step::Auth);
         return;
     }
+    const bool tokenUsed = m_login && SaslLogin::isOAuth(m_login->mechanism());
+    const QString tokenFailure = m_login ? m_login->oauthFailure() : QString();
     m_login.reset();
-    refuse(&SmtpClientDelegate::authenticationFailed, tr("The server %1 refused the authentication").arg(m_host));
+    QString reason = tr("The server %1 refused the authentication").arg(m_host);
+    if (!tokenFailure.isEmpty())
+        reason += u": "_s + tokenFailure;
+    const QString advice = ProviderRefusal::adviceFor(reply.lines.join(u' '), tokenUsed);
+    if (!advice.isEmpty())
+        reason += u". "_s + advice;
+    m_lastOutcome = {m_lastReply, reason};
+    // A refused token is worth one more try with a fresh one; a refusal of the mechanism or of
+    // the account (MAIL FROM not allowed, SMTP AUTH disabled) is not.
+    m_lastOutcome.tokenRefused = tokenUsed && advice.isEmpty() && (reply.code == 535 || !tokenFailure.isEmpty());
+    finishStep(&SmtpClientDelegate::authenticationFailed);
 }
 
 void SmtpClient::handleTransactionReply(const SmtpReply& reply)

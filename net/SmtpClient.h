@@ -25,8 +25,8 @@ class QTimer;
 class SmtpClientDelegate;
 
 // A non-blocking SMTP client on the calling thread's event loop (RFC 5321, STARTTLS RFC 3207,
-// AUTH RFC 4954 with PLAIN, LOGIN and CRAM-MD5). It does one thing at a time, as asked by its
-// delegate, and reports every step back to it: the caller drives encryption, authentication and
+// AUTH RFC 4954 with PLAIN, LOGIN, CRAM-MD5, and XOAUTH2 or OAUTHBEARER with an OAuth 2.0 token). It does one thing at
+// a time, as asked by its delegate, and reports every step back to it: the caller drives encryption, authentication and
 // each transaction from those callbacks. Every command goes to the socket in one write, and the
 // message data with its terminating line in one more, with Nagle's algorithm off, so that no
 // small final write waits for a delayed acknowledgement. When the server announces PIPELINING
@@ -68,6 +68,13 @@ public:
     // mechanism: "PLAIN", "LOGIN" or "CRAM-MD5", sent whatever the server announced; PLAIN and
     // LOGIN on an unencrypted connection only when setPlaintextAuthAllowed said so.
     void authenticate(const QString& user, const QString& password, const QString& mechanism);
+    // OAUTHBEARER or XOAUTH2, whichever the server offers (see SaslLogin::oauthMechanismFor), with
+    // the access token in place of a password; a refused token → authenticationFailed with an
+    // outcome whose tokenRefused is set. Like a password, the token goes unencrypted only where
+    // setPlaintextAuthAllowed said so.
+    void authenticateWithToken(const QString& user, const QString& token);
+    // The mechanisms the server announced with AUTH in its last EHLO reply (upper case).
+    QStringList offeredMechanisms() const;
     void setMessage(const SmtpEnvelope& envelope);
     // MAIL FROM (with SIZE= when announced), RCPT TO for every recipient, DATA.
     void sendMessage();
@@ -134,6 +141,7 @@ private:
     void handleReply(const SmtpReply& reply);
     void handleEhloReply(const SmtpReply& reply);
     void handleAuthReply(const SmtpReply& reply);
+    void startLogin(SaslLogin::Mechanism mechanism, const QString& user, const QString& secret);
     void handleTransactionReply(const SmtpReply& reply);
     void sendCommand(const QByteArray& command, Step next, const QString& shown = {});
     void sendRecipient();

@@ -20,6 +20,8 @@ struct SmtpOutcome
     SmtpReply reply;
     QString reason;
     QSslCertificate untrustedCertificate;
+    // The server refused an OAuth 2.0 access token (expired or revoked): a fresh one may pass.
+    bool tokenRefused = false;
 
     // The reason followed by the server's reply, for logs and summaries.
     QString describe() const;

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libqt6opengl6-dev
+    qt6-networkauth-dev
     libgl-dev libglx-dev
     libgmime-3.0-dev qtkeychain-qt6-dev libicu-dev
     libhunspell-dev hunspell-en-us

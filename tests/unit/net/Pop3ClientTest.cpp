@@ -71,7 +71,13 @@ class Recorder : public Pop3ClientDelegate
 {
 public:
     void connectionEstablished(Pop3Client*) override { events.append("connected"); }
-    void serviceInitialized(Pop3Client* c) override { c->authenticate(u"u"_s, u"p"_s); }
+    void serviceInitialized(Pop3Client* c) override
+    {
+        if (token.isEmpty())
+            c->authenticate(u"u"_s, u"p"_s);
+        else
+            c->authenticateWithToken(u"u@example.org"_s, token);
+    }
     void authenticationCompleted(Pop3Client* c) override { c->countMessages(); }
     void authenticationFailed(Pop3Client*) override { end("auth failed"); }
     void folderPrefetchCompleted(Pop3Client* c, int count) override
@@ -104,6 +110,7 @@ public:
         done = true;
     }
 
+    QString token;
     QList<QByteArray> events;
     QList<QByteArray> messages;
     QList<bool> truncated;
@@ -286,4 +293,56 @@ TEST(Pop3Client, SilentServerTimesOut)
     client.connectInBackground();
     runUntilDone(recorder);
     EXPECT_EQ(recorder.events.last(), QByteArray("timed out"));
+}
+
+// With a token: CAPA names the mechanisms, AUTH carries the token with the command, and a refused
+// token is answered once (its status said in words) and ends in a refused login, not a broken
+// session.
+TEST(Pop3Client, LogsInWithATokenByTheOfferedMechanism)
+{
+    const struct
+    {
+        QByteArray capa;
+        QByteArray mechanism;
+        bool refuse;
+    } cases[] = {
+        {"+OK\r\nUSER\r\nSASL PLAIN XOAUTH2 OAUTHBEARER\r\n.\r\n", "OAUTHBEARER", false},
+        {"+OK\r\nUSER\r\nSASL XOAUTH2\r\n.\r\n", "XOAUTH2", false},
+        {"-ERR no CAPA\r\n", "XOAUTH2", false},
+        {"+OK\r\nSASL OAUTHBEARER\r\n.\r\n", "OAUTHBEARER", true},
+    };
+    for (const auto& c : cases) {
+        ScriptedServer server([&](const QByteArray& line) -> QByteArray {
+            if (line == "CAPA")
+                return c.capa;
+            if (line.startsWith("AUTH "))
+                return c.refuse ? "+ " + QByteArray(R"({"status":"invalid_token"})").toBase64() + "\r\n"
+                                : "+OK Logged in.\r\n";
+            if (line == "AQ==")
+                return "-ERR [AUTH] Authentication failed.\r\n";
+            if (line == "STAT")
+                return "+OK 0 0\r\n";
+            return "+OK\r\n";
+        });
+        Recorder recorder;
+        recorder.token = u"SECRET-TOKEN"_s;
+        Pop3Client client(u"127.0.0.1"_s, server.port(), &recorder);
+        client.setPlaintextAuthAllowed(true);
+        client.connectInBackground();
+        runUntilDone(recorder);
+        ASSERT_GE(server.commands.size(), 2) << c.capa.toStdString();
+        EXPECT_EQ(server.commands[0], QByteArray("CAPA"));
+        EXPECT_TRUE(server.commands[1].startsWith("AUTH " + c.mechanism + ' ')) << server.commands[1].toStdString();
+        EXPECT_TRUE(QByteArray::fromBase64(server.commands[1].mid(6 + c.mechanism.size()))
+                        .contains("auth=Bearer SECRET-TOKEN\x01\x01"));
+        if (c.refuse) {
+            EXPECT_EQ(recorder.events, (QList<QByteArray>{"connected", "auth failed"}));
+            EXPECT_TRUE(client.tokenRefused());
+            EXPECT_TRUE(client.lastError().contains(u"expired or was revoked"_s)) << client.lastError().toStdString();
+            EXPECT_FALSE(client.lastError().contains(u"SECRET"_s));
+        } else {
+            EXPECT_EQ(recorder.events, (QList<QByteArray>{"connected", "terminated"}));
+            EXPECT_EQ(server.commands.mid(2), (QList<QByteArray>{"STAT", "QUIT"}));
+        }
+    }
 }
