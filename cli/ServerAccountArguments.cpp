@@ -22,6 +22,7 @@ void ServerAccountArguments::startFrom(const ServerSettings& stored, ServerSetti
     input.port = QString::number(stored.port);
     input.user = stored.user;
     input.password = stored.password;
+    input.oauth = stored.oauth;
 }
 
 void ServerAccountArguments::apply(ServerSettingsInput& input, const SettingsCommands::Environment& env) const

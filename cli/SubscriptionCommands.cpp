@@ -285,6 +285,7 @@ int runSubscribe(const SubscribeOptions& options, const Environment& env, CliStr
 
     Pop3SubscriptionRequest request;
     request.defaultGroup = group;
+    request.secrets = secrets.get();
     request.groupAllInOne = !options.target.createGroups;
     request.newGroupAddress = options.target.fromAddress;
     request.newGroupName = options.target.fromName;

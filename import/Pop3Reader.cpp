@@ -2,7 +2,9 @@
 
 #include "import/BounceClassifier.h"
 #include "import/RequestAnalyzer.h"
+#include "net/OAuthTokenProvider.h"
 #include "net/Pop3Client.h"
+#include "net/Pop3SettingsStore.h"
 
 #include <QEventLoop>
 #include <QSet>
@@ -166,7 +168,29 @@ void Pop3Reader::serviceInitialized(Pop3Client* client)
         }
         return;
     }
-    client->authenticate(m_settings.user, m_settings.password);
+    if (m_settings.oauth.isEnabled())
+        logInWithToken(client);
+    else
+        client->authenticate(m_settings.user, m_settings.password);
+}
+
+void Pop3Reader::logInWithToken(Pop3Client* client)
+{
+    if (!m_tokens)
+        m_tokens = new OAuthTokenProvider(m_settings.oauth.endpoints(OAuthSettings::Service::Pop3), m_secrets,
+                                          Pop3SettingsStore::RefreshTokenKey, tr("the POP3 mailbox"), this);
+    m_tokens->requestToken(client, [this, client](const QString& token, const QString& problem) {
+        if (m_hasDone)
+            return;
+        if (token.isEmpty()) {
+            m_lastError = problem;
+            setStatus(Failed);
+            finish(false);
+            return;
+        }
+        m_token = token;
+        client->authenticateWithToken(m_settings.user, token);
+    });
 }
 
 void Pop3Reader::authenticationCompleted(Pop3Client* client)
@@ -258,6 +282,13 @@ void Pop3Reader::messagePrefetchCompleted(Pop3Client* client, int number, const 
 
 void Pop3Reader::authenticationFailed(Pop3Client* client)
 {
+    // A token the server refused before its time: once more with a fresh one.
+    if (client->tokenRefused() && m_tokens && !m_tokenRetried && !m_hasDone) {
+        m_tokenRetried = true;
+        m_tokens->invalidate(std::exchange(m_token, {}));
+        logInWithToken(client);
+        return;
+    }
     failWith(client);
 }
 

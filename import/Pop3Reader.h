@@ -15,7 +15,9 @@
 #include <atomic>
 #include <memory>
 
+class OAuthTokenProvider;
 class Pop3Client;
+class SecretStore;
 
 // The POP3 sessions of the subscription run. receive() logs in to the mailbox, fetches every
 // message and keeps those that are requests; it deletes nothing, but when the settings ask for
@@ -40,6 +42,9 @@ public:
     // Addresses no delivery report may name as failed (every group's sender, the mailbox's own
     // address), lowercase.
     void setProtectedAddresses(QSet<QString> addresses) { m_protected = std::move(addresses); }
+    // Where the refresh token of a mailbox that signs in with OAuth 2.0 is kept (and a renewed
+    // one goes); must outlive the reader. The access token lives in the reader only.
+    void setSecretStore(SecretStore* secrets) { m_secrets = secrets; }
 
     // Runs a session, appending the requests found; returns AllRead, Failed or Aborted. Each
     // message is first read as a delivery report (BounceClassifier): bounces, delays and
@@ -97,6 +102,7 @@ private:
     void finish(bool success);
     void closeConnection();
     void failWith(Pop3Client* client);
+    void logInWithToken(Pop3Client* client);
 
     Pop3Settings m_settings;
     SubscriptionKeywords m_keywords;
@@ -117,4 +123,8 @@ private:
     QList<QByteArray> m_idsToDelete;
     bool m_uidlMissing = false;
     std::atomic<bool> m_abortRequested{false};
+    SecretStore* m_secrets = nullptr;
+    OAuthTokenProvider* m_tokens = nullptr;
+    QString m_token;
+    bool m_tokenRetried = false;
 };

@@ -181,6 +181,7 @@ Pop3SubscriptionRun::Outcome Pop3SubscriptionRun::work(const Pop3SubscriptionReq
         Pop3Reader reader(request.settings, request.keywords);
         reader.setExtraCaCertificates(request.extraCaCertificates);
         reader.setTimeout(request.timeoutMs);
+        reader.setSecretStore(request.secrets);
         reader.setProtectedAddresses(request.protectedAddresses);
         connect(
             &reader, &Pop3Reader::receivedMessage, &reader,

@@ -21,6 +21,7 @@
 
 class DataProvider;
 class Pop3Reader;
+class SecretStore;
 
 // What one subscription run needs, taken when it starts.
 struct Pop3SubscriptionRequest
@@ -47,6 +48,8 @@ struct Pop3SubscriptionRequest
     // Test servers' own authority; the system's decides otherwise.
     QList<QSslCertificate> extraCaCertificates;
     int timeoutMs = 60'000;
+    // Where the refresh token of a mailbox that signs in with OAuth 2.0 is kept.
+    SecretStore* secrets = nullptr;
 };
 
 // The outcome of a subscription run, with the texts the front ends show.

@@ -49,6 +49,21 @@ enum class SettingKey {
     Pop3PlaintextAuthHosts,
     // Every account
     TrustedCertificates,
+    // OAuth 2.0 sign-in of the SMTP account and of the POP3 mailbox
+    SmtpOAuthProvider,
+    SmtpOAuthTenant,
+    SmtpOAuthClientId,
+    SmtpOAuthAuthorizationUrl,
+    SmtpOAuthTokenUrl,
+    SmtpOAuthDeviceUrl,
+    SmtpOAuthScopes,
+    Pop3OAuthProvider,
+    Pop3OAuthTenant,
+    Pop3OAuthClientId,
+    Pop3OAuthAuthorizationUrl,
+    Pop3OAuthTokenUrl,
+    Pop3OAuthDeviceUrl,
+    Pop3OAuthScopes,
 };
 
 // Tells that a setting was written, by its key, whoever wrote it and on whichever thread: a

@@ -79,6 +79,27 @@ inline const Setting<QStringList> Pop3PlaintextAuthHosts{
 inline const Setting<QStringList> TrustedCertificates{
     SettingKey::TrustedCertificates, u"smtpTrustedCertificates"_s, {}};
 
+// OAuth 2.0 sign-in of each account: the provider ("" signs in with the password; "microsoft",
+// "google" or "custom"), Microsoft's tenant ("common", "organizations" or a tenant id), the
+// application (client) id the user registered, and a custom provider's endpoints and scopes
+// (space-separated). The client secret and the refresh token live in the secret store.
+inline const Setting<QString> SmtpOAuthProvider{SettingKey::SmtpOAuthProvider, u"smtpOAuthProvider"_s, {}};
+inline const Setting<QString> SmtpOAuthTenant{SettingKey::SmtpOAuthTenant, u"smtpOAuthTenant"_s, u"common"_s};
+inline const Setting<QString> SmtpOAuthClientId{SettingKey::SmtpOAuthClientId, u"smtpOAuthClientId"_s, {}};
+inline const Setting<QString> SmtpOAuthAuthorizationUrl{
+    SettingKey::SmtpOAuthAuthorizationUrl, u"smtpOAuthAuthorizationUrl"_s, {}};
+inline const Setting<QString> SmtpOAuthTokenUrl{SettingKey::SmtpOAuthTokenUrl, u"smtpOAuthTokenUrl"_s, {}};
+inline const Setting<QString> SmtpOAuthDeviceUrl{SettingKey::SmtpOAuthDeviceUrl, u"smtpOAuthDeviceUrl"_s, {}};
+inline const Setting<QString> SmtpOAuthScopes{SettingKey::SmtpOAuthScopes, u"smtpOAuthScopes"_s, {}};
+inline const Setting<QString> Pop3OAuthProvider{SettingKey::Pop3OAuthProvider, u"pop3OAuthProvider"_s, {}};
+inline const Setting<QString> Pop3OAuthTenant{SettingKey::Pop3OAuthTenant, u"pop3OAuthTenant"_s, u"common"_s};
+inline const Setting<QString> Pop3OAuthClientId{SettingKey::Pop3OAuthClientId, u"pop3OAuthClientId"_s, {}};
+inline const Setting<QString> Pop3OAuthAuthorizationUrl{
+    SettingKey::Pop3OAuthAuthorizationUrl, u"pop3OAuthAuthorizationUrl"_s, {}};
+inline const Setting<QString> Pop3OAuthTokenUrl{SettingKey::Pop3OAuthTokenUrl, u"pop3OAuthTokenUrl"_s, {}};
+inline const Setting<QString> Pop3OAuthDeviceUrl{SettingKey::Pop3OAuthDeviceUrl, u"pop3OAuthDeviceUrl"_s, {}};
+inline const Setting<QString> Pop3OAuthScopes{SettingKey::Pop3OAuthScopes, u"pop3OAuthScopes"_s, {}};
+
 // The key of every setting above.
 QStringList allKeys();
 

@@ -7,11 +7,20 @@ using namespace Qt::StringLiterals;
 
 const QString Pop3SettingsStore::LoadedNotification = u"BXPOP3SettingsLoaded"_s;
 const QString Pop3SettingsStore::PasswordKey = u"pop3Password"_s;
+const QString Pop3SettingsStore::ClientSecretKey = u"pop3OAuthClientSecret"_s;
+const QString Pop3SettingsStore::RefreshTokenKey = u"pop3OAuthRefreshToken"_s;
 
 Pop3SettingsStore::Pop3SettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center)
-    : AccountStore(settings, secrets, center,
-                   {StoredSettings::Pop3Host, StoredSettings::Pop3Port, StoredSettings::Pop3User, PasswordKey,
-                    LoadedNotification})
+    : AccountStore(
+          settings, secrets, center,
+          {StoredSettings::Pop3Host,
+           StoredSettings::Pop3Port,
+           StoredSettings::Pop3User,
+           PasswordKey,
+           LoadedNotification,
+           {StoredSettings::Pop3OAuthProvider, StoredSettings::Pop3OAuthTenant, StoredSettings::Pop3OAuthClientId,
+            StoredSettings::Pop3OAuthAuthorizationUrl, StoredSettings::Pop3OAuthTokenUrl,
+            StoredSettings::Pop3OAuthDeviceUrl, StoredSettings::Pop3OAuthScopes, ClientSecretKey, RefreshTokenKey}})
 {
 }
 

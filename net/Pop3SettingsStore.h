@@ -19,6 +19,10 @@ class Pop3SettingsStore : public AccountStore<Pop3Settings, Pop3SettingsInput>
 public:
     static const QString LoadedNotification; // "BXPOP3SettingsLoaded"
     static const QString PasswordKey;        // the secret store's key for the password
+    // The secret store's keys of the OAuth 2.0 client secret and of the refresh token a sign-in
+    // leaves.
+    static const QString ClientSecretKey;
+    static const QString RefreshTokenKey;
 
     // center may be null: nothing is announced.
     Pop3SettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center);

@@ -16,4 +16,5 @@ void ServerSettings::takeTyped(const ServerSettingsInput& typed)
     port = NumberText::leadingInt(ServerSettingsCheck::trimmed(typed.port), 0);
     user = ServerSettingsCheck::trimmed(typed.user);
     password = ServerSettingsCheck::trimmed(typed.password);
+    oauth = typed.oauth;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/OAuthSettings.h"
+
 #include <QMap>
 #include <QString>
 
@@ -19,11 +21,13 @@ struct ServerSettings
     QString password;
     // Certificates the user chose to trust, by "host:port": lower-case hex SHA-256.
     QMap<QString, QString> trustedFingerprints;
+    // Signing in with OAuth 2.0 in place of the password, when its provider is set.
+    OAuthSettings oauth;
 
     bool isConfigured() const { return !host.isEmpty(); }
     // The certificate pinned for this host and port, empty when none.
     QString trustedFingerprint() const;
-    // Host, port, user and password as they would be stored from what the user typed (trimmed,
+    // Host, port, user, password and OAuth sign-in as they would be stored from what the user typed (trimmed,
     // the port's leading digits): the account a connection test tries.
     void takeTyped(const ServerSettingsInput& typed);
 

@@ -72,9 +72,26 @@ ServerSettingsCheck::firstCommonProblem(const ServerSettingsInput& input,
 
     if (credentialsMessage && trimmed(input.user).isEmpty())
         return error(Field::User, QCoreApplication::translate("ServerSettingsCheck", "User"), *credentialsMessage);
-    if (credentialsMessage && trimmed(input.password).isEmpty())
+    if (credentialsMessage && !input.oauth.isEnabled() && trimmed(input.password).isEmpty())
         return error(Field::Password, QCoreApplication::translate("ServerSettingsCheck", "Password"),
                      *credentialsMessage);
+    if (input.oauth.isEnabled()) {
+        const QString field = QCoreApplication::translate("ServerSettingsCheck", "Application (client) ID");
+        if (trimmed(input.oauth.clientId).isEmpty())
+            return error(Field::OAuth, field,
+                         QCoreApplication::translate("ServerSettingsCheck",
+                                                     "Signing in with OAuth 2.0 needs the application (client) ID "
+                                                     "you registered with the provider (see the help)!"));
+        const OAuthSettings::Endpoints endpoints = input.oauth.endpoints(OAuthSettings::Service::Smtp);
+        for (const QUrl& url : {endpoints.authorization, endpoints.token}) {
+            if (!url.isValid() ||
+                (url.scheme() != u"https" && !(url.scheme() == u"http" && url.host() == u"127.0.0.1")))
+                return error(Field::OAuth, QCoreApplication::translate("ServerSettingsCheck", "Endpoints"),
+                             QCoreApplication::translate("ServerSettingsCheck",
+                                                         "The authorization and token endpoints must be https "
+                                                         "addresses!"));
+        }
+    }
 
     const QString fingerprint = trimmed(input.trustedFingerprint);
     if (!fingerprint.isEmpty() && fingerprint != u"-" && !TlsPolicy::isFingerprintText(fingerprint))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/OAuthSettings.h"
+
 #include <QString>
 
 // A mail server account as the user typed it (settings dialog or command line), before
@@ -13,4 +15,6 @@ struct ServerSettingsInput
     // SHA-256 of a certificate to trust for host:port; empty keeps what is stored for that
     // server, "-" removes it.
     QString trustedFingerprint;
+    // OAuth 2.0 in place of the password when its provider is set (then no password is needed).
+    OAuthSettings oauth;
 };

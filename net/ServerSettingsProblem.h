@@ -12,7 +12,7 @@
 // this host (field Authentication).
 struct ServerSettingsProblem
 {
-    enum class Field { Host, Port, User, Password, Encryption, Authentication, Fingerprint };
+    enum class Field { Host, Port, User, Password, Encryption, Authentication, Fingerprint, OAuth };
 
     Field field = Field::Host;
     QString title;

@@ -23,6 +23,37 @@ void ServerSettingsStore::readCommon(ServerSettings& into) const
     into.user = m_keys.user.read(*m_settings);
     into.password = m_secrets->read(m_keys.password).value_or(QString());
     into.trustedFingerprints = CertificatePins::read(*m_settings);
+    const OAuthKeys& oauth = m_keys.oauth;
+    into.oauth.provider =
+        OAuthSettings::providerNamed(oauth.provider.read(*m_settings)).value_or(OAuthSettings::Provider::None);
+    into.oauth.tenant = oauth.tenant.read(*m_settings);
+    into.oauth.clientId = oauth.clientId.read(*m_settings);
+    into.oauth.authorizationUrl = oauth.authorizationUrl.read(*m_settings);
+    into.oauth.tokenUrl = oauth.tokenUrl.read(*m_settings);
+    into.oauth.deviceUrl = oauth.deviceUrl.read(*m_settings);
+    into.oauth.scopes = oauth.scopes.read(*m_settings);
+    into.oauth.clientSecret = m_secrets->read(oauth.clientSecret).value_or(QString());
+}
+
+void ServerSettingsStore::writeOAuth(const OAuthSettings& input)
+{
+    const OAuthKeys& keys = m_keys.oauth;
+    const QString provider = OAuthSettings::providerKey(input.provider);
+    // A refresh token belongs to the application and provider that issued it: another one asks
+    // for a new sign-in.
+    const auto changed = [this](const Setting<QString>& key, const QString& value) {
+        return key.read(*m_settings) != value;
+    };
+    if (changed(keys.provider, provider) || changed(keys.clientId, input.clientId.trimmed()) ||
+        changed(keys.tenant, input.tenant.trimmed()) || changed(keys.tokenUrl, input.tokenUrl.trimmed()))
+        m_secrets->remove(keys.refreshToken);
+    keys.provider.write(*m_settings, provider);
+    keys.tenant.write(*m_settings, input.tenant.trimmed());
+    keys.clientId.write(*m_settings, input.clientId.trimmed());
+    keys.authorizationUrl.write(*m_settings, input.authorizationUrl.trimmed());
+    keys.tokenUrl.write(*m_settings, input.tokenUrl.trimmed());
+    keys.deviceUrl.write(*m_settings, input.deviceUrl.trimmed());
+    keys.scopes.write(*m_settings, input.scopes.simplified());
 }
 
 void ServerSettingsStore::announce(const void* sender) const
@@ -36,15 +67,24 @@ ServerSettingsStore::SaveResult ServerSettingsStore::saveCommon(const ServerSett
 {
     const QString host = input.host.trimmed();
     const int port = NumberText::leadingInt(input.port.trimmed(), 0);
-    const SecretStore::WriteResult stored = m_secrets->write(m_keys.password, input.password.trimmed());
+    const SecretStore::WriteResult stored =
+        m_secrets->write(m_keys.password, input.oauth.isEnabled() ? QString() : input.password.trimmed());
     if (!stored.ok)
         return {false,
                 {},
                 QCoreApplication::translate("ServerSettingsStore", "the password could not be stored: %1")
                     .arg(stored.error)};
+    const SecretStore::WriteResult clientSecret = m_secrets->write(
+        m_keys.oauth.clientSecret, input.oauth.isEnabled() ? input.oauth.clientSecret.trimmed() : QString());
+    if (!clientSecret.ok)
+        return {false,
+                {},
+                QCoreApplication::translate("ServerSettingsStore", "the client secret could not be stored: %1")
+                    .arg(clientSecret.error)};
     m_keys.host.write(*m_settings, host);
     m_keys.port.writeText(*m_settings, QString::number(port));
     m_keys.user.write(*m_settings, input.user.trimmed());
+    writeOAuth(input.oauth);
     writeOwn();
     if (input.trustedFingerprint == u"-")
         CertificatePins::pin(*m_settings, host, port, {});

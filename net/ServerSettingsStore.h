@@ -31,10 +31,27 @@ public:
 
     // The settings the account is kept in (null when there are none).
     QSettings* settings() const { return m_settings; }
+    // The secret store's key of the refresh token an OAuth 2.0 sign-in leaves for the account.
+    const QString& refreshTokenKey() const { return m_keys.oauth.refreshToken; }
+    const QString& clientSecretKey() const { return m_keys.oauth.clientSecret; }
 
 protected:
     // The account's settings (model/StoredSettings.h), the secret store's key of its password
     // and the notification after every load.
+    // The OAuth 2.0 sign-in's settings, and the secret store's keys of its client secret and of
+    // the refresh token a sign-in leaves.
+    struct OAuthKeys
+    {
+        const Setting<QString>& provider;
+        const Setting<QString>& tenant;
+        const Setting<QString>& clientId;
+        const Setting<QString>& authorizationUrl;
+        const Setting<QString>& tokenUrl;
+        const Setting<QString>& deviceUrl;
+        const Setting<QString>& scopes;
+        QString clientSecret;
+        QString refreshToken;
+    };
     struct Keys
     {
         const Setting<QString>& host;
@@ -42,6 +59,7 @@ protected:
         const Setting<QString>& user;
         QString password;
         QString loadedNotification;
+        OAuthKeys oauth;
     };
 
     ServerSettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center, Keys keys);
@@ -64,5 +82,7 @@ protected:
     NotificationCenter* m_center;
 
 private:
+    void writeOAuth(const OAuthSettings& input);
+
     Keys m_keys;
 };

@@ -19,7 +19,7 @@ QString SmtpOutcome::describe() const
 
 bool SmtpOutcome::failsEveryConnection() const
 {
-    if (!untrustedCertificate.isNull())
+    if (!untrustedCertificate.isNull() || signInNeeded)
         return true;
     switch (reply.code) {
     case 530: // authentication required

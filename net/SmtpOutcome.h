@@ -22,6 +22,9 @@ struct SmtpOutcome
     QSslCertificate untrustedCertificate;
     // The server refused an OAuth 2.0 access token (expired or revoked): a fresh one may pass.
     bool tokenRefused = false;
+    // No access token can be had without a new sign-in (none stored, or the provider refused the
+    // refresh token): the run stops with the "Sign in again" message.
+    bool signInNeeded = false;
 
     // The reason followed by the server's reply, for logs and summaries.
     QString describe() const;

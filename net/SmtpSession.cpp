@@ -1,6 +1,7 @@
 #include "net/SmtpSession.h"
 
 #include "compose/OutgoingMessageBuilder.h"
+#include "net/OAuthTokenProvider.h"
 #include "net/SmtpClient.h"
 #include "net/SmtpSessionDelegate.h"
 #include "net/SmtpSettings.h"
@@ -115,6 +116,34 @@ void SmtpSession::setTranscript(std::function<void(const QString&)> transcript)
     m_transcript = std::move(transcript);
 }
 
+void SmtpSession::setTokenProvider(OAuthTokenProvider* tokens)
+{
+    m_tokens = tokens;
+}
+
+void SmtpSession::logInWithToken(SmtpClient* client)
+{
+    if (!m_tokens) {
+        SmtpOutcome outcome{{}, tr("The SMTP account signs in with OAuth 2.0, but no sign-in is available here")};
+        outcome.signInNeeded = true;
+        failSending(outcome);
+        return;
+    }
+    const QPointer<SmtpClient> target = client;
+    m_tokens->requestToken(this, [this, target](const QString& token, const QString& problem) {
+        if (!target || !isCurrent(target))
+            return;
+        if (token.isEmpty()) {
+            SmtpOutcome outcome{{}, problem};
+            outcome.signInNeeded = m_tokens->phase() == OAuthTokenProvider::Phase::SignInNeeded;
+            failSending(outcome);
+            return;
+        }
+        m_token = token;
+        target->authenticateWithToken(m_settings->user, token);
+    });
+}
+
 void SmtpSession::connectionEstablished(SmtpClient* client)
 {
     if (!isCurrent(client))
@@ -128,7 +157,9 @@ void SmtpSession::serviceInitialized(SmtpClient* client)
     if (!isCurrent(client))
         return;
     if (client->isEncrypted() || m_settings->tlsType != SmtpSettings::TlsStartTls) {
-        if (m_settings->authType == u"NONE")
+        if (m_settings->oauth.isEnabled())
+            logInWithToken(client);
+        else if (m_settings->authType == u"NONE")
             sendMessage();
         else
             client->authenticate(m_settings->user, m_settings->password, m_settings->authType);
@@ -139,14 +170,28 @@ void SmtpSession::serviceInitialized(SmtpClient* client)
 
 void SmtpSession::authenticationCompleted(SmtpClient* client)
 {
-    if (isCurrent(client))
-        sendMessage();
+    if (!isCurrent(client))
+        return;
+    m_token.clear();
+    m_tokenRetried = false;
+    sendMessage();
 }
 
 void SmtpSession::authenticationFailed(SmtpClient* client)
 {
-    if (isCurrent(client))
-        failSending();
+    if (!isCurrent(client))
+        return;
+    // The token expired or was revoked on the server's side before its time: once more with a
+    // fresh one, on the same connection (SMTP allows another AUTH after a refused one).
+    if (client->lastOutcome().tokenRefused && m_tokens && !m_tokenRetried && client->isConnected()) {
+        m_tokenRetried = true;
+        m_tokens->invalidate(std::exchange(m_token, {}));
+        logInWithToken(client);
+        return;
+    }
+    m_token.clear();
+    m_tokenRetried = false;
+    failSending();
 }
 
 void SmtpSession::transactionResetFailed(SmtpClient* client)
@@ -216,6 +261,18 @@ void SmtpSession::confirmDelivery(bool delivered)
     m_messagePending = false;
     const SmtpOutcome detail = delivered ? SmtpOutcome{m_client->lastReply(), {}} : m_client->lastOutcome();
     m_delegate->messageDelivered(delivered ? u"S"_s : QString(), detail);
+}
+
+void SmtpSession::failSending(const SmtpOutcome& outcome)
+{
+    if (!m_messagePending) {
+        closeConnection();
+        return;
+    }
+    // Our own close first: it reports nothing.
+    closeConnection();
+    m_hasFailed = true;
+    m_delegate->sendingFailed(outcome);
 }
 
 void SmtpSession::failSending()

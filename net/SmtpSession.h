@@ -12,6 +12,7 @@
 #include <functional>
 
 class Group;
+class OAuthTokenProvider;
 class Letter;
 class OutgoingMessageBuilder;
 class Recipient;
@@ -51,6 +52,9 @@ public:
     void setClientTimeout(int milliseconds);
     void setExtraCaCertificates(const QList<QSslCertificate>& certificates);
     void setTranscript(std::function<void(const QString&)> transcript);
+    // Where an account that signs in with OAuth 2.0 gets its access tokens; must outlive the
+    // session. Without one such an account cannot log in.
+    void setTokenProvider(OAuthTokenProvider* tokens);
 
 private:
     void connectionEstablished(SmtpClient* client) override;
@@ -72,6 +76,10 @@ private:
     void refuseLocally(const QString& reason);
     void confirmDelivery(bool delivered);
     void failSending();
+    // Ends the message's connection with an outcome of the session's own (no token to be had).
+    void failSending(const SmtpOutcome& outcome);
+    // Asks the token provider for an access token and logs in with it.
+    void logInWithToken(SmtpClient* client);
 
     SmtpSessionDelegate* m_delegate;
     const SmtpSettings* m_settings;
@@ -86,4 +94,9 @@ private:
     int m_timeoutMs;
     QList<QSslCertificate> m_extraCaCertificates;
     std::function<void(const QString&)> m_transcript;
+    OAuthTokenProvider* m_tokens = nullptr;
+    // The access token of the login under way, and whether the connection already tried a
+    // fresh one after a refusal.
+    QString m_token;
+    bool m_tokenRetried = false;
 };

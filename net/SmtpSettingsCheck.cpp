@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 std::optional<ServerSettingsProblem> SmtpSettingsCheck::firstProblem(const SmtpSettingsInput& input,
                                                                      bool forceAcceptPort)
 {
-    const bool withAuth = input.authType != u"NONE";
+    const bool withAuth = input.authType != u"NONE" || input.oauth.isEnabled();
     if (auto problem = firstCommonProblem(
             input, withAuth ? std::optional<QString>(QCoreApplication::translate(
                                   "SmtpSettingsCheck", "This mandatory field can not be left empty if one of the "
@@ -36,14 +36,14 @@ std::optional<ServerSettingsProblem> SmtpSettingsCheck::firstProblem(const SmtpS
         if (number == 587 && input.tlsType != SmtpSettings::TlsStartTls)
             return portWarning(587, SmtpSettings::TlsStartTls, u"TLS"_s);
     }
-    if (input.tlsType == SmtpSettings::TlsNone && SmtpSettings::sendsPasswordInClear(input.authType) &&
-        !input.allowPlaintextAuth) {
+    if (input.tlsType == SmtpSettings::TlsNone &&
+        (SmtpSettings::sendsPasswordInClear(input.authType) || input.oauth.isEnabled()) && !input.allowPlaintextAuth) {
         ServerSettingsProblem problem = encryptionWarning(
             QCoreApplication::translate("SmtpSettingsCheck",
                                         "With %1 and no encryption the password goes to %2 in clear text, readable "
                                         "by anyone on the way. Enable TLS, choose CRAM-MD5, or confirm that this "
                                         "server may receive the password unencrypted.")
-                .arg(input.authType.toUpper(), trimmed(input.host)),
+                .arg(input.oauth.isEnabled() ? u"OAuth 2.0"_s : input.authType.toUpper(), trimmed(input.host)),
             QCoreApplication::translate("SmtpSettingsCheck", "Enable TLS"),
             QCoreApplication::translate("SmtpSettingsCheck", "Send Unencrypted"), SmtpSettings::TlsStartTls);
         problem.field = ServerSettingsProblem::Field::Authentication;

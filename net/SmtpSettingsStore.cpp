@@ -7,11 +7,20 @@ using namespace Qt::StringLiterals;
 
 const QString SmtpSettingsStore::LoadedNotification = u"BXSMTPSettingsLoaded"_s;
 const QString SmtpSettingsStore::PasswordKey = u"smtpPassword"_s;
+const QString SmtpSettingsStore::ClientSecretKey = u"smtpOAuthClientSecret"_s;
+const QString SmtpSettingsStore::RefreshTokenKey = u"smtpOAuthRefreshToken"_s;
 
 SmtpSettingsStore::SmtpSettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center)
-    : AccountStore(settings, secrets, center,
-                   {StoredSettings::SmtpHost, StoredSettings::SmtpPort, StoredSettings::SmtpUser, PasswordKey,
-                    LoadedNotification})
+    : AccountStore(
+          settings, secrets, center,
+          {StoredSettings::SmtpHost,
+           StoredSettings::SmtpPort,
+           StoredSettings::SmtpUser,
+           PasswordKey,
+           LoadedNotification,
+           {StoredSettings::SmtpOAuthProvider, StoredSettings::SmtpOAuthTenant, StoredSettings::SmtpOAuthClientId,
+            StoredSettings::SmtpOAuthAuthorizationUrl, StoredSettings::SmtpOAuthTokenUrl,
+            StoredSettings::SmtpOAuthDeviceUrl, StoredSettings::SmtpOAuthScopes, ClientSecretKey, RefreshTokenKey}})
 {
 }
 
@@ -41,7 +50,7 @@ void SmtpSettingsStore::writeOwn(const SmtpSettingsInput& input)
     const QString host = input.host.trimmed().toLower();
     QStringList hosts = SmtpPlaintextAuthHosts.read(*m_settings);
     if (input.allowPlaintextAuth && input.tlsType == SmtpSettings::TlsNone &&
-        SmtpSettings::sendsPasswordInClear(input.authType) && !hosts.contains(host)) {
+        (SmtpSettings::sendsPasswordInClear(input.authType) || input.oauth.isEnabled()) && !hosts.contains(host)) {
         hosts.append(host);
         SmtpPlaintextAuthHosts.write(*m_settings, hosts);
     }

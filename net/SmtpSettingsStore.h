@@ -18,6 +18,10 @@ class SmtpSettingsStore : public AccountStore<SmtpSettings, SmtpSettingsInput>
 public:
     static const QString LoadedNotification; // "BXSMTPSettingsLoaded"
     static const QString PasswordKey;        // the secret store's key for the password
+    // The secret store's keys of the OAuth 2.0 client secret and of the refresh token a sign-in
+    // leaves.
+    static const QString ClientSecretKey;
+    static const QString RefreshTokenKey;
 
     SmtpSettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center);
 

@@ -3,6 +3,8 @@
 #include "compose/OutgoingMessageBuilder.h"
 #include "model/BuiltInFields.h"
 #include "model/DataProvider.h"
+#include "net/OAuthTokenProvider.h"
+#include "net/SmtpSession.h"
 #include "send/QtSendingClock.h"
 #include "send/SendingCallStack.h"
 #include "send/SendingOptions.h"
@@ -114,8 +116,9 @@ bool SendingRun::prepare()
     if (!m_secretsReady && !m_fetching) {
         m_fetching = true;
         // The keyring answers through its own messages; nothing here waits for it.
-        m_secrets.fetch({SmtpSettingsStore::PasswordKey, UnsubscribeSettings::SecretKey}, this,
-                        [this] { secretsRead(); });
+        m_secrets.fetch({SmtpSettingsStore::PasswordKey, UnsubscribeSettings::SecretKey,
+                         SmtpSettingsStore::ClientSecretKey, SmtpSettingsStore::RefreshTokenKey},
+                        this, [this] { secretsRead(); });
     }
     return m_smtpStore.isConfigured();
 }
@@ -195,6 +198,16 @@ void SendingRun::startEngine()
         else
             m_transports.push_back(std::make_unique<SmtpMessageTransport>(&m_smtpStore.current(), fields, options));
         transports.append(m_transports.back().get());
+    }
+    const SmtpSettings& account = m_smtpStore.current();
+    if (account.oauth.isEnabled()) {
+        m_tokens =
+            std::make_unique<OAuthTokenProvider>(account.oauth.endpoints(OAuthSettings::Service::Smtp), &m_secrets,
+                                                 SmtpSettingsStore::RefreshTokenKey, tr("the SMTP account"));
+        for (const auto& transport : m_transports) {
+            if (auto* smtp = dynamic_cast<SmtpMessageTransport*>(transport.get()))
+                smtp->sender().setTokenProvider(m_tokens.get());
+        }
     }
     if (!m_path.isEmpty())
         m_journal.emplace(m_path);

@@ -23,6 +23,7 @@
 class DataProvider;
 class MessageTransport;
 class QSettings;
+class OAuthTokenProvider;
 class SecretStore;
 class SendingClock;
 
@@ -222,6 +223,8 @@ private:
     int m_journalSyncTimer = 0;
     int m_resetTimer = 0;
     std::vector<std::unique_ptr<MessageTransport>> m_transports;
+    // The access tokens of an account that signs in with OAuth 2.0, shared by every connection.
+    std::unique_ptr<OAuthTokenProvider> m_tokens;
     std::unique_ptr<MailSenderController> m_engine;
     std::chrono::milliseconds m_firstMessageDelay{1000};
     std::chrono::milliseconds m_summaryDelay{1000};

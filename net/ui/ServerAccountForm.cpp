@@ -150,6 +150,7 @@ QLineEdit* ServerAccountForm::fieldOf(ServerSettingsProblem::Field field) const
     case ServerSettingsProblem::Field::Host:
         return m_host;
     case ServerSettingsProblem::Field::User:
+    case ServerSettingsProblem::Field::OAuth:
         return m_user;
     case ServerSettingsProblem::Field::Password:
     case ServerSettingsProblem::Field::Authentication:
@@ -181,6 +182,7 @@ void ServerAccountForm::showAccount(const ServerSettings& stored)
     m_port->setText(QString::number(stored.port));
     m_user->setText(stored.user);
     m_password->setText(stored.password);
+    m_oauth = stored.oauth;
 }
 
 void ServerAccountForm::readAccount(ServerSettingsInput& typed) const
@@ -189,6 +191,8 @@ void ServerAccountForm::readAccount(ServerSettingsInput& typed) const
     typed.port = m_port->text();
     typed.user = m_user->text();
     typed.password = m_password->text();
+    // The window has no OAuth 2.0 controls of its own: what is stored stays.
+    typed.oauth = m_oauth;
 }
 
 void ServerAccountForm::setLabelColour(QLabel* label, const QColor& colour)

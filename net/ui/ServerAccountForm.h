@@ -93,4 +93,5 @@ private:
     QGridLayout* m_grid;
     QTimer* m_blinkTimer;
     int m_blinkCount = 0;
+    OAuthSettings m_oauth;
 };

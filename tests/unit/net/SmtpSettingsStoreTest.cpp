@@ -162,3 +162,47 @@ TEST_F(SmtpSettingsStoreTest, aSettingsFileThatCannotBeWrittenFailsTheSaveWithTh
     EXPECT_FALSE(store.isConfigured());
     EXPECT_FALSE(store.setTrustedFingerprint(u"mail.example.org"_s, 25, QString(64, u'a')).ok);
 }
+
+// OAuth 2.0 in place of the password: the provider, tenant and application id are settings; the
+// client secret and the refresh token live in the secret store; another provider or application
+// drops the refresh token (it was issued to the old one).
+TEST_F(SmtpSettingsStoreTest, anOAuthAccountKeepsItsSecretsOutOfTheSettingsFile)
+{
+    m_secrets.write(SmtpSettingsStore::PasswordKey, u"old password"_s);
+    SmtpSettingsInput input;
+    input.host = u"smtp.office365.com"_s;
+    input.port = u"587"_s;
+    input.user = u"ann@contoso.example"_s;
+    input.tlsType = 2;
+    input.oauth.provider = OAuthSettings::Provider::Microsoft;
+    input.oauth.tenant = u" organizations "_s;
+    input.oauth.clientId = u" 0f6c2e1a-app "_s;
+    input.oauth.clientSecret = u"Client-Secret-Value"_s;
+    ASSERT_TRUE(m_store.save(input).ok);
+    m_secrets.write(SmtpSettingsStore::RefreshTokenKey, u"Refresh-Token-Value"_s);
+
+    EXPECT_EQ(m_settings.value(u"smtpOAuthProvider"_s).toString(), u"microsoft"_s);
+    EXPECT_EQ(m_settings.value(u"smtpOAuthTenant"_s).toString(), u"organizations"_s);
+    EXPECT_EQ(m_settings.value(u"smtpOAuthClientId"_s).toString(), u"0f6c2e1a-app"_s);
+    EXPECT_FALSE(m_secrets.secrets.contains(SmtpSettingsStore::PasswordKey));
+    m_settings.sync();
+    QFile file(m_settings.fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    for (const char* secret : {"Client-Secret-Value", "Refresh-Token-Value", "old password"})
+        EXPECT_FALSE(stored.contains(secret)) << secret;
+
+    const SmtpSettings& s = m_store.current();
+    EXPECT_TRUE(s.oauth.isEnabled());
+    EXPECT_EQ(s.oauth.clientSecret, u"Client-Secret-Value"_s);
+    const OAuthSettings::Endpoints endpoints = s.oauth.endpoints(OAuthSettings::Service::Smtp);
+    EXPECT_EQ(endpoints.token.toString(), u"https://login.microsoftonline.com/organizations/oauth2/v2.0/token"_s);
+    EXPECT_EQ(endpoints.scopes, u"https://outlook.office.com/SMTP.Send offline_access"_s);
+
+    // Saved again unchanged, the sign-in stays; with another application it goes.
+    ASSERT_TRUE(m_store.save(input).ok);
+    EXPECT_TRUE(m_secrets.secrets.contains(SmtpSettingsStore::RefreshTokenKey));
+    input.oauth.clientId = u"another-app"_s;
+    ASSERT_TRUE(m_store.save(input).ok);
+    EXPECT_FALSE(m_secrets.secrets.contains(SmtpSettingsStore::RefreshTokenKey));
+}
