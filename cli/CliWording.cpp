@@ -79,7 +79,9 @@ QStringList missingOptions(const ServerSettings& settings, bool logsIn)
         missing.append(u"--host HOST"_s);
     if (logsIn && settings.user.trimmed().isEmpty())
         missing.append(u"--user USER"_s);
-    if (logsIn && settings.password.isEmpty())
+    // An account that signs in with OAuth 2.0 has no password; its sign-in is asked for when a
+    // token cannot be had.
+    if (logsIn && settings.password.isEmpty() && !settings.oauth.isEnabled())
         missing.append(u"--password-stdin"_s);
     return missing;
 }
@@ -88,7 +90,7 @@ QStringList missingOptions(const ServerSettings& settings, bool logsIn)
 
 QStringList missingSmtpOptions(const SmtpSettings& settings)
 {
-    return missingOptions(settings, settings.authType != u"NONE");
+    return missingOptions(settings, settings.authType != u"NONE" || settings.oauth.isEnabled());
 }
 
 QStringList missingPop3Options(const Pop3Settings& settings)

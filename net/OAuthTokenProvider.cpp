@@ -26,9 +26,9 @@ OAuthTokenProvider::OAuthTokenProvider(OAuthSettings::Endpoints endpoints, Secre
 
 OAuthTokenProvider::~OAuthTokenProvider() = default;
 
-qint64 OAuthTokenProvider::refreshMarginSeconds(qint64 lifetimeSeconds)
+qint64 OAuthTokenProvider::refreshMarginMs(qint64 lifetimeSeconds)
 {
-    return std::min<qint64>(60, std::max<qint64>(lifetimeSeconds, 0) / 5);
+    return std::min<qint64>(60'000, std::max<qint64>(lifetimeSeconds, 0) * 1000 / 5);
 }
 
 void OAuthTokenProvider::setPhase(Phase phase)
@@ -89,7 +89,7 @@ void OAuthTokenProvider::refreshFinished(QNetworkReply* reply)
     if (answer.ok()) {
         m_accessToken = answer.accessToken;
         const qint64 lifetime = answer.expiresIn.count() > 0 ? answer.expiresIn.count() : 3600;
-        m_refreshAfter = QDateTime::currentDateTimeUtc().addSecs(lifetime - refreshMarginSeconds(lifetime));
+        m_refreshAfter = QDateTime::currentDateTimeUtc().addMSecs(lifetime * 1000 - refreshMarginMs(lifetime));
         m_problem.clear();
         // A provider that rotates refresh tokens sends the new one; the old one may stop working.
         if (!answer.refreshToken.isEmpty() && m_secrets) {

@@ -48,8 +48,8 @@ public:
     void invalidate(const QString& token);
 
     // How long before its expiry an access token is refreshed: a fifth of its lifetime, at most
-    // a minute.
-    static qint64 refreshMarginSeconds(qint64 lifetimeSeconds);
+    // a minute (a token handed out must still be valid when the server checks it).
+    static qint64 refreshMarginMs(qint64 lifetimeSeconds);
 
 Q_SIGNALS:
     void phaseChanged(OAuthTokenProvider::Phase phase);

@@ -182,11 +182,18 @@ void SmtpSession::authenticationFailed(SmtpClient* client)
     if (!isCurrent(client))
         return;
     // The token expired or was revoked on the server's side before its time: once more with a
-    // fresh one, on the same connection (SMTP allows another AUTH after a refused one).
-    if (client->lastOutcome().tokenRefused && m_tokens && !m_tokenRetried && client->isConnected()) {
+    // fresh one, on the same connection where it still stands (SMTP allows another AUTH after a
+    // refused one), else on a new one.
+    if (client->lastOutcome().tokenRefused && m_tokens && !m_tokenRetried && m_messagePending) {
         m_tokenRetried = true;
         m_tokens->invalidate(std::exchange(m_token, {}));
-        logInWithToken(client);
+        if (client->isConnected()) {
+            logInWithToken(client);
+        } else {
+            const SmtpEnvelope envelope = m_envelope;
+            closeConnection();
+            deliver(envelope);
+        }
         return;
     }
     m_token.clear();

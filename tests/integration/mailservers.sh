@@ -13,6 +13,8 @@
 # Postfix: plain SMTP, submission with STARTTLS, SMTPS (implicit TLS); SASL through Dovecot
 # (PLAIN, LOGIN, CRAM-MD5); every accepted message goes to one maildir. Dovecot serves that
 # maildir over POP3 (plain and TLS). A throw-away CA and server certificate are made at start.
+# A small OAuth 2.0 authorization server (oauth_server.py) issues short-lived tokens, and Dovecot
+# checks every XOAUTH2 and OAUTHBEARER token against its introspection endpoint.
 # Nothing outside STATE_DIR is changed. Needs root (Postfix's master runs as root).
 set -euo pipefail
 
@@ -54,6 +56,17 @@ stop_servers() {
         fi
         rm -f "$state/dovecot/run/master.pid"
     fi
+    if [ -f "$state/oauth/server.pid" ]; then
+        local pid
+        pid=$(cat "$state/oauth/server.pid")
+        # Only our own authorization server: its command line names its port file in $state.
+        if tr '\0' ' ' < "/proc/$pid/cmdline" 2>/dev/null | grep -q -- "$state/oauth/port"; then
+            kill "$pid" 2>/dev/null || true
+            for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        fi
+        rm -f "$state/oauth/server.pid"
+    fi
+    cp "$state/oauth/oauth.log" "$folder/" 2>/dev/null || true
     cp "$state/postfix.log" "$state/dovecot/dovecot.log" "$folder/" 2>/dev/null || true
     rm -rf "$state"
     rm -f "$folder/runtime"
@@ -146,6 +159,20 @@ mkdir -p "$mail/$test_user/Maildir"/{cur,new,tmp}
 mkdir -p "$mail/$requests_user/Maildir"/{cur,new,tmp}
 chown -R "$mailbox_uid:$mailbox_gid" "$mail"
 
+# --- the OAuth 2.0 authorization server: access tokens live a few seconds, so that a run of a
+# few hundred messages outlives several of them.
+oauth_lifetime=2
+oauth_client_id=letterfall-test
+oa=$state/oauth
+mkdir -p "$oa"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+python3 "$here/oauth_server.py" --port-file "$oa/port" --user "$test_user" --lifetime "$oauth_lifetime" \
+    --client-id "$oauth_client_id" </dev/null >"$oa/oauth.log" 2>&1 &
+echo $! > "$oa/server.pid"
+for _ in $(seq 100); do [ -s "$oa/port" ] && break; sleep 0.1; done
+[ -s "$oa/port" ] || { echo "mailservers: the OAuth server did not start" >&2; cat "$oa/oauth.log" >&2; stop_servers; exit 1; }
+oauth_port=$(cat "$oa/port")
+
 # --- Dovecot
 dc=$state/dovecot
 mkdir -p "$dc/run" "$dc/state"
@@ -172,11 +199,16 @@ ssl_cert = <$tls/server-chain.crt
 ssl_key = <$tls/server.key
 ssl_min_protocol = TLSv1.2
 disable_plaintext_auth = no
-auth_mechanisms = plain login cram-md5
+auth_mechanisms = plain login cram-md5 xoauth2 oauthbearer
 auth_failure_delay = 0
 auth_verbose = yes
 mail_location = maildir:~/Maildir
 first_valid_uid = 1
+passdb {
+  driver = oauth2
+  mechanisms = xoauth2 oauthbearer
+  args = $dc/oauth2.conf.ext
+}
 passdb {
   driver = passwd-file
   args = scheme=PLAIN $dc/users
@@ -203,6 +235,13 @@ service auth {
     group = postfix
   }
 }
+# No growing wait after failed logins from 127.0.0.1 (Dovecot's auth penalty): the tests refuse
+# passwords and tokens on purpose, one after another.
+service anvil {
+  unix_listener anvil-auth-penalty {
+    mode = 0
+  }
+}
 service stats {
   unix_listener stats-reader {
     mode = 0600
@@ -214,6 +253,14 @@ service stats {
 protocol pop3 {
   pop3_uidl_format = %f
 }
+CONF
+cat > "$dc/oauth2.conf.ext" <<CONF
+introspection_mode = post
+introspection_url = http://127.0.0.1:$oauth_port/introspect
+force_introspection = yes
+username_attribute = username
+active_attribute = active
+active_value = true
 CONF
 # The daemons must not hold on to our output: ctest waits for it to close.
 dovecot -c "$dc/dovecot.conf" </dev/null >"$state/dovecot-start.log" 2>&1 || {
@@ -338,5 +385,9 @@ MAILBOX_UID=$mailbox_uid
 MAILBOX_GID=$mailbox_gid
 POSTFIX_LOG=$state/postfix.log
 DOVECOT_LOG=$dc/dovecot.log
+OAUTH_URL=http://127.0.0.1:$oauth_port
+OAUTH_CLIENT_ID=$oauth_client_id
+OAUTH_LIFETIME=$oauth_lifetime
+OAUTH_LOG=$oa/oauth.log
 ENV
 echo "mailservers: started in $state for $folder (SMTP $smtp_port, submission $submission_port, SMTPS $smtps_port, POP3 $pop3_port, POP3S $pop3s_port)"

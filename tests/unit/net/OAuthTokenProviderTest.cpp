@@ -120,8 +120,8 @@ TEST(OAuthTokenProvider, RefreshesOnceAndAgainWhenTheServerRefusesTheToken)
     EXPECT_EQ(requestToken(provider).token, u"access-2"_s);
     EXPECT_EQ(endpoint.forms[1].queryItemValue(u"refresh_token"_s), u"refresh-1"_s);
 
-    EXPECT_EQ(OAuthTokenProvider::refreshMarginSeconds(3600), 60);
-    EXPECT_EQ(OAuthTokenProvider::refreshMarginSeconds(20), 4);
+    EXPECT_EQ(OAuthTokenProvider::refreshMarginMs(3600), 60'000);
+    EXPECT_EQ(OAuthTokenProvider::refreshMarginMs(3), 600);
 }
 
 // Without a stored sign-in, or with one the provider refused, only signing in again helps; other
