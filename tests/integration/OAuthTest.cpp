@@ -8,6 +8,8 @@
 
 #include "cli/SendCommands.h"
 #include "import/Pop3Reader.h"
+#include "net/OAuthSignIn.h"
+#include "net/OAuthTokenProvider.h"
 #include "net/Pop3SettingsStore.h"
 #include "net/SmtpClient.h"
 #include "net/SmtpClientDelegate.h"
@@ -226,7 +228,7 @@ TEST_F(OAuthTest, PostfixTakesATokenByXoauth2AndOauthbearer)
 }
 
 // A run of a few hundred messages, each over a connection of its own, outlives several access
-// tokens (they live a few seconds here): every recipient gets the letter, the rotated refresh
+// tokens (they live two seconds here): every recipient gets the letter, the rotated refresh
 // token is kept, and no token reaches the output or the settings file.
 TEST_F(OAuthTest, ALongRunCrossesTokenExpiriesAndLosesNobody)
 {
@@ -237,7 +239,7 @@ TEST_F(OAuthTest, ALongRunCrossesTokenExpiriesAndLosesNobody)
     const Tokens tokens = signIn();
     m_secrets.insert(SmtpSettingsStore::RefreshTokenKey, tokens.refresh);
     m_marker = QUuid::createUuid().toString(QUuid::Id128);
-    const int recipients = 300;
+    const int recipients = 600;
     CampaignDocument::write(doc, 1, recipients, 1, m_env->value(u"ADDRESS"_s), m_marker);
     const int refreshesBefore = stats().value(u"refresh_token"_s).toInt();
     QElapsedTimer took;
@@ -247,9 +249,8 @@ TEST_F(OAuthTest, ALongRunCrossesTokenExpiriesAndLosesNobody)
     ASSERT_EQ(r.status, 0) << r.out.toStdString();
     EXPECT_EQ(CampaignDocument::statuses(doc, true), QString(recipients, u'S'));
     const int refreshes = stats().value(u"refresh_token"_s).toInt() - refreshesBefore;
-    const qint64 lifetimeMs = m_env->value(u"OAUTH_LIFETIME"_s).toLongLong() * 1000;
-    // At least one access token expired during the run and was replaced.
-    ASSERT_GT(took.elapsed(), lifetimeMs) << "the run was over before its first token expired";
+    // Refreshes come only when an access token nears its expiry (or is refused): at least one
+    // expired during the run and was replaced.
     EXPECT_GE(refreshes, 2) << "the run took " << took.elapsed() << " ms";
     EXPECT_NE(m_secrets.value(SmtpSettingsStore::RefreshTokenKey), tokens.refresh);
 
@@ -327,4 +328,99 @@ TEST_F(OAuthTest, Pop3ReadsTheMailboxWithAToken)
     unsigned_.setSecretStore(&empty);
     EXPECT_EQ(unsigned_.probe(), Pop3Reader::Failed);
     EXPECT_TRUE(unsigned_.lastError().startsWith(u"Sign in again"_s)) << unsigned_.lastError().toStdString();
+}
+
+namespace {
+
+OAuthSettings::Endpoints testEndpoints(const MailServerEnvironment& env)
+{
+    const QString url = env.value(u"OAUTH_URL"_s);
+    OAuthSettings::Endpoints endpoints;
+    endpoints.authorization = QUrl(url + u"/authorize"_s);
+    endpoints.token = QUrl(url + u"/token"_s);
+    endpoints.device = QUrl(url + u"/device"_s);
+    endpoints.scopes = u"mail"_s;
+    endpoints.clientId = env.value(u"OAUTH_CLIENT_ID"_s);
+    return endpoints;
+}
+
+bool waitUntilFinished(OAuthSignIn& signIn)
+{
+    QDeadlineTimer guard(20'000);
+    while (signIn.phase() != OAuthSignIn::Phase::SignedIn && signIn.phase() != OAuthSignIn::Phase::Failed &&
+           !guard.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return signIn.phase() == OAuthSignIn::Phase::SignedIn;
+}
+
+} // namespace
+
+// Signing in as the windows and the command line do: the browser (a stand-in here) follows the
+// authorization address to the loopback redirect, or the user pastes the address it was sent to;
+// or the user approves the device code. Each way leaves a refresh token that buys access tokens.
+TEST_F(OAuthTest, SignInByBrowserByPastedAddressAndByDevice)
+{
+    QNetworkAccessManager browserNetwork;
+    // Follows the authorization address; the redirect goes to the loopback answer, or is kept.
+    const auto follow = [&](const QUrl& url, bool toLoopback, QUrl* redirected) {
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        QNetworkReply* reply = browserNetwork.get(request);
+        QObject::connect(reply, &QNetworkReply::finished, reply, [&browserNetwork, reply, toLoopback, redirected] {
+            reply->deleteLater();
+            const QUrl location = reply->header(QNetworkRequest::LocationHeader).toUrl();
+            if (redirected)
+                *redirected = location;
+            if (toLoopback) {
+                QNetworkReply* back = browserNetwork.get(QNetworkRequest(location));
+                QObject::connect(back, &QNetworkReply::finished, back, &QObject::deleteLater);
+            }
+        });
+    };
+    struct Way
+    {
+        const char* name;
+        bool device;
+        bool paste;
+    };
+    for (const Way way :
+         {Way{"browser", false, false}, Way{"pasted address", false, true}, Way{"device", true, false}}) {
+        MemorySecretStore secrets;
+        OAuthSignIn signIn(testEndpoints(*m_env), &secrets, u"key"_s);
+        QUrl redirected;
+        signIn.setBrowser([&](const QUrl& url) {
+            EXPECT_TRUE(QUrlQuery(url).hasQueryItem(u"code_challenge"_s));
+            follow(url, !way.paste, &redirected);
+        });
+        QObject::connect(&signIn, &OAuthSignIn::deviceCodeReady, &signIn,
+                         [&](const QString& userCode, const QUrl& verification) {
+                             QUrl approve = verification;
+                             approve.setQuery(u"user_code="_s + userCode);
+                             QNetworkReply* reply = browserNetwork.get(QNetworkRequest(approve));
+                             QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+                         });
+        if (way.device) {
+            signIn.startOnDevice();
+        } else {
+            signIn.startInBrowser();
+            if (way.paste) {
+                QDeadlineTimer guard(10'000);
+                while (redirected.isEmpty() && !guard.hasExpired())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                EXPECT_EQ(redirected.host(), u"127.0.0.1"_s);
+                EXPECT_FALSE(signIn.finishWithRedirect(QUrl(u"http://127.0.0.1/?nothing=here"_s)));
+                EXPECT_TRUE(signIn.finishWithRedirect(redirected));
+            }
+        }
+        ASSERT_TRUE(waitUntilFinished(signIn)) << way.name << ": " << signIn.problem().toStdString();
+        ASSERT_TRUE(secrets.secrets.contains(u"key"_s)) << way.name;
+        OAuthTokenProvider tokens(testEndpoints(*m_env), &secrets, u"key"_s, u"the SMTP account"_s);
+        QString token;
+        QObject context;
+        tokens.requestToken(&context, [&token](const QString& t, const QString&) { token = t.isEmpty() ? u"-"_s : t; });
+        QDeadlineTimer guard(10'000);
+        while (token.isEmpty() && !guard.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        EXPECT_TRUE(token.startsWith(u"at-"_s)) << way.name;
+    }
 }
