@@ -3,6 +3,7 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliOptions.h"
 #include "cli/CliWording.h"
+#include "cli/OAuthSignInArguments.h"
 #include "cli/ServerAccountArguments.h"
 
 #include "model/NotificationCenter.h"
@@ -67,6 +68,7 @@ CliCommandLine pop3Line()
                             "checked as in the POP3 settings dialog; nothing is stored when a check fails."));
     line.add({CliOptions::host(), CliOptions::port(), sslOption(), CliOptions::user(), passwordStdinOption(),
               deleteOption(), CliOptions::trustFingerprint(), keepEncryptionOption(), allowPlaintextAuthOption()});
+    line.add(OAuthSignInArguments::options());
     return line;
 }
 
@@ -116,6 +118,9 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
     const ServerAccountArguments account(line, passwordStdinOption());
     Pop3SettingsInput input;
     ServerAccountArguments::startFrom(current, input);
+    const OAuthSignInArguments oauth(line);
+    if (QString problem; !oauth.apply(input.oauth, &problem))
+        return line.fail(streams, problem);
     input.tlsType = current.tlsType;
     input.deleteMessages = current.deleteMessages;
     if (line.isSet(sslOption())) {
@@ -162,7 +167,14 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
         return line.fail(streams, result.error);
     streams.out << QCoreApplication::translate("Pop3SettingsCommand", "POP3 settings saved: ")
                 << CliWording::pop3Account(store.current()) << u'.'
-                << ServerAccountArguments::passwordNote(store.current().password, result.storeDescription) << u'\n';
+                << (store.current().oauth.isEnabled()
+                        ? QString()
+                        : ServerAccountArguments::passwordNote(store.current().password, result.storeDescription))
+                << u'\n';
+    if (oauth.signInWanted() && store.current().oauth.isEnabled())
+        return OAuthSignInArguments::signIn(store.current().oauth.endpoints(OAuthSettings::Service::Pop3),
+                                            secrets.get(), Pop3SettingsStore::RefreshTokenKey, store.current().user,
+                                            streams);
     const QStringList missing = CliWording::missingPop3Options(store.current());
     if (!missing.isEmpty())
         streams.out << QCoreApplication::translate("Pop3SettingsCommand",

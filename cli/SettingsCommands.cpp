@@ -3,6 +3,7 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliOptions.h"
 #include "cli/CliWording.h"
+#include "cli/OAuthSignInArguments.h"
 #include "cli/Pop3SettingsCommand.h"
 #include "cli/ServerAccountArguments.h"
 
@@ -77,6 +78,7 @@ CliCommandLine smtpLine()
     line.add({CliOptions::host(), CliOptions::port(), tlsOption(), authOption(), CliOptions::user(),
               passwordStdinOption(), reconnectOption(), CliOptions::trustFingerprint(), keepEncryptionOption(),
               allowPlaintextAuthOption()});
+    line.add(OAuthSignInArguments::options());
     return line;
 }
 
@@ -168,6 +170,9 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
         input.reconnect = *reconnect;
     }
     account.apply(input, env);
+    const OAuthSignInArguments oauth(line);
+    if (QString problem; !oauth.apply(input.oauth, &problem))
+        return line.fail(streams, problem);
     const bool keepEncryption = line.isSet(keepEncryptionOption());
     input.allowPlaintextAuth =
         line.isSet(allowPlaintextAuthOption()) || current.allowsPlaintextAuthTo(SmtpSettingsCheck::trimmed(input.host));
@@ -176,7 +181,7 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
     // or password still missing is told rather than refused (send refuses the account until
     // then). Stand-ins fill them for the check only.
     SmtpSettingsInput checked = input;
-    if (account.fillStandIns(checked, input.authType != u"NONE"))
+    if (account.fillStandIns(checked, input.authType != u"NONE" || input.oauth.isEnabled()))
         checked.allowPlaintextAuth = true; // asked once the host is known
 
     if (const auto problem = SmtpSettingsCheck::firstProblem(checked, keepEncryption)) {
@@ -207,7 +212,14 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
     if (!result.ok)
         return line.fail(streams, result.error);
     streams.out << QCoreApplication::translate("SettingsCommands", "SMTP settings saved.")
-                << ServerAccountArguments::passwordNote(store.current().password, result.storeDescription) << u'\n';
+                << (store.current().oauth.isEnabled()
+                        ? QString()
+                        : ServerAccountArguments::passwordNote(store.current().password, result.storeDescription))
+                << u'\n';
+    if (oauth.signInWanted() && store.current().oauth.isEnabled())
+        return OAuthSignInArguments::signIn(store.current().oauth.endpoints(OAuthSettings::Service::Smtp),
+                                            secrets.get(), SmtpSettingsStore::RefreshTokenKey, store.current().user,
+                                            streams);
     const QStringList missing = CliWording::missingSmtpOptions(store.current());
     if (!missing.isEmpty()) {
         streams.out << QCoreApplication::translate("SettingsCommands", "Still to give before sending: %1")
