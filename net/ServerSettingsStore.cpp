@@ -39,14 +39,9 @@ void ServerSettingsStore::writeOAuth(const OAuthSettings& input)
 {
     const OAuthKeys& keys = m_keys.oauth;
     const QString provider = OAuthSettings::providerKey(input.provider);
-    // A refresh token belongs to the application and provider that issued it: another one asks
+    // The refresh token stays whatever changes: a sign-in made in the window before OK belongs
+    // to what is stored now, and one that no longer fits is refused by the provider, which asks
     // for a new sign-in.
-    const auto changed = [this](const Setting<QString>& key, const QString& value) {
-        return key.read(*m_settings) != value;
-    };
-    if (changed(keys.provider, provider) || changed(keys.clientId, input.clientId.trimmed()) ||
-        changed(keys.tenant, input.tenant.trimmed()) || changed(keys.tokenUrl, input.tokenUrl.trimmed()))
-        m_secrets->remove(keys.refreshToken);
     keys.provider.write(*m_settings, provider);
     keys.tenant.write(*m_settings, input.tenant.trimmed());
     keys.clientId.write(*m_settings, input.clientId.trimmed());

@@ -34,6 +34,7 @@ public:
     // The secret store's key of the refresh token an OAuth 2.0 sign-in leaves for the account.
     const QString& refreshTokenKey() const { return m_keys.oauth.refreshToken; }
     const QString& clientSecretKey() const { return m_keys.oauth.clientSecret; }
+    SecretStore* secrets() const { return m_secrets; }
 
 protected:
     // The account's settings (model/StoredSettings.h), the secret store's key of its password

@@ -9,6 +9,7 @@
 #include "net/Pop3SettingsStore.h"
 #include "net/ui/CertificateTrustDialog.h"
 #include "net/ui/DialogParts.h"
+#include "net/ui/OAuthSignInBox.h"
 #include "net/ui/ServerAccountForm.h"
 
 #include <QCheckBox>
@@ -44,6 +45,10 @@ Pop3SettingsDialog::Pop3SettingsDialog(Pop3SettingsStore& store, QWidget* parent
     server->addWidget(m_form->password(), 3, 1, 1, 2);
     layout->addLayout(server);
     layout->addWidget(m_form->encryptionBox());
+    m_oauth = new OAuthSignInBox(
+        OAuthSettings::Service::Pop3, m_store.secrets(), Pop3SettingsStore::RefreshTokenKey,
+        [this] { return m_form->user()->text().trimmed(); }, this);
+    layout->addWidget(m_oauth);
 
     m_delete = namedWidget(new QCheckBox(tr("&Delete handled requests from the server"), this), u"deleteCheckBox"_s,
                            tr("Delete handled requests from the server"));
@@ -99,6 +104,8 @@ void Pop3SettingsDialog::load()
     m_allowPlaintextAuth = false;
     m_form->showAccount(current);
     m_delete->setChecked(current.deleteMessages);
+    m_oauth->showSettings(current.oauth,
+                          m_store.secrets() && m_store.secrets()->read(Pop3SettingsStore::RefreshTokenKey).has_value());
     setTlsType(current.tlsType);
     updateSummary();
     m_form->host()->setFocus(Qt::OtherFocusReason);
@@ -109,6 +116,7 @@ Pop3SettingsInput Pop3SettingsDialog::input() const
 {
     Pop3SettingsInput input;
     m_form->readAccount(input);
+    input.oauth = m_oauth->typed();
     input.tlsType = tlsType();
     input.deleteMessages = m_delete->isChecked();
     input.allowPlaintextAuth =

@@ -5,6 +5,7 @@
 
 class Pop3ConnectionProbe;
 class Pop3SettingsStore;
+class OAuthSignInBox;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -24,6 +25,7 @@ public:
     ~Pop3SettingsDialog() override;
 
     Pop3SettingsInput input() const;
+    OAuthSignInBox* oauthBox() const { return m_oauth; }
     // What the last connection test found, in words for the user.
     QString lastTestResult() const { return m_lastTestResult; }
     // The connection test under way or last run; null before the first.
@@ -53,6 +55,7 @@ private:
     void plaintextAuthConfirmed() override { m_allowPlaintextAuth = true; }
 
     Pop3SettingsStore& m_store;
+    OAuthSignInBox* m_oauth;
     QCheckBox* m_delete;
     QLabel* m_summary;
     QLabel* m_keywords;

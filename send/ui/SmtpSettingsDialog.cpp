@@ -5,6 +5,7 @@
 #include "net/SmtpSettingsCheck.h"
 #include "net/SmtpSettingsStore.h"
 #include "net/ui/DialogParts.h"
+#include "net/ui/OAuthSignInBox.h"
 #include "net/ui/ServerAccountForm.h"
 #include "net/ui/SmtpConnectionTestDialog.h"
 
@@ -60,6 +61,10 @@ SmtpSettingsDialog::SmtpSettingsDialog(SmtpSettingsStore& store, QWidget* parent
     authLayout->addWidget(m_form->passwordLabel(), 2, 0);
     authLayout->addWidget(m_form->password(), 2, 1, 1, 3);
     layout->addWidget(auth);
+    m_oauth = new OAuthSignInBox(
+        OAuthSettings::Service::Smtp, m_store.secrets(), SmtpSettingsStore::RefreshTokenKey,
+        [this] { return m_form->user()->text().trimmed(); }, this);
+    layout->addWidget(m_oauth);
 
     m_reconnect = namedWidget(new QCheckBox(tr("&Reconnect for every message"), this), u"reconnectCheckBox"_s,
                               tr("Reconnect for every message"));
@@ -80,6 +85,8 @@ void SmtpSettingsDialog::load()
     m_isLoading = true;
     m_form->showAccount(current);
     m_reconnect->setChecked(current.reconnect);
+    m_oauth->showSettings(current.oauth,
+                          m_store.secrets() && m_store.secrets()->read(SmtpSettingsStore::RefreshTokenKey).has_value());
     setAuthType(current.authType);
     setTlsType(current.tlsType);
     m_form->host()->setFocus(Qt::OtherFocusReason);
@@ -107,6 +114,7 @@ SmtpSettingsInput SmtpSettingsDialog::input() const
 {
     SmtpSettingsInput input;
     m_form->readAccount(input);
+    input.oauth = m_oauth->typed();
     input.authType = authType();
     input.tlsType = tlsType();
     input.reconnect = m_reconnect->isChecked();

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QLabel;
+class OAuthSignInBox;
 class QRadioButton;
 class SmtpSettingsStore;
 
@@ -26,6 +27,7 @@ public:
     void setAuthType(const QString& name);
     // The settings as typed.
     SmtpSettingsInput input() const;
+    OAuthSignInBox* oauthBox() const { return m_oauth; }
 
 public Q_SLOTS:
     void testConnection() override;
@@ -43,6 +45,7 @@ private:
     SmtpSettingsStore& m_store;
     QList<QRadioButton*> m_authButtons; // NONE, PLAIN, LOGIN, CRAM-MD5
     QCheckBox* m_reconnect;
+    OAuthSignInBox* m_oauth;
     // The user answered "Send Unencrypted" for the typed host in this showing of the window.
     bool m_allowPlaintextAuth = false;
 };

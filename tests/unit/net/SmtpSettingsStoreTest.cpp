@@ -164,8 +164,7 @@ TEST_F(SmtpSettingsStoreTest, aSettingsFileThatCannotBeWrittenFailsTheSaveWithTh
 }
 
 // OAuth 2.0 in place of the password: the provider, tenant and application id are settings; the
-// client secret and the refresh token live in the secret store; another provider or application
-// drops the refresh token (it was issued to the old one).
+// client secret and the refresh token live in the secret store, and saving keeps the sign-in.
 TEST_F(SmtpSettingsStoreTest, anOAuthAccountKeepsItsSecretsOutOfTheSettingsFile)
 {
     m_secrets.write(SmtpSettingsStore::PasswordKey, u"old password"_s);
@@ -199,10 +198,6 @@ TEST_F(SmtpSettingsStoreTest, anOAuthAccountKeepsItsSecretsOutOfTheSettingsFile)
     EXPECT_EQ(endpoints.token.toString(), u"https://login.microsoftonline.com/organizations/oauth2/v2.0/token"_s);
     EXPECT_EQ(endpoints.scopes, u"https://outlook.office.com/SMTP.Send offline_access"_s);
 
-    // Saved again unchanged, the sign-in stays; with another application it goes.
     ASSERT_TRUE(m_store.save(input).ok);
     EXPECT_TRUE(m_secrets.secrets.contains(SmtpSettingsStore::RefreshTokenKey));
-    input.oauth.clientId = u"another-app"_s;
-    ASSERT_TRUE(m_store.save(input).ok);
-    EXPECT_FALSE(m_secrets.secrets.contains(SmtpSettingsStore::RefreshTokenKey));
 }
