@@ -280,6 +280,8 @@ void ImportWizard::startRun()
         request.importSuppressed = m_modePage->importSuppressed();
         request.settings = pop3Settings();
         request.keywords = SubscriptionKeywords::load(QSettings());
+        // A mailbox that signs in with OAuth 2.0 reads its refresh token there.
+        request.secrets = m_secrets.get();
         m_pop3Mode = true;
         m_pop3Request = request;
         m_running = m_pop3Run.start(std::move(request));
