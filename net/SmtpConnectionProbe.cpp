@@ -1,5 +1,8 @@
 #include "net/SmtpConnectionProbe.h"
 
+#include "net/OAuthTokenProvider.h"
+#include "net/SmtpSettingsStore.h"
+
 #include "net/SmtpClient.h"
 
 using namespace Qt::StringLiterals;
@@ -88,12 +91,37 @@ void SmtpConnectionProbe::serviceInitialized(SmtpClient* client)
         client->startTls();
         return;
     }
+    if (m_settings.oauth.isEnabled()) {
+        setPhase(Phase::Authenticating);
+        logInWithToken(client);
+        return;
+    }
     if (m_settings.authType == u"NONE" || m_settings.authType.isEmpty()) {
         quit();
         return;
     }
     setPhase(Phase::Authenticating);
     client->authenticate(m_settings.user, m_settings.password, m_settings.authType);
+}
+
+void SmtpConnectionProbe::logInWithToken(SmtpClient* client)
+{
+    if (!m_tokens)
+        m_tokens = new OAuthTokenProvider(m_settings.oauth.endpoints(OAuthSettings::Service::Smtp), m_secrets,
+                                          SmtpSettingsStore::RefreshTokenKey, tr("the SMTP account"), this);
+    m_tokens->requestToken(client, [this, client](const QString& token, const QString& problem) {
+        if (client != m_client)
+            return;
+        if (token.isEmpty()) {
+            m_failure = {{}, problem};
+            m_transcript.append(u"-- "_s + problem);
+            Q_EMIT transcriptLine(m_transcript.last());
+            dropClient();
+            finish(Phase::Failed);
+            return;
+        }
+        client->authenticateWithToken(m_settings.user, token);
+    });
 }
 
 void SmtpConnectionProbe::authenticationCompleted(SmtpClient* client)

@@ -8,6 +8,9 @@
 
 #include <QStringList>
 
+class OAuthTokenProvider;
+class SecretStore;
+
 // Tries an SMTP account without sending anything: connects, negotiates TLS as the settings say,
 // authenticates and says goodbye with QUIT, reporting every line exchanged (credentials hidden)
 // and each phase as it begins. The settings dialog's Test Connection and tools use it.
@@ -22,6 +25,9 @@ public:
     void start() override;
     // Closes the connection; finished() follows with Cancelled.
     void cancel() override;
+    // Where an account that signs in with OAuth 2.0 keeps its refresh token; must outlive the
+    // probe. The access token it buys lives in the probe only.
+    void setSecretStore(SecretStore* secrets) { m_secrets = secrets; }
 
     // Every line sent ("C: ") and received ("S: "), and the reason of a failure ("-- ").
     const QStringList& transcript() const { return m_transcript; }
@@ -48,7 +54,11 @@ private:
     void keepFailure(SmtpClient& client) override { m_failure = client.lastOutcome(); }
     void dropClient() override;
 
+    void logInWithToken(SmtpClient* client);
+
     SmtpSettings m_settings;
+    SecretStore* m_secrets = nullptr;
+    OAuthTokenProvider* m_tokens = nullptr;
     QStringList m_transcript;
     SmtpOutcome m_failure;
 };

@@ -53,6 +53,12 @@ void SmtpConnectionTestDialog::setExtraCaCertificates(const QList<QSslCertificat
     m_probe->setExtraCaCertificates(certificates);
 }
 
+void SmtpConnectionTestDialog::setSecretStore(SecretStore* secrets)
+{
+    m_secrets = secrets;
+    m_probe->setSecretStore(secrets);
+}
+
 QString SmtpConnectionTestDialog::statusText() const
 {
     return m_status->text();
@@ -68,6 +74,7 @@ void SmtpConnectionTestDialog::makeProbe()
     delete m_probe;
     m_probe = new SmtpConnectionProbe(m_settings, this);
     m_probe->setExtraCaCertificates(m_extraCa);
+    m_probe->setSecretStore(m_secrets);
     connect(m_probe, &SmtpConnectionProbe::transcriptLine, this,
             [this](const QString& line) { m_transcript->appendPlainText(line); });
     connect(m_probe, &SmtpConnectionProbe::phaseChanged, this,

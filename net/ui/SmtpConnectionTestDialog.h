@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSslCertificate>
 
+class SecretStore;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -23,6 +24,8 @@ public:
     ~SmtpConnectionTestDialog() override;
 
     void setExtraCaCertificates(const QList<QSslCertificate>& certificates);
+    // Where an account that signs in with OAuth 2.0 keeps its refresh token.
+    void setSecretStore(SecretStore* secrets);
     SmtpConnectionProbe* probe() const { return m_probe; }
     QString statusText() const;
     QString transcriptText() const;
@@ -43,6 +46,7 @@ private:
     void makeProbe();
 
     SmtpSettings m_settings;
+    SecretStore* m_secrets = nullptr;
     QList<QSslCertificate> m_extraCa;
     SmtpConnectionProbe* m_probe = nullptr;
     QLabel* m_status;

@@ -189,6 +189,7 @@ void SmtpSettingsDialog::testConnection()
 
     SmtpConnectionTestDialog dialog(settings, this);
     dialog.setExtraCaCertificates(m_extraCa);
+    dialog.setSecretStore(m_store.secrets());
     connect(&dialog, &SmtpConnectionTestDialog::certificateTrusted, this,
             [this](const QString& host, int port, const QString& fingerprint) {
                 m_store.setTrustedFingerprint(host, port, fingerprint);

@@ -13,6 +13,7 @@
 #include "net/Pop3SettingsStore.h"
 #include "net/SmtpClient.h"
 #include "net/SmtpClientDelegate.h"
+#include "net/SmtpConnectionProbe.h"
 #include "net/SmtpSettingsStore.h"
 #include "tests/support/MemorySecretStore.h"
 
@@ -423,4 +424,34 @@ TEST_F(OAuthTest, SignInByBrowserByPastedAddressAndByDevice)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         EXPECT_TRUE(token.startsWith(u"at-"_s)) << way.name;
     }
+}
+
+// The settings window's Test Connection signs in with the stored sign-in; its session log names
+// the mechanism and never a token.
+TEST_F(OAuthTest, TestConnectionLogsInWithATokenAndLogsNone)
+{
+    MemorySecretStore secrets;
+    secrets.write(SmtpSettingsStore::RefreshTokenKey, signIn().refresh);
+    SmtpSettings settings;
+    settings.host = u"127.0.0.1"_s;
+    settings.port = m_env->port(u"SMTP_PORT"_s);
+    settings.plaintextAuthHosts = {u"127.0.0.1"_s};
+    settings.user = m_env->value(u"USER"_s);
+    settings.authType = u"PLAIN"_s;
+    settings.oauth.provider = OAuthSettings::Provider::Custom;
+    settings.oauth.clientId = m_env->value(u"OAUTH_CLIENT_ID"_s);
+    settings.oauth.authorizationUrl = m_url + u"/authorize"_s;
+    settings.oauth.tokenUrl = m_url + u"/token"_s;
+    SmtpConnectionProbe probe(settings);
+    probe.setSecretStore(&secrets);
+    bool done = false;
+    QObject::connect(&probe, &SmtpConnectionProbe::finished, [&done](bool) { done = true; });
+    probe.start();
+    QDeadlineTimer guard(20'000);
+    while (!done && !guard.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const QString log = probe.transcript().join(u'\n');
+    EXPECT_EQ(probe.phase(), SmtpConnectionProbe::Phase::Succeeded) << log.toStdString();
+    EXPECT_TRUE(log.contains(u"C: AUTH OAUTHBEARER"_s)) << log.toStdString();
+    EXPECT_FALSE(TokenShape.match(log).hasMatch()) << log.toStdString();
 }
