@@ -321,10 +321,6 @@
 <context>
     <name>BXInputStream</name>
     <message>
-        <source>Cannot open “%1”: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cannot read “%1”: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -363,15 +359,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>letterfall-cli bounces: cannot read “%1”: %2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>too large</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>read returned mail: which recipients failed, hard or soft, and why</source>
         <translation type="unfinished"></translation>
     </message>
@@ -387,6 +374,11 @@
     </message>
     <message>
         <source>Run “letterfall-cli bounces --help” for its arguments.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli bounces: %1
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -541,6 +533,29 @@
     </message>
     <message>
         <source>The bounce report was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoundedFile</name>
+    <message>
+        <source>Cannot read “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is larger than the limit of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -786,6 +801,11 @@ Options:
     </message>
     <message>
         <source>the statuses of an interrupted run could not be recovered: %1; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli %1: removed the empty status journal “%2” of an interrupted run: it held no status
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1319,11 +1339,6 @@ start [a]new (send to all again), or cancel [x]? </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>letterfall-cli create: cannot read “%1”: %2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>standard input</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1502,6 +1517,10 @@ start [a]new (send to all again), or cancel [x]? </source>
     </message>
     <message>
         <source>The journal was kept beside the document; make sure the document can be saved and open it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An empty status journal of an interrupted run (written %1) was removed: it held no status.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2689,6 +2708,10 @@ Valid sample: http://www.example.com/files/addresses.txt</source>
         <source>The file is not valid %1 text: choose its encoding above.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Downloading %1 …</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportProgressPage</name>
@@ -3212,11 +3235,11 @@ Click on the Attach File button to attach .html file.</source>
 <context>
     <name>MessageBodyEdit</name>
     <message>
-        <source>The file “%1” could not be read: %2. Check that it exists and that you may read it.</source>
+        <source>picture.png</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>picture.png</source>
+        <source>%1. Check that it is a file you may read, no larger than the limit.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3526,6 +3549,238 @@ Click on the Attach File button to attach .html file.</source>
     <name>ModalDialog</name>
     <message>
         <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OAuthSettings</name>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microsoft 365</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom provider</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OAuthSignIn</name>
+    <message>
+        <source>The sign-in was not completed in time. Start it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign-in was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The provider signed you in but gave no refresh token, so Letterfall could not keep the sign-in. Make sure the scopes ask for offline access (Microsoft: offline_access) and sign in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign-in could not be kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No local port could be opened for the sign-in&apos;s answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The provider refused the sign-in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The provider&apos;s token endpoint could not be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This provider does not sign in on another device: sign in in the browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The provider did not start the sign-in on another device: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign-in on another device did not succeed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OAuthSignInArguments</name>
+    <message>
+        <source>sign in with OAuth 2.0 instead of a password: microsoft, google or custom (none: back to the password), and sign in now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the application (client) ID registered with the provider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the client secret, where the provider gives one (Google), read from the first line of FILE (- removes it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microsoft 365: common, organizations or the tenant&apos;s ID (default common)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>custom provider: authorization endpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>custom provider: token endpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>custom provider: device authorization endpoint (signs in on another device)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>custom provider: scopes, space-separated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--oauth must be microsoft, google, custom or none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the client secret file %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To sign in, open %1 on any device and enter the code %2.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open this address in a browser and sign in:
+%1
+When the browser runs on another machine, it then fails to load an address starting with http://127.0.0.1: paste that address here and press Enter.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli settings: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed in as %1.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OAuthSignInBox</name>
+    <message>
+        <source>Sign in with OAuth 2.0 instead of a password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Provider:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>common, organizations or the tenant ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tenant:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application (&amp;client) ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only where the provider gives one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client s&amp;ecret:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Authorization endpoint:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To&amp;ken endpoint:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Device endpoint:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sco&amp;pes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign &amp;in…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-in status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the application (client) ID you registered with the provider first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the sign-in in the browser…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OAuthTokenProvider</name>
+    <message>
+        <source>Sign in again: %1 is not signed in with OAuth 2.0 (no sign-in is stored). Choose &quot;Sign in…&quot; in its settings, or run letterfall-cli settings with --oauth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The renewed sign-in of %1 could not be stored: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in again: the sign-in of %1 has expired or was revoked (%2). Choose &quot;Sign in…&quot; in its settings, or run letterfall-cli settings with --oauth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The access token of %1 could not be renewed at %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OAuthTokenReply</name>
+    <message>
+        <source>HTTP status %1 without a token</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4144,6 +4399,18 @@ Run “letterfall-cli options --help” for their options.
         <source>The password would go to %1 unencrypted. Choose SSL or STARTTLS in the POP3 settings, or confirm there that this server may receive the password in clear text.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The access token would go to %1 unencrypted. Choose SSL or STARTTLS in the POP3 settings, or confirm there that this server may receive it in clear text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the access token: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the login: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pop3ConnectionProbe</name>
@@ -4186,6 +4453,10 @@ Run “letterfall-cli options --help” for their options.
     </message>
     <message>
         <source>; nothing was deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the POP3 mailbox</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4620,6 +4891,21 @@ Make sure your configuration folder can be written, and test again.</source>
     </message>
 </context>
 <context>
+    <name>ProviderRefusal</name>
+    <message>
+        <source>The account does not allow sending with OAuth 2.0 (SMTP AUTH): its administrator must enable authenticated SMTP for the mailbox.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This server no longer accepts a password: choose OAuth 2.0 in the settings and sign in with the account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account does not accept its password here: choose OAuth 2.0 in the settings and sign in, or create an app password in the account&apos;s security settings and enter it as the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;Change...</source>
@@ -4736,6 +5022,33 @@ Make sure your configuration folder can be written, and test again.</source>
     </message>
     <message>
         <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaslLogin</name>
+    <message>
+        <source>the access token was refused: it has expired or was revoked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the access token does not allow access to mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the access token does not allow access to mail (it needs the scope %1): sign in again with that scope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server did not accept the access token or the user name with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server refused the access token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server refused the access token (status %1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4941,6 +5254,11 @@ There are no available recipients and messages!
     </message>
     <message>
         <source>Every recipient was sent already; nothing was sent (--anew sends to all again).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped: %1
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -5328,10 +5646,6 @@ Nothing was sent.</source>
 <context>
     <name>SendingRun</name>
     <message>
-        <source>%1; the run is cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Working ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5341,6 +5655,14 @@ Nothing was sent.</source>
     </message>
     <message>
         <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the SMTP account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the run is stopped</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5666,6 +5988,22 @@ Choose another folder and try again.</source>
         <source>This mandatory field can not be left empty!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Application (client) ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signing in with OAuth 2.0 needs the application (client) ID you registered with the provider (see the help)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endpoints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The authorization and token endpoints must be https addresses!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -5704,6 +6042,10 @@ Make sure the system keyring is unlocked and that your configuration folder can 
     <name>ServerSettingsStore</name>
     <message>
         <source>the password could not be stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the client secret could not be stored: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6093,6 +6435,10 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
         <source>The server sent an overlong reply</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The access token was not sent: %1 would carry it to %2 unencrypted. Enable TLS, or confirm in the SMTP settings that this server may receive it in clear text</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SmtpConnectionProbe</name>
@@ -6106,6 +6452,10 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
     </message>
     <message>
         <source>The SMTP server %1 accepted the settings. Nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the SMTP account</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6160,6 +6510,13 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
     </message>
     <message>
         <source> Check the user name and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmtpSession</name>
+    <message>
+        <source>The SMTP account signs in with OAuth 2.0, but no sign-in is available here</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6270,18 +6627,6 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
 </context>
 <context>
     <name>SourceLoader</name>
-    <message>
-        <source>%1 MB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot read “%1”: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>“%1” is larger than the limit of %2 for an import source; split it into smaller files</source>
         <translation type="unfinished"></translation>
@@ -6426,10 +6771,6 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>cannot write the status journal “%1”</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>cannot write the status journal “%1” to the disk: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6438,11 +6779,11 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>cannot read the status journal “%1”: %2</source>
+        <source>“%1” is not a status journal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>“%1” is not a status journal</source>
+        <source>cannot read the status journal: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -322,10 +322,6 @@
 <context>
     <name>BXInputStream</name>
     <message>
-        <source>Cannot open “%1”: %2</source>
-        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
         <source>Cannot read “%1”: %2</source>
         <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
@@ -364,16 +360,6 @@
         <translation>Ein Rückläufer, der keinen Empfänger nennt, wurde nicht verstanden: Lesen Sie ihn selbst. Rückgabewert: 0 jede Datei wurde gelesen, 2 eine Datei konnte nicht gelesen werden (die anderen werden trotzdem ausgegeben).</translation>
     </message>
     <message>
-        <source>letterfall-cli bounces: cannot read “%1”: %2
-</source>
-        <translation>letterfall-cli bounces: „%1“ kann nicht gelesen werden: %2
-</translation>
-    </message>
-    <message>
-        <source>too large</source>
-        <translation>zu groß</translation>
-    </message>
-    <message>
         <source>read returned mail: which recipients failed, hard or soft, and why</source>
         <translation>Rückläufer lesen: welche Empfänger fehlgeschlagen sind, hart oder weich, und warum</translation>
     </message>
@@ -394,6 +380,11 @@
 </source>
         <translation>„letterfall-cli bounces --help“ zeigt die Argumente.
 </translation>
+    </message>
+    <message>
+        <source>letterfall-cli bounces: %1
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -547,6 +538,29 @@
     <message>
         <source>The bounce report was not saved</source>
         <translation>Der Rückläuferbericht wurde nicht gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>BoundedFile</name>
+    <message>
+        <source>Cannot read “%1”: %2</source>
+        <translation type="unfinished">„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>“%1” is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is larger than the limit of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished">%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished">%1 Byte</translation>
     </message>
 </context>
 <context>
@@ -814,6 +828,11 @@ Optionen:
     <message>
         <source>the statuses of an interrupted run could not be recovered: %1; nothing was changed</source>
         <translation>die Status eines unterbrochenen Versands konnten nicht wiederhergestellt werden: %1; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>letterfall-cli %1: removed the empty status journal “%2” of an interrupted run: it held no status
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1355,12 +1374,6 @@ start [a]new (send to all again), or cancel [x]? </source>
         <translation>--from-json FILE|- ist erforderlich</translation>
     </message>
     <message>
-        <source>letterfall-cli create: cannot read “%1”: %2
-</source>
-        <translation>letterfall-cli create: „%1“ kann nicht gelesen werden: %2
-</translation>
-    </message>
-    <message>
         <source>standard input</source>
         <translation>Standardeingabe</translation>
     </message>
@@ -1549,6 +1562,10 @@ start [a]new (send to all again), or cancel [x]? </source>
     <message>
         <source>The journal was kept beside the document; make sure the document can be saved and open it again.</source>
         <translation>Das Journal wurde neben dem Dokument aufbewahrt; stellen Sie sicher, dass das Dokument gespeichert werden kann, und öffnen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>An empty status journal of an interrupted run (written %1) was removed: it held no status.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2762,10 @@ Gültiges Beispiel: http://www.example.com/files/addresses.txt</translation>
         <source>The file is not valid %1 text: choose its encoding above.</source>
         <translation>Die Datei ist kein gültiger %1-Text: Wählen Sie oben ihre Zeichenkodierung.</translation>
     </message>
+    <message>
+        <source>Downloading %1 …</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportProgressPage</name>
@@ -3277,12 +3298,12 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
 <context>
     <name>MessageBodyEdit</name>
     <message>
-        <source>The file “%1” could not be read: %2. Check that it exists and that you may read it.</source>
-        <translation>Die Datei „%1“ konnte nicht gelesen werden: %2. Prüfen Sie, ob sie existiert und ob Sie sie lesen dürfen.</translation>
-    </message>
-    <message>
         <source>picture.png</source>
         <translation>bild.png</translation>
+    </message>
+    <message>
+        <source>%1. Check that it is a file you may read, no larger than the limit.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3592,6 +3613,238 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OAuthSettings</name>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished">Passwort</translation>
+    </message>
+    <message>
+        <source>Microsoft 365</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom provider</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OAuthSignIn</name>
+    <message>
+        <source>The sign-in was not completed in time. Start it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign-in was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The provider signed you in but gave no refresh token, so Letterfall could not keep the sign-in. Make sure the scopes ask for offline access (Microsoft: offline_access) and sign in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign-in could not be kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No local port could be opened for the sign-in&apos;s answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The provider refused the sign-in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The provider&apos;s token endpoint could not be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This provider does not sign in on another device: sign in in the browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The provider did not start the sign-in on another device: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign-in on another device did not succeed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OAuthSignInArguments</name>
+    <message>
+        <source>sign in with OAuth 2.0 instead of a password: microsoft, google or custom (none: back to the password), and sign in now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the application (client) ID registered with the provider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the client secret, where the provider gives one (Google), read from the first line of FILE (- removes it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microsoft 365: common, organizations or the tenant&apos;s ID (default common)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>custom provider: authorization endpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>custom provider: token endpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>custom provider: device authorization endpoint (signs in on another device)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>custom provider: scopes, space-separated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--oauth must be microsoft, google, custom or none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the client secret file %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To sign in, open %1 on any device and enter the code %2.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open this address in a browser and sign in:
+%1
+When the browser runs on another machine, it then fails to load an address starting with http://127.0.0.1: paste that address here and press Enter.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterfall-cli settings: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed in as %1.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OAuthSignInBox</name>
+    <message>
+        <source>Sign in with OAuth 2.0 instead of a password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Provider:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>common, organizations or the tenant ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tenant:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application (&amp;client) ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only where the provider gives one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client s&amp;ecret:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Authorization endpoint:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To&amp;ken endpoint:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Device endpoint:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sco&amp;pes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign &amp;in…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-in status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the application (client) ID you registered with the provider first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the sign-in in the browser…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OAuthTokenProvider</name>
+    <message>
+        <source>Sign in again: %1 is not signed in with OAuth 2.0 (no sign-in is stored). Choose &quot;Sign in…&quot; in its settings, or run letterfall-cli settings with --oauth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The renewed sign-in of %1 could not be stored: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in again: the sign-in of %1 has expired or was revoked (%2). Choose &quot;Sign in…&quot; in its settings, or run letterfall-cli settings with --oauth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The access token of %1 could not be renewed at %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OAuthTokenReply</name>
+    <message>
+        <source>HTTP status %1 without a token</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4213,6 +4466,18 @@ Run “letterfall-cli options --help” for their options.
         <source>The password would go to %1 unencrypted. Choose SSL or STARTTLS in the POP3 settings, or confirm there that this server may receive the password in clear text.</source>
         <translation>Das Passwort ginge unverschlüsselt an %1. Wählen Sie in den POP3-Einstellungen SSL oder STARTTLS, oder bestätigen Sie dort, dass dieser Server das Passwort im Klartext erhalten darf.</translation>
     </message>
+    <message>
+        <source>The access token would go to %1 unencrypted. Choose SSL or STARTTLS in the POP3 settings, or confirm there that this server may receive it in clear text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the access token: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the login: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pop3ConnectionProbe</name>
@@ -4257,6 +4522,10 @@ Run “letterfall-cli options --help” for their options.
     <message>
         <source>; nothing was deleted</source>
         <translation>; es wurde nichts gelöscht</translation>
+    </message>
+    <message>
+        <source>the POP3 mailbox</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4707,6 +4976,21 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
     </message>
 </context>
 <context>
+    <name>ProviderRefusal</name>
+    <message>
+        <source>The account does not allow sending with OAuth 2.0 (SMTP AUTH): its administrator must enable authenticated SMTP for the mailbox.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This server no longer accepts a password: choose OAuth 2.0 in the settings and sign in with the account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account does not accept its password here: choose OAuth 2.0 in the settings and sign in, or create an app password in the account&apos;s security settings and enter it as the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;Change...</source>
@@ -4824,6 +5108,33 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
     <message>
         <source>Edit %1</source>
         <translation>%1 bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>SaslLogin</name>
+    <message>
+        <source>the access token was refused: it has expired or was revoked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the access token does not allow access to mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the access token does not allow access to mail (it needs the scope %1): sign in again with that scope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server did not accept the access token or the user name with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server refused the access token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server refused the access token (status %1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5045,6 +5356,11 @@ Es gibt keine verfügbaren Empfänger und Nachrichten!
 </source>
         <translation>Jeder Empfänger hat die Nachricht schon erhalten; es wurde nichts gesendet (--anew sendet erneut an alle).
 </translation>
+    </message>
+    <message>
+        <source>Stopped: %1
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5438,10 +5754,6 @@ Es wurde nichts gesendet.</translation>
 <context>
     <name>SendingRun</name>
     <message>
-        <source>%1; the run is cancelled</source>
-        <translation>%1; der Versand wird abgebrochen</translation>
-    </message>
-    <message>
         <source>Working ...</source>
         <translation>In Arbeit …</translation>
     </message>
@@ -5452,6 +5764,14 @@ Es wurde nichts gesendet.</translation>
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>the SMTP account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the run is stopped</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5779,6 +6099,22 @@ Wählen Sie einen anderen Ordner und versuchen Sie es erneut.</translation>
         <source>This mandatory field can not be left empty!</source>
         <translation>Dieses Pflichtfeld darf nicht leer bleiben!</translation>
     </message>
+    <message>
+        <source>Application (client) ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signing in with OAuth 2.0 needs the application (client) ID you registered with the provider (see the help)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endpoints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The authorization and token endpoints must be https addresses!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsDialog</name>
@@ -5820,6 +6156,10 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     <message>
         <source>the password could not be stored: %1</source>
         <translation>das Passwort konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>the client secret could not be stored: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6216,6 +6556,10 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
         <source>The server sent an overlong reply</source>
         <translation>Der Server hat eine überlange Antwort gesendet</translation>
     </message>
+    <message>
+        <source>The access token was not sent: %1 would carry it to %2 unencrypted. Enable TLS, or confirm in the SMTP settings that this server may receive it in clear text</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SmtpConnectionProbe</name>
@@ -6230,6 +6574,10 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     <message>
         <source>The SMTP server %1 accepted the settings. Nothing was sent.</source>
         <translation>Der SMTP-Server %1 hat die Einstellungen angenommen. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>the SMTP account</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6284,6 +6632,13 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     <message>
         <source> Check the user name and password.</source>
         <translation> Prüfen Sie Benutzername und Passwort.</translation>
+    </message>
+</context>
+<context>
+    <name>SmtpSession</name>
+    <message>
+        <source>The SMTP account signs in with OAuth 2.0, but no sign-in is available here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6393,18 +6748,6 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
 </context>
 <context>
     <name>SourceLoader</name>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 Byte</translation>
-    </message>
-    <message>
-        <source>Cannot read “%1”: %2</source>
-        <translation>„%1“ kann nicht gelesen werden: %2</translation>
-    </message>
     <message>
         <source>“%1” is larger than the limit of %2 for an import source; split it into smaller files</source>
         <translation>„%1“ ist größer als die Grenze von %2 für eine Importquelle; teilen Sie sie in kleinere Dateien auf</translation>
@@ -6552,10 +6895,6 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
         <translation>das Statusjournal „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>cannot write the status journal “%1”</source>
-        <translation>das Statusjournal „%1“ kann nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>cannot write the status journal “%1” to the disk: %2</source>
         <translation>das Statusjournal „%1“ kann nicht auf den Datenträger geschrieben werden: %2</translation>
     </message>
@@ -6564,12 +6903,12 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
         <translation>das Statusjournal „%1“ kann nicht entfernt werden</translation>
     </message>
     <message>
-        <source>cannot read the status journal “%1”: %2</source>
-        <translation>das Statusjournal „%1“ kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>“%1” is not a status journal</source>
         <translation>„%1“ ist kein Statusjournal</translation>
+    </message>
+    <message>
+        <source>cannot read the status journal: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
