@@ -384,7 +384,8 @@
     <message>
         <source>letterfall-cli bounces: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli bounces: %1
+</translation>
     </message>
 </context>
 <context>
@@ -544,23 +545,23 @@
     <name>BoundedFile</name>
     <message>
         <source>Cannot read “%1”: %2</source>
-        <translation type="unfinished">„%1“ kann nicht gelesen werden: %2</translation>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>“%1” is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine normale Datei</translation>
     </message>
     <message>
         <source>“%1” is larger than the limit of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist größer als die Grenze von %2</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished">%1 MB</translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished">%1 Byte</translation>
+        <translation>%1 Byte</translation>
     </message>
 </context>
 <context>
@@ -832,7 +833,8 @@ Optionen:
     <message>
         <source>letterfall-cli %1: removed the empty status journal “%2” of an interrupted run: it held no status
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli %1: das leere Statusjournal „%2“ eines unterbrochenen Versands wurde entfernt: Es enthielt keinen Status
+</translation>
     </message>
 </context>
 <context>
@@ -1565,7 +1567,7 @@ start [a]new (send to all again), or cancel [x]? </source>
     </message>
     <message>
         <source>An empty status journal of an interrupted run (written %1) was removed: it held no status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein leeres Statusjournal eines unterbrochenen Versands (geschrieben am %1) wurde entfernt: Es enthielt keinen Status.</translation>
     </message>
 </context>
 <context>
@@ -2764,7 +2766,7 @@ Gültiges Beispiel: http://www.example.com/files/addresses.txt</translation>
     </message>
     <message>
         <source>Downloading %1 …</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird heruntergeladen …</translation>
     </message>
 </context>
 <context>
@@ -3303,7 +3305,7 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     </message>
     <message>
         <source>%1. Check that it is a file you may read, no larger than the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Prüfen Sie, ob es eine Datei ist, die Sie lesen dürfen und die nicht größer als die Grenze ist.</translation>
     </message>
 </context>
 <context>
@@ -3619,232 +3621,238 @@ Klicken Sie auf die Schaltfläche „Datei anhängen“, um eine .html-Datei anz
     <name>OAuthSettings</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Passwort</translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Microsoft 365</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft 365</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>Custom provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Anbieter</translation>
     </message>
 </context>
 <context>
     <name>OAuthSignIn</name>
     <message>
         <source>The sign-in was not completed in time. Start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung wurde nicht rechtzeitig abgeschlossen. Starten Sie sie erneut.</translation>
     </message>
     <message>
         <source>The sign-in was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The provider signed you in but gave no refresh token, so Letterfall could not keep the sign-in. Make sure the scopes ask for offline access (Microsoft: offline_access) and sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anbieter hat Sie angemeldet, aber kein Aktualisierungstoken ausgegeben, daher konnte Letterfall die Anmeldung nicht speichern. Achten Sie darauf, dass die Bereiche Offlinezugriff anfordern (Microsoft: offline_access), und melden Sie sich erneut an.</translation>
     </message>
     <message>
         <source>The sign-in could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>No local port could be opened for the sign-in&apos;s answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Antwort der Anmeldung konnte kein lokaler Port geöffnet werden.</translation>
     </message>
     <message>
         <source>The provider refused the sign-in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anbieter hat die Anmeldung abgelehnt: %1</translation>
     </message>
     <message>
         <source>The provider&apos;s token endpoint could not be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tokenendpunkt des Anbieters konnte nicht erreicht werden.</translation>
     </message>
     <message>
         <source>This provider does not sign in on another device: sign in in the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Anbieter unterstützt keine Anmeldung auf einem anderen Gerät: Melden Sie sich im Browser an.</translation>
     </message>
     <message>
         <source>The provider did not start the sign-in on another device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anbieter hat die Anmeldung auf einem anderen Gerät nicht gestartet: %1</translation>
     </message>
     <message>
         <source>The sign-in on another device did not succeed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung auf einem anderen Gerät ist fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
     <name>OAuthSignInArguments</name>
     <message>
         <source>sign in with OAuth 2.0 instead of a password: microsoft, google or custom (none: back to the password), and sign in now</source>
-        <translation type="unfinished"></translation>
+        <translation>mit OAuth 2.0 statt mit einem Passwort anmelden: microsoft, google oder custom (none: zurück zum Passwort), und sich sofort anmelden</translation>
     </message>
     <message>
         <source>the application (client) ID registered with the provider</source>
-        <translation type="unfinished"></translation>
+        <translation>die beim Anbieter registrierte Anwendungs-ID (Client)</translation>
     </message>
     <message>
         <source>the client secret, where the provider gives one (Google), read from the first line of FILE (- removes it)</source>
-        <translation type="unfinished"></translation>
+        <translation>der geheime Clientschlüssel, wo der Anbieter einen vergibt (Google), aus der ersten Zeile von FILE gelesen (- entfernt ihn)</translation>
     </message>
     <message>
         <source>Microsoft 365: common, organizations or the tenant&apos;s ID (default common)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft 365: common, organizations oder die Mandanten-ID (Standard: common)</translation>
     </message>
     <message>
         <source>custom provider: authorization endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>eigener Anbieter: Autorisierungsendpunkt</translation>
     </message>
     <message>
         <source>custom provider: token endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>eigener Anbieter: Tokenendpunkt</translation>
     </message>
     <message>
         <source>custom provider: device authorization endpoint (signs in on another device)</source>
-        <translation type="unfinished"></translation>
+        <translation>eigener Anbieter: Endpunkt für die Geräteautorisierung (Anmeldung auf einem anderen Gerät)</translation>
     </message>
     <message>
         <source>custom provider: scopes, space-separated</source>
-        <translation type="unfinished"></translation>
+        <translation>eigener Anbieter: Bereiche (Scopes), durch Leerzeichen getrennt</translation>
     </message>
     <message>
         <source>--oauth must be microsoft, google, custom or none</source>
-        <translation type="unfinished"></translation>
+        <translation>--oauth muss microsoft, google, custom oder none sein</translation>
     </message>
     <message>
         <source>the client secret file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei %1 mit dem geheimen Clientschlüssel kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>To sign in, open %1 on any device and enter the code %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie zum Anmelden %1 auf einem beliebigen Gerät und geben Sie den Code %2 ein.
+</translation>
     </message>
     <message>
         <source>Open this address in a browser and sign in:
 %1
 When the browser runs on another machine, it then fails to load an address starting with http://127.0.0.1: paste that address here and press Enter.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie diese Adresse in einem Browser und melden Sie sich an:
+%1
+Läuft der Browser auf einem anderen Rechner, kann er danach eine Adresse, die mit http://127.0.0.1 beginnt, nicht laden: Fügen Sie diese Adresse hier ein und drücken Sie die Eingabetaste.
+</translation>
     </message>
     <message>
         <source>letterfall-cli settings: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>letterfall-cli settings: %1
+</translation>
     </message>
     <message>
         <source>Signed in as %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldet als %1.
+</translation>
     </message>
 </context>
 <context>
     <name>OAuthSignInBox</name>
     <message>
         <source>Sign in with OAuth 2.0 instead of a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit OAuth 2.0 statt mit einem Passwort anmelden</translation>
     </message>
     <message>
         <source>&amp;Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anbieter:</translation>
     </message>
     <message>
         <source>common, organizations or the tenant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>common, organizations oder die Mandanten-ID</translation>
     </message>
     <message>
         <source>&amp;Tenant:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mandant:</translation>
     </message>
     <message>
         <source>Application (&amp;client) ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungs-ID (&amp;Client):</translation>
     </message>
     <message>
         <source>only where the provider gives one</source>
-        <translation type="unfinished"></translation>
+        <translation>nur, wenn der Anbieter einen vergibt</translation>
     </message>
     <message>
         <source>Client s&amp;ecret:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimer Clientschlüss&amp;el:</translation>
     </message>
     <message>
         <source>&amp;Authorization endpoint:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;utorisierungsendpunkt:</translation>
     </message>
     <message>
         <source>To&amp;ken endpoint:</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;okenendpunkt:</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>optional</translation>
     </message>
     <message>
         <source>&amp;Device endpoint:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geräteendpunkt:</translation>
     </message>
     <message>
         <source>Sco&amp;pes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;reiche (Scopes):</translation>
     </message>
     <message>
         <source>Sign &amp;in…</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nmelden…</translation>
     </message>
     <message>
         <source>Sign in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden…</translation>
     </message>
     <message>
         <source>Sign-in status</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldestatus</translation>
     </message>
     <message>
         <source>Not signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angemeldet</translation>
     </message>
     <message>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldet als %1</translation>
     </message>
     <message>
         <source>Enter the application (client) ID you registered with the provider first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie zuerst die Anwendungs-ID (Client) ein, die Sie beim Anbieter registriert haben.</translation>
     </message>
     <message>
         <source>Waiting for the sign-in in the browser…</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf die Anmeldung im Browser…</translation>
     </message>
 </context>
 <context>
     <name>OAuthTokenProvider</name>
     <message>
         <source>Sign in again: %1 is not signed in with OAuth 2.0 (no sign-in is stored). Choose &quot;Sign in…&quot; in its settings, or run letterfall-cli settings with --oauth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich erneut an: Für %1 ist keine Anmeldung mit OAuth 2.0 gespeichert. Wählen Sie „Anmelden…“ in seinen Einstellungen oder führen Sie letterfall-cli settings mit --oauth aus.</translation>
     </message>
     <message>
         <source>The renewed sign-in of %1 could not be stored: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erneuerte Anmeldung für %1 konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Sign in again: the sign-in of %1 has expired or was revoked (%2). Choose &quot;Sign in…&quot; in its settings, or run letterfall-cli settings with --oauth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich erneut an: Die Anmeldung für %1 ist abgelaufen oder wurde widerrufen (%2). Wählen Sie „Anmelden…“ in seinen Einstellungen oder führen Sie letterfall-cli settings mit --oauth aus.</translation>
     </message>
     <message>
         <source>The access token of %1 could not be renewed at %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zugriffstoken für %1 konnte bei %2 nicht erneuert werden: %3</translation>
     </message>
 </context>
 <context>
     <name>OAuthTokenReply</name>
     <message>
         <source>HTTP status %1 without a token</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Status %1 ohne Token</translation>
     </message>
 </context>
 <context>
@@ -4468,15 +4476,15 @@ Run “letterfall-cli options --help” for their options.
     </message>
     <message>
         <source>The access token would go to %1 unencrypted. Choose SSL or STARTTLS in the POP3 settings, or confirm there that this server may receive it in clear text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zugriffstoken ginge unverschlüsselt an %1. Wählen Sie in den POP3-Einstellungen SSL oder STARTTLS, oder bestätigen Sie dort, dass dieser Server es im Klartext erhalten darf.</translation>
     </message>
     <message>
         <source>The server refused the access token: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat das Zugriffstoken abgelehnt: %1</translation>
     </message>
     <message>
         <source>The server refused the login: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Anmeldung abgelehnt: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -4525,7 +4533,7 @@ Run “letterfall-cli options --help” for their options.
     </message>
     <message>
         <source>the POP3 mailbox</source>
-        <translation type="unfinished"></translation>
+        <translation>das POP3-Postfach</translation>
     </message>
 </context>
 <context>
@@ -4979,15 +4987,15 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
     <name>ProviderRefusal</name>
     <message>
         <source>The account does not allow sending with OAuth 2.0 (SMTP AUTH): its administrator must enable authenticated SMTP for the mailbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto erlaubt kein Senden mit OAuth 2.0 (SMTP AUTH): Sein Administrator muss authentifiziertes SMTP für das Postfach aktivieren.</translation>
     </message>
     <message>
         <source>This server no longer accepts a password: choose OAuth 2.0 in the settings and sign in with the account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server nimmt kein Passwort mehr an: Wählen Sie in den Einstellungen OAuth 2.0 und melden Sie sich mit dem Konto an.</translation>
     </message>
     <message>
         <source>This account does not accept its password here: choose OAuth 2.0 in the settings and sign in, or create an app password in the account&apos;s security settings and enter it as the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Konto nimmt sein Passwort hier nicht an: Wählen Sie in den Einstellungen OAuth 2.0 und melden Sie sich an, oder erstellen Sie in den Sicherheitseinstellungen des Kontos ein App-Kennwort und geben Sie es als Passwort ein.</translation>
     </message>
 </context>
 <context>
@@ -5114,27 +5122,27 @@ Stellen Sie sicher, dass Ihr Konfigurationsordner beschreibbar ist, und testen S
     <name>SaslLogin</name>
     <message>
         <source>the access token was refused: it has expired or was revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zugriffstoken wurde abgelehnt: Es ist abgelaufen oder wurde widerrufen</translation>
     </message>
     <message>
         <source>the access token does not allow access to mail</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zugriffstoken erlaubt keinen Zugriff auf E-Mails</translation>
     </message>
     <message>
         <source>the access token does not allow access to mail (it needs the scope %1): sign in again with that scope</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zugriffstoken erlaubt keinen Zugriff auf E-Mails (es braucht den Bereich %1): Melden Sie sich mit diesem Bereich erneut an</translation>
     </message>
     <message>
         <source>the server did not accept the access token or the user name with it</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat das Zugriffstoken oder den zugehörigen Benutzernamen nicht angenommen</translation>
     </message>
     <message>
         <source>the server refused the access token</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat das Zugriffstoken abgelehnt</translation>
     </message>
     <message>
         <source>the server refused the access token (status %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat das Zugriffstoken abgelehnt (Status %1)</translation>
     </message>
 </context>
 <context>
@@ -5360,7 +5368,8 @@ Es gibt keine verfügbaren Empfänger und Nachrichten!
     <message>
         <source>Stopped: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten: %1
+</translation>
     </message>
 </context>
 <context>
@@ -5767,11 +5776,11 @@ Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>the SMTP account</source>
-        <translation type="unfinished"></translation>
+        <translation>das SMTP-Konto</translation>
     </message>
     <message>
         <source>%1; the run is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; der Versand wurde angehalten</translation>
     </message>
 </context>
 <context>
@@ -6101,19 +6110,19 @@ Wählen Sie einen anderen Ordner und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Application (client) ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungs-ID (Client)</translation>
     </message>
     <message>
         <source>Signing in with OAuth 2.0 needs the application (client) ID you registered with the provider (see the help)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Anmeldung mit OAuth 2.0 wird die Anwendungs-ID (Client) benötigt, die Sie beim Anbieter registriert haben (siehe Hilfe)!</translation>
     </message>
     <message>
         <source>Endpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpunkte</translation>
     </message>
     <message>
         <source>The authorization and token endpoints must be https addresses!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Autorisierungs- und der Tokenendpunkt müssen https-Adressen sein!</translation>
     </message>
 </context>
 <context>
@@ -6159,7 +6168,7 @@ Stellen Sie sicher, dass der Schlüsselbund des Systems entsperrt ist und Ihr Ko
     </message>
     <message>
         <source>the client secret could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der geheime Clientschlüssel konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -6558,7 +6567,7 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     </message>
     <message>
         <source>The access token was not sent: %1 would carry it to %2 unencrypted. Enable TLS, or confirm in the SMTP settings that this server may receive it in clear text</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zugriffstoken wurde nicht gesendet: %1 würde es unverschlüsselt an %2 übertragen. Aktivieren Sie TLS oder bestätigen Sie in den SMTP-Einstellungen, dass dieser Server es im Klartext erhalten darf</translation>
     </message>
 </context>
 <context>
@@ -6577,7 +6586,7 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     </message>
     <message>
         <source>the SMTP account</source>
-        <translation type="unfinished"></translation>
+        <translation>das SMTP-Konto</translation>
     </message>
 </context>
 <context>
@@ -6638,7 +6647,7 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     <name>SmtpSession</name>
     <message>
         <source>The SMTP account signs in with OAuth 2.0, but no sign-in is available here</source>
-        <translation type="unfinished"></translation>
+        <translation>Das SMTP-Konto meldet sich mit OAuth 2.0 an, aber hier ist keine Anmeldung verfügbar</translation>
     </message>
 </context>
 <context>
@@ -6908,7 +6917,7 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     </message>
     <message>
         <source>cannot read the status journal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Statusjournal kann nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
