@@ -671,6 +671,8 @@ void SmtpClient::handleAuthReply(const SmtpReply& reply)
     const QString advice = ProviderRefusal::adviceFor(reply.lines.join(u' '), tokenUsed);
     if (!advice.isEmpty())
         reason += u". "_s + advice;
+    else if (!tokenUsed && reply.code == 535)
+        reason += tr(". Check the user name and password in the SMTP settings.");
     m_lastOutcome = {m_lastReply, reason};
     // A refused token is worth one more try with a fresh one; a refusal of the mechanism or of
     // the account (MAIL FROM not allowed, SMTP AUTH disabled) is not.

@@ -9,12 +9,9 @@ QString SmtpOutcome::describe() const
     // A positive reply (the 220 before the TLS handshake, say) explains no failure.
     if (!reply.isValid() || (reply.code < 400 && !reason.isEmpty()))
         return reason;
-    QString text = reason.isEmpty() ? QCoreApplication::translate("SmtpOutcome", "Server replied: ") + reply.toString()
-                                    : reason + QCoreApplication::translate("SmtpOutcome", " (server replied: ") +
-                                          reply.toString() + u')';
-    if (reply.code == 535)
-        text += QCoreApplication::translate("SmtpOutcome", " Check the user name and password.");
-    return text;
+    if (reason.isEmpty())
+        return QCoreApplication::translate("SmtpOutcome", "Server replied: ") + reply.toString();
+    return reason + QCoreApplication::translate("SmtpOutcome", " (server replied: ") + reply.toString() + u')';
 }
 
 bool SmtpOutcome::failsEveryConnection() const

@@ -6439,6 +6439,10 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
         <source>The access token was not sent: %1 would carry it to %2 unencrypted. Enable TLS, or confirm in the SMTP settings that this server may receive it in clear text</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>. Check the user name and password in the SMTP settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SmtpConnectionProbe</name>
@@ -6506,10 +6510,6 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
     </message>
     <message>
         <source> (server replied: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Check the user name and password.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6569,6 +6569,10 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
         <source>The access token was not sent: %1 would carry it to %2 unencrypted. Enable TLS, or confirm in the SMTP settings that this server may receive it in clear text</source>
         <translation>Das Zugriffstoken wurde nicht gesendet: %1 würde es unverschlüsselt an %2 übertragen. Aktivieren Sie TLS oder bestätigen Sie in den SMTP-Einstellungen, dass dieser Server es im Klartext erhalten darf</translation>
     </message>
+    <message>
+        <source>. Check the user name and password in the SMTP settings.</source>
+        <translation>. Prüfen Sie Benutzername und Passwort in den SMTP-Einstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>SmtpConnectionProbe</name>
@@ -6637,10 +6641,6 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     <message>
         <source> (server replied: </source>
         <translation> (Antwort des Servers: </translation>
-    </message>
-    <message>
-        <source> Check the user name and password.</source>
-        <translation> Prüfen Sie Benutzername und Passwort.</translation>
     </message>
 </context>
 <context>

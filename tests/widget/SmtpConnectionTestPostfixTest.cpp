@@ -93,6 +93,7 @@ void SmtpConnectionTestPostfixTest::wrongPasswordFailsWithTheServersReply()
     QCOMPARE(dialog.probe()->phase(), SmtpConnectionProbe::Phase::Failed);
     QVERIFY2(dialog.statusText().contains(u"refused the authentication"_s), qPrintable(dialog.statusText()));
     QVERIFY2(dialog.statusText().contains(u"535"_s), qPrintable(dialog.statusText()));
+    QVERIFY2(dialog.statusText().contains(u"Check the user name and password"_s), qPrintable(dialog.statusText()));
 }
 
 void SmtpConnectionTestPostfixTest::untrustedCertificateIsTrustedForThisServerOnly()

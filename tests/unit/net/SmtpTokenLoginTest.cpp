@@ -164,6 +164,9 @@ TEST(SmtpTokenLogin, ProvidersRefusalsSayWhatToDo)
         {"535 5.7.139 Authentication unsuccessful, SmtpClientAuthentication is disabled for the Tenant.", true,
          u"enable authenticated SMTP"_s, false},
         {"535 5.7.3 Authentication unsuccessful", true, u"refused the authentication"_s, true},
+        // A plain refused password says what to check; the refusals above must not (it would
+        // contradict their advice, or speak of a password where a token was refused).
+        {"535 5.7.8 Authentication failed", false, u"Check the user name and password"_s, false},
     };
     for (const auto& c : cases) {
         TokenServer server("PLAIN LOGIN XOAUTH2", [&c](const QByteArray&) { return c.reply + "\r\n"; });
@@ -179,6 +182,9 @@ TEST(SmtpTokenLogin, ProvidersRefusalsSayWhatToDo)
         EXPECT_EQ(login.result, u"refused"_s);
         EXPECT_TRUE(client.lastOutcome().reason.contains(c.saysPart)) << client.lastOutcome().reason.toStdString();
         EXPECT_EQ(client.lastOutcome().tokenRefused, c.tokenRefused) << c.reply.toStdString();
+        EXPECT_EQ(client.lastOutcome().reason.contains(u"Check the user name and password"_s),
+                  c.saysPart.startsWith(u"Check"_s))
+            << client.lastOutcome().reason.toStdString();
     }
 }
 
