@@ -1,5 +1,6 @@
 #include "app/AboutDialog.h"
 
+#include "model/SettingsFile.h"
 #include "model/ui/NamedWidget.h"
 #include "net/FileSecretStore.h"
 
@@ -12,7 +13,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QSslSocket>
 #include <QVBoxLayout>
 
@@ -83,7 +83,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     m_librariesLabel->setText(u"<p><b>%1</b></p><table cellspacing=\"0\" cellpadding=\"3\">%2</table>"_s.arg(
         tr("Letterfall is built on these libraries:"), rows));
 
-    const QString settings = QDir::toNativeSeparators(QSettings().fileName());
+    const QString settings = QDir::toNativeSeparators(SettingsFile().fileName());
     const QString secrets = QDir::toNativeSeparators(FileSecretStore::defaultPath());
     m_filesLabel = namedWidget(textLabel(this), u"filesLabel"_s, tr("Files"));
     m_filesLabel->setText(u"<p><b>%1</b><br>%2</p><p><b>%3</b><br>%4<br>%5</p>"_s.arg(

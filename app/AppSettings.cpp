@@ -8,35 +8,35 @@ using namespace Qt::StringLiterals;
 
 bool AppSettings::autoOpen() const
 {
-    return StoredSettings::AutoOpen.read(QSettings());
+    return StoredSettings::AutoOpen.read(SettingsFile());
 }
 
 void AppSettings::setAutoOpen(bool on)
 {
-    QSettings settings;
+    SettingsFile settings;
     StoredSettings::AutoOpen.write(settings, on);
 }
 
 QString AppSettings::nameOfFile() const
 {
-    const QString path = StoredSettings::NameOfFile.read(QSettings());
+    const QString path = StoredSettings::NameOfFile.read(SettingsFile());
     return path.isEmpty() ? QString() : path;
 }
 
 void AppSettings::setNameOfFile(const QString& path)
 {
-    QSettings settings;
+    SettingsFile settings;
     StoredSettings::NameOfFile.write(settings, path.isNull() ? u""_s : path);
 }
 
 QStringList AppSettings::recentFiles() const
 {
-    return StoredSettings::RecentFiles.read(QSettings());
+    return StoredSettings::RecentFiles.read(SettingsFile());
 }
 
 void AppSettings::setRecentFiles(const QStringList& paths)
 {
-    QSettings settings;
+    SettingsFile settings;
     StoredSettings::RecentFiles.write(settings, paths);
 }
 

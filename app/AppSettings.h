@@ -4,7 +4,7 @@
 
 // The desktop application's own settings: whether the last document opens at start-up, the
 // recent-files list (paths, most recent first) and the last document's path. Stored through
-// QSettings under "Letterfall"/"Letterfall" with the keys the other front ends know.
+// the settings file under "Letterfall"/"Letterfall" with the keys the other front ends know.
 class AppSettings
 {
 public:

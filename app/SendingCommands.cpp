@@ -7,6 +7,7 @@
 #include "compose/OutgoingMessageBuilder.h"
 #include "import/ui/Pop3SettingsDialog.h"
 #include "model/BuiltInFields.h"
+#include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 #include "model/ui/StartFolder.h"
 #include "net/Pop3SettingsStore.h"
@@ -28,7 +29,6 @@
 #include "send/ui/StartSendingDialog.h"
 
 #include <QApplication>
-#include <QSettings>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -36,7 +36,7 @@ using namespace Qt::StringLiterals;
 SendingCommands::SendingCommands(MainController& controller, NotificationCenter& center)
     : QObject(&controller), m_controller(controller), m_center(center)
 {
-    useStores(std::make_unique<QSettings>(), std::make_unique<SystemSecretStore>());
+    useStores(std::make_unique<SettingsFile>(), std::make_unique<SystemSecretStore>());
 }
 
 SendingCommands::~SendingCommands()
@@ -46,7 +46,7 @@ SendingCommands::~SendingCommands()
     delete m_progress;
 }
 
-void SendingCommands::useStores(std::unique_ptr<QSettings> settings, std::unique_ptr<SecretStore> secrets)
+void SendingCommands::useStores(std::unique_ptr<SettingsFile> settings, std::unique_ptr<SecretStore> secrets)
 {
     m_options.reset();
     m_smtp.reset();

@@ -20,7 +20,7 @@
 class MainController;
 class NotificationCenter;
 class Pop3SettingsStore;
-class QSettings;
+class SettingsFile;
 class SecretStore;
 class SendingClock;
 class SendingOptionsStore;
@@ -38,7 +38,7 @@ public:
     ~SendingCommands() override;
 
     // Replaces the settings file and the secret store (tests use temporary ones); reloads.
-    void useStores(std::unique_ptr<QSettings> settings, std::unique_ptr<SecretStore> secrets);
+    void useStores(std::unique_ptr<SettingsFile> settings, std::unique_ptr<SecretStore> secrets);
 
     SmtpSettingsStore& smtp();
     SendingOptionsStore& options();
@@ -85,7 +85,7 @@ private:
 
     MainController& m_controller;
     NotificationCenter& m_center;
-    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<SettingsFile> m_settings;
     std::unique_ptr<SecretStore> m_secrets;
     std::unique_ptr<SmtpSettingsStore> m_smtp;
     std::unique_ptr<SendingOptionsStore> m_options;

@@ -9,6 +9,7 @@
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "app/RecipientListModel.h"
+#include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -101,8 +101,7 @@ int main(int argc, char** argv)
     const QString path = arguments.at(1);
 
     QTemporaryDir folder;
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    SettingsFile::keepUserSettingsIn(folder.path());
     QApplication::setOrganizationName(u"Letterfall"_s);
     QApplication::setApplicationName(u"Letterfall"_s);
 

@@ -3,6 +3,7 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliOptions.h"
 
+#include "model/SettingsFile.h"
 #include "model/StringUtilities.h"
 #include "net/SystemSecretStore.h"
 #include "send/MailSenderController.h"
@@ -12,7 +13,6 @@
 #include "send/UnsubscribeSettings.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
@@ -160,7 +160,7 @@ void print(const SendingOptions& o, QTextStream& out)
     out << QCoreApplication::translate("OptionsCommand", "Unsubscribe keywords: ") << o.pop3Unsubscribe << u'\n';
 }
 
-void printUnsubscribe(QSettings& settings, SecretStore& secrets, QTextStream& out)
+void printUnsubscribe(SettingsFile& settings, SecretStore& secrets, QTextStream& out)
 {
     OutgoingMessageOptions o;
     UnsubscribeSettings::apply(o, settings, &secrets);
@@ -194,7 +194,7 @@ bool parseThrottle(const QString& text, SendingOptions* o)
     return true;
 }
 
-int set(const QStringList& arguments, QSettings& settings, SecretStore& secrets, CliStreams& streams)
+int set(const QStringList& arguments, SettingsFile& settings, SecretStore& secrets, CliStreams& streams)
 {
     CliCommandLine line = setLine();
     if (!line.parse(arguments, streams))
@@ -279,17 +279,17 @@ int set(const QStringList& arguments, QSettings& settings, SecretStore& secrets,
 
 } // namespace
 
-CliCommand options(std::function<std::unique_ptr<QSettings>()> settings,
+CliCommand options(std::function<std::unique_ptr<SettingsFile>()> settings,
                    std::function<std::unique_ptr<SecretStore>()> secrets)
 {
     if (!settings)
-        settings = [] { return std::make_unique<QSettings>(); };
+        settings = [] { return std::make_unique<SettingsFile>(); };
     if (!secrets)
         secrets = []() -> std::unique_ptr<SecretStore> { return std::make_unique<SystemSecretStore>(); };
     return {u"options"_s,
             QCoreApplication::translate("OptionsCommand", "show or change the sending and subscription options"),
             help(), [settings, secrets](const QStringList& arguments, CliStreams& streams) {
-                const std::unique_ptr<QSettings> store = settings();
+                const std::unique_ptr<SettingsFile> store = settings();
                 const std::unique_ptr<SecretStore> secretStore = secrets();
                 const QString sub = arguments.value(0);
                 if (arguments.isEmpty() || sub == u"show") {

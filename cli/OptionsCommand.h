@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-class QSettings;
+class SettingsFile;
 class SecretStore;
 
 // options: shows and changes the options of the desktop program's options window (default speed
@@ -14,7 +14,7 @@ class SecretStore;
 namespace OptionsCommand {
 
 // The defaults are the user's settings and keyring.
-CliCommand options(std::function<std::unique_ptr<QSettings>()> settings = {},
+CliCommand options(std::function<std::unique_ptr<SettingsFile>()> settings = {},
                    std::function<std::unique_ptr<SecretStore>()> secrets = {});
 
 } // namespace OptionsCommand

@@ -5,13 +5,13 @@
 #include "cli/CliWording.h"
 #include "cli/OAuthSignInArguments.h"
 #include "cli/ServerAccountArguments.h"
+#include "model/SettingsFile.h"
 
 #include "model/NotificationCenter.h"
 #include "net/Pop3SettingsCheck.h"
 #include "net/Pop3SettingsStore.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
@@ -106,7 +106,7 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
     if (!line.parse(arguments, streams))
         return CliExit::usageOrIoError;
 
-    const std::unique_ptr<QSettings> settings = env.settings();
+    const std::unique_ptr<SettingsFile> settings = env.settings();
     const std::unique_ptr<SecretStore> secrets = env.secrets();
     NotificationCenter center;
     Pop3SettingsStore store(settings.get(), secrets.get(), &center);

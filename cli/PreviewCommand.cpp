@@ -8,6 +8,7 @@
 #include "compose/OutgoingMessageBuilder.h"
 #include "compose/PersonalAttachments.h"
 #include "model/BuiltInFields.h"
+#include "model/SettingsFile.h"
 #include "net/SystemSecretStore.h"
 #include "send/SendingPreflight.h"
 #include "send/UnsubscribeSettings.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QLocale>
 #include <QSaveFile>
-#include <QSettings>
 
 #include <QCoreApplication>
 #include <limits>
@@ -168,7 +168,7 @@ int runPreview(const QStringList& arguments, CliStreams& streams)
     // The unsubscribe headers as a run makes them (the keyring is asked only when one-click
     // unsubscribe is configured).
     OutgoingMessageOptions messageOptions;
-    QSettings settings;
+    SettingsFile settings;
     SystemSecretStore secrets;
     UnsubscribeSettings::apply(messageOptions, settings, &secrets);
     if (line.isSet(listUnsubscribeOption()))

@@ -6,6 +6,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliSendListener.h"
 #include "cli/CliWording.h"
+#include "model/SettingsFile.h"
 #include "net/TlsPolicy.h"
 #include "send/SendingOptions.h"
 #include "send/SendingPreflight.h"
@@ -14,7 +15,6 @@
 #include "send/SendingRun.h"
 
 #include <QEventLoop>
-#include <QSettings>
 
 #include <QCoreApplication>
 #include <chrono>
@@ -304,7 +304,7 @@ int runSend(const QStringList& arguments, const Environment& env, CliStreams& st
     CliDocumentSession session(u"send"_s, streams);
     if (!session.open(o->document, false))
         return CliExit::usageOrIoError;
-    const std::unique_ptr<QSettings> settings = env.settings.settings();
+    const std::unique_ptr<SettingsFile> settings = env.settings.settings();
     const std::unique_ptr<SecretStore> secrets = env.settings.secrets();
     SendingRun run(session.document(), o->document, {settings.get(), secrets.get(), env.transport, nullptr});
     CliSendListener listener(streams);

@@ -6,6 +6,7 @@
 #include "cli/OAuthSignInArguments.h"
 #include "cli/Pop3SettingsCommand.h"
 #include "cli/ServerAccountArguments.h"
+#include "model/SettingsFile.h"
 
 #include "model/NotificationCenter.h"
 #include "net/SmtpSettingsCheck.h"
@@ -13,7 +14,6 @@
 #include "net/SystemSecretStore.h"
 
 #include <QFile>
-#include <QSettings>
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -105,7 +105,7 @@ bool parseTls(const QString& text, int* tls)
 
 int show(const Environment& env, CliStreams& streams)
 {
-    const std::unique_ptr<QSettings> settings = env.settings();
+    const std::unique_ptr<SettingsFile> settings = env.settings();
     const std::unique_ptr<SecretStore> secrets = env.secrets();
     NotificationCenter center;
     SmtpSettingsStore store(settings.get(), secrets.get(), &center);
@@ -139,7 +139,7 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
     if (!line.parse(arguments, streams))
         return CliExit::usageOrIoError;
 
-    const std::unique_ptr<QSettings> settings = env.settings();
+    const std::unique_ptr<SettingsFile> settings = env.settings();
     const std::unique_ptr<SecretStore> secrets = env.secrets();
     NotificationCenter center;
     SmtpSettingsStore store(settings.get(), secrets.get(), &center);
@@ -248,7 +248,7 @@ QString readPassword(const Environment& env)
 Environment defaultEnvironment()
 {
     Environment env;
-    env.settings = [] { return std::make_unique<QSettings>(); };
+    env.settings = [] { return std::make_unique<SettingsFile>(); };
     env.secrets = []() -> std::unique_ptr<SecretStore> { return std::make_unique<SystemSecretStore>(); };
     env.readStandardInput = [] {
         QFile in;

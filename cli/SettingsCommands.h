@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-class QSettings;
+class SettingsFile;
 class SecretStore;
 
 // settings smtp / settings show: the SMTP account from the command line, checked with the same
@@ -15,7 +15,7 @@ namespace SettingsCommands {
 // What the commands work on; the defaults are the user's settings, keyring and standard input.
 struct Environment
 {
-    std::function<std::unique_ptr<QSettings>()> settings;
+    std::function<std::unique_ptr<SettingsFile>()> settings;
     std::function<std::unique_ptr<SecretStore>()> secrets;
     std::function<QByteArray()> readStandardInput;
 };

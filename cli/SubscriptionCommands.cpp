@@ -9,10 +9,9 @@
 #include "import/ColumnMapping.h"
 #include "import/Pop3SubscriptionRun.h"
 #include "model/NotificationCenter.h"
+#include "model/SettingsFile.h"
 #include "model/StringUtilities.h"
 #include "net/Pop3SettingsStore.h"
-
-#include <QSettings>
 
 #include <QCoreApplication>
 #include <optional>
@@ -268,7 +267,7 @@ std::optional<SubscribeOptions> parseSubscribe(const QStringList& arguments, Cli
 int runSubscribe(const SubscribeOptions& options, const Environment& env, CliStreams& streams)
 {
     CliDocumentSession session(u"subscribe"_s, streams);
-    const std::unique_ptr<QSettings> settings = env.settings.settings();
+    const std::unique_ptr<SettingsFile> settings = env.settings.settings();
     const std::unique_ptr<SecretStore> secrets = env.settings.secrets();
     NotificationCenter center;
     Pop3SettingsStore store(settings.get(), secrets.get(), &center);
@@ -490,7 +489,7 @@ int runAddressBook(const AddressBookOptions& options, const Environment& env, Cl
     CliDocumentSession session(u"addressbook"_s, streams);
     QString bookPath = options.bookPath;
     if (bookPath.isEmpty()) {
-        const std::unique_ptr<QSettings> settings = env.settings.settings();
+        const std::unique_ptr<SettingsFile> settings = env.settings.settings();
         bookPath = AddressBook::configuredPath(*settings);
     }
     QString error;

@@ -11,7 +11,6 @@
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
-#include <QSettings>
 #include <QUrl>
 
 #include <algorithm>
@@ -297,7 +296,7 @@ const QByteArray& OutgoingMessageBuilder::dateLine() const
 
 QString OutgoingMessageBuilder::listUnsubscribeAddressSetting()
 {
-    return StoredSettings::ListUnsubscribeAddress.read(QSettings()).trimmed();
+    return StoredSettings::ListUnsubscribeAddress.read(SettingsFile()).trimmed();
 }
 
 OutgoingMessage OutgoingMessageBuilder::build(const Group& group, const Recipient& recipient,

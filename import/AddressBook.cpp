@@ -9,20 +9,17 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QSettings>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-const QString AddressBook::PathKey = StoredSettings::AddressBookPath.key();
 
 QString AddressBook::defaultPath()
 {
     return QDir::home().filePath(u"Contacts"_s);
 }
 
-QString AddressBook::configuredPath(const QSettings& settings)
+QString AddressBook::configuredPath(const SettingsFile& settings)
 {
     const QString path = StoredSettings::AddressBookPath.read(settings).trimmed();
     return path.isEmpty() ? defaultPath() : path;

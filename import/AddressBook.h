@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-class QSettings;
+class SettingsFile;
 
 // The user's vCard address book, read only: a .vcf file or a folder of them (read in name order,
 // subfolders included). Its people are the cards that are not groups; its groups, in the order
@@ -17,14 +17,12 @@ class QSettings;
 class AddressBook
 {
 public:
-    static const QString PathKey; // "addressBookPath"
-
     static AddressBook fromContacts(const QList<VCardContact>& contacts);
     // Reads path; *error is set (and the book empty) when nothing can be read there. Files that
     // fail inside a folder are listed in warnings().
     static AddressBook load(const QString& path, QString* error);
     // The path in the settings, or defaultPath() when none is set.
-    static QString configuredPath(const QSettings& settings);
+    static QString configuredPath(const SettingsFile& settings);
     // <home>/Contacts: a folder of .vcf files, as contact synchronisers keep them.
     static QString defaultPath();
 

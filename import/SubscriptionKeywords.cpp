@@ -16,13 +16,14 @@ QString SubscriptionKeywords::defaultUnsubscribe()
     return StoredSettings::UnsubscribeKeywords.defaultValue();
 }
 
-SubscriptionKeywords SubscriptionKeywords::load(const QSettings& settings)
+SubscriptionKeywords SubscriptionKeywords::load(const SettingsFile& settings)
 {
     SubscriptionKeywords keywords;
     keywords.subscribe = StoredSettings::SubscribeKeywords.read(settings);
     keywords.unsubscribe = StoredSettings::UnsubscribeKeywords.read(settings);
     bool ok = false;
-    const int limit = settings.value(u"pop3SoftBounceLimit"_s, 3).toInt(&ok);
-    keywords.softBounceLimit = ok ? std::clamp(limit, 0, 100) : 3;
+    // Read by its text, so that a value that is no number counts as none.
+    const int limit = StoredSettings::SoftBounceLimit.readText(settings).toInt(&ok);
+    keywords.softBounceLimit = ok ? std::clamp(limit, 0, 100) : StoredSettings::SoftBounceLimit.defaultValue();
     return keywords;
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class QSettings;
+class SettingsFile;
 
 // The keyword lists that make a mail a request: texts of keywords separated by ";". Kept in the
 // settings under "pop3Subscribe" and "pop3Unsubscribe" by the options dialog. With them, how the
@@ -17,5 +17,5 @@ struct SubscriptionKeywords
 
     static QString defaultSubscribe();   // "subscribe; add me; opt-in"
     static QString defaultUnsubscribe(); // "unsubscribe; remove me; opt-out; daemon; ..."
-    static SubscriptionKeywords load(const QSettings& settings);
+    static SubscriptionKeywords load(const SettingsFile& settings);
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/SettingsChanges.h"
+#include "model/SettingsFile.h"
 
-#include <QSettings>
 #include <QString>
 #include <QVariant>
 
@@ -21,30 +21,33 @@ public:
     const QString& key() const { return m_key; }
     const T& defaultValue() const { return m_default; }
 
-    bool isStored(const QSettings& settings) const { return settings.contains(m_key); }
-    T read(const QSettings& settings) const { return stored(settings).template value<T>(); }
+    bool isStored(const SettingsFile& settings) const { return settings.contains(m_key); }
+    T read(const SettingsFile& settings) const { return stored(settings).template value<T>(); }
     // The value as text, for the numbers that are read back by their leading digits.
-    QString readText(const QSettings& settings) const { return stored(settings).toString(); }
+    QString readText(const SettingsFile& settings) const { return stored(settings).toString(); }
 
-    void write(QSettings& settings, const T& value) const
+    void write(SettingsFile& settings, const T& value) const
     {
         settings.setValue(m_key, QVariant::fromValue(value));
         SettingsChanges::instance().announce(m_id);
     }
     // Writes a number in the text form some keys have always been written in.
-    void writeText(QSettings& settings, const QString& text) const
+    void writeText(SettingsFile& settings, const QString& text) const
     {
         settings.setValue(m_key, text);
         SettingsChanges::instance().announce(m_id);
     }
-    void remove(QSettings& settings) const
+    void remove(SettingsFile& settings) const
     {
         settings.remove(m_key);
         SettingsChanges::instance().announce(m_id);
     }
 
 private:
-    QVariant stored(const QSettings& settings) const { return settings.value(m_key, QVariant::fromValue(m_default)); }
+    QVariant stored(const SettingsFile& settings) const
+    {
+        return settings.value(m_key, QVariant::fromValue(m_default));
+    }
 
     SettingKey m_id;
     QString m_key;

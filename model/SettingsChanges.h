@@ -18,6 +18,7 @@ enum class SettingKey {
     NewGroupAddress,
     NewGroupName,
     UnsubscribeRemoves,
+    SoftBounceLimit,
     // The options
     SpeedValue,
     ThrottleCount,

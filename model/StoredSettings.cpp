@@ -14,6 +14,7 @@ QStringList StoredSettings::allKeys()
         NewGroupAddress.key(),
         NewGroupName.key(),
         UnsubscribeRemoves.key(),
+        SoftBounceLimit.key(),
         SpeedValue.key(),
         ThrottleCount.key(),
         ThrottleDelay.key(),

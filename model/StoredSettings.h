@@ -29,6 +29,8 @@ inline const Setting<QString> NewGroupAddress{SettingKey::NewGroupAddress, u"new
 inline const Setting<QString> NewGroupName{SettingKey::NewGroupName, u"newGroupName"_s, {}};
 // 1: an unsubscribe request removes the recipient rather than switching it off.
 inline const Setting<int> UnsubscribeRemoves{SettingKey::UnsubscribeRemoves, u"unsubscribeRemove"_s, 0};
+// How many soft bounces in a row the mailbox run counts as a hard one (0: never; 0 to 100).
+inline const Setting<int> SoftBounceLimit{SettingKey::SoftBounceLimit, u"pop3SoftBounceLimit"_s, 3};
 
 // The options (as text): the start sheet's speed (100: no delay) and throttling (units 0
 // seconds, 1 minutes, 2 hours; enabled 1), parallel connections and the rate limit.

@@ -3,7 +3,6 @@
 #include "model/StoredSettings.h"
 #include "net/TlsPolicy.h"
 
-#include <QSettings>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -15,7 +14,7 @@ QString serverKey(const QString& host, int port)
     return host.toLower() + u':' + QString::number(port);
 }
 
-QMap<QString, QString> read(const QSettings& settings)
+QMap<QString, QString> read(const SettingsFile& settings)
 {
     QMap<QString, QString> pins;
     for (const QString& entry : StoredSettings::TrustedCertificates.read(settings)) {
@@ -27,7 +26,7 @@ QMap<QString, QString> read(const QSettings& settings)
     return pins;
 }
 
-QMap<QString, QString> pin(QSettings& settings, const QString& host, int port, const QString& fingerprint)
+QMap<QString, QString> pin(SettingsFile& settings, const QString& host, int port, const QString& fingerprint)
 {
     QMap<QString, QString> pins = read(settings);
     const QString key = serverKey(host, port);

@@ -10,7 +10,7 @@ const QString Pop3SettingsStore::PasswordKey = u"pop3Password"_s;
 const QString Pop3SettingsStore::ClientSecretKey = u"pop3OAuthClientSecret"_s;
 const QString Pop3SettingsStore::RefreshTokenKey = u"pop3OAuthRefreshToken"_s;
 
-Pop3SettingsStore::Pop3SettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center)
+Pop3SettingsStore::Pop3SettingsStore(SettingsFile* settings, SecretStore* secrets, NotificationCenter* center)
     : AccountStore(
           settings, secrets, center,
           {StoredSettings::Pop3Host,

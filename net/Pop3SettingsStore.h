@@ -8,7 +8,7 @@
 #include <QString>
 
 class NotificationCenter;
-class QSettings;
+class SettingsFile;
 
 // Owns the POP3 mailbox settings: loads the keys into the values the POP3 reader reads at the
 // moment of use (posting "BXPOP3SettingsLoaded" each time) and stores checked input. The
@@ -25,7 +25,7 @@ public:
     static const QString RefreshTokenKey;
 
     // center may be null: nothing is announced.
-    Pop3SettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center);
+    Pop3SettingsStore(SettingsFile* settings, SecretStore* secrets, NotificationCenter* center);
 
     QString pop3Info() const { return current().pop3Info(); }
 

@@ -1,16 +1,15 @@
 #include "net/ServerSettingsStore.h"
 
 #include "model/NotificationCenter.h"
+#include "model/SettingsFile.h"
 #include "net/CertificatePins.h"
 #include "net/NumberText.h"
-#include "net/SettingsWrite.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
-ServerSettingsStore::ServerSettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center,
+ServerSettingsStore::ServerSettingsStore(SettingsFile* settings, SecretStore* secrets, NotificationCenter* center,
                                          Keys keys)
     : m_settings(settings), m_secrets(secrets), m_center(center), m_keys(std::move(keys))
 {
@@ -85,7 +84,7 @@ ServerSettingsStore::SaveResult ServerSettingsStore::saveCommon(const ServerSett
         CertificatePins::pin(*m_settings, host, port, {});
     else if (!input.trustedFingerprint.isEmpty())
         CertificatePins::pin(*m_settings, host, port, input.trustedFingerprint);
-    if (const std::optional<QString> failure = SettingsWrite::commit(*m_settings))
+    if (const std::optional<QString> failure = m_settings->commit())
         return {false, stored.storeDescription, *failure};
     return {true, stored.storeDescription, {}};
 }
@@ -94,7 +93,7 @@ ServerSettingsStore::SaveResult ServerSettingsStore::pinCertificate(const QStrin
                                                                     const QString& fingerprint)
 {
     CertificatePins::pin(*m_settings, host, port, fingerprint);
-    if (const std::optional<QString> failure = SettingsWrite::commit(*m_settings))
+    if (const std::optional<QString> failure = m_settings->commit())
         return {false, {}, *failure};
     return {true, {}, {}};
 }

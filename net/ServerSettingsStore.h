@@ -10,7 +10,7 @@
 #include <functional>
 
 class NotificationCenter;
-class QSettings;
+class SettingsFile;
 
 // What the SMTP and POP3 settings stores share: the settings keys of host, port and user, the
 // password in the secret store (never in the settings file), the shared list of trusted
@@ -30,7 +30,7 @@ public:
     };
 
     // The settings the account is kept in (null when there are none).
-    QSettings* settings() const { return m_settings; }
+    SettingsFile* settings() const { return m_settings; }
     // The secret store's key of the refresh token an OAuth 2.0 sign-in leaves for the account.
     const QString& refreshTokenKey() const { return m_keys.oauth.refreshToken; }
     const QString& clientSecretKey() const { return m_keys.oauth.clientSecret; }
@@ -63,7 +63,7 @@ protected:
         OAuthKeys oauth;
     };
 
-    ServerSettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center, Keys keys);
+    ServerSettingsStore(SettingsFile* settings, SecretStore* secrets, NotificationCenter* center, Keys keys);
 
     // Host, port, user, password and trusted certificates with their defaults.
     void readCommon(ServerSettings& into) const;
@@ -78,7 +78,7 @@ protected:
     // trust store), in the list every account shares, and writes the settings file.
     SaveResult pinCertificate(const QString& host, int port, const QString& fingerprint);
 
-    QSettings* m_settings;
+    SettingsFile* m_settings;
     SecretStore* m_secrets;
     NotificationCenter* m_center;
 

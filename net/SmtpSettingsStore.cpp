@@ -10,7 +10,7 @@ const QString SmtpSettingsStore::PasswordKey = u"smtpPassword"_s;
 const QString SmtpSettingsStore::ClientSecretKey = u"smtpOAuthClientSecret"_s;
 const QString SmtpSettingsStore::RefreshTokenKey = u"smtpOAuthRefreshToken"_s;
 
-SmtpSettingsStore::SmtpSettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center)
+SmtpSettingsStore::SmtpSettingsStore(SettingsFile* settings, SecretStore* secrets, NotificationCenter* center)
     : AccountStore(
           settings, secrets, center,
           {StoredSettings::SmtpHost,
@@ -24,7 +24,7 @@ SmtpSettingsStore::SmtpSettingsStore(QSettings* settings, SecretStore* secrets, 
 {
 }
 
-bool SmtpSettingsStore::isConfiguredIn(const QSettings& settings)
+bool SmtpSettingsStore::isConfiguredIn(const SettingsFile& settings)
 {
     return !StoredSettings::SmtpHost.read(settings).isEmpty();
 }

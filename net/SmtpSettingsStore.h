@@ -8,7 +8,7 @@
 #include <QString>
 
 class NotificationCenter;
-class QSettings;
+class SettingsFile;
 
 // Owns the SMTP account: loads the settings keys into the values the delivery code reads at the
 // moment of use (posting "BXSMTPSettingsLoaded" each time), and stores checked input. The
@@ -23,12 +23,12 @@ public:
     static const QString ClientSecretKey;
     static const QString RefreshTokenKey;
 
-    SmtpSettingsStore(QSettings* settings, SecretStore* secrets, NotificationCenter* center);
+    SmtpSettingsStore(SettingsFile* settings, SecretStore* secrets, NotificationCenter* center);
 
     // Reads the keys with their defaults, then posts the notification.
     void loadPreferences() { load(); }
     // Whether the settings hold an SMTP account, without loading it (no secret store needed).
-    static bool isConfiguredIn(const QSettings& settings);
+    static bool isConfiguredIn(const SettingsFile& settings);
 
 private:
     void readOwn(SmtpSettings& into) const override;

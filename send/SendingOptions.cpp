@@ -3,13 +3,11 @@
 #include "model/NotificationCenter.h"
 #include "model/StoredSettings.h"
 #include "net/NumberText.h"
-#include "net/SettingsWrite.h"
 #include "net/SmtpSettings.h"
 #include "send/MailSenderController.h"
 #include "send/SendingStartValues.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +20,7 @@ bool isSeparator(QChar c)
     return c == u';' || c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar(0x0B);
 }
 
-int readInt(const QSettings& settings, const Setting<int>& setting)
+int readInt(const SettingsFile& settings, const Setting<int>& setting)
 {
     // Stored as integers, read back as text with leading-digit parsing.
     return NumberText::leadingInt(setting.readText(settings), setting.defaultValue());
@@ -56,12 +54,12 @@ QStringList SendingOptions::keywords(const QString& list)
     return result;
 }
 
-SendingOptionsStore::SendingOptionsStore(QSettings* settings, NotificationCenter* center)
+SendingOptionsStore::SendingOptionsStore(SettingsFile* settings, NotificationCenter* center)
     : m_settings(settings), m_center(center)
 {
 }
 
-SendingOptions SendingOptionsStore::read(const QSettings& settings)
+SendingOptions SendingOptionsStore::read(const SettingsFile& settings)
 {
     SendingOptions o;
     using namespace StoredSettings;
@@ -110,7 +108,7 @@ SendingOptionsProblem SendingOptionsStore::save(SendingOptions options)
         options.throttleCount = 1;
     }
     using namespace StoredSettings;
-    QSettings& settings = *m_settings;
+    SettingsFile& settings = *m_settings;
     SpeedValue.write(settings, options.speedValue);
     ThrottleCount.write(settings, options.throttleCount);
     ThrottleDelay.write(settings, options.throttleDelay);
@@ -121,7 +119,7 @@ SendingOptionsProblem SendingOptionsStore::save(SendingOptions options)
     RateLimitUnits.write(settings, std::clamp(options.rateUnit, 0, 2));
     SubscribeKeywords.write(settings, options.pop3Subscribe);
     UnsubscribeKeywords.write(settings, options.pop3Unsubscribe);
-    if (const std::optional<QString> failure = SettingsWrite::commit(*m_settings))
+    if (const std::optional<QString> failure = m_settings->commit())
         return {{}, *failure};
     load();
     return {};

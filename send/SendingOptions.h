@@ -3,7 +3,7 @@
 #include <QString>
 
 class NotificationCenter;
-class QSettings;
+class SettingsFile;
 struct SmtpSettings;
 
 // The application's options: the defaults of the start sheet (speed and throttling) and the two
@@ -52,7 +52,7 @@ class SendingOptionsStore
 public:
     static const QString LoadedNotification; // "BXOptionsLoaded"
 
-    SendingOptionsStore(QSettings* settings, NotificationCenter* center);
+    SendingOptionsStore(SettingsFile* settings, NotificationCenter* center);
 
     const SendingOptions& current() const { return m_current; }
     void load();
@@ -65,12 +65,12 @@ public:
     static SendingOptionsProblem check(const SendingOptions& options);
 
     // Reads the options from a settings store without posting anything.
-    static SendingOptions read(const QSettings& settings);
+    static SendingOptions read(const SettingsFile& settings);
     // The one-line SMTP summary of the options ("host:port {LOGIN,TLS,RCON}").
     static QString smtpInfo(const SmtpSettings& settings);
 
 private:
-    QSettings* m_settings;
+    SettingsFile* m_settings;
     NotificationCenter* m_center;
     SendingOptions m_current;
 };

@@ -6,6 +6,8 @@
 #include "compose/PersonalAttachments.h"
 #include "model/BuiltInFields.h"
 #include "model/DataProvider.h"
+#include "model/SettingsFile.h"
+#include "model/StoredSettings.h"
 #include "model/StringUtilities.h"
 #include "net/SecretStore.h"
 #include "send/UnsubscribeSettings.h"
@@ -13,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -129,9 +130,9 @@ void SendingPreflight::checkPersonalAttachments(const DataProvider& document, co
     }
 }
 
-void SendingPreflight::checkUnsubscribe(QSettings& settings, SecretStore* secrets)
+void SendingPreflight::checkUnsubscribe(SettingsFile& settings, SecretStore* secrets)
 {
-    const QString url = settings.value(UnsubscribeSettings::UrlKey).toString().trimmed();
+    const QString url = StoredSettings::ListUnsubscribeUrl.read(settings).trimmed();
     if (url.isEmpty() || (secrets && UnsubscribeSettings::secret(*secrets)))
         return;
     m_oneClickUnsubscribeUnavailable = true;
@@ -142,7 +143,7 @@ void SendingPreflight::checkUnsubscribe(QSettings& settings, SecretStore* secret
                    .arg(url));
 }
 
-SendingPreflight SendingPreflight::check(const DataProvider& document, QSettings* settings, SecretStore* secrets)
+SendingPreflight SendingPreflight::check(const DataProvider& document, SettingsFile* settings, SecretStore* secrets)
 {
     SendingPreflight result;
     if (settings)

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 class DataProvider;
-class QSettings;
+class SettingsFile;
 class Recipient;
 class SecretStore;
 struct PersonalAttachmentFile;
@@ -43,7 +43,7 @@ public:
     // unsubscribe set up while its secret cannot be read (another keyring, a session without
     // one) is a warning the run must not pass over unasked, since the messages would go without
     // their one-click List-Unsubscribe header.
-    static SendingPreflight check(const DataProvider& document, QSettings* settings = nullptr,
+    static SendingPreflight check(const DataProvider& document, SettingsFile* settings = nullptr,
                                   SecretStore* secrets = nullptr);
     // The line for one personal attachment of a recipient ("Personal attachment missing for
     // Ann <ann@x.org>: /home/ann/club/invoices/1042.pdf"); empty for a found file within the
@@ -78,7 +78,7 @@ public:
 private:
     void add(bool blocking, const QString& text) { m_problems.append({blocking, text}); }
     void checkPersonalAttachments(const DataProvider& document, const QList<FieldPtr>& fields);
-    void checkUnsubscribe(QSettings& settings, SecretStore* secrets);
+    void checkUnsubscribe(SettingsFile& settings, SecretStore* secrets);
 
     QList<Problem> m_problems;
     QStringList m_personalAttachments;

@@ -14,7 +14,6 @@
 #include "send/UnsubscribeSettings.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 
 #include <algorithm>
 

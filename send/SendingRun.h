@@ -22,7 +22,7 @@
 
 class DataProvider;
 class MessageTransport;
-class QSettings;
+class SettingsFile;
 class OAuthTokenProvider;
 class SecretStore;
 class SendingClock;
@@ -60,7 +60,7 @@ public:
     // Where the run gets what varies. The settings and secrets must outlive the run.
     struct Services
     {
-        QSettings* settings = nullptr; // the SMTP account and the sending options
+        SettingsFile* settings = nullptr; // the SMTP account and the sending options
         SecretStore* secrets = nullptr;
         // Makes a transport, one per connection of the run; empty: SMTP with the stored account.
         // Tests put a fake server here.

@@ -3,12 +3,11 @@
 #include "model/BuiltInFields.h"
 #include "model/DataProvider.h"
 #include "model/EmailFormatter.h"
+#include "model/SettingsFile.h"
 #include "net/CertificatePins.h"
 #include "net/SmtpSession.h"
 #include "send/SendingPreflight.h"
 #include "send/UnsubscribeSettings.h"
-
-#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +20,7 @@ QList<FieldPtr> fieldsOf(const DataProvider& document)
     return fields;
 }
 
-OutgoingMessageOptions optionsFrom(const DataProvider& document, QSettings* settings, SecretStore* secrets)
+OutgoingMessageOptions optionsFrom(const DataProvider& document, SettingsFile* settings, SecretStore* secrets)
 {
     OutgoingMessageOptions options;
     if (settings)
@@ -32,7 +31,7 @@ OutgoingMessageOptions optionsFrom(const DataProvider& document, QSettings* sett
 
 } // namespace
 
-TestMessageSender::TestMessageSender(const DataProvider& document, const SmtpSettings& account, QSettings* settings,
+TestMessageSender::TestMessageSender(const DataProvider& document, const SmtpSettings& account, SettingsFile* settings,
                                      SecretStore* secrets, QObject* parent)
     : QObject(parent), m_account(account), m_builder(fieldsOf(document), optionsFrom(document, settings, secrets)),
       m_sender(std::make_unique<SmtpSession>(static_cast<SmtpSessionDelegate*>(this), &m_account))

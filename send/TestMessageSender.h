@@ -12,7 +12,7 @@
 #include <memory>
 
 class DataProvider;
-class QSettings;
+class SettingsFile;
 class SmtpSession;
 class SecretStore;
 
@@ -35,7 +35,7 @@ public:
 
     // The document gives the field definitions; the settings and secrets the unsubscribe options
     // (either may be null: no unsubscribe links). The account is copied.
-    TestMessageSender(const DataProvider& document, const SmtpSettings& account, QSettings* settings,
+    TestMessageSender(const DataProvider& document, const SmtpSettings& account, SettingsFile* settings,
                       SecretStore* secrets, QObject* parent = nullptr);
     ~TestMessageSender() override;
 

@@ -1,12 +1,11 @@
 #include "send/UnsubscribeSettings.h"
 
+#include "model/SettingsFile.h"
 #include "model/StringUtilities.h"
 #include "net/SecretStore.h"
-#include "net/SettingsWrite.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
-#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
@@ -14,14 +13,14 @@ namespace UnsubscribeSettings {
 
 namespace {
 
-QString writeProblem(QSettings& settings)
+QString writeProblem(SettingsFile& settings)
 {
-    return SettingsWrite::commit(settings).value_or(QString());
+    return settings.commit().value_or(QString());
 }
 
 } // namespace
 
-void apply(OutgoingMessageOptions& options, QSettings& settings, SecretStore* secrets)
+void apply(OutgoingMessageOptions& options, SettingsFile& settings, SecretStore* secrets)
 {
     options.listUnsubscribeAddress = StoredSettings::ListUnsubscribeAddress.read(settings).trimmed();
     options.listUnsubscribeUrl = StoredSettings::ListUnsubscribeUrl.read(settings).trimmed();
@@ -39,7 +38,7 @@ std::optional<QString> secret(SecretStore& secrets)
     return text;
 }
 
-QString setUrl(QSettings& settings, SecretStore& secrets, const QString& urlTemplate)
+QString setUrl(SettingsFile& settings, SecretStore& secrets, const QString& urlTemplate)
 {
     const QString url = urlTemplate.trimmed();
     if (!url.isEmpty()) {
@@ -60,7 +59,7 @@ QString setUrl(QSettings& settings, SecretStore& secrets, const QString& urlTemp
     return writeProblem(settings);
 }
 
-QString setAddress(QSettings& settings, const QString& address)
+QString setAddress(SettingsFile& settings, const QString& address)
 {
     const QString trimmed = address.trimmed();
     if (!trimmed.isEmpty() && !StringUtilities::isValidAsEmail(trimmed))

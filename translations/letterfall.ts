@@ -6296,7 +6296,7 @@ Use the Add button on the toolbar while selecting the Groups node on the left to
     </message>
 </context>
 <context>
-    <name>SettingsWrite</name>
+    <name>SettingsFile</name>
     <message>
         <source>that is a folder</source>
         <translation type="unfinished"></translation>

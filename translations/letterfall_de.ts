@@ -6426,7 +6426,7 @@ Wählen Sie links „Gruppen“ und legen Sie mit „Hinzufügen“ in der Werkz
     </message>
 </context>
 <context>
-    <name>SettingsWrite</name>
+    <name>SettingsFile</name>
     <message>
         <source>that is a folder</source>
         <translation>das ist ein Ordner</translation>

@@ -7,13 +7,13 @@
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "compose/LetterBodyBuilder.h"
+#include "model/SettingsFile.h"
 #include "model/Translations.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -47,8 +47,7 @@ int main(int argc, char** argv)
 
     // The main window in German, with settings of its own.
     QTemporaryDir settings;
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    SettingsFile::keepUserSettingsIn(settings.path());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Translations::install();
     MainController controller;

@@ -8,6 +8,7 @@
 #include "import/ui/ExportDialog.h"
 #include "import/ui/ImportWizard.h"
 #include "import/ui/SuppressionListDialog.h"
+#include "model/SettingsFile.h"
 #include "model/Translations.h"
 #include "model/ui/ModalDialog.h"
 
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -53,8 +53,7 @@ int main(int argc, char** argv)
     Translations::install();
     QTemporaryDir settings;
     QTemporaryDir files;
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    SettingsFile::keepUserSettingsIn(settings.path());
     QApplication::setOrganizationName(u"Letterfall"_s);
     QApplication::setApplicationName(u"Letterfall"_s);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_s;

@@ -18,6 +18,7 @@
 #include "compose/ui/NoticeBlinker.h"
 #include "compose/ui/PersonalAttachmentDialog.h"
 #include "compose/ui/PersonalAttachmentList.h"
+#include "model/SettingsFile.h"
 #include "model/Translations.h"
 #include "model/ui/FieldEditorController.h"
 #include "model/ui/ModalDialog.h"
@@ -30,7 +31,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -170,8 +170,7 @@ int main(int argc, char** argv)
     // In the language of the environment (LANGUAGE=de, say), to check translated windows.
     Translations::install();
     QTemporaryDir settings;
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    SettingsFile::keepUserSettingsIn(settings.path());
     QApplication::setOrganizationName(u"Letterfall"_s);
     QApplication::setApplicationName(u"Letterfall"_s);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_s;

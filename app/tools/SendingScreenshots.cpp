@@ -5,6 +5,7 @@
 #include "import/ui/Pop3SettingsDialog.h"
 #include "model/DataProvider.h"
 #include "model/NotificationCenter.h"
+#include "model/SettingsFile.h"
 #include "model/Translations.h"
 #include "net/Pop3SettingsStore.h"
 #include "net/SecretStore.h"
@@ -26,7 +27,6 @@
 #include <QLocale>
 #include <QMap>
 #include <QPlainTextEdit>
-#include <QSettings>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     AppIcons::initResources();
     const QString folder = app.arguments().value(1, u"."_s);
     QTemporaryDir dir;
-    QSettings settings(dir.filePath(u"settings.ini"_s), QSettings::IniFormat);
+    SettingsFile settings(dir.filePath(u"settings.ini"_s));
     NoKeyring secrets;
     NotificationCenter center;
     SmtpSettingsStore smtp(&settings, &secrets, &center);

@@ -1,5 +1,7 @@
 #include "compose/ui/SpellChecker.h"
 
+#include "model/SettingsFile.h"
+
 #include <hunspell/hunspell.hxx>
 
 #include <QDir>
@@ -7,7 +9,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
@@ -91,7 +92,7 @@ void SpellChecker::setPersonalDictionary(const QString& path)
 
 QString SpellChecker::defaultPersonalDictionary()
 {
-    return QFileInfo(QSettings().fileName()).absoluteDir().filePath(u"words.txt"_s);
+    return QFileInfo(SettingsFile().fileName()).absoluteDir().filePath(u"words.txt"_s);
 }
 
 bool SpellChecker::addToDictionary(const QString& word, QString* error)

@@ -2,6 +2,7 @@
 
 #include "import/AddressBook.h"
 #include "import/ui/ImportWizard.h"
+#include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
 
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -65,7 +65,7 @@ QStringList AddressBookLocationPage::knownPlaces()
     // Contact synchronisers (vdirsyncer and the like) and KDE's address book keep one .vcf file
     // per person in these folders.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QStringList candidates{AddressBook::configuredPath(QSettings()), AddressBook::defaultPath(),
+    const QStringList candidates{AddressBook::configuredPath(SettingsFile()), AddressBook::defaultPath(),
                                  QDir(data).filePath(u"contacts"_s), QDir::home().filePath(u".contacts"_s)};
     QStringList places;
     for (const QString& candidate : candidates) {
@@ -82,7 +82,7 @@ void AddressBookLocationPage::initializePage()
     m_placesCombo->setEnabled(m_placesCombo->count() > 0);
     if (m_pathEdit->text().isEmpty())
         m_pathEdit->setText(m_placesCombo->count() > 0 ? m_placesCombo->itemText(0)
-                                                       : AddressBook::configuredPath(QSettings()));
+                                                       : AddressBook::configuredPath(SettingsFile()));
     m_pathEdit->setFocus();
 }
 

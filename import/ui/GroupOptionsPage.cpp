@@ -2,6 +2,7 @@
 
 #include "import/ui/ImportWizard.h"
 #include "model/DataProvider.h"
+#include "model/StoredSettings.h"
 #include "model/StringUtilities.h"
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -19,11 +19,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The stored value, or when none is stored the default of the document's field with that alias.
-QString prefill(const QString& key, const QString& alias, const DataProvider& document)
+QString prefill(const Setting<QString>& setting, const QString& alias, const DataProvider& document)
 {
-    const QSettings settings;
-    if (settings.contains(key))
-        return settings.value(key).toString();
+    const SettingsFile settings;
+    if (setting.isStored(settings))
+        return setting.read(settings);
     for (const FieldPtr& field : document.customFields()) {
         if (field && field->alias().compare(alias, Qt::CaseInsensitive) == 0)
             return field->defa();
@@ -201,7 +201,7 @@ void GroupOptionsPage::initializePage()
         if (!m_textFilled) {
             // Rows go by their group column when the file has an evident one and the last import
             // created groups; otherwise all into the wizard's group.
-            const bool allInOne = QSettings().value(u"putAllABInOneGroupImport"_s, 0).toInt() != 0 ||
+            const bool allInOne = StoredSettings::AllInOneGroupImport.read(SettingsFile()) != 0 ||
                                   m_groupColumnCombo->currentIndex() <= 0;
             (allInOne ? m_allInOneRadio : m_createRadio)->setChecked(true);
             m_textFilled = true;
@@ -210,11 +210,12 @@ void GroupOptionsPage::initializePage()
     if (!m_filled) {
         // What was entered stays when the page is entered again.
         DataProvider& document = static_cast<ImportWizard*>(wizard())->document();
-        m_fromAddressEdit->setText(prefill(u"newGroupAddress"_s, u"FROMADDRESS"_s, document));
-        m_fromNameEdit->setText(prefill(u"newGroupName"_s, u"FROMNAME"_s, document));
+        m_fromAddressEdit->setText(prefill(StoredSettings::NewGroupAddress, u"FROMADDRESS"_s, document));
+        m_fromNameEdit->setText(prefill(StoredSettings::NewGroupName, u"FROMNAME"_s, document));
         if (!text) {
-            const QString key = pop3Path() ? u"putAllABInOneGroupSubscribe"_s : u"putAllABInOneGroupImport"_s;
-            bool allInOne = QSettings().value(key, 0).toInt() != 0;
+            const Setting<int>& stored =
+                pop3Path() ? StoredSettings::AllInOneGroupSubscribe : StoredSettings::AllInOneGroupImport;
+            bool allInOne = stored.read(SettingsFile()) != 0;
             // Requests for a group the document lacks go to the wizard's group until the user
             // chooses otherwise: on first use there is no sender for new groups to go on with.
             if (pop3Path() && !StringUtilities::isValidAsEmail(m_fromAddressEdit->text().trimmed()))

@@ -17,6 +17,7 @@
 #include "import/ui/Pop3SettingsDialog.h"
 #include "import/ui/SubscriptionSourcePage.h"
 #include "model/DataProvider.h"
+#include "model/StoredSettings.h"
 #include "model/ui/ModalDialog.h"
 #include "model/ui/StartFolder.h"
 #include "net/Pop3SettingsStore.h"
@@ -26,7 +27,6 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QLayout>
-#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
@@ -89,39 +89,40 @@ ImportWizard::~ImportWizard() = default;
 
 void ImportWizard::readStoredChoices()
 {
-    const QSettings settings;
-    m_modePage->setSubscribeMode(settings.value(u"subscribeMode"_s, 0).toInt() == 1);
-    m_sourcePage->setStoredSource(settings.value(u"importSource"_s, 0).toInt());
+    const SettingsFile settings;
+    m_modePage->setSubscribeMode(StoredSettings::SubscribeMode.read(settings) == 1);
+    m_sourcePage->setStoredSource(StoredSettings::ImportSource.read(settings));
 }
 
 void ImportWizard::writeStoredChoices() const
 {
-    QSettings settings;
-    settings.setValue(u"subscribeMode"_s, subscribeMode() ? 1 : 0);
+    using namespace StoredSettings;
+    SettingsFile settings;
+    SubscribeMode.write(settings, subscribeMode() ? 1 : 0);
     // The mailbox path passes the group placement page always, and its choice has a key of its own:
     // it must not take the place of the file sources' choice.
     const bool mailbox = subscribeMode() && pop3Source();
     if (!mailbox) {
         if (const std::optional<Source> chosen = source())
-            settings.setValue(u"importSource"_s, int(*chosen));
+            ImportSource.write(settings, int(*chosen));
         if (source() == Source::AddressBook)
-            settings.setValue(AddressBook::PathKey, m_bookLocationPage->path());
+            AddressBookPath.write(settings, m_bookLocationPage->path());
     }
     // The group placement page was passed: on the mailbox path and for a text file always, for an
     // address book with groups.
     if (mailbox || source() == Source::Text || (source() == Source::AddressBook && importGroups().count() > 0)) {
-        settings.setValue(mailbox ? u"putAllABInOneGroupSubscribe"_s : u"putAllABInOneGroupImport"_s,
-                          m_groupOptionsPage->allInOne() ? 1 : 0);
+        (mailbox ? AllInOneGroupSubscribe : AllInOneGroupImport)
+            .write(settings, m_groupOptionsPage->allInOne() ? 1 : 0);
         if (!m_groupOptionsPage->allInOne()) {
-            settings.setValue(u"newGroupAddress"_s, m_groupOptionsPage->fromAddress());
-            settings.setValue(u"newGroupName"_s, m_groupOptionsPage->fromName());
+            NewGroupAddress.write(settings, m_groupOptionsPage->fromAddress());
+            NewGroupName.write(settings, m_groupOptionsPage->fromName());
         }
     }
 }
 
 Pop3Settings ImportWizard::pop3Settings() const
 {
-    QSettings settings;
+    SettingsFile settings;
     Pop3SettingsStore store(&settings, m_secrets.get(), nullptr);
     store.load();
     return store.current();
@@ -131,7 +132,7 @@ bool ImportWizard::openPop3Settings()
 {
     if (m_openPop3Settings)
         return m_openPop3Settings(this);
-    QSettings settings;
+    SettingsFile settings;
     Pop3SettingsStore store(&settings, m_secrets.get(), nullptr);
     store.load();
     Pop3SettingsDialog dialog(store, this);
@@ -279,7 +280,7 @@ void ImportWizard::startRun()
         request.unsubscribeRemove = m_pop3Page->unsubscribeRemoves();
         request.importSuppressed = m_modePage->importSuppressed();
         request.settings = pop3Settings();
-        request.keywords = SubscriptionKeywords::load(QSettings());
+        request.keywords = SubscriptionKeywords::load(SettingsFile());
         // A mailbox that signs in with OAuth 2.0 reads its refresh token there.
         request.secrets = m_secrets.get();
         m_pop3Mode = true;

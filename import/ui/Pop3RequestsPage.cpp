@@ -2,6 +2,7 @@
 
 #include "import/SubscriptionKeywords.h"
 #include "import/ui/ImportWizard.h"
+#include "model/StoredSettings.h"
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
 #include "net/Pop3Settings.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -62,7 +62,7 @@ Pop3RequestsPage::Pop3RequestsPage(QWidget* parent) : QWizardPage(parent)
     softRow->addStretch();
     layout->addLayout(softRow);
     layout->addStretch();
-    (QSettings().value(u"unsubscribeRemove"_s, 0).toInt() == 1 ? m_removeRadio : m_disableRadio)->setChecked(true);
+    (StoredSettings::UnsubscribeRemoves.read(SettingsFile()) == 1 ? m_removeRadio : m_disableRadio)->setChecked(true);
     connect(m_changeButton, &QPushButton::clicked, this, &Pop3RequestsPage::changePressed);
 }
 
@@ -74,7 +74,7 @@ bool Pop3RequestsPage::unsubscribeRemoves() const
 void Pop3RequestsPage::initializePage()
 {
     showSummary();
-    const SubscriptionKeywords keywords = SubscriptionKeywords::load(QSettings());
+    const SubscriptionKeywords keywords = SubscriptionKeywords::load(SettingsFile());
     m_keywordsLabel->setText(
         tr("Subscribe keywords: %1\nUnsubscribe keywords: %2").arg(keywords.subscribe, keywords.unsubscribe));
     m_softBounceSpin->setValue(keywords.softBounceLimit);
@@ -100,9 +100,10 @@ bool Pop3RequestsPage::validatePage()
                             true);
         return false;
     }
-    QSettings().setValue(u"unsubscribeRemove"_s, unsubscribeRemoves() ? 1 : 0);
+    SettingsFile settings;
+    StoredSettings::UnsubscribeRemoves.write(settings, unsubscribeRemoves() ? 1 : 0);
     // The run reads it with the keywords.
-    QSettings().setValue(u"pop3SoftBounceLimit"_s, m_softBounceSpin->value());
+    StoredSettings::SoftBounceLimit.write(settings, m_softBounceSpin->value());
     return true;
 }
 

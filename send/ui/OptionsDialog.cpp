@@ -1,5 +1,6 @@
 #include "send/ui/OptionsDialog.h"
 
+#include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
 #include "net/SmtpSettingsStore.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -207,12 +207,12 @@ void OptionsDialog::setPop3(std::function<QString()> summary, std::function<void
     refreshPop3();
 }
 
-void OptionsDialog::setUnsubscribeSettings(QSettings* settings, SecretStore* secrets)
+void OptionsDialog::setUnsubscribeSettings(SettingsFile* settings, SecretStore* secrets)
 {
     m_settings = settings;
     m_secrets = secrets;
     m_oneClickUrl->setEnabled(m_settings && m_secrets);
-    m_oneClickUrl->setText(m_settings ? m_settings->value(UnsubscribeSettings::UrlKey).toString() : QString());
+    m_oneClickUrl->setText(m_settings ? StoredSettings::ListUnsubscribeUrl.read(*m_settings) : QString());
 }
 
 void OptionsDialog::load()

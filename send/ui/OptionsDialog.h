@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QPlainTextEdit;
-class QSettings;
+class SettingsFile;
 class SecretStore;
 class QPushButton;
 class QTabWidget;
@@ -46,7 +46,7 @@ public:
     void setHelpOpener(std::function<void(const QString&)> opener) { m_openHelp = std::move(opener); }
     // Where the one-click unsubscribe URL and its secret are kept; without them the field is
     // disabled.
-    void setUnsubscribeSettings(QSettings* settings, SecretStore* secrets);
+    void setUnsubscribeSettings(SettingsFile* settings, SecretStore* secrets);
 
     // Brings the page with this identifier to the front.
     void showPage(const QString& identifier);
@@ -78,7 +78,7 @@ private:
     QPlainTextEdit* m_subscribe;
     QPlainTextEdit* m_unsubscribe;
     QLineEdit* m_oneClickUrl;
-    QSettings* m_settings = nullptr;
+    SettingsFile* m_settings = nullptr;
     SecretStore* m_secrets = nullptr;
     std::function<QString()> m_pop3Info;
     std::function<void(QWidget*)> m_changePop3;

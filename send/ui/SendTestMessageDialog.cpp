@@ -1,5 +1,6 @@
 #include "send/ui/SendTestMessageDialog.h"
 
+#include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
 #include "net/SmtpSettings.h"
@@ -18,7 +19,7 @@
 using namespace Qt::StringLiterals;
 
 SendTestMessageDialog::SendTestMessageDialog(const DataProvider& document, GroupPtr group, RecipientPtr recipient,
-                                             LetterPtr letter, const SmtpSettings& account, QSettings* settings,
+                                             LetterPtr letter, const SmtpSettings& account, SettingsFile* settings,
                                              SecretStore* secrets, QWidget* parent)
     : QDialog(parent), m_group(std::move(group)), m_recipient(std::move(recipient)), m_letter(std::move(letter)),
       m_sender(new TestMessageSender(document, account, settings, secrets, this))

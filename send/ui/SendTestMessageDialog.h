@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSettings;
+class SettingsFile;
 class SecretStore;
 class TestMessageSender;
 struct SmtpSettings;
@@ -29,7 +29,7 @@ class SendTestMessageDialog : public QDialog
 
 public:
     SendTestMessageDialog(const DataProvider& document, GroupPtr group, RecipientPtr recipient, LetterPtr letter,
-                          const SmtpSettings& account, QSettings* settings, SecretStore* secrets,
+                          const SmtpSettings& account, SettingsFile* settings, SecretStore* secrets,
                           QWidget* parent = nullptr);
     ~SendTestMessageDialog() override;
 

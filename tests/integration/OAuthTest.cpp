@@ -8,6 +8,7 @@
 
 #include "cli/SendCommands.h"
 #include "import/Pop3Reader.h"
+#include "model/SettingsFile.h"
 #include "net/OAuthSignIn.h"
 #include "net/OAuthTokenProvider.h"
 #include "net/Pop3SettingsStore.h"
@@ -155,9 +156,7 @@ protected:
     CliRun send(const QString& settingsPath, const QStringList& arguments)
     {
         SendCommands::Environment env;
-        env.settings.settings = [settingsPath] {
-            return std::make_unique<QSettings>(settingsPath, QSettings::IniFormat);
-        };
+        env.settings.settings = [settingsPath] { return std::make_unique<SettingsFile>(settingsPath); };
         env.settings.secrets = [this]() -> std::unique_ptr<SecretStore> {
             return std::make_unique<MemorySecretStore>(&m_secrets);
         };

@@ -8,6 +8,7 @@
 #include "import/Pop3SubscriptionRun.h"
 #include "model/DataProvider.h"
 #include "model/DocumentFile.h"
+#include "model/SettingsFile.h"
 #include "net/Pop3SettingsStore.h"
 #include "net/SecretStore.h"
 #include "tests/support/MemorySecretStore.h"
@@ -410,7 +411,7 @@ TEST_F(Pop3SubscriptionTest, CommandLineRunSavesTheDocument)
     QMap<QString, QString> secrets;
     SubscriptionCommands::Environment env;
     const QString settingsPath = dir.filePath(u"settings.ini"_s);
-    env.settings.settings = [settingsPath] { return std::make_unique<QSettings>(settingsPath, QSettings::IniFormat); };
+    env.settings.settings = [settingsPath] { return std::make_unique<SettingsFile>(settingsPath); };
     env.settings.secrets = [&secrets]() -> std::unique_ptr<SecretStore> {
         return std::make_unique<MemorySecretStore>(&secrets);
     };

@@ -7,6 +7,7 @@
 #include "MailServerEnvironment.h"
 
 #include "cli/SendCommands.h"
+#include "model/SettingsFile.h"
 #include "net/SecretStore.h"
 #include "net/SmtpSettingsStore.h"
 #include "send/StatusJournal.h"
@@ -56,7 +57,7 @@ protected:
     {
         SendCommands::Environment env;
         const QString path = m_settingsPath;
-        env.settings.settings = [path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); };
+        env.settings.settings = [path] { return std::make_unique<SettingsFile>(path); };
         env.settings.secrets = [this]() -> std::unique_ptr<SecretStore> {
             return std::make_unique<MemorySecretStore>(&m_secrets);
         };
@@ -209,7 +210,7 @@ TEST_F(SendFaultsTest, anewStoppedAtTheLoginOrWithoutAServerKeepsEveryStatus)
         CampaignDocument::write(m_doc, 1, 3, 1, {}, u"t"_s, u"SFU"_s);
         if (serverThere) {
             m_server.script().refuseAuth = true;
-            QSettings settings(m_settingsPath, QSettings::IniFormat);
+            SettingsFile settings(m_settingsPath);
             MemorySecretStore secrets(&m_secrets);
             SmtpSettingsStore store(&settings, &secrets, nullptr);
             SmtpSettingsInput account;

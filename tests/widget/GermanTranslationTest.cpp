@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "app/SendingCommands.h"
 #include "app/ServiceCommands.h"
+#include "model/SettingsFile.h"
 #include "model/Translations.h"
 #include "model/ui/FieldEditorController.h"
 #include "model/ui/ModalDialog.h"
@@ -76,7 +77,7 @@ void GermanTranslationTest::mainWindowAndRecordEditorAreGerman()
     QCOMPARE(QFileInfo(loaded.at(1)).fileName(), u"qtbase_de.qm"_s);
 
     m_controller = std::make_unique<MainController>();
-    m_controller->services()->sending()->useStores(std::make_unique<QSettings>(),
+    m_controller->services()->sending()->useStores(std::make_unique<SettingsFile>(),
                                                    std::make_unique<MemorySecretStore>());
     m_controller->window()->show();
     m_controller->start();

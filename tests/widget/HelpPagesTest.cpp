@@ -11,6 +11,7 @@
 #include "app/SendingCommands.h"
 #include "app/ServiceCommands.h"
 #include "import/ui/ImportWizard.h"
+#include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 #include "net/FileSecretStore.h"
 #include "tests/support/MemorySecretStore.h"
@@ -69,7 +70,7 @@ void HelpPagesTest::init()
     ModalDialog::clearShown();
     m_opened.clear();
     m_controller = std::make_unique<MainController>();
-    m_controller->services()->sending()->useStores(std::make_unique<QSettings>(),
+    m_controller->services()->sending()->useStores(std::make_unique<SettingsFile>(),
                                                    std::make_unique<MemorySecretStore>());
     m_controller->services()->setUrlOpener([this](const QUrl& url) {
         m_opened.append(url);

@@ -11,6 +11,7 @@
 #include "app/ServiceCommands.h"
 #include "import/ui/ImportPreviewPage.h"
 #include "import/ui/Pop3SettingsDialog.h"
+#include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 #include "net/FileSecretStore.h"
 #include "net/Pop3SettingsStore.h"
@@ -482,7 +483,7 @@ void ImportWizardTest::cancelAndCloseMidRunApplyNothing()
 void ImportWizardTest::pop3PathChangesSettingsAndFailureOffersHelp()
 {
     const QString secrets = m_dir.filePath(u"secrets"_s);
-    m_controller->services()->sending()->useStores(std::make_unique<QSettings>(),
+    m_controller->services()->sending()->useStores(std::make_unique<SettingsFile>(),
                                                    std::make_unique<FileSecretStore>(secrets));
     QVERIFY(openWizard());
     m_wizard->setSecretStore(std::make_unique<FileSecretStore>(secrets));

@@ -14,6 +14,7 @@
 #include "app/RecordCommands.h"
 #include "app/SendingCommands.h"
 #include "app/ServiceCommands.h"
+#include "model/SettingsFile.h"
 #include "model/ui/FieldEditorController.h"
 #include "model/ui/ModalDialog.h"
 #include "send/ui/SmtpSettingsDialog.h"
@@ -92,7 +93,7 @@ void MainWindowNavigationTest::init()
     QSettings().setValue(u"autoOpen"_s, false);
     ModalDialog::clearShown();
     m_controller = std::make_unique<MainController>();
-    m_controller->services()->sending()->useStores(std::make_unique<QSettings>(),
+    m_controller->services()->sending()->useStores(std::make_unique<SettingsFile>(),
                                                    std::make_unique<MemorySecretStore>());
     m_controller->window()->show();
     m_controller->start();

@@ -7,6 +7,7 @@
 
 #include "import/ui/Pop3SettingsDialog.h"
 #include "model/NotificationCenter.h"
+#include "model/SettingsFile.h"
 #include "net/Pop3SettingsStore.h"
 #include "net/SmtpSettingsStore.h"
 #include "net/ui/OAuthSignInBox.h"
@@ -104,12 +105,13 @@ private Q_SLOTS:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_settings = std::make_unique<QSettings>(m_dir->filePath(u"settings.ini"_s), QSettings::IniFormat);
+        m_settingsFile = std::make_unique<SettingsFile>(m_dir->filePath(u"settings.ini"_s));
         m_secrets.secrets.clear();
     }
 
     void signInFromTheSmtpWindow()
     {
-        SmtpSettingsStore store(m_settings.get(), &m_secrets, &m_center);
+        SmtpSettingsStore store(m_settingsFile.get(), &m_secrets, &m_center);
         store.loadPreferences();
         SmtpSettingsDialog dialog(store);
         dialog.findChild<QLineEdit*>(u"hostLineEdit"_s)->setText(u"smtp.example.org"_s);
@@ -138,7 +140,7 @@ private Q_SLOTS:
 
     void signInFromThePop3Window()
     {
-        Pop3SettingsStore store(m_settings.get(), &m_secrets, &m_center);
+        Pop3SettingsStore store(m_settingsFile.get(), &m_secrets, &m_center);
         store.load();
         Pop3SettingsDialog dialog(store);
         dialog.findChild<QLineEdit*>(u"userLineEdit"_s)->setText(u"ann@example.org"_s);
@@ -176,7 +178,8 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<QSettings> m_settings; // the file as written
+    std::unique_ptr<SettingsFile> m_settingsFile;
     MemorySecretStore m_secrets;
     NotificationCenter m_center;
 };

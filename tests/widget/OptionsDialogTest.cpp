@@ -3,6 +3,7 @@
 #include "tests/support/MemorySecretStore.h"
 
 #include "model/NotificationCenter.h"
+#include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 #include "net/SmtpSettingsStore.h"
 #include "send/SendingOptions.h"
@@ -51,7 +52,8 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<QSettings> m_settings; // the file as written
+    std::unique_ptr<SettingsFile> m_settingsFile;
     MemorySecretStore m_secrets;
     NotificationCenter m_center;
     std::unique_ptr<SmtpSettingsStore> m_smtp;
@@ -62,9 +64,10 @@ void OptionsDialogTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_settings = std::make_unique<QSettings>(m_dir->filePath(u"settings.ini"_s), QSettings::IniFormat);
-    m_smtp = std::make_unique<SmtpSettingsStore>(m_settings.get(), &m_secrets, &m_center);
+    m_settingsFile = std::make_unique<SettingsFile>(m_dir->filePath(u"settings.ini"_s));
+    m_smtp = std::make_unique<SmtpSettingsStore>(m_settingsFile.get(), &m_secrets, &m_center);
     m_smtp->loadPreferences();
-    m_options = std::make_unique<SendingOptionsStore>(m_settings.get(), &m_center);
+    m_options = std::make_unique<SendingOptionsStore>(m_settingsFile.get(), &m_center);
     m_options->load();
     ModalDialog::clearShown();
 }
@@ -177,7 +180,7 @@ void OptionsDialogTest::okChecksAndStores()
     QFETCH(QString, message);
 
     OptionsDialog dialog(*m_options, *m_smtp, m_center);
-    dialog.setUnsubscribeSettings(m_settings.get(), &m_secrets);
+    dialog.setUnsubscribeSettings(m_settingsFile.get(), &m_secrets);
     child<QLineEdit>(dialog, u"oneClickUrlLineEdit"_s)->setText(url);
     child<QPlainTextEdit>(dialog, u"subscribePlainTextEdit"_s)->setPlainText(subscribe);
     child<QPlainTextEdit>(dialog, u"unsubscribePlainTextEdit"_s)->setPlainText(unsubscribe);

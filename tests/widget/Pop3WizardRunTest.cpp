@@ -6,6 +6,7 @@
 #include "import/ui/ImportWizard.h"
 #include "model/DataProvider.h"
 #include "model/DocumentFile.h"
+#include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 #include "net/Pop3SettingsStore.h"
 #include "tests/support/MemorySecretStore.h"
@@ -124,8 +125,8 @@ void Pop3WizardRunTest::handledMessagesAreDeletedAfterTheSave()
 
     QMap<QString, QString> secrets;
     {
-        QSettings settings;
-        settings.clear();
+        QSettings().clear();
+        SettingsFile settings;
         MemorySecretStore store(&secrets);
         Pop3SettingsStore pop3(&settings, &store, nullptr);
         Pop3SettingsInput input;

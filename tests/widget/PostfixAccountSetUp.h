@@ -10,6 +10,7 @@
 #include "app/SendingCommands.h"
 #include "app/ServiceCommands.h"
 #include "model/NotificationCenter.h"
+#include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 #include "net/SmtpSettingsStore.h"
 
@@ -33,7 +34,7 @@ inline std::unique_ptr<MainController> mainControllerWithAccount(const MailServe
 
     auto controller = std::make_unique<MainController>();
     SendingCommands* sending = controller->services()->sending();
-    auto settings = std::make_unique<QSettings>(dir.filePath(u"sending.ini"_s), QSettings::IniFormat);
+    auto settings = std::make_unique<SettingsFile>(dir.filePath(u"sending.ini"_s));
     auto secrets = std::make_unique<MemorySecretStore>();
     NotificationCenter center;
     SmtpSettingsStore smtp(settings.get(), secrets.get(), &center);

@@ -9,6 +9,7 @@
 #include "compose/LetterBodyBuilder.h"
 #include "compose/LetterBodyCodec.h"
 #include "model/DataProvider.h"
+#include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 #include "net/SmtpConnectionProbe.h"
 #include "net/ui/SmtpConnectionTestDialog.h"
@@ -22,7 +23,6 @@
 
 #include <QAccessible>
 #include <QLabel>
-#include <QSettings>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTcpServer>
@@ -165,7 +165,7 @@ void ResultTextsAccessibilityTest::connectionAndTestMessageStatusesAreRead()
     LetterPtr letter =
         DB::letter(u"Hello"_s, Letter::TypePlainText, LetterBodyCodec::fromPlainText(u"Dear {RECIPIENTNAME}."_s));
     QTemporaryDir dir;
-    QSettings file(dir.filePath(u"s.ini"_s), QSettings::IniFormat);
+    SettingsFile file(dir.filePath(u"s.ini"_s));
     MemorySecretStore secrets;
     SendTestMessageDialog message(document, group, ann, letter, settings, &file, &secrets);
     message.setAddress(u"ann@example.org"_s);

@@ -11,6 +11,7 @@
 #include "app/ServiceCommands.h"
 #include "compose/LetterBodyBuilder.h"
 #include "compose/LetterBodyCodec.h"
+#include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 #include "send/ui/OptionsDialog.h"
 #include "send/ui/SendingSpeedPanel.h"
@@ -85,7 +86,8 @@ void SendingStartTest::init()
     settings->setValue(u"smtpHost"_s, u"127.0.0.1"_s);
     settings->setValue(u"smtpPort"_s, u"9"_s);
     settings->setValue(u"authType"_s, u"NONE"_s);
-    m_controller->services()->sending()->useStores(std::move(settings), std::make_unique<MemorySecretStore>());
+    m_controller->services()->sending()->useStores(std::make_unique<SettingsFile>(m_dir->filePath(u"sending.ini"_s)),
+                                                   std::make_unique<MemorySecretStore>());
     m_controller->services()->sending()->setStepDelays(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
     m_controller->window()->show();
     m_controller->start();

@@ -16,6 +16,7 @@
 #include "compose/LetterBodyCodec.h"
 #include "model/NotificationCenter.h"
 #include "model/RecordOrder.h"
+#include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 #include "net/SmtpSettingsStore.h"
 #include "send/SendingOptions.h"
@@ -113,7 +114,7 @@ void SendingWindowKilledPostfixTest::killedWindowRunIsRecoveredOnOpeningSortedAn
     {
         // The account on the plain port without a login, and half a second between messages, so
         // that the kill lands between two of them.
-        QSettings settings(settingsFile, QSettings::IniFormat);
+        SettingsFile settings(settingsFile);
         MemorySecretStore secrets;
         NotificationCenter center;
         SmtpSettingsStore smtp(&settings, &secrets, &center);
@@ -199,8 +200,7 @@ void SendingWindowKilledPostfixTest::killedWindowRunIsRecoveredOnOpeningSortedAn
     ModalDialog::clearShown();
     auto controller = std::make_unique<MainController>();
     SendingCommands* sending = controller->services()->sending();
-    sending->useStores(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat),
-                       std::make_unique<MemorySecretStore>());
+    sending->useStores(std::make_unique<SettingsFile>(settingsFile), std::make_unique<MemorySecretStore>());
     sending->setStepDelays(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
     controller->window()->show();
     controller->start();

@@ -4,6 +4,7 @@
 #include "tests/support/MemorySecretStore.h"
 
 #include "model/NotificationCenter.h"
+#include "model/SettingsFile.h"
 #include "net/SmtpConnectionProbe.h"
 #include "net/SmtpSettingsStore.h"
 #include "net/ui/CertificateTrustDialog.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,7 +149,7 @@ void SmtpConnectionTestPostfixTest::untrustedCertificateIsTrustedForThisServerOn
 
     // The pin is stored for this host and port only.
     QTemporaryDir dir;
-    QSettings file(dir.filePath(u"s.ini"_s), QSettings::IniFormat);
+    SettingsFile file(dir.filePath(u"s.ini"_s));
     MemorySecretStore secrets;
     NotificationCenter center;
     SmtpSettingsStore store(&file, &secrets, &center);

@@ -4,6 +4,7 @@
 #include "tests/support/MemorySecretStore.h"
 
 #include "model/NotificationCenter.h"
+#include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 #include "net/SmtpSettingsStore.h"
 #include "send/ui/SmtpSettingsDialog.h"
@@ -94,7 +95,8 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<QSettings> m_settings; // the file as written
+    std::unique_ptr<SettingsFile> m_settingsFile;
     MemorySecretStore m_secrets;
     NotificationCenter m_center;
     std::unique_ptr<SmtpSettingsStore> m_store;
@@ -104,8 +106,9 @@ void SmtpSettingsDialogTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_settings = std::make_unique<QSettings>(m_dir->filePath(u"settings.ini"_s), QSettings::IniFormat);
+    m_settingsFile = std::make_unique<SettingsFile>(m_dir->filePath(u"settings.ini"_s));
     m_secrets.secrets.clear();
-    m_store = std::make_unique<SmtpSettingsStore>(m_settings.get(), &m_secrets, &m_center);
+    m_store = std::make_unique<SmtpSettingsStore>(m_settingsFile.get(), &m_secrets, &m_center);
     m_store->loadPreferences();
     ModalDialog::clearShown();
 }

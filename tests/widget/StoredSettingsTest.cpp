@@ -8,6 +8,7 @@
 #include "compose/OutgoingMessageBuilder.h"
 #include "import/AddressBook.h"
 #include "import/SubscriptionKeywords.h"
+#include "model/SettingsFile.h"
 #include "model/StoredSettings.h"
 #include "net/CertificatePins.h"
 #include "net/Pop3SettingsStore.h"
@@ -85,6 +86,7 @@ void StoredSettingsTest::theFileHoldsNoPasswordAndNoKeyUnread()
         u"pop3Host"_s,
         u"pop3Port"_s,
         u"pop3SSL"_s,
+        u"pop3SoftBounceLimit"_s,
         u"pop3Subscribe"_s,
         u"pop3Unsubscribe"_s,
         u"pop3User"_s,
@@ -113,7 +115,7 @@ void StoredSettingsTest::theFileHoldsNoPasswordAndNoKeyUnread()
 
 void StoredSettingsTest::accountsLoadWithTheirTrustedCertificates()
 {
-    QSettings settings;
+    SettingsFile settings;
     MemorySecretStore secrets;
     secrets.secrets.insert(SmtpSettingsStore::PasswordKey, u"smtp secret"_s);
     secrets.secrets.insert(Pop3SettingsStore::PasswordKey, u"pop secret"_s);
@@ -155,7 +157,7 @@ void StoredSettingsTest::accountsLoadWithTheirTrustedCertificates()
 
 void StoredSettingsTest::optionsAndUnsubscribeSettingsLoad()
 {
-    QSettings settings;
+    SettingsFile settings;
     const SendingOptions options = SendingOptionsStore::read(settings);
     QCOMPARE(options.speedValue, 60);
     QCOMPARE(options.throttleCount, 50);
@@ -171,6 +173,7 @@ void StoredSettingsTest::optionsAndUnsubscribeSettingsLoad()
     const SubscriptionKeywords keywords = SubscriptionKeywords::load(settings);
     QCOMPARE(keywords.subscribe, u"join; sign me up"_s);
     QCOMPARE(keywords.unsubscribe, u"leave; stop; Abmelden"_s);
+    QCOMPARE(keywords.softBounceLimit, 5);
 
     OutgoingMessageOptions message;
     UnsubscribeSettings::apply(message, settings, nullptr);
@@ -186,7 +189,7 @@ void StoredSettingsTest::theApplicationsAndTheImportWizardsChoicesLoad()
     QCOMPARE(app.nameOfFile(), u"/home/ada/Letters/Spring news.lf"_s);
     QCOMPARE(app.recentFiles(), (QStringList{u"/home/ada/Letters/Spring news.lf"_s, u"/home/ada/Letters/Winter.lf"_s}));
 
-    const QSettings settings;
+    const SettingsFile settings;
     QCOMPARE(AddressBook::configuredPath(settings), u"/home/ada/.local/share/contacts/book.vcf"_s);
     // The import wizard's and its pages' choices, as declared.
     QCOMPARE(StoredSettings::SubscribeMode.read(settings), 1);

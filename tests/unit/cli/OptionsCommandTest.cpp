@@ -2,6 +2,7 @@
 #include "cli/OptionsCommand.h"
 #include "compose/OutgoingMessageBuilder.h"
 #include "model/BuiltInFields.h"
+#include "model/SettingsFile.h"
 #include "send/UnsubscribeSettings.h"
 #include "tests/support/MemorySecretStore.h"
 
@@ -32,7 +33,7 @@ protected:
         QTextStream out(&r.out), err(&r.err);
         CliStreams streams{out, err};
         QMap<QString, QString>* secrets = &m_secrets;
-        r.status = OptionsCommand::options([path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); },
+        r.status = OptionsCommand::options([path] { return std::make_unique<SettingsFile>(path); },
                                            [secrets]() -> std::unique_ptr<SecretStore> {
                                                return std::make_unique<MemorySecretStore>(secrets);
                                            })
@@ -130,7 +131,7 @@ TEST_F(OptionsCommandTest, OneClickUnsubscribeIsSetWithASecretKeptOutOfTheSettin
     EXPECT_EQ(m_secrets.value(u"listUnsubscribeSecret"_s), secret); // kept, so old links stay valid
 
     // What a run builds from these settings.
-    QSettings s = settings();
+    SettingsFile s(m_settingsPath);
     MemorySecretStore store(&m_secrets);
     OutgoingMessageOptions options;
     UnsubscribeSettings::apply(options, s, &store);

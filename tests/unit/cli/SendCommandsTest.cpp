@@ -3,6 +3,7 @@
 // fake transport: what reaches the journal and when the document is saved.
 #include "cli/SendCommands.h"
 #include "model/DataProvider.h"
+#include "model/SettingsFile.h"
 #include "net/SecretStore.h"
 #include "send/QtSendingClock.h"
 #include "send/StatusJournal.h"
@@ -86,7 +87,7 @@ protected:
     {
         SendCommands::Environment env;
         const QString path = m_dir.filePath(u"settings.ini"_s);
-        env.settings.settings = [path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); };
+        env.settings.settings = [path] { return std::make_unique<SettingsFile>(path); };
         env.settings.secrets = []() -> std::unique_ptr<SecretStore> { return std::make_unique<MemorySecretStore>(); };
         return env;
     }

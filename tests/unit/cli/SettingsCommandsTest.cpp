@@ -1,6 +1,7 @@
 // letterfall-cli settings smtp / show, over a temporary settings file and an in-memory secret
 // store.
 #include "cli/SettingsCommands.h"
+#include "model/SettingsFile.h"
 #include "net/SecretStore.h"
 #include "tests/support/MemorySecretStore.h"
 
@@ -28,7 +29,7 @@ protected:
     {
         SettingsCommands::Environment env;
         const QString path = m_settingsPath;
-        env.settings = [path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); };
+        env.settings = [path] { return std::make_unique<SettingsFile>(path); };
         env.secrets = [this]() -> std::unique_ptr<SecretStore> {
             return std::make_unique<MemorySecretStore>(&m_secrets);
         };

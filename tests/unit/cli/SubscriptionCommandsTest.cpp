@@ -2,6 +2,7 @@
 #include "cli/SubscriptionCommands.h"
 #include "cli/SettingsCommands.h"
 #include "model/DocumentFile.h"
+#include "model/SettingsFile.h"
 #include "net/SecretStore.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/MemorySecretStore.h"
@@ -37,7 +38,7 @@ protected:
     {
         SettingsCommands::Environment env;
         const QString settings = path(u"settings.ini"_s);
-        env.settings = [settings] { return std::make_unique<QSettings>(settings, QSettings::IniFormat); };
+        env.settings = [settings] { return std::make_unique<SettingsFile>(settings); };
         env.secrets = [this]() -> std::unique_ptr<SecretStore> {
             return std::make_unique<MemorySecretStore>(&m_secrets);
         };

@@ -1,3 +1,4 @@
+#include "model/SettingsFile.h"
 #include "net/CertificatePins.h"
 #include "net/NumberText.h"
 #include "net/TlsPolicy.h"
@@ -41,14 +42,18 @@ TEST(NumberText, readsNumbersByTheirLeadingDigits)
 TEST(CertificatePins, oneListForEveryServerByHostAndPort)
 {
     QTemporaryDir dir;
-    QSettings settings(dir.filePath(u"settings.ini"_s), QSettings::IniFormat);
+    SettingsFile settings(dir.filePath(u"settings.ini"_s));
     const QString a = QString(64, u'a');
     CertificatePins::pin(settings, u"Mail.Example.org"_s, 465, u"AA:"_s.repeated(31) + u"AA"_s);
     CertificatePins::pin(settings, u"::1"_s, 995, QString(64, u'b'));
     QMap<QString, QString> pins = CertificatePins::read(settings);
     EXPECT_EQ(pins.value(u"mail.example.org:465"_s), a);
     EXPECT_EQ(pins.value(u"::1:995"_s), QString(64, u'b'));
-    EXPECT_EQ(settings.value(u"smtpTrustedCertificates"_s).toStringList().size(), 2);
+    EXPECT_EQ(QSettings(dir.filePath(u"settings.ini"_s), QSettings::IniFormat)
+                  .value(u"smtpTrustedCertificates"_s)
+                  .toStringList()
+                  .size(),
+              2);
 
     pins = CertificatePins::pin(settings, u"mail.example.org"_s, 465, {});
     EXPECT_FALSE(pins.contains(u"mail.example.org:465"_s));

@@ -1,4 +1,6 @@
 #include "model/NotificationCenter.h"
+
+#include "model/SettingsFile.h"
 #include "net/Pop3SettingsCheck.h"
 #include "net/Pop3SettingsStore.h"
 #include "tests/support/MemorySecretStore.h"
@@ -16,10 +18,11 @@ namespace {
 struct Fixture
 {
     QTemporaryDir dir;
-    QSettings settings{dir.filePath(u"settings.ini"_s), QSettings::IniFormat};
+    QSettings settings{dir.filePath(u"settings.ini"_s), QSettings::IniFormat}; // the file as written
+    SettingsFile settingsFile{dir.filePath(u"settings.ini"_s)};
     MemorySecretStore secrets;
     NotificationCenter center;
-    Pop3SettingsStore store{&settings, &secrets, &center};
+    Pop3SettingsStore store{&settingsFile, &secrets, &center};
 };
 
 Pop3SettingsInput valid()
@@ -144,7 +147,7 @@ TEST(Pop3Settings, SavedTrimmedWithThePasswordOutOfTheSettingsFile)
     EXPECT_FALSE(f.settings.contains(u"pop3Password"_s));
     EXPECT_EQ(f.secrets.secrets.value(u"pop3Password"_s), u"secret"_s);
 
-    Pop3SettingsStore again(&f.settings, &f.secrets, nullptr);
+    Pop3SettingsStore again(&f.settingsFile, &f.secrets, nullptr);
     again.load();
     EXPECT_EQ(again.current().user, u"ann"_s);
     EXPECT_EQ(again.current().password, u"secret"_s);

@@ -1,6 +1,7 @@
 #include "tests/support/MemorySecretStore.h"
 
 #include "model/NotificationCenter.h"
+#include "model/SettingsFile.h"
 #include "net/SmtpSettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,13 @@ class SmtpSettingsStoreTest : public ::testing::Test
 protected:
     SmtpSettingsStoreTest()
         : m_settings(m_dir.filePath(u"settings.ini"_s), QSettings::IniFormat),
-          m_store(&m_settings, &m_secrets, &m_center)
+          m_settingsFile(m_dir.filePath(u"settings.ini"_s)), m_store(&m_settingsFile, &m_secrets, &m_center)
     {
     }
 
     QTemporaryDir m_dir;
-    QSettings m_settings;
+    QSettings m_settings; // the file as written
+    SettingsFile m_settingsFile;
     MemorySecretStore m_secrets;
     NotificationCenter m_center;
     SmtpSettingsStore m_store;
@@ -98,7 +100,7 @@ TEST_F(SmtpSettingsStoreTest, savesTheKeysAndKeepsThePasswordOutOfTheSettingsFil
     EXPECT_EQ(s.trustedFingerprint(), u"abcd"_s + QString(60, u'0'));
 
     // A second store over the same files sees the same account.
-    SmtpSettingsStore again(&m_settings, &m_secrets, &m_center);
+    SmtpSettingsStore again(&m_settingsFile, &m_secrets, &m_center);
     again.loadPreferences();
     EXPECT_EQ(again.current().trustedFingerprint(), s.trustedFingerprint());
     EXPECT_EQ(again.current().password, u"Secret-Password"_s);
@@ -133,7 +135,7 @@ TEST_F(SmtpSettingsStoreTest, aConfirmedUnencryptedLoginIsKeptForItsHost)
     ASSERT_TRUE(m_store.save(input).ok);
     ASSERT_TRUE(m_store.save(input).ok); // kept once
     EXPECT_EQ(m_settings.value(u"smtpPlaintextAuthHosts"_s).toStringList(), QStringList{u"mail.example.org"_s});
-    SmtpSettingsStore again(&m_settings, &m_secrets, &m_center);
+    SmtpSettingsStore again(&m_settingsFile, &m_secrets, &m_center);
     again.loadPreferences();
     EXPECT_TRUE(again.current().allowsPlaintextAuth());
     EXPECT_TRUE(again.current().allowsPlaintextAuthTo(u"MAIL.example.org"_s));
@@ -145,7 +147,7 @@ TEST_F(SmtpSettingsStoreTest, aSettingsFileThatCannotBeWrittenFailsTheSaveWithTh
     QFile blocker(m_dir.filePath(u"blocker"_s));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QSettings unwritable(m_dir.filePath(u"blocker/settings.ini"_s), QSettings::IniFormat);
+    SettingsFile unwritable(m_dir.filePath(u"blocker/settings.ini"_s));
     SmtpSettingsStore store(&unwritable, &m_secrets, &m_center);
     int loaded = 0;
     auto subscription = m_center.addObserver(u"BXSMTPSettingsLoaded"_s, [&](const Notification&) { ++loaded; });

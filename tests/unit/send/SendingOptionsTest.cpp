@@ -1,6 +1,8 @@
 // The options: keys and defaults, the keyword checks, the throttling rule and the SMTP summary.
+
 #include "send/SendingOptions.h"
 #include "model/NotificationCenter.h"
+#include "model/SettingsFile.h"
 #include "net/SmtpSettings.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +19,8 @@ class SendingOptionsTest : public ::testing::Test
 {
 protected:
     QTemporaryDir m_dir;
-    QSettings m_settings{m_dir.filePath(u"options.ini"_s), QSettings::IniFormat};
+    QSettings m_settings{m_dir.filePath(u"options.ini"_s), QSettings::IniFormat}; // the file as written
+    SettingsFile m_settingsFile{m_dir.filePath(u"options.ini"_s)};
     NotificationCenter m_center;
 };
 
@@ -27,7 +30,7 @@ TEST_F(SendingOptionsTest, aFirstStartHasTheDefaultsAndAnnouncesThem)
 {
     int loaded = 0;
     auto subscription = m_center.addObserver(u"BXOptionsLoaded"_s, [&](const auto&) { ++loaded; });
-    SendingOptionsStore store(&m_settings, &m_center);
+    SendingOptionsStore store(&m_settingsFile, &m_center);
     store.load();
     EXPECT_EQ(loaded, 1);
     const SendingOptions& o = store.current();
@@ -44,7 +47,7 @@ TEST_F(SendingOptionsTest, aFirstStartHasTheDefaultsAndAnnouncesThem)
 
 TEST_F(SendingOptionsTest, keywordListsNeedOneKeyword)
 {
-    SendingOptionsStore store(&m_settings, &m_center);
+    SendingOptionsStore store(&m_settingsFile, &m_center);
     SendingOptions o;
     o.pop3Subscribe = u";; "_s;
     SendingOptionsProblem p = store.save(o);
@@ -60,7 +63,7 @@ TEST_F(SendingOptionsTest, keywordListsNeedOneKeyword)
 
 TEST_F(SendingOptionsTest, aPauseOfZeroStoresThrottlingOff)
 {
-    SendingOptionsStore store(&m_settings, &m_center);
+    SendingOptionsStore store(&m_settingsFile, &m_center);
     SendingOptions o;
     o.speedValue = 42;
     o.throttleEnable = true;
@@ -77,7 +80,7 @@ TEST_F(SendingOptionsTest, aPauseOfZeroStoresThrottlingOff)
     EXPECT_EQ(store.current().speedValue, 42);
     // Stored integers are read back with leading-digit parsing.
     m_settings.setValue(u"throttleCount"_s, u"12abc"_s);
-    EXPECT_EQ(SendingOptionsStore::read(m_settings).throttleCount, 12);
+    EXPECT_EQ(SendingOptionsStore::read(m_settingsFile).throttleCount, 12);
 }
 
 TEST_F(SendingOptionsTest, aSettingsFileThatCannotBeWrittenIsAProblem)
@@ -85,7 +88,7 @@ TEST_F(SendingOptionsTest, aSettingsFileThatCannotBeWrittenIsAProblem)
     QFile blocker(m_dir.filePath(u"blocker"_s));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QSettings unwritable(m_dir.filePath(u"blocker/options.ini"_s), QSettings::IniFormat);
+    SettingsFile unwritable(m_dir.filePath(u"blocker/options.ini"_s));
     SendingOptionsStore store(&unwritable, &m_center);
     SendingOptions o;
     o.speedValue = 7;

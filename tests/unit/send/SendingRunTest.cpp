@@ -3,6 +3,7 @@
 // and an untitled document.
 #include "send/SendingRun.h"
 #include "model/DataProvider.h"
+#include "model/SettingsFile.h"
 #include "send/DocumentRecovery.h"
 #include "send/StatusJournal.h"
 #include "tests/support/DocumentBuilder.h"
@@ -80,7 +81,7 @@ protected:
 
     SendingRun::Services services()
     {
-        return {&m_settings, &m_secrets,
+        return {&m_settingsFile, &m_secrets,
                 [this]() -> std::unique_ptr<MessageTransport> {
                     auto transport = std::make_unique<FakeTransport>(m_clock);
                     transport->reply = reply;
@@ -104,7 +105,8 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_path = m_dir.filePath(u"run.lfd"_s);
-    QSettings m_settings{m_dir.filePath(u"settings.ini"_s), QSettings::IniFormat};
+    QSettings m_settings{m_dir.filePath(u"settings.ini"_s), QSettings::IniFormat}; // the file as written
+    SettingsFile m_settingsFile{m_dir.filePath(u"settings.ini"_s)};
     MemorySecretStore m_secrets;
     DataProvider m_document;
     SteppingClock m_clock;

@@ -1,13 +1,13 @@
 // The one-click secret: made from the system's random source when a URL is first stored, kept in
 // the secret store and never in the settings file.
 #include "send/UnsubscribeSettings.h"
+#include "model/SettingsFile.h"
 #include "tests/support/MemorySecretStore.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -26,14 +26,14 @@ TEST(UnsubscribeSettingsTest, everyInstallationMakesASecretOfItsOwn)
     QStringList secrets;
     for (int i = 0; i < 2; ++i) {
         const QString path = dir.filePath(u"settings-%1.ini"_s.arg(i));
-        QSettings settings(path, QSettings::IniFormat);
+        SettingsFile settings(path);
         MemorySecretStore store;
         ASSERT_TRUE(UnsubscribeSettings::setUrl(settings, store, Url).isNull());
         const std::optional<QString> secret = UnsubscribeSettings::secret(store);
         ASSERT_TRUE(secret);
         EXPECT_EQ(secret->size(), 64);
         EXPECT_FALSE(secret->contains(QRegularExpression(u"[^0-9a-f]"_s))) << secret->toStdString();
-        settings.sync();
+        settings.commit();
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_FALSE(file.readAll().contains(secret->toLatin1()));
@@ -45,7 +45,7 @@ TEST(UnsubscribeSettingsTest, everyInstallationMakesASecretOfItsOwn)
 TEST(UnsubscribeSettingsTest, aStoredSecretIsKeptWhenTheUrlChanges)
 {
     QTemporaryDir dir;
-    QSettings settings(dir.filePath(u"settings.ini"_s), QSettings::IniFormat);
+    SettingsFile settings(dir.filePath(u"settings.ini"_s));
     MemorySecretStore store;
     ASSERT_TRUE(UnsubscribeSettings::setUrl(settings, store, Url).isNull());
     const std::optional<QString> first = UnsubscribeSettings::secret(store);
