@@ -7,7 +7,9 @@
 #include "app/MainController.h"
 #include "app/MainWindow.h"
 #include "app/RecordCommands.h"
+#include "app/SendingCommands.h"
 #include "app/ServiceCommands.h"
+#include "model/SettingsChanges.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,11 +40,12 @@ CommandActions::CommandActions(MainController& controller) : QObject(&controller
     m_canStartToValidate = true;
 
     connect(&controller.store(), &DataProvider::changed, this, &CommandActions::scheduleValidation);
-    // Settings may change what can be done (Start needs a server); their notices may come from
-    // any thread.
-    m_settingsNotices = controller.notificationCenter().addObserver(QString(), [this](const Notification&) {
-        QMetaObject::invokeMethod(this, &CommandActions::scheduleValidation, Qt::QueuedConnection);
-    });
+    // Settings may change what can be done (Start needs a server); they may be written and
+    // loaded on any thread.
+    connect(&SettingsChanges::instance(), &SettingsChanges::changed, this, &CommandActions::scheduleValidation,
+            Qt::QueuedConnection);
+    connect(controller.services()->sending(), &SendingCommands::accountsLoaded, this,
+            &CommandActions::scheduleValidation, Qt::QueuedConnection);
     connect(&controller.store(), &DataProvider::documentReset, this, &CommandActions::scheduleValidation);
     connect(qApp, &QApplication::focusChanged, this, &CommandActions::scheduleValidation);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &CommandActions::scheduleValidation);

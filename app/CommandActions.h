@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/NotificationCenter.h"
-
 #include <QHash>
 #include <QObject>
 
@@ -74,5 +72,4 @@ private:
     QAction* m_autoOpenAction = nullptr;
     QTimer* m_validationTimer = nullptr;
     bool m_canStartToValidate = false;
-    NotificationCenter::Subscription m_settingsNotices;
 };

@@ -26,7 +26,7 @@
 
 using namespace Qt::StringLiterals;
 
-MainController::MainController(NotificationCenter& center, QObject* parent) : QObject(parent), m_center(center)
+MainController::MainController(QObject* parent) : QObject(parent)
 {
     AppIcons::initResources();
     m_window = new MainWindow;

@@ -3,7 +3,6 @@
 #include "app/AppSettings.h"
 #include "app/MainTree.h"
 #include "model/DataProvider.h"
-#include "model/NotificationCenter.h"
 
 #include <QObject>
 #include <QPointer>
@@ -33,14 +32,11 @@ class MainController : public QObject
     Q_OBJECT
 
 public:
-    // center carries the settings' notifications (the document's changes are the store's signals).
-    explicit MainController(NotificationCenter& center = NotificationCenter::defaultCenter(),
-                            QObject* parent = nullptr);
+    explicit MainController(QObject* parent = nullptr);
     ~MainController() override;
 
     MainWindow* window() const { return m_window; }
     DataProvider& store() { return m_store; }
-    NotificationCenter& notificationCenter() const { return m_center; }
     AppSettings& settings() { return m_settings; }
     MainTree* tree() const { return m_tree; }
     GroupList* groupList() const { return m_groupList; }
@@ -102,7 +98,6 @@ private:
     void setTabLoop(QWidget* list);
     bool isCommandView(const QWidget* widget) const;
 
-    NotificationCenter& m_center;
     DataProvider m_store;
     AppSettings m_settings;
     MainWindow* m_window = nullptr;

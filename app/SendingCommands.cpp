@@ -33,8 +33,7 @@
 
 using namespace Qt::StringLiterals;
 
-SendingCommands::SendingCommands(MainController& controller, NotificationCenter& center)
-    : QObject(&controller), m_controller(controller), m_center(center)
+SendingCommands::SendingCommands(MainController& controller) : QObject(&controller), m_controller(controller)
 {
     useStores(std::make_unique<SettingsFile>(), std::make_unique<SystemSecretStore>());
 }
@@ -61,11 +60,14 @@ void SendingCommands::ensureLoaded()
     // which may take a while or ask the user to unlock it.
     if (m_smtp)
         return;
-    m_smtp = std::make_unique<SmtpSettingsStore>(m_settings.get(), m_secrets.get(), &m_center);
+    m_smtp = std::make_unique<SmtpSettingsStore>(m_settings.get(), m_secrets.get());
+    connect(m_smtp.get(), &SmtpSettingsStore::loaded, this, &SendingCommands::accountsLoaded);
     m_smtp->loadPreferences();
-    m_pop3 = std::make_unique<Pop3SettingsStore>(m_settings.get(), m_secrets.get(), &m_center);
+    m_pop3 = std::make_unique<Pop3SettingsStore>(m_settings.get(), m_secrets.get());
+    connect(m_pop3.get(), &Pop3SettingsStore::loaded, this, &SendingCommands::accountsLoaded);
     m_pop3->load();
-    m_options = std::make_unique<SendingOptionsStore>(m_settings.get(), &m_center);
+    m_options = std::make_unique<SendingOptionsStore>(m_settings.get());
+    connect(m_options.get(), &SendingOptionsStore::loaded, this, &SendingCommands::accountsLoaded);
     m_options->load();
 }
 
@@ -111,7 +113,8 @@ bool SendingCommands::openPop3Settings(QWidget* owner)
 void SendingCommands::openOptions(const QString& page)
 {
     ensureLoaded();
-    OptionsDialog dialog(*m_options, *m_smtp, m_center, m_controller.window());
+    OptionsDialog dialog(*m_options, *m_smtp, m_controller.window());
+    connect(m_pop3.get(), &Pop3SettingsStore::loaded, &dialog, &OptionsDialog::refreshPop3);
     dialog.setHelpOpener(m_openHelp);
     dialog.setUnsubscribeSettings(m_settings.get(), m_secrets.get());
     dialog.setPop3([this] { return m_pop3->pop3Info(); },

@@ -18,7 +18,6 @@
 #include <memory>
 
 class MainController;
-class NotificationCenter;
 class Pop3SettingsStore;
 class SettingsFile;
 class SecretStore;
@@ -34,7 +33,7 @@ class SendingCommands : public QObject
     Q_OBJECT
 
 public:
-    SendingCommands(MainController& controller, NotificationCenter& center);
+    explicit SendingCommands(MainController& controller);
     ~SendingCommands() override;
 
     // Replaces the settings file and the secret store (tests use temporary ones); reloads.
@@ -80,11 +79,15 @@ public:
 
     void setHelpOpener(std::function<void(const QString&)> opener) { m_openHelp = std::move(opener); }
 
+Q_SIGNALS:
+    // The SMTP account, the POP3 mailbox or the options were loaded anew (what can be done may
+    // have changed: Start needs a server).
+    void accountsLoaded();
+
 private:
     void ensureLoaded();
 
     MainController& m_controller;
-    NotificationCenter& m_center;
     std::unique_ptr<SettingsFile> m_settings;
     std::unique_ptr<SecretStore> m_secrets;
     std::unique_ptr<SmtpSettingsStore> m_smtp;

@@ -21,8 +21,7 @@
 using namespace Qt::StringLiterals;
 
 ServiceCommands::ServiceCommands(MainController& controller)
-    : QObject(&controller), m_controller(controller),
-      m_sending(new SendingCommands(controller, controller.notificationCenter())),
+    : QObject(&controller), m_controller(controller), m_sending(new SendingCommands(controller)),
       m_smtpConfigured([this] { return m_sending->isConfigured(); }),
       m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {

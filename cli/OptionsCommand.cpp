@@ -201,7 +201,7 @@ int set(const QStringList& arguments, SettingsFile& settings, SecretStore& secre
         return CliExit::usageOrIoError;
     std::optional<QString> unsubscribeAddress;
     std::optional<QString> oneClickUrl;
-    SendingOptionsStore store(&settings, nullptr);
+    SendingOptionsStore store(&settings);
     store.load();
     SendingOptions o = store.current();
     if (line.isSet(defaultsOption()))

@@ -7,7 +7,6 @@
 #include "cli/ServerAccountArguments.h"
 #include "model/SettingsFile.h"
 
-#include "model/NotificationCenter.h"
 #include "net/Pop3SettingsCheck.h"
 #include "net/Pop3SettingsStore.h"
 
@@ -108,8 +107,7 @@ int run(const QStringList& arguments, const SettingsCommands::Environment& env, 
 
     const std::unique_ptr<SettingsFile> settings = env.settings();
     const std::unique_ptr<SecretStore> secrets = env.secrets();
-    NotificationCenter center;
-    Pop3SettingsStore store(settings.get(), secrets.get(), &center);
+    Pop3SettingsStore store(settings.get(), secrets.get());
     store.load();
     if (arguments.isEmpty())
         return show(store, streams);

@@ -8,7 +8,6 @@
 #include "cli/ServerAccountArguments.h"
 #include "model/SettingsFile.h"
 
-#include "model/NotificationCenter.h"
 #include "net/SmtpSettingsCheck.h"
 #include "net/SmtpSettingsStore.h"
 #include "net/SystemSecretStore.h"
@@ -107,8 +106,7 @@ int show(const Environment& env, CliStreams& streams)
 {
     const std::unique_ptr<SettingsFile> settings = env.settings();
     const std::unique_ptr<SecretStore> secrets = env.secrets();
-    NotificationCenter center;
-    SmtpSettingsStore store(settings.get(), secrets.get(), &center);
+    SmtpSettingsStore store(settings.get(), secrets.get());
     store.loadPreferences();
     const SmtpSettings& s = store.current();
     const QString fingerprint = s.trustedFingerprint();
@@ -141,8 +139,7 @@ int smtp(const QStringList& arguments, const Environment& env, CliStreams& strea
 
     const std::unique_ptr<SettingsFile> settings = env.settings();
     const std::unique_ptr<SecretStore> secrets = env.secrets();
-    NotificationCenter center;
-    SmtpSettingsStore store(settings.get(), secrets.get(), &center);
+    SmtpSettingsStore store(settings.get(), secrets.get());
     store.loadPreferences();
     const SmtpSettings& current = store.current();
 

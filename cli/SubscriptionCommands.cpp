@@ -8,7 +8,6 @@
 #include "import/AddressBookImport.h"
 #include "import/ColumnMapping.h"
 #include "import/Pop3SubscriptionRun.h"
-#include "model/NotificationCenter.h"
 #include "model/SettingsFile.h"
 #include "model/StringUtilities.h"
 #include "net/Pop3SettingsStore.h"
@@ -269,8 +268,7 @@ int runSubscribe(const SubscribeOptions& options, const Environment& env, CliStr
     CliDocumentSession session(u"subscribe"_s, streams);
     const std::unique_ptr<SettingsFile> settings = env.settings.settings();
     const std::unique_ptr<SecretStore> secrets = env.settings.secrets();
-    NotificationCenter center;
-    Pop3SettingsStore store(settings.get(), secrets.get(), &center);
+    Pop3SettingsStore store(settings.get(), secrets.get());
     store.load();
     if (const QStringList missing = CliWording::missingPop3Options(store.current()); !missing.isEmpty())
         return session.fail(

@@ -4,7 +4,7 @@
 
 // The store of one kind of mail server account (Settings, as loaded; Input, as checked): the
 // account as last loaded, loading it anew (the keys every account has, then its own) with the
-// notification that follows, and storing checked input (the common keys, then its own).
+// signal that follows, and storing checked input (the common keys, then its own).
 template <typename Settings, typename Input> class AccountStore : public ServerSettingsStore
 {
 public:
@@ -13,14 +13,14 @@ public:
     const Settings& current() const { return m_current; }
     bool isConfigured() const { return m_current.isConfigured(); }
 
-    // Reads the keys with their defaults, then posts the account's notification.
+    // Reads the keys with their defaults, then tells that the account was loaded.
     void load()
     {
         Settings loaded;
         readCommon(loaded);
         readOwn(loaded);
         m_current = loaded;
-        announce(this);
+        announce();
     }
 
     // Stores input that passed the account's check (trimmed, as the check saw it) and loads it.

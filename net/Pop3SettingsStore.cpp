@@ -5,19 +5,17 @@
 
 using namespace Qt::StringLiterals;
 
-const QString Pop3SettingsStore::LoadedNotification = u"BXPOP3SettingsLoaded"_s;
 const QString Pop3SettingsStore::PasswordKey = u"pop3Password"_s;
 const QString Pop3SettingsStore::ClientSecretKey = u"pop3OAuthClientSecret"_s;
 const QString Pop3SettingsStore::RefreshTokenKey = u"pop3OAuthRefreshToken"_s;
 
-Pop3SettingsStore::Pop3SettingsStore(SettingsFile* settings, SecretStore* secrets, NotificationCenter* center)
+Pop3SettingsStore::Pop3SettingsStore(SettingsFile* settings, SecretStore* secrets)
     : AccountStore(
-          settings, secrets, center,
+          settings, secrets,
           {StoredSettings::Pop3Host,
            StoredSettings::Pop3Port,
            StoredSettings::Pop3User,
            PasswordKey,
-           LoadedNotification,
            {StoredSettings::Pop3OAuthProvider, StoredSettings::Pop3OAuthTenant, StoredSettings::Pop3OAuthClientId,
             StoredSettings::Pop3OAuthAuthorizationUrl, StoredSettings::Pop3OAuthTokenUrl,
             StoredSettings::Pop3OAuthDeviceUrl, StoredSettings::Pop3OAuthScopes, ClientSecretKey, RefreshTokenKey}})

@@ -1,6 +1,5 @@
 #include "net/ServerSettingsStore.h"
 
-#include "model/NotificationCenter.h"
 #include "model/SettingsFile.h"
 #include "net/CertificatePins.h"
 #include "net/NumberText.h"
@@ -9,9 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
-ServerSettingsStore::ServerSettingsStore(SettingsFile* settings, SecretStore* secrets, NotificationCenter* center,
-                                         Keys keys)
-    : m_settings(settings), m_secrets(secrets), m_center(center), m_keys(std::move(keys))
+ServerSettingsStore::ServerSettingsStore(SettingsFile* settings, SecretStore* secrets, Keys keys)
+    : m_settings(settings), m_secrets(secrets), m_keys(std::move(keys))
 {
 }
 
@@ -48,12 +46,6 @@ void ServerSettingsStore::writeOAuth(const OAuthSettings& input)
     keys.tokenUrl.write(*m_settings, input.tokenUrl.trimmed());
     keys.deviceUrl.write(*m_settings, input.deviceUrl.trimmed());
     keys.scopes.write(*m_settings, input.scopes.simplified());
-}
-
-void ServerSettingsStore::announce(const void* sender) const
-{
-    if (m_center)
-        m_center->post(m_keys.loadedNotification, sender);
 }
 
 ServerSettingsStore::SaveResult ServerSettingsStore::saveCommon(const ServerSettingsInput& input,

@@ -5,19 +5,21 @@
 #include "net/ServerSettings.h"
 #include "net/ServerSettingsInput.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
 
-class NotificationCenter;
 class SettingsFile;
 
 // What the SMTP and POP3 settings stores share: the settings keys of host, port and user, the
 // password in the secret store (never in the settings file), the shared list of trusted
-// certificates, and the notification posted after every load. Each account names its keys and
-// reads and writes the keys of its own.
-class ServerSettingsStore
+// certificates, and the signal after every load. Each account names its keys and reads and
+// writes the keys of its own.
+class ServerSettingsStore : public QObject
 {
+    Q_OBJECT
+
 public:
     struct SaveResult
     {
@@ -36,9 +38,11 @@ public:
     const QString& clientSecretKey() const { return m_keys.oauth.clientSecret; }
     SecretStore* secrets() const { return m_secrets; }
 
+Q_SIGNALS:
+    // The account was loaded anew (after every load, on the thread that loaded it).
+    void loaded();
+
 protected:
-    // The account's settings (model/StoredSettings.h), the secret store's key of its password
-    // and the notification after every load.
     // The OAuth 2.0 sign-in's settings, and the secret store's keys of its client secret and of
     // the refresh token a sign-in leaves.
     struct OAuthKeys
@@ -53,22 +57,23 @@ protected:
         QString clientSecret;
         QString refreshToken;
     };
+    // The account's settings (model/StoredSettings.h), the secret store's key of its password
+    // and its OAuth 2.0 sign-in.
     struct Keys
     {
         const Setting<QString>& host;
         const Setting<int>& port; // as text
         const Setting<QString>& user;
         QString password;
-        QString loadedNotification;
         OAuthKeys oauth;
     };
 
-    ServerSettingsStore(SettingsFile* settings, SecretStore* secrets, NotificationCenter* center, Keys keys);
+    ServerSettingsStore(SettingsFile* settings, SecretStore* secrets, Keys keys);
 
     // Host, port, user, password and trusted certificates with their defaults.
     void readCommon(ServerSettings& into) const;
-    // Posts the account's notification, with this store as its sender.
-    void announce(const void* sender) const;
+    // Tells that the account was loaded.
+    void announce() { Q_EMIT loaded(); }
     // Stores input that passed its check (trimmed, as the checks saw it): the password first, so
     // that nothing changes when it cannot be kept; then host, port, user, the keys writeOwn
     // writes, and the trusted certificate the input names, and writes the settings file. The
@@ -80,7 +85,6 @@ protected:
 
     SettingsFile* m_settings;
     SecretStore* m_secrets;
-    NotificationCenter* m_center;
 
 private:
     void writeOAuth(const OAuthSettings& input);

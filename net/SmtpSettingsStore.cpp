@@ -5,19 +5,17 @@
 
 using namespace Qt::StringLiterals;
 
-const QString SmtpSettingsStore::LoadedNotification = u"BXSMTPSettingsLoaded"_s;
 const QString SmtpSettingsStore::PasswordKey = u"smtpPassword"_s;
 const QString SmtpSettingsStore::ClientSecretKey = u"smtpOAuthClientSecret"_s;
 const QString SmtpSettingsStore::RefreshTokenKey = u"smtpOAuthRefreshToken"_s;
 
-SmtpSettingsStore::SmtpSettingsStore(SettingsFile* settings, SecretStore* secrets, NotificationCenter* center)
+SmtpSettingsStore::SmtpSettingsStore(SettingsFile* settings, SecretStore* secrets)
     : AccountStore(
-          settings, secrets, center,
+          settings, secrets,
           {StoredSettings::SmtpHost,
            StoredSettings::SmtpPort,
            StoredSettings::SmtpUser,
            PasswordKey,
-           LoadedNotification,
            {StoredSettings::SmtpOAuthProvider, StoredSettings::SmtpOAuthTenant, StoredSettings::SmtpOAuthClientId,
             StoredSettings::SmtpOAuthAuthorizationUrl, StoredSettings::SmtpOAuthTokenUrl,
             StoredSettings::SmtpOAuthDeviceUrl, StoredSettings::SmtpOAuthScopes, ClientSecretKey, RefreshTokenKey}})

@@ -1,6 +1,5 @@
 #include "send/SendingOptions.h"
 
-#include "model/NotificationCenter.h"
 #include "model/StoredSettings.h"
 #include "net/NumberText.h"
 #include "net/SmtpSettings.h"
@@ -10,8 +9,6 @@
 #include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
-
-const QString SendingOptionsStore::LoadedNotification = u"BXOptionsLoaded"_s;
 
 namespace {
 
@@ -54,10 +51,7 @@ QStringList SendingOptions::keywords(const QString& list)
     return result;
 }
 
-SendingOptionsStore::SendingOptionsStore(SettingsFile* settings, NotificationCenter* center)
-    : m_settings(settings), m_center(center)
-{
-}
+SendingOptionsStore::SendingOptionsStore(SettingsFile* settings) : m_settings(settings) {}
 
 SendingOptions SendingOptionsStore::read(const SettingsFile& settings)
 {
@@ -79,8 +73,7 @@ SendingOptions SendingOptionsStore::read(const SettingsFile& settings)
 void SendingOptionsStore::load()
 {
     m_current = read(*m_settings);
-    if (m_center)
-        m_center->post(LoadedNotification, this);
+    Q_EMIT loaded();
 }
 
 SendingOptionsProblem SendingOptionsStore::check(const SendingOptions& options)

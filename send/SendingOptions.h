@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
-class NotificationCenter;
 class SettingsFile;
 struct SmtpSettings;
 
@@ -45,14 +45,14 @@ struct SendingOptionsProblem
     bool isValid() const { return message.isEmpty(); }
 };
 
-// Loads and stores the options in the settings store and posts "BXOptionsLoaded" after every load.
+// Loads and stores the options in the settings store and tells after every load (loaded()).
 // A sending run reads them when it starts, so the next start sheet always shows what was stored.
-class SendingOptionsStore
+class SendingOptionsStore : public QObject
 {
-public:
-    static const QString LoadedNotification; // "BXOptionsLoaded"
+    Q_OBJECT
 
-    SendingOptionsStore(SettingsFile* settings, NotificationCenter* center);
+public:
+    explicit SendingOptionsStore(SettingsFile* settings);
 
     const SendingOptions& current() const { return m_current; }
     void load();
@@ -64,13 +64,16 @@ public:
     SendingOptionsProblem save(SendingOptions options);
     static SendingOptionsProblem check(const SendingOptions& options);
 
-    // Reads the options from a settings store without posting anything.
+    // Reads the options from a settings store without telling anyone.
     static SendingOptions read(const SettingsFile& settings);
     // The one-line SMTP summary of the options ("host:port {LOGIN,TLS,RCON}").
     static QString smtpInfo(const SmtpSettings& settings);
 
+Q_SIGNALS:
+    // The options were loaded anew (after every load, on the thread that loaded them).
+    void loaded();
+
 private:
     SettingsFile* m_settings;
-    NotificationCenter* m_center;
     SendingOptions m_current;
 };

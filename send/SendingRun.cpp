@@ -61,7 +61,7 @@ private:
 SendingRun::SendingRun(DataProvider& document, QString documentPath, Services services, QObject* parent)
     : QObject(parent), m_document(document), m_path(std::move(documentPath)),
       m_listener(std::make_unique<EngineListener>(*this)), m_services(std::move(services)),
-      m_secrets(m_services.secrets), m_smtpStore(m_services.settings, &m_secrets, &m_center)
+      m_secrets(m_services.secrets), m_smtpStore(m_services.settings, &m_secrets)
 {
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "compose/OutgoingMessageBuilder.h"
-#include "model/NotificationCenter.h"
 #include "net/SmtpSettingsStore.h"
 #include "send/DocumentRecovery.h"
 #include "send/MailSenderController.h"
@@ -209,7 +208,6 @@ private:
     QString m_path;
     std::unique_ptr<EngineListener> m_listener;
     Services m_services;
-    NotificationCenter m_center;
     PrefetchedSecrets m_secrets;
     SmtpSettingsStore m_smtpStore;
     Phase m_phase = Phase::Idle;

@@ -4,7 +4,6 @@
 #include "app/AppIcons.h"
 #include "import/ui/Pop3SettingsDialog.h"
 #include "model/DataProvider.h"
-#include "model/NotificationCenter.h"
 #include "model/SettingsFile.h"
 #include "model/Translations.h"
 #include "net/Pop3SettingsStore.h"
@@ -89,8 +88,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     SettingsFile settings(dir.filePath(u"settings.ini"_s));
     NoKeyring secrets;
-    NotificationCenter center;
-    SmtpSettingsStore smtp(&settings, &secrets, &center);
+    SmtpSettingsStore smtp(&settings, &secrets);
     SmtpSettingsInput account;
     account.host = u"smtp.harbourchoir.example.org"_s;
     account.port = u"587"_s;
@@ -99,13 +97,13 @@ int main(int argc, char** argv)
     account.password = u"correct horse"_s;
     account.tlsType = 2;
     smtp.save(account);
-    SendingOptionsStore options(&settings, &center);
+    SendingOptionsStore options(&settings);
     options.load();
 
     SmtpSettingsDialog smtpDialog(smtp);
     save(&smtpDialog, folder, u"smtp-settings.png"_s);
 
-    Pop3SettingsStore pop3(&settings, &secrets, &center);
+    Pop3SettingsStore pop3(&settings, &secrets);
     Pop3SettingsInput mailbox;
     mailbox.host = u"pop.harbourchoir.example.org"_s;
     mailbox.port = u"110"_s;
@@ -117,7 +115,7 @@ int main(int argc, char** argv)
     Pop3SettingsDialog pop3Dialog(pop3);
     save(&pop3Dialog, folder, u"pop3-settings.png"_s);
 
-    OptionsDialog optionsDialog(options, smtp, center);
+    OptionsDialog optionsDialog(options, smtp);
     optionsDialog.setPop3([] { return u"pop.harbourchoir.example.org:995 {SSL}"_s; }, [](QWidget*) {});
     save(&optionsDialog, folder, u"options-sending.png"_s);
     optionsDialog.showPage(OptionsDialog::SmtpPage);

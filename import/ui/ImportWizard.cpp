@@ -123,7 +123,7 @@ void ImportWizard::writeStoredChoices() const
 Pop3Settings ImportWizard::pop3Settings() const
 {
     SettingsFile settings;
-    Pop3SettingsStore store(&settings, m_secrets.get(), nullptr);
+    Pop3SettingsStore store(&settings, m_secrets.get());
     store.load();
     return store.current();
 }
@@ -133,7 +133,7 @@ bool ImportWizard::openPop3Settings()
     if (m_openPop3Settings)
         return m_openPop3Settings(this);
     SettingsFile settings;
-    Pop3SettingsStore store(&settings, m_secrets.get(), nullptr);
+    Pop3SettingsStore store(&settings, m_secrets.get());
     store.load();
     Pop3SettingsDialog dialog(store, this);
     dialog.setHelpOpener(m_openHelp);

@@ -1,6 +1,6 @@
 #include "send/ui/OptionsDialog.h"
 
-#include "model/SettingsFile.h"
+#include "model/StoredSettings.h"
 #include "model/ui/ModalDialog.h"
 #include "model/ui/NamedWidget.h"
 #include "net/SmtpSettingsStore.h"
@@ -30,8 +30,6 @@ const QString OptionsDialog::SmtpPage = u"SMTPSettings"_s;
 const QString OptionsDialog::Pop3Page = u"POP3Settings"_s;
 
 namespace {
-
-const QString Pop3LoadedNotification = u"BXPOP3SettingsLoaded"_s;
 
 QWidget* summaryPage(QWidget* parent, const QString& objectName, const QString& heading, QLabel** summary,
                      QPushButton** change, const QString& buttonName)
@@ -68,8 +66,7 @@ QPlainTextEdit* keywordArea(QWidget* parent, const QString& objectName, const QS
 
 } // namespace
 
-OptionsDialog::OptionsDialog(SendingOptionsStore& options, SmtpSettingsStore& smtp, NotificationCenter& center,
-                             QWidget* parent)
+OptionsDialog::OptionsDialog(SendingOptionsStore& options, SmtpSettingsStore& smtp, QWidget* parent)
     : QDialog(parent), m_options(options), m_smtp(smtp)
 {
     setObjectName(u"optionsDialog"_s);
@@ -187,13 +184,9 @@ OptionsDialog::OptionsDialog(SendingOptionsStore& options, SmtpSettingsStore& sm
             m_changePop3(this);
     });
 
-    // The summaries follow changes made while the window is open (through its Change buttons).
-    m_smtpLoaded = center.addObserver(SmtpSettingsStore::LoadedNotification, [this](const Notification&) {
-        QMetaObject::invokeMethod(this, &OptionsDialog::refreshSmtp, Qt::AutoConnection);
-    });
-    m_pop3Loaded = center.addObserver(Pop3LoadedNotification, [this](const Notification&) {
-        QMetaObject::invokeMethod(this, &OptionsDialog::refreshPop3, Qt::AutoConnection);
-    });
+    // The summary follows changes made while the window is open (through its Change button),
+    // on this window's thread whichever thread loaded the account.
+    connect(&m_smtp, &SmtpSettingsStore::loaded, this, &OptionsDialog::refreshSmtp);
     m_pop3Change = pop3Change;
     load();
 }

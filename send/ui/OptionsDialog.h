@@ -1,12 +1,9 @@
 #pragma once
 
-#include "model/NotificationCenter.h"
-
 #include <QDialog>
 
 #include <functional>
 
-class NotificationCenter;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -34,12 +31,12 @@ public:
     static const QString SmtpPage; // "SMTPSettings"
     static const QString Pop3Page; // "POP3Settings"
 
-    OptionsDialog(SendingOptionsStore& options, SmtpSettingsStore& smtp, NotificationCenter& center,
-                  QWidget* parent = nullptr);
+    OptionsDialog(SendingOptionsStore& options, SmtpSettingsStore& smtp, QWidget* parent = nullptr);
     ~OptionsDialog() override;
 
     // The POP3 summary line and what its Change button does (the POP3 settings live with the
-    // import); without them the POP3 page says the settings are not available.
+    // import); without them the POP3 page says the settings are not available. The summary is
+    // shown anew by refreshPop3() (connect the POP3 store's loaded()).
     void setPop3(std::function<QString()> summary, std::function<void(QWidget*)> change);
     // What the SMTP Change button does; by default it opens the SMTP settings window here.
     void setSmtpChanger(std::function<void(QWidget*)> change) { m_changeSmtp = std::move(change); }
@@ -57,11 +54,11 @@ public:
 
 public Q_SLOTS:
     void okPressed();
+    void refreshPop3();
 
 private:
     void load();
     void refreshSmtp();
-    void refreshPop3();
     void showFieldError(QWidget* field, const QString& name, const QString& message);
 
     SendingOptionsStore& m_options;
@@ -84,6 +81,4 @@ private:
     std::function<void(QWidget*)> m_changePop3;
     std::function<void(QWidget*)> m_changeSmtp;
     std::function<void(const QString&)> m_openHelp;
-    NotificationCenter::Subscription m_smtpLoaded;
-    NotificationCenter::Subscription m_pop3Loaded;
 };

@@ -419,7 +419,7 @@ TEST_F(Pop3SubscriptionTest, CommandLineRunSavesTheDocument)
     {
         auto settings = env.settings.settings();
         auto store = env.settings.secrets();
-        Pop3SettingsStore pop3(settings.get(), store.get(), nullptr);
+        Pop3SettingsStore pop3(settings.get(), store.get());
         Pop3SettingsInput input;
         input.host = u"127.0.0.1"_s;
         input.port = QString::number(m_env->port(u"POP3S_PORT"_s));

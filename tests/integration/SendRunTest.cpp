@@ -212,7 +212,7 @@ TEST_F(SendFaultsTest, anewStoppedAtTheLoginOrWithoutAServerKeepsEveryStatus)
             m_server.script().refuseAuth = true;
             SettingsFile settings(m_settingsPath);
             MemorySecretStore secrets(&m_secrets);
-            SmtpSettingsStore store(&settings, &secrets, nullptr);
+            SmtpSettingsStore store(&settings, &secrets);
             SmtpSettingsInput account;
             account.host = u"127.0.0.1"_s;
             account.port = QString::number(m_port);

@@ -6,7 +6,6 @@
 #include "tests/support/MemorySecretStore.h"
 
 #include "import/ui/Pop3SettingsDialog.h"
-#include "model/NotificationCenter.h"
 #include "model/SettingsFile.h"
 #include "net/Pop3SettingsStore.h"
 #include "net/SmtpSettingsStore.h"
@@ -111,7 +110,7 @@ private Q_SLOTS:
 
     void signInFromTheSmtpWindow()
     {
-        SmtpSettingsStore store(m_settingsFile.get(), &m_secrets, &m_center);
+        SmtpSettingsStore store(m_settingsFile.get(), &m_secrets);
         store.loadPreferences();
         SmtpSettingsDialog dialog(store);
         dialog.findChild<QLineEdit*>(u"hostLineEdit"_s)->setText(u"smtp.example.org"_s);
@@ -140,7 +139,7 @@ private Q_SLOTS:
 
     void signInFromThePop3Window()
     {
-        Pop3SettingsStore store(m_settingsFile.get(), &m_secrets, &m_center);
+        Pop3SettingsStore store(m_settingsFile.get(), &m_secrets);
         store.load();
         Pop3SettingsDialog dialog(store);
         dialog.findChild<QLineEdit*>(u"userLineEdit"_s)->setText(u"ann@example.org"_s);
@@ -181,7 +180,6 @@ private:
     std::unique_ptr<QSettings> m_settings; // the file as written
     std::unique_ptr<SettingsFile> m_settingsFile;
     MemorySecretStore m_secrets;
-    NotificationCenter m_center;
 };
 
 QTEST_MAIN(OAuthSignInWindowTest)

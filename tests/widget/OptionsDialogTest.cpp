@@ -2,7 +2,6 @@
 // refresh, the throttling controls and every check of OK (the one-click unsubscribe URL's too).
 #include "tests/support/MemorySecretStore.h"
 
-#include "model/NotificationCenter.h"
 #include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 #include "net/SmtpSettingsStore.h"
@@ -55,7 +54,6 @@ private:
     std::unique_ptr<QSettings> m_settings; // the file as written
     std::unique_ptr<SettingsFile> m_settingsFile;
     MemorySecretStore m_secrets;
-    NotificationCenter m_center;
     std::unique_ptr<SmtpSettingsStore> m_smtp;
     std::unique_ptr<SendingOptionsStore> m_options;
 };
@@ -65,9 +63,9 @@ void OptionsDialogTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_settings = std::make_unique<QSettings>(m_dir->filePath(u"settings.ini"_s), QSettings::IniFormat);
     m_settingsFile = std::make_unique<SettingsFile>(m_dir->filePath(u"settings.ini"_s));
-    m_smtp = std::make_unique<SmtpSettingsStore>(m_settingsFile.get(), &m_secrets, &m_center);
+    m_smtp = std::make_unique<SmtpSettingsStore>(m_settingsFile.get(), &m_secrets);
     m_smtp->loadPreferences();
-    m_options = std::make_unique<SendingOptionsStore>(m_settingsFile.get(), &m_center);
+    m_options = std::make_unique<SendingOptionsStore>(m_settingsFile.get());
     m_options->load();
     ModalDialog::clearShown();
 }
@@ -79,7 +77,7 @@ void OptionsDialogTest::cleanup()
 
 void OptionsDialogTest::firstStartShowsTheDefaultsOnTheFirstPage()
 {
-    OptionsDialog dialog(*m_options, *m_smtp, m_center);
+    OptionsDialog dialog(*m_options, *m_smtp);
     QCOMPARE(dialog.currentPage(), u"Sending"_s);
     auto* slider = child<QSlider>(dialog, u"speedSlider"_s);
     QCOMPARE(slider->value(), slider->maximum());
@@ -96,7 +94,7 @@ void OptionsDialogTest::firstStartShowsTheDefaultsOnTheFirstPage()
 
 void OptionsDialogTest::pagesOpenByIdentifier()
 {
-    OptionsDialog dialog(*m_options, *m_smtp, m_center);
+    OptionsDialog dialog(*m_options, *m_smtp);
     dialog.setPop3([] { return u"pop.example.org:995"_s; }, [](QWidget*) {});
     dialog.showPage(u"POP3Settings"_s);
     QCOMPARE(dialog.currentPage(), u"POP3Settings"_s);
@@ -107,7 +105,7 @@ void OptionsDialogTest::pagesOpenByIdentifier()
 
 void OptionsDialogTest::throttlingSwitchedOnPutsOneIntoEmptyFields()
 {
-    OptionsDialog dialog(*m_options, *m_smtp, m_center);
+    OptionsDialog dialog(*m_options, *m_smtp);
     auto* count = child<QLineEdit>(dialog, u"countLineEdit"_s);
     auto* pause = child<QLineEdit>(dialog, u"pauseLineEdit"_s);
     count->setText(u"0"_s);
@@ -179,7 +177,7 @@ void OptionsDialogTest::okChecksAndStores()
     QFETCH(QString, title);
     QFETCH(QString, message);
 
-    OptionsDialog dialog(*m_options, *m_smtp, m_center);
+    OptionsDialog dialog(*m_options, *m_smtp);
     dialog.setUnsubscribeSettings(m_settingsFile.get(), &m_secrets);
     child<QLineEdit>(dialog, u"oneClickUrlLineEdit"_s)->setText(url);
     child<QPlainTextEdit>(dialog, u"subscribePlainTextEdit"_s)->setPlainText(subscribe);
@@ -225,7 +223,7 @@ void OptionsDialogTest::okChecksAndStores()
 void OptionsDialogTest::connectionsAndRateLimitAreStored()
 {
     {
-        OptionsDialog dialog(*m_options, *m_smtp, m_center);
+        OptionsDialog dialog(*m_options, *m_smtp);
         QCOMPARE(child<QSpinBox>(dialog, u"connectionsSpinBox"_s)->value(), 1);
         QVERIFY(!child<QCheckBox>(dialog, u"rateLimitCheckBox"_s)->isChecked());
         QVERIFY(!child<QSpinBox>(dialog, u"rateCountSpinBox"_s)->isEnabled());
@@ -243,7 +241,7 @@ void OptionsDialogTest::connectionsAndRateLimitAreStored()
     QCOMPARE(m_settings->value(u"smtpConnections"_s).toInt(), 8);
 
     // Shown again as stored; switching the limit off stores no limit.
-    OptionsDialog dialog(*m_options, *m_smtp, m_center);
+    OptionsDialog dialog(*m_options, *m_smtp);
     QCOMPARE(child<QSpinBox>(dialog, u"rateCountSpinBox"_s)->value(), 250);
     QCOMPARE(child<QComboBox>(dialog, u"rateUnitComboBox"_s)->currentIndex(), 2);
     child<QCheckBox>(dialog, u"rateLimitCheckBox"_s)->click();
@@ -254,7 +252,7 @@ void OptionsDialogTest::connectionsAndRateLimitAreStored()
 
 void OptionsDialogTest::smtpSummaryFollowsChangesWhileOpen()
 {
-    OptionsDialog dialog(*m_options, *m_smtp, m_center);
+    OptionsDialog dialog(*m_options, *m_smtp);
     dialog.setSmtpChanger([this](QWidget*) {
         SmtpSettingsInput input;
         input.host = u"mail.example.org"_s;
@@ -298,7 +296,7 @@ void OptionsDialogTest::smtpSummaryForms()
     input.tlsType = tls;
     input.reconnect = reconnect;
     m_smtp->save(input);
-    OptionsDialog dialog(*m_options, *m_smtp, m_center);
+    OptionsDialog dialog(*m_options, *m_smtp);
     QCOMPARE(dialog.smtpSummary(), summary);
 }
 

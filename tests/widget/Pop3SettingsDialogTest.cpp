@@ -5,7 +5,6 @@
 
 #include "import/SubscriptionKeywords.h"
 #include "import/ui/Pop3SettingsDialog.h"
-#include "model/NotificationCenter.h"
 #include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 #include "net/Pop3ConnectionProbe.h"
@@ -80,7 +79,6 @@ private:
     std::unique_ptr<QSettings> m_settings; // the file as written
     std::unique_ptr<SettingsFile> m_settingsFile;
     MemorySecretStore m_secrets;
-    NotificationCenter m_center;
     std::unique_ptr<Pop3SettingsStore> m_store;
 };
 
@@ -90,7 +88,7 @@ void Pop3SettingsDialogTest::init()
     m_settings = std::make_unique<QSettings>(m_dir->filePath(u"settings.ini"_s), QSettings::IniFormat);
     m_settingsFile = std::make_unique<SettingsFile>(m_dir->filePath(u"settings.ini"_s));
     m_secrets.secrets.clear();
-    m_store = std::make_unique<Pop3SettingsStore>(m_settingsFile.get(), &m_secrets, &m_center);
+    m_store = std::make_unique<Pop3SettingsStore>(m_settingsFile.get(), &m_secrets);
     m_store->load();
     ModalDialog::clearShown();
 }

@@ -128,7 +128,7 @@ void Pop3WizardRunTest::handledMessagesAreDeletedAfterTheSave()
         QSettings().clear();
         SettingsFile settings;
         MemorySecretStore store(&secrets);
-        Pop3SettingsStore pop3(&settings, &store, nullptr);
+        Pop3SettingsStore pop3(&settings, &store);
         Pop3SettingsInput input;
         input.host = u"127.0.0.1"_s;
         input.port = QString::number(server.serverPort());

@@ -9,7 +9,6 @@
 #include "app/MainController.h"
 #include "app/SendingCommands.h"
 #include "app/ServiceCommands.h"
-#include "model/NotificationCenter.h"
 #include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 #include "net/SmtpSettingsStore.h"
@@ -36,8 +35,7 @@ inline std::unique_ptr<MainController> mainControllerWithAccount(const MailServe
     SendingCommands* sending = controller->services()->sending();
     auto settings = std::make_unique<SettingsFile>(dir.filePath(u"sending.ini"_s));
     auto secrets = std::make_unique<MemorySecretStore>();
-    NotificationCenter center;
-    SmtpSettingsStore smtp(settings.get(), secrets.get(), &center);
+    SmtpSettingsStore smtp(settings.get(), secrets.get());
     SmtpSettingsInput account;
     account.host = u"127.0.0.1"_s;
     account.port = env.value(u"SUBMISSION_PORT"_s);

@@ -14,7 +14,6 @@
 #include "app/ServiceCommands.h"
 #include "compose/LetterBodyBuilder.h"
 #include "compose/LetterBodyCodec.h"
-#include "model/NotificationCenter.h"
 #include "model/RecordOrder.h"
 #include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
@@ -116,8 +115,7 @@ void SendingWindowKilledPostfixTest::killedWindowRunIsRecoveredOnOpeningSortedAn
         // that the kill lands between two of them.
         SettingsFile settings(settingsFile);
         MemorySecretStore secrets;
-        NotificationCenter center;
-        SmtpSettingsStore smtp(&settings, &secrets, &center);
+        SmtpSettingsStore smtp(&settings, &secrets);
         SmtpSettingsInput account;
         account.host = u"127.0.0.1"_s;
         account.port = m_env->value(u"SMTP_PORT"_s);
@@ -125,7 +123,7 @@ void SendingWindowKilledPostfixTest::killedWindowRunIsRecoveredOnOpeningSortedAn
         account.tlsType = 0;
         account.reconnect = false;
         QVERIFY(smtp.save(account).ok);
-        SendingOptionsStore options(&settings, &center);
+        SendingOptionsStore options(&settings);
         SendingOptions o = SendingOptionsStore::read(settings);
         o.speedValue = 95;
         QVERIFY(options.save(o).isValid());

@@ -3,7 +3,6 @@
 #include "tests/integration/MailServerEnvironment.h"
 #include "tests/support/MemorySecretStore.h"
 
-#include "model/NotificationCenter.h"
 #include "model/SettingsFile.h"
 #include "net/SmtpConnectionProbe.h"
 #include "net/SmtpSettingsStore.h"
@@ -151,8 +150,7 @@ void SmtpConnectionTestPostfixTest::untrustedCertificateIsTrustedForThisServerOn
     QTemporaryDir dir;
     SettingsFile file(dir.filePath(u"s.ini"_s));
     MemorySecretStore secrets;
-    NotificationCenter center;
-    SmtpSettingsStore store(&file, &secrets, &center);
+    SmtpSettingsStore store(&file, &secrets);
     store.setTrustedFingerprint(s.host, s.port, trusted.first().at(2).toString());
     SmtpSettings other = s;
     other.port = m_env->port(u"SUBMISSION_PORT"_s);

@@ -3,7 +3,6 @@
 // three answers, the blinking port hint, and what OK stores.
 #include "tests/support/MemorySecretStore.h"
 
-#include "model/NotificationCenter.h"
 #include "model/SettingsFile.h"
 #include "model/ui/ModalDialog.h"
 #include "net/SmtpSettingsStore.h"
@@ -98,7 +97,6 @@ private:
     std::unique_ptr<QSettings> m_settings; // the file as written
     std::unique_ptr<SettingsFile> m_settingsFile;
     MemorySecretStore m_secrets;
-    NotificationCenter m_center;
     std::unique_ptr<SmtpSettingsStore> m_store;
 };
 
@@ -108,7 +106,7 @@ void SmtpSettingsDialogTest::init()
     m_settings = std::make_unique<QSettings>(m_dir->filePath(u"settings.ini"_s), QSettings::IniFormat);
     m_settingsFile = std::make_unique<SettingsFile>(m_dir->filePath(u"settings.ini"_s));
     m_secrets.secrets.clear();
-    m_store = std::make_unique<SmtpSettingsStore>(m_settingsFile.get(), &m_secrets, &m_center);
+    m_store = std::make_unique<SmtpSettingsStore>(m_settingsFile.get(), &m_secrets);
     m_store->loadPreferences();
     ModalDialog::clearShown();
 }
@@ -281,8 +279,7 @@ void SmtpSettingsDialogTest::portWarningOffersToSwitchToKeepOrToGoBack()
 void SmtpSettingsDialogTest::okStoresTrimmedValuesAndThePasswordOnlyInTheSecretStore()
 {
     int loaded = 0;
-    auto subscription =
-        m_center.addObserver(SmtpSettingsStore::LoadedNotification, [&](const Notification&) { ++loaded; });
+    connect(m_store.get(), &SmtpSettingsStore::loaded, this, [&] { ++loaded; });
     SmtpSettingsDialog dialog(*m_store);
     type(dialog, {u"  smtp.example.org \n"_s, u" 2525 "_s, u"loginRadioButton"_s, u" ann "_s, u"s3cret% \"x\""_s,
                   u"startTlsRadioButton"_s});

@@ -120,7 +120,7 @@ void StoredSettingsTest::accountsLoadWithTheirTrustedCertificates()
     secrets.secrets.insert(SmtpSettingsStore::PasswordKey, u"smtp secret"_s);
     secrets.secrets.insert(Pop3SettingsStore::PasswordKey, u"pop secret"_s);
 
-    SmtpSettingsStore smtp(&settings, &secrets, nullptr);
+    SmtpSettingsStore smtp(&settings, &secrets);
     smtp.loadPreferences();
     const SmtpSettings& account = smtp.current();
     QCOMPARE(account.host, u"smtp.example.org"_s);
@@ -142,7 +142,7 @@ void StoredSettingsTest::accountsLoadWithTheirTrustedCertificates()
     QCOMPARE(account.trustedFingerprints, pins);
     QCOMPARE(account.trustedFingerprint(), pins.value(u"smtp.example.org:2525"_s));
 
-    Pop3SettingsStore pop3(&settings, &secrets, nullptr);
+    Pop3SettingsStore pop3(&settings, &secrets);
     pop3.load();
     const Pop3Settings& mailbox = pop3.current();
     QCOMPARE(mailbox.host, u"pop.example.org"_s);

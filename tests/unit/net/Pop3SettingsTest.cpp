@@ -1,4 +1,3 @@
-#include "model/NotificationCenter.h"
 
 #include "model/SettingsFile.h"
 #include "net/Pop3SettingsCheck.h"
@@ -21,8 +20,7 @@ struct Fixture
     QSettings settings{dir.filePath(u"settings.ini"_s), QSettings::IniFormat}; // the file as written
     SettingsFile settingsFile{dir.filePath(u"settings.ini"_s)};
     MemorySecretStore secrets;
-    NotificationCenter center;
-    Pop3SettingsStore store{&settingsFile, &secrets, &center};
+    Pop3SettingsStore store{&settingsFile, &secrets};
 };
 
 Pop3SettingsInput valid()
@@ -42,7 +40,7 @@ TEST(Pop3Settings, FreshInstallationAndSummaryShapes)
 {
     Fixture f;
     int loaded = 0;
-    auto observer = f.center.addObserver(u"BXPOP3SettingsLoaded"_s, [&](const Notification&) { ++loaded; });
+    QObject::connect(&f.store, &Pop3SettingsStore::loaded, [&] { ++loaded; });
     f.store.load();
     EXPECT_EQ(loaded, 1);
     EXPECT_FALSE(f.store.isConfigured());
@@ -147,7 +145,7 @@ TEST(Pop3Settings, SavedTrimmedWithThePasswordOutOfTheSettingsFile)
     EXPECT_FALSE(f.settings.contains(u"pop3Password"_s));
     EXPECT_EQ(f.secrets.secrets.value(u"pop3Password"_s), u"secret"_s);
 
-    Pop3SettingsStore again(&f.settingsFile, &f.secrets, nullptr);
+    Pop3SettingsStore again(&f.settingsFile, &f.secrets);
     again.load();
     EXPECT_EQ(again.current().user, u"ann"_s);
     EXPECT_EQ(again.current().password, u"secret"_s);

@@ -1,6 +1,5 @@
 #include "tests/support/MemorySecretStore.h"
 
-#include "model/NotificationCenter.h"
 #include "model/SettingsFile.h"
 #include "net/SmtpSettingsStore.h"
 
@@ -19,7 +18,7 @@ class SmtpSettingsStoreTest : public ::testing::Test
 protected:
     SmtpSettingsStoreTest()
         : m_settings(m_dir.filePath(u"settings.ini"_s), QSettings::IniFormat),
-          m_settingsFile(m_dir.filePath(u"settings.ini"_s)), m_store(&m_settingsFile, &m_secrets, &m_center)
+          m_settingsFile(m_dir.filePath(u"settings.ini"_s)), m_store(&m_settingsFile, &m_secrets)
     {
     }
 
@@ -27,7 +26,6 @@ protected:
     QSettings m_settings; // the file as written
     SettingsFile m_settingsFile;
     MemorySecretStore m_secrets;
-    NotificationCenter m_center;
     SmtpSettingsStore m_store;
 };
 
@@ -40,10 +38,8 @@ TEST_F(SmtpSettingsStoreTest, firstStartLoadsTheDefaultsAndAnnouncesThem)
     EXPECT_TRUE(m_store.current().authType.isEmpty());
 
     int loaded = 0;
-    auto subscription = m_center.addObserver(u"BXSMTPSettingsLoaded"_s, [&](const Notification& n) {
-        EXPECT_EQ(n.sender, &m_store);
-        ++loaded;
-    });
+    // The signal's sender is the store itself.
+    QObject::connect(&m_store, &SmtpSettingsStore::loaded, [&] { ++loaded; });
     m_store.loadPreferences();
     EXPECT_EQ(loaded, 1);
     const SmtpSettings& s = m_store.current();
@@ -69,7 +65,7 @@ TEST_F(SmtpSettingsStoreTest, savesTheKeysAndKeepsThePasswordOutOfTheSettingsFil
     input.reconnect = false;
     input.trustedFingerprint = u"AB:CD"_s + QString(60, u'0');
     int loaded = 0;
-    auto subscription = m_center.addObserver(u"BXSMTPSettingsLoaded"_s, [&](const Notification&) { ++loaded; });
+    QObject::connect(&m_store, &SmtpSettingsStore::loaded, [&] { ++loaded; });
 
     const SmtpSettingsStore::SaveResult result = m_store.save(input);
     ASSERT_TRUE(result.ok);
@@ -100,7 +96,7 @@ TEST_F(SmtpSettingsStoreTest, savesTheKeysAndKeepsThePasswordOutOfTheSettingsFil
     EXPECT_EQ(s.trustedFingerprint(), u"abcd"_s + QString(60, u'0'));
 
     // A second store over the same files sees the same account.
-    SmtpSettingsStore again(&m_settingsFile, &m_secrets, &m_center);
+    SmtpSettingsStore again(&m_settingsFile, &m_secrets);
     again.loadPreferences();
     EXPECT_EQ(again.current().trustedFingerprint(), s.trustedFingerprint());
     EXPECT_EQ(again.current().password, u"Secret-Password"_s);
@@ -135,7 +131,7 @@ TEST_F(SmtpSettingsStoreTest, aConfirmedUnencryptedLoginIsKeptForItsHost)
     ASSERT_TRUE(m_store.save(input).ok);
     ASSERT_TRUE(m_store.save(input).ok); // kept once
     EXPECT_EQ(m_settings.value(u"smtpPlaintextAuthHosts"_s).toStringList(), QStringList{u"mail.example.org"_s});
-    SmtpSettingsStore again(&m_settingsFile, &m_secrets, &m_center);
+    SmtpSettingsStore again(&m_settingsFile, &m_secrets);
     again.loadPreferences();
     EXPECT_TRUE(again.current().allowsPlaintextAuth());
     EXPECT_TRUE(again.current().allowsPlaintextAuthTo(u"MAIL.example.org"_s));
@@ -148,9 +144,9 @@ TEST_F(SmtpSettingsStoreTest, aSettingsFileThatCannotBeWrittenFailsTheSaveWithTh
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     SettingsFile unwritable(m_dir.filePath(u"blocker/settings.ini"_s));
-    SmtpSettingsStore store(&unwritable, &m_secrets, &m_center);
+    SmtpSettingsStore store(&unwritable, &m_secrets);
     int loaded = 0;
-    auto subscription = m_center.addObserver(u"BXSMTPSettingsLoaded"_s, [&](const Notification&) { ++loaded; });
+    QObject::connect(&store, &SmtpSettingsStore::loaded, [&] { ++loaded; });
     SmtpSettingsInput input;
     input.host = u"mail.example.org"_s;
     input.port = u"25"_s;

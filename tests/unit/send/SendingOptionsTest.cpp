@@ -1,7 +1,6 @@
 // The options: keys and defaults, the keyword checks, the throttling rule and the SMTP summary.
 
 #include "send/SendingOptions.h"
-#include "model/NotificationCenter.h"
 #include "model/SettingsFile.h"
 #include "net/SmtpSettings.h"
 
@@ -21,7 +20,6 @@ protected:
     QTemporaryDir m_dir;
     QSettings m_settings{m_dir.filePath(u"options.ini"_s), QSettings::IniFormat}; // the file as written
     SettingsFile m_settingsFile{m_dir.filePath(u"options.ini"_s)};
-    NotificationCenter m_center;
 };
 
 } // namespace
@@ -29,8 +27,8 @@ protected:
 TEST_F(SendingOptionsTest, aFirstStartHasTheDefaultsAndAnnouncesThem)
 {
     int loaded = 0;
-    auto subscription = m_center.addObserver(u"BXOptionsLoaded"_s, [&](const auto&) { ++loaded; });
-    SendingOptionsStore store(&m_settingsFile, &m_center);
+    SendingOptionsStore store(&m_settingsFile);
+    QObject::connect(&store, &SendingOptionsStore::loaded, [&] { ++loaded; });
     store.load();
     EXPECT_EQ(loaded, 1);
     const SendingOptions& o = store.current();
@@ -47,7 +45,7 @@ TEST_F(SendingOptionsTest, aFirstStartHasTheDefaultsAndAnnouncesThem)
 
 TEST_F(SendingOptionsTest, keywordListsNeedOneKeyword)
 {
-    SendingOptionsStore store(&m_settingsFile, &m_center);
+    SendingOptionsStore store(&m_settingsFile);
     SendingOptions o;
     o.pop3Subscribe = u";; "_s;
     SendingOptionsProblem p = store.save(o);
@@ -63,7 +61,7 @@ TEST_F(SendingOptionsTest, keywordListsNeedOneKeyword)
 
 TEST_F(SendingOptionsTest, aPauseOfZeroStoresThrottlingOff)
 {
-    SendingOptionsStore store(&m_settingsFile, &m_center);
+    SendingOptionsStore store(&m_settingsFile);
     SendingOptions o;
     o.speedValue = 42;
     o.throttleEnable = true;
@@ -89,7 +87,7 @@ TEST_F(SendingOptionsTest, aSettingsFileThatCannotBeWrittenIsAProblem)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     SettingsFile unwritable(m_dir.filePath(u"blocker/options.ini"_s));
-    SendingOptionsStore store(&unwritable, &m_center);
+    SendingOptionsStore store(&unwritable);
     SendingOptions o;
     o.speedValue = 7;
     const SendingOptionsProblem p = store.save(o);
